@@ -20,7 +20,7 @@ public:
     int seek(int64_t offset, seek_dir_t dir) override;
     int64_t tell() override;
 
-    const std::string& path() const { return m_path; }
+    std::string path() const override { return m_path; }
     bool isOpen() const { return m_file != nullptr; }
 
 private:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <streambuf>
+#include <string>
 
 namespace qvslicer {
 
@@ -28,6 +29,8 @@ public:
     virtual int seek(int64_t offset, seek_dir_t dir) = 0;
     // Current position, -1 when the file is closed.
     virtual int64_t tell() = 0;
+    // Where the bytes live, for error messages; empty when there is no path.
+    virtual std::string path() const { return {}; }
 };
 
 using VirtualFilePtr = std::shared_ptr<IVirtualFile>;

@@ -1,0 +1,65 @@
+#pragma once
+// Joins the open polylines of one layer into closed polygons by repeatedly
+// bridging the best gap between two line-string ends (or the two ends of one
+// line string), best meaning shortest, then smallest share of the joined
+// length, then start-to-end, then lowest index.
+#include <cstdint>
+#include <memory>
+#include <queue>
+#include <vector>
+
+#include <polyclipping/clipper.hpp>
+
+#include "GridMap.h"
+
+namespace qvslicer {
+
+class LinkOpenPoly {
+public:
+    struct line_str_t {
+        ClipperLib::Path points;
+        float length = 0; // open length, without the closing edge
+        bool open = true;
+    };
+
+    using line_str_terminal_t = qvslicer::line_str_terminal_t;
+
+    struct line_str_gap_t {
+        int32_t i = 0;
+        int32_t j = 0; // never greater than i
+        bool iStart = false;
+        bool jStart = false;
+        float distance = 0;
+        float ratio = 0;
+        // The heap's top is the best gap, so "a < b" means b is better.
+        bool operator<(const line_str_gap_t& o) const;
+    };
+
+    // Returns the closed polygons; `open` (which may be `input` itself) gets
+    // the line strings left open. maxGap is truncated to whole micrometres.
+    ClipperLib::Paths link_open_polys(const ClipperLib::Paths& input, ClipperLib::Paths& open,
+                                      float maxGap, float maxRatio);
+
+    void init(const ClipperLib::Paths& input, float maxGap, float maxRatio, ClipperLib::Paths& closed);
+    int32_t link_best_gap();
+    void try_make_poly(int32_t index, ClipperLib::Paths& closed);
+    void insert_terminal(int32_t index);
+    void insert_gap(int32_t index);
+    void make_gap(int32_t i, bool iStart, int32_t j, bool jStart);
+    int32_t link_line_str(const line_str_gap_t& gap);
+    ClipperLib::Path link_line_str_point2(const line_str_gap_t& gap) const;
+    void remove_gap(int32_t index);
+    void get_unlinked_paths(ClipperLib::Paths& out) const;
+
+private:
+    int32_t appendLineStr(ClipperLib::Path points);
+
+    int32_t m_maxGap = 0;
+    float m_maxRatio = 0;
+    std::vector<line_str_t> m_lineStrs;
+    std::priority_queue<line_str_gap_t> m_gaps;
+    std::unique_ptr<GridMap> m_grid;
+    std::vector<line_str_terminal_t> m_nearby; // scratch of insert_gap
+};
+
+} // namespace qvslicer

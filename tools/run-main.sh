@@ -13,6 +13,12 @@ if [ $# -gt 0 ]; then
   exec "$ENGINE" "$@"
 fi
 mkdir -p "$ROOT/out"
-"$ENGINE" --config "$ROOT/examples/example.ini" --svg "$ROOT/out/example.svg" \
+OUT="$ROOT/out/example.svg"
+rm -f "$OUT"
+"$ENGINE" --config "$ROOT/examples/example.ini" --svg "$OUT" \
   --model "file:$ROOT/examples/cube10.stl"
-echo "run: engine finished; output: $ROOT/out/example.svg"
+if [ -f "$OUT" ]; then
+  echo "run: engine finished; output: $OUT"
+else
+  echo "run: engine finished; it wrote no output file"
+fi

@@ -1,0 +1,31 @@
+#include "CommandFile.h"
+
+namespace qvslicer {
+
+std::vector<std::string> split_command_file(const std::string& text)
+{
+    std::vector<std::string> tokens;
+    std::string token;
+    bool inToken = false; // a quote starts a token even when nothing follows
+    bool inQuote = false;
+    for (const char c : text) {
+        if (c == '"') {
+            inQuote = !inQuote;
+            inToken = true;
+        } else if (!inQuote && (c == ' ' || c == '\t' || c == '\n')) {
+            if (inToken) {
+                tokens.push_back(token);
+                token.clear();
+                inToken = false;
+            }
+        } else {
+            token += c;
+            inToken = true;
+        }
+    }
+    if (inToken)
+        tokens.push_back(token);
+    return tokens;
+}
+
+} // namespace qvslicer

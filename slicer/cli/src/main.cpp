@@ -1,0 +1,38 @@
+// qvslicer-dlp: one slicing run per process. Messages go to standard output;
+// the exit code is 0 on success and -1 on any failure.
+#include <cstring>
+#include <iostream>
+
+#include "ConfigParser.h"
+#include "ErrorReport.h"
+#include "OptParser.h"
+
+int main(int argc, char* argv[])
+{
+    using namespace qvslicer;
+    try {
+        opt_data_t data;
+        std::optional<int> exitCode;
+        {
+            OptParser parser;
+            // One argument that is not an option of its own is the command
+            // file the interactive program writes.
+            const bool commandFile = argc == 2 && std::strcmp(argv[1], "-V") != 0
+                                     && std::strcmp(argv[1], "--version") != 0
+                                     && std::strcmp(argv[1], "--help") != 0;
+            exitCode = commandFile ? parser.parse(argv[1], data) : parser.parse(argc, argv, data);
+        }
+        if (exitCode)
+            return *exitCode;
+
+        ConfigParser configParser;
+        slicer_config_t config;
+        configParser.load(data.configFile, config);
+
+        // The slicing run is started here once the pipeline driver is linked.
+        return 0;
+    } catch (...) {
+        report_current_exception(std::cout);
+        return -1;
+    }
+}

@@ -1,0 +1,156 @@
+// The OpenGL side of ModelData: display lists and error texts. Everything here
+// needs a current OpenGL context on the calling thread.
+#include "core/ModelData.h"
+
+#include <QtGlobal>
+
+#include <GL/gl.h>
+
+namespace qvrepair {
+
+namespace {
+
+constexpr int kTrianglesPerList = 10000;
+
+template <typename Id>
+void deleteLists(std::vector<Id>& ids)
+{
+    for (Id id : ids) {
+        const GLuint list = static_cast<GLuint>(id);
+        if (list != 0 && glIsList(list))
+            glDeleteLists(list, 1);
+    }
+    std::vector<Id>().swap(ids);
+}
+
+void logGLError(int code, const std::string& text)
+{
+    qCritical("GL Error: Error Code(%d), Error Message(%s)", code, text.c_str());
+}
+
+} // namespace
+
+void ModelData::clearNormalDisplayList()
+{
+    if (!m_normalLists.empty())
+        deleteLists(m_normalLists);
+}
+
+void ModelData::clearNormalOutlineDisplayList()
+{
+    if (!m_outlineLists.empty())
+        deleteLists(m_outlineLists);
+}
+
+int ModelData::getGLError(std::string& text)
+{
+    const GLenum code = glGetError();
+    switch (code) {
+    case GL_INVALID_ENUM: text = "OpenGL Error:  GL_INVALID_ENUM"; break;
+    case GL_INVALID_VALUE: text = "OpenGL Error:  GL_INVALID_VALUE"; break;
+    case GL_STACK_OVERFLOW: text = "OpenGL Error:  GL_STACK_OVERFLOW"; break;
+    case GL_STACK_UNDERFLOW: text = "OpenGL Error:  GL_STACK_UNDERFLOW"; break;
+    // "Attemping" is the program's own spelling; keep it.
+    case GL_OUT_OF_MEMORY:
+        text = "OpenGL Error:  GL_OUT_OF_MEMORY\nModel is too large to render on your graphics "
+               "card.\nAttemping To Draw Sparse Triangles.";
+        break;
+    case 0x0506: text = "OpenGL Error:  GL_INVALID_FRAMEBUFFER_OPERATION"; break;
+    default: break;
+    }
+    return static_cast<int>(code);
+}
+
+bool ModelData::formNormalDisplayLists()
+{
+    deleteLists(m_normalLists);
+    GLuint id = glGenLists(1);
+    if (id == 0) {
+        qCritical("ModelData: Failed to Gen Display List.");
+        return false;
+    }
+    m_normalLists.push_back(id);
+    glNewList(id, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    if (m_indices.size() >= 3) {
+        int count = 0;
+        const size_t faces = m_indices.size() / 3;
+        for (size_t f = 0; f < faces; ++f) {
+            const Vector3& n = m_normals[f];
+            for (int k = 0; k < 3; ++k) {
+                const Vector3& p = m_positions[m_indices[3 * f + k]];
+                glNormal3f(n.x, n.y, n.z);
+                glVertex3f(p.x, p.y, p.z);
+            }
+            // The first list holds 10001 triangles, each further one 10000.
+            if (count == kTrianglesPerList) {
+                glEnd();
+                glEndList();
+                id = glGenLists(1);
+                if (id == 0) {
+                    qCritical("ModelData: Failed to Gen Display List.");
+                    deleteLists(m_normalLists);
+                    return false;
+                }
+                std::string text;
+                const int err = getGLError(text);
+                if (err != 0) {
+                    logGLError(err, text);
+                    glDeleteLists(id, 1);
+                    deleteLists(m_normalLists);
+                    return false;
+                }
+                m_normalLists.push_back(id);
+                glNewList(id, GL_COMPILE);
+                glBegin(GL_TRIANGLES);
+                count = 1;
+            } else {
+                ++count;
+            }
+        }
+    }
+    glEnd();
+    glEndList();
+    std::string text;
+    const int err = getGLError(text);
+    if (err != 0) {
+        logGLError(err, text);
+        deleteLists(m_normalLists);
+        return false;
+    }
+    return true;
+}
+
+bool ModelData::formNormalOutlineDisplayLists()
+{
+    deleteLists(m_outlineLists);
+    const GLuint id = glGenLists(1);
+    if (id == 0) {
+        qCritical("ModelData: Failed to Gen Display List.");
+        return false;
+    }
+    m_outlineLists.push_back(static_cast<int32_t>(id));
+    glNewList(id, GL_COMPILE);
+    glBegin(GL_LINES);
+    const size_t faces = m_indices.size() / 3;
+    for (size_t f = 0; f < faces; ++f) {
+        const Vector3& n = m_normals[f];
+        glNormal3f(n.x, n.y, n.z);
+        for (int k = 0; k < 3; ++k) {
+            const Vector3& p = m_positions[m_indices[3 * f + k]];
+            glVertex3f(p.x, p.y, p.z);
+        }
+    }
+    glEnd();
+    glEndList();
+    std::string text;
+    const int err = getGLError(text);
+    if (err != 0) {
+        logGLError(err, text);
+        deleteLists(m_outlineLists);
+        return false;
+    }
+    return true;
+}
+
+} // namespace qvrepair

@@ -1,0 +1,397 @@
+#include "core/ModelRepairData.h"
+
+#include "core/MeshRecord.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace qvrepair {
+
+namespace {
+
+constexpr size_t kPoolFirstBlock = 32;
+
+template <typename T>
+bool contains(const std::vector<T>& list, T value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+template <typename T>
+void pushUnique(std::vector<T>& list, T value)
+{
+    if (!contains(list, value))
+        list.push_back(value);
+}
+
+// One input face while the faces are being ordered.
+struct SortedFace {
+    uint32_t sorted[3]; // ascending
+    uint32_t input[3];
+    bool degenerate;
+};
+
+// Builds a record in pool storage; the storage goes back to the pool when the
+// constructor throws.
+template <typename T, typename... Args>
+T* constructIn(boost::object_pool<T>& pool, Args&&... args)
+{
+    T* p = pool.malloc();
+    if (!p)
+        throw std::bad_alloc();
+    try {
+        new (p) T(std::forward<Args>(args)...);
+    } catch (...) {
+        pool.free(p);
+        throw;
+    }
+    return p;
+}
+
+uint64_t edgeKey(int32_t a, int32_t b)
+{
+    const uint32_t lo = uint32_t(std::min(a, b));
+    const uint32_t hi = uint32_t(std::max(a, b));
+    return (uint64_t(lo) << 32) | hi;
+}
+
+} // namespace
+
+ModelRepairData::ModelRepairData() { resetPools(); }
+
+ModelRepairData::ModelRepairData(const _s_mesh_data& data)
+{
+    resetPools();
+    m_positions.reserve(data.vertices.size() / 3);
+    for (size_t i = 0; i + 2 < data.vertices.size(); i += 3)
+        m_positions.emplace_back(data.vertices[i], data.vertices[i + 1], data.vertices[i + 2]);
+    m_normals.reserve(data.normals.size() / 3);
+    for (size_t i = 0; i + 2 < data.normals.size(); i += 3)
+        m_normals.emplace_back(data.normals[i], data.normals[i + 1], data.normals[i + 2]);
+    m_indices = data.indices;
+    init();
+}
+
+ModelRepairData::ModelRepairData(const ModelData* other)
+{
+    resetPools();
+    if (other && other != this) {
+        m_indices = other->m_indices;
+        m_normals = other->m_normals;
+        m_positions = other->m_positions;
+    }
+    init();
+}
+
+ModelRepairData::~ModelRepairData()
+{
+    clear();
+    m_vertexPool.reset();
+    m_edgePool.reset();
+    m_facePool.reset();
+}
+
+void ModelRepairData::resetPools()
+{
+    m_vertexPool = std::make_unique<boost::object_pool<Vertex>>(kPoolFirstBlock, 0);
+    m_edgePool = std::make_unique<boost::object_pool<Edge>>(kPoolFirstBlock, 0);
+    m_facePool = std::make_unique<boost::object_pool<Face>>(kPoolFirstBlock, 0);
+}
+
+void ModelRepairData::clear()
+{
+    // Releasing each pool whole runs every record's destructor in one linear
+    // walk; the observable result equals returning the records one by one.
+    std::vector<Vertex*>().swap(m_vertices);
+    std::vector<Face*>().swap(m_faces);
+    std::vector<Edge*>().swap(m_edges);
+    resetPools();
+    // The picked face lived in the face pool; do not leave it dangling.
+    m_pickedFace = nullptr;
+    ModelData::clear();
+}
+
+// ---------------------------------------------------------------- records
+
+Face* ModelRepairData::newFace(const std::vector<Vector3>* positions, int32_t a, int32_t b, int32_t c)
+{
+    return constructIn(*m_facePool, positions, a, b, c);
+}
+
+Vertex* ModelRepairData::newVertex(const std::vector<Vector3>* positions, uint32_t positionIndex)
+{
+    return constructIn(*m_vertexPool, positions, positionIndex);
+}
+
+Vertex* ModelRepairData::newVertex(const std::vector<Vector3>* positions, uint32_t positionIndex,
+                                   int32_t id)
+{
+    return constructIn(*m_vertexPool, positions, positionIndex, id);
+}
+
+Edge* ModelRepairData::newEdge(const std::vector<Vector3>* positions, int32_t a, int32_t b)
+{
+    return constructIn(*m_edgePool, positions, a, b);
+}
+
+Edge* ModelRepairData::newEdge(const Edge& model, int32_t a, int32_t b)
+{
+    return constructIn(*m_edgePool, model, a, b);
+}
+
+void ModelRepairData::deleteFace(Face* f)
+{
+    if (f)
+        m_facePool->destroy(f);
+}
+
+void ModelRepairData::deleteEdge(Edge* e)
+{
+    if (e)
+        m_edgePool->destroy(e);
+}
+
+void ModelRepairData::deleteVertex(Vertex* v)
+{
+    if (v)
+        m_vertexPool->destroy(v);
+}
+
+void ModelRepairData::clearFaceVisitFlag()
+{
+    for (Face* f : m_faces)
+        if (!(f->flags & FACE_DELETED))
+            f->flags &= ~FACE_VISITED;
+}
+
+void ModelRepairData::clearEdgeVisitFlag()
+{
+    for (Edge* e : m_edges)
+        if (!(e->flags & EDGE_DELETED))
+            e->flags &= ~EDGE_VISITED;
+}
+
+void ModelRepairData::clearVertexVisitFlag()
+{
+    for (Vertex* v : m_vertices)
+        if (!(v->flags & VERTEX_DELETED))
+            v->flags &= ~VERTEX_VISITED;
+}
+
+uint32_t ModelRepairData::getFacesCount() const
+{
+    uint32_t n = 0;
+    for (const Face* f : m_faces)
+        if (!(f->flags & FACE_DELETED))
+            ++n;
+    return n;
+}
+
+Face* ModelRepairData::face(int64_t id) const
+{
+    if (id < 0 || uint64_t(id) >= m_faces.size())
+        throw std::out_of_range("face id");
+    return m_faces[size_t(id)];
+}
+
+Edge* ModelRepairData::edge(int64_t id) const
+{
+    if (id < 0 || uint64_t(id) >= m_edges.size())
+        throw std::out_of_range("edge id");
+    return m_edges[size_t(id)];
+}
+
+Vertex* ModelRepairData::vertex(int64_t id) const
+{
+    if (id < 0 || uint64_t(id) >= m_vertices.size())
+        throw std::out_of_range("vertex id");
+    return m_vertices[size_t(id)];
+}
+
+const Vector3& ModelRepairData::position(int64_t index) const
+{
+    if (index < 0 || uint64_t(index) >= m_positions.size())
+        throw std::out_of_range("position index");
+    return m_positions[size_t(index)];
+}
+
+// ---------------------------------------------------------------- building
+
+void ModelRepairData::init()
+{
+    try {
+        const size_t faceCount = m_indices.size() / 3;
+        const size_t vertexCount = m_positions.size();
+        // Ids are int32 fields: larger meshes cannot be represented.
+        if (faceCount > size_t(std::numeric_limits<int32_t>::max() / 2) ||
+            vertexCount > size_t(std::numeric_limits<int32_t>::max()))
+            throw std::length_error("mesh too large for the repair topology");
+        // Check indices as unsigned before they become int32 corner fields.
+        for (size_t i = 0; i < faceCount * 3; ++i)
+            if (m_indices[i] >= vertexCount)
+                throw std::out_of_range("vertex index out of range");
+
+        std::vector<SortedFace> records(faceCount);
+        for (size_t f = 0; f < faceCount; ++f) {
+            SortedFace& r = records[f];
+            for (int k = 0; k < 3; ++k)
+                r.input[k] = r.sorted[k] = m_indices[3 * f + k];
+            std::sort(r.sorted, r.sorted + 3);
+            r.degenerate = false;
+        }
+        // Stable, so equal records keep input order and results are reproducible.
+        std::stable_sort(records.begin(), records.end(), [](const SortedFace& a, const SortedFace& b) {
+            if (a.sorted[2] != b.sorted[2]) return a.sorted[2] < b.sorted[2];
+            if (a.sorted[1] != b.sorted[1]) return a.sorted[1] < b.sorted[1];
+            return a.sorted[0] < b.sorted[0];
+        });
+
+        size_t degenerate = 0;
+        for (SortedFace& r : records) {
+            if (r.sorted[0] == r.sorted[1] || r.sorted[1] == r.sorted[2]) {
+                r.degenerate = true;
+                ++degenerate;
+            }
+        }
+
+        m_faces.reserve(faceCount - degenerate);
+        for (const SortedFace& r : records) {
+            if (r.degenerate)
+                continue;
+            Face* f = newFace(&m_positions, int32_t(r.input[0]), int32_t(r.input[1]),
+                              int32_t(r.input[2]));
+            f->calNormal();
+            f->calPerimeter();
+            m_faces.push_back(f);
+        }
+        // "depulate" and "toatal" are the program's own spellings; keep them.
+        m_info = "del depulate face:" + std::to_string(0) +
+                 ", degenerate face:" + std::to_string(degenerate) +
+                 ", toatal:" + std::to_string(faceCount - m_faces.size());
+        std::printf("ModelRepairData::init --- facesize=%d\n", int(m_faces.size()));
+        createTopology();
+    } catch (...) {
+        clear();
+        throw;
+    }
+}
+
+void ModelRepairData::createTopology()
+{
+    // The five traces run together on one line, as the program prints them.
+    std::printf("ModelRepairData::createTopology --- 1");
+    createFaceVertexTopology();
+    std::printf("ModelRepairData::createTopology --- 2");
+    createFaceEdgeTopology();
+    std::printf("ModelRepairData::createTopology --- 3");
+    createFace2FaceTopology();
+    std::printf("ModelRepairData::createTopology --- 4");
+    createVertexToEdge();
+    std::printf("ModelRepairData::createTopology --- 5");
+    checkFaceNormal();
+}
+
+void ModelRepairData::createFaceVertexTopology()
+{
+    m_vertices.clear();
+    m_vertices.reserve(m_positions.size());
+    for (size_t i = 0; i < m_positions.size(); ++i) {
+        Vertex* v = newVertex(&m_positions, uint32_t(i));
+        v->id = int32_t(i);
+        m_vertices.push_back(v);
+    }
+    for (size_t i = 0; i < m_faces.size(); ++i) {
+        Face* f = m_faces[i];
+        f->id = int32_t(i);
+        for (int k = 0; k < 3; ++k) {
+            Vertex* v = vertex(f->vertexIds[k]);
+            if (!contains(v->faceIds, uint32_t(f->id))) {
+                v->faceIds.push_back(uint32_t(f->id));
+                v->faceIdsAll.push_back(uint32_t(f->id));
+            }
+        }
+    }
+}
+
+void ModelRepairData::createFaceEdgeTopology()
+{
+    m_edges.clear();
+    // An empty mesh would give a negative reserve: clamp at 0.
+    const int64_t want = int64_t(m_indices.size()) + int64_t(m_faces.size()) - 2;
+    const size_t reserve = want > 0 ? size_t(want) : 0;
+    m_edges.reserve(reserve);
+    std::unordered_map<uint64_t, int32_t> table;
+    table.reserve(reserve);
+    for (Face* f : m_faces) {
+        for (int k = 0; k < 3; ++k) {
+            const int32_t a = f->vertexIds[k];
+            const int32_t b = f->vertexIds[(k + 1) % 3];
+            const auto found = table.find(edgeKey(a, b));
+            if (found != table.end()) {
+                Edge* e = edge(found->second);
+                pushUnique(e->faceIds, uint32_t(f->id));
+                f->edgeIds[k] = e->id;
+            } else {
+                Edge* e = newEdge(&m_positions, a, b);
+                e->id = int32_t(m_edges.size());
+                e->faceIds.push_back(uint32_t(f->id));
+                table.emplace(edgeKey(a, b), e->id);
+                m_edges.push_back(e);
+                f->edgeIds[k] = e->id;
+            }
+        }
+    }
+}
+
+void ModelRepairData::createFace2FaceTopology()
+{
+    for (Face* f : m_faces) {
+        for (int k = 0; k < 3; ++k) {
+            const Edge* e = edge(f->edgeIds[k]);
+            for (uint32_t other : e->faceIds)
+                if (other != uint32_t(f->id))
+                    pushUnique(f->adjacentFaces, other);
+        }
+    }
+}
+
+void ModelRepairData::createVertexToEdge()
+{
+    for (Vertex* v : m_vertices) {
+        for (uint32_t fid : v->faceIds) {
+            const Face* f = face(fid);
+            for (int k = 0; k < 3; ++k) {
+                const Edge* e = edge(f->edgeIds[k]);
+                if (e->vertexIds[0] == v->id || e->vertexIds[1] == v->id)
+                    pushUnique(v->edgeIds, e->id);
+            }
+        }
+    }
+}
+
+void ModelRepairData::checkFaceNormal()
+{
+    for (Face* f : m_faces) {
+        if (f->adjacentFaces.size() < 2)
+            continue;
+        size_t live = 0;
+        size_t opposite = 0;
+        for (uint32_t nid : f->adjacentFaces) {
+            const Face* n = face(nid);
+            if (n->flags & FACE_DELETED)
+                continue;
+            ++live;
+            const float dot = f->normal.dotProduct(n->normal);
+            if (double(dot) < -0.8)
+                ++opposite;
+        }
+        if (opposite >= 1 && opposite == live)
+            f->reverse();
+    }
+}
+
+} // namespace qvrepair

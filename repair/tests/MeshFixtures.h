@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/MeshRecord.h"
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace qvrepair::test {
+
+inline void addVertex(_s_mesh_data& m, float x, float y, float z)
+{
+    m.vertices.insert(m.vertices.end(), {x, y, z});
+}
+
+inline void addFace(_s_mesh_data& m, uint32_t a, uint32_t b, uint32_t c)
+{
+    m.indices.insert(m.indices.end(), {a, b, c});
+    m.normals.insert(m.normals.end(), {0.0f, 0.0f, 0.0f});
+}
+
+// Axis-aligned cube from (x0, 0, 0) to (x0 + s, s, s), outward-facing,
+// 8 vertices and 12 faces.
+inline _s_mesh_data makeCube(float s = 1.0f, float x0 = 0.0f)
+{
+    _s_mesh_data m;
+    for (int i = 0; i < 8; ++i)
+        addVertex(m, x0 + ((i & 1) ? s : 0.0f), (i & 2) ? s : 0.0f, (i & 4) ? s : 0.0f);
+    const uint32_t quads[6][4] = {
+        {0, 2, 3, 1}, // z = 0, normal -z
+        {4, 5, 7, 6}, // z = s, normal +z
+        {0, 1, 5, 4}, // y = 0, normal -y
+        {2, 6, 7, 3}, // y = s, normal +y
+        {0, 4, 6, 2}, // x = 0, normal -x
+        {1, 3, 7, 5}, // x = s, normal +x
+    };
+    for (const auto& q : quads) {
+        addFace(m, q[0], q[1], q[2]);
+        addFace(m, q[0], q[2], q[3]);
+    }
+    return m;
+}
+
+// Appends mesh b to mesh a with its indices shifted.
+inline void append(_s_mesh_data& a, const _s_mesh_data& b)
+{
+    const uint32_t base = uint32_t(a.vertices.size() / 3);
+    a.vertices.insert(a.vertices.end(), b.vertices.begin(), b.vertices.end());
+    a.normals.insert(a.normals.end(), b.normals.begin(), b.normals.end());
+    for (uint32_t i : b.indices)
+        a.indices.push_back(i + base);
+}
+
+// Closed UV sphere with the given rings and segments, outward-facing.
+inline _s_mesh_data makeSphere(int rings, int segments, float r = 10.0f)
+{
+    _s_mesh_data m;
+    const float pi = 3.14159265f;
+    addVertex(m, 0, 0, r);
+    for (int i = 1; i < rings; ++i) {
+        const float th = pi * float(i) / float(rings);
+        for (int j = 0; j < segments; ++j) {
+            const float ph = 2.0f * pi * float(j) / float(segments);
+            addVertex(m, r * std::sin(th) * std::cos(ph), r * std::sin(th) * std::sin(ph),
+                      r * std::cos(th));
+        }
+    }
+    addVertex(m, 0, 0, -r);
+    const uint32_t south = uint32_t(m.vertices.size() / 3 - 1);
+    auto ring = [&](int i, int j) { return uint32_t(1 + (i - 1) * segments + (j % segments)); };
+    for (int j = 0; j < segments; ++j)
+        addFace(m, 0, ring(1, j), ring(1, j + 1));
+    for (int i = 1; i < rings - 1; ++i) {
+        for (int j = 0; j < segments; ++j) {
+            addFace(m, ring(i, j), ring(i + 1, j), ring(i + 1, j + 1));
+            addFace(m, ring(i, j), ring(i + 1, j + 1), ring(i, j + 1));
+        }
+    }
+    for (int j = 0; j < segments; ++j)
+        addFace(m, ring(rings - 1, j), south, ring(rings - 1, j + 1));
+    return m;
+}
+
+} // namespace qvrepair::test

@@ -1,5 +1,9 @@
 #include "ProgressMgr.h"
 
+#include "OptData.h"
+#include "SlicerConfig.h"
+
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <locale>
@@ -33,7 +37,93 @@ void printProgress(float v)
     out() << "progress: " << v << std::endl;
 }
 
+const float kInitialFactor[CRAFT_TYPE_COUNT] = {10, 125, 5, 150, 1, 150, 0, 0, 25, 0};
+
 } // namespace
+
+void ProgressMgr::init(const opt_data_t& opt, const slicer_config_t& config)
+{
+    float* w = s_timeFactor;
+    for (int i = 0; i < CRAFT_TYPE_COUNT; ++i)
+        w[i] = kInitialFactor[i];
+
+    if (config.dimension.enable && (config.dimension.innerOfs != 0 || config.dimension.outerOfs != 0)) {
+        w[CRAFT_SLICE] = 150;
+        w[CRAFT_SLICE_SLC] = 30;
+    }
+
+    bool anyMesh = false;
+    bool anySlc = false;
+    bool anyDie = false;
+    bool anyName = false;
+    bool anyPost = false;
+    int makeHoles = 0;
+    for (const opt_model_t& model : opt.models) {
+        if (model.format == OBJ_FORMAT_SLC)
+            anySlc = true;
+        else
+            anyMesh = true;
+        anyDie = anyDie || model.type == OBJ_TYPE_DENTAL_DIE;
+        anyPost = anyPost || model.type == OBJ_TYPE_POST_SUPPORT;
+        anyName = anyName || static_cast<bool>(model.nameFile);
+        if (model.type == OBJ_TYPE_MAKE_HOLE)
+            ++makeHoles;
+    }
+    if (!anyMesh)
+        w[CRAFT_SLICE] = 0;
+    if (!anySlc)
+        w[CRAFT_SLICE_SLC] = 0;
+    if (!anyDie)
+        w[CRAFT_DIE_HOLE] = 0;
+
+    float raft = config.raft.squareOutline ? 1.0f : 51.0f;
+    if (config.raft.bevelEdge)
+        raft += 15;
+    if (config.raftName.enable && anyName)
+        raft += config.raft.squareOutline ? 50.0f : 10.0f;
+    w[CRAFT_RAFT] = raft;
+
+    w[CRAFT_SPACE] = (!opt.models.empty() && config.supportSpace.space != 0 && anyPost) ? 150.0f : 0.0f;
+
+    w[CRAFT_INFILL] = 0;
+    if (config.infill.enable && static_cast<double>(config.infill.density) <= 0.995) {
+        const float r = config.infill.zPrecision / config.layerHeight;
+        // The configuration's ranges keep r small; the bound only guards the
+        // conversion.
+        const int32_t m = static_cast<int32_t>(std::min(std::max(1.0f, r), 1.0e9f));
+        const int32_t n = (config.infill.topSolidCnt + config.infill.bottomSolidCnt) / m;
+        w[CRAFT_INFILL] = static_cast<float>(7 * n + 70);
+    }
+
+    w[CRAFT_MAKE_HOLE] = makeHoles >= 1 ? static_cast<float>(15 * makeHoles + 5) : 0.0f;
+    w[CRAFT_EXPORT] = opt.jxsFile ? 75.0f : 25.0f;
+    w[CRAFT_EXPORT_DIE_INFO] = 0;
+
+    // Summed in this order in single precision, as the printed values depend
+    // on it; exportDieInfo is not part of a slicing run.
+    float total = 10;
+    total += w[CRAFT_SLICE];
+    total += w[CRAFT_SLICE_SLC];
+    total += w[CRAFT_DIE_HOLE];
+    total += w[CRAFT_RAFT];
+    total += w[CRAFT_SPACE];
+    total += w[CRAFT_INFILL];
+    total += w[CRAFT_MAKE_HOLE];
+    total += w[CRAFT_EXPORT];
+    s_totalFactor = total;
+    s_progress = 0;
+}
+
+void ProgressMgr::init_export_die_info(const opt_data_t& opt, const slicer_config_t& config)
+{
+    init(opt, config);
+    s_timeFactor[CRAFT_EXPORT_DIE_INFO] = 50;
+    float total = s_timeFactor[CRAFT_LOAD];
+    total += s_timeFactor[CRAFT_SLICE];
+    total += s_timeFactor[CRAFT_SLICE_SLC];
+    total += 50;
+    s_totalFactor = total;
+}
 
 void ProgressMgr::start(craft_type_t, const char* name)
 {

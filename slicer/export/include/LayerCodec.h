@@ -1,0 +1,22 @@
+#pragma once
+// Byte-level coding of jxs layer images: the grey-level quantiser and the
+// run-length coder (pairs of grey value and run length - 1, runs of 1 to 256).
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace qvslicer {
+
+// Lookup table of the quantiser for grayLevel steps (2 to 256): v becomes
+// round(round(v x g / 255) x 255 / g) with g = grayLevel - 1, in single
+// precision, half away from zero. 256 gives the identity.
+std::array<uint8_t, 256> gray_level_table(int grayLevel);
+
+// Applies the table in place to len bytes.
+void apply_gray_table(const std::array<uint8_t, 256>& table, uint8_t* data, uint64_t len);
+
+// Run-length codes len bytes into out (resized to the coded length, which
+// never exceeds 2 x len) and returns the coded length. len 0 gives 0.
+uint64_t rle_encode(std::vector<uint8_t>& out, const uint8_t* data, uint64_t len);
+
+} // namespace qvslicer

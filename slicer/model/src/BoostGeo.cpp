@@ -62,6 +62,8 @@ Path BoostGeo::simplify_ring(const Path& ring, int distance)
     if (distance < 0 || ring.size() < 4) return ring;
     Path out;
     bg::simplify(ring, out, static_cast<double>(distance));
+    // The library closes simplified rings; engine paths are open.
+    if (out.size() > 1 && out.front() == out.back()) out.pop_back();
     return out;
 }
 

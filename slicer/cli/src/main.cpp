@@ -6,6 +6,7 @@
 #include "ConfigParser.h"
 #include "ErrorReport.h"
 #include "OptParser.h"
+#include "QVSlicer.h"
 
 int main(int argc, char* argv[])
 {
@@ -29,7 +30,10 @@ int main(int argc, char* argv[])
         slicer_config_t config;
         configParser.load(data.configFile, config);
 
-        // The slicing run is started here once the pipeline driver is linked.
+        if (data.dieInfoFile)
+            QVSlicer::export_die_info(data, config, nullptr, nullptr);
+        else
+            QVSlicer::do_slice(data, config, nullptr, nullptr);
         return 0;
     } catch (...) {
         report_current_exception(std::cout);

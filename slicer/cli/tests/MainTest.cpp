@@ -97,8 +97,9 @@ TEST(MainTest, ExitCodesAndMessages)
          "unrecognised die hole param option: 1;2\n"},
         {{"--model", "file:a", "--svg", "o"}, 255, "fail to open file ./default.cfg\n"},
         {{"-C", bad, "--model", "file:a", "--svg", "o"}, 255, "<unspecified file>(3): duplicate key name\n"},
-        {{"-C", ini, "--model", "file:a", "--svg", "o"}, 0, ""},
-        {{cmd}, 0, ""},
+        // Parsed and configured: the run starts and stops at the missing model.
+        {{"-C", ini, "--model", "file:a", "--svg", "o"}, 255, "load start!\nfail to open file a\n"},
+        {{cmd}, 255, "load start!\nfail to open file a.stl\n"},
         {{"--help"}, 0, "*"},
     };
     for (const Case& c : cases) {

@@ -11,13 +11,18 @@ namespace qvrepair::test {
 
 inline void addVertex(_s_mesh_data& m, float x, float y, float z)
 {
-    m.vertices.insert(m.vertices.end(), {x, y, z});
+    m.vertices.push_back(x);
+    m.vertices.push_back(y);
+    m.vertices.push_back(z);
 }
 
 inline void addFace(_s_mesh_data& m, uint32_t a, uint32_t b, uint32_t c)
 {
-    m.indices.insert(m.indices.end(), {a, b, c});
-    m.normals.insert(m.normals.end(), {0.0f, 0.0f, 0.0f});
+    m.indices.push_back(a);
+    m.indices.push_back(b);
+    m.indices.push_back(c);
+    for (int k = 0; k < 3; ++k)
+        m.normals.push_back(0.0f);
 }
 
 // Axis-aligned cube from (x0, 0, 0) to (x0 + s, s, s), outward-facing,

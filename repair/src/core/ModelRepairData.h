@@ -89,6 +89,9 @@ public:
     // Turns a new face over when it disagrees with the existing faces along
     // its sides.
     void orientNewFace(Face* face);
+    // True when most boundary faces along the closed loop run the same way as
+    // the loop, so faces built in loop order would disagree with them.
+    bool loopAgreesWithFaces(const std::vector<uint32_t>& loop) const;
 
     // --- self-intersections, non-manifold vertices and face editing
     uint32_t removeSelfInterSectFace();
@@ -131,6 +134,8 @@ private:
     // Takes a deleted face out of its edges' and vertices' lists at once.
     void detachFaceFromEdgesAndVertices(const Face* face);
     void collectBoundaryEdges(bool withThreeFaceEdges);
+    // Two-face edge whose faces lie folded flat onto each other.
+    bool isFoldedPair(const Edge* e) const;
 };
 
 } // namespace qvrepair

@@ -1,0 +1,232 @@
+#include "core/EdgeGraph.h"
+
+#include <deque>
+
+namespace qvrepair {
+
+EdgeNode::EdgeNode(int from, int adj, int w, unsigned id)
+    : adjVex(adj), edgeId(id), fromVex(from), weight(w)
+{
+}
+
+namespace {
+
+bool undirected(const EdgeGraph* g) { return g->kind == 2 || g->kind == 3; }
+
+EdgeNode* findArc(const EdgeGraph* g, int from, int to)
+{
+    for (EdgeNode* a = g->vertices[from].firstEdge; a; a = a->next)
+        if (a->adjVex == to)
+            return a;
+    return nullptr;
+}
+
+int arcCount(const EdgeGraph* g, int v)
+{
+    int n = 0;
+    for (EdgeNode* a = g->vertices[v].firstEdge; a; a = a->next)
+        ++n;
+    return n;
+}
+
+void appendArc(EdgeGraph* g, int from, EdgeNode* arc)
+{
+    EdgeNode** slot = &g->vertices[from].firstEdge;
+    while (*slot)
+        slot = &(*slot)->next;
+    *slot = arc;
+}
+
+void unlinkArc(EdgeGraph* g, int from, int to)
+{
+    EdgeNode** slot = &g->vertices[from].firstEdge;
+    while (*slot) {
+        if ((*slot)->adjVex == to) {
+            EdgeNode* dead = *slot;
+            *slot = dead->next;
+            delete dead;
+            return;
+        }
+        slot = &(*slot)->next;
+    }
+}
+
+void setReverseVisited(EdgeGraph* g, const EdgeNode* arc, bool value)
+{
+    if (EdgeNode* rev = findArc(g, arc->adjVex, arc->fromVex))
+        rev->visited = value;
+}
+
+} // namespace
+
+int graphIndex(const EdgeGraph* g, uint32_t vertexId)
+{
+    const auto it = g->indexOf.find(vertexId);
+    return it == g->indexOf.end() ? -1 : it->second;
+}
+
+bool insertEdge(EdgeGraph* g, const int& a, const int& b, int edgeId, int weight)
+{
+    if (!g || g->vertexCount <= 0)
+        return false;
+    const int i = graphIndex(g, uint32_t(a));
+    const int j = graphIndex(g, uint32_t(b));
+    if (i < 0 || j < 0)
+        return false;
+    if (!findArc(g, i, j))
+        appendArc(g, i, new EdgeNode(i, j, weight, unsigned(edgeId)));
+    if (undirected(g) && !findArc(g, j, i))
+        appendArc(g, j, new EdgeNode(j, i, weight, unsigned(edgeId)));
+    ++g->edgeCount;
+    return true;
+}
+
+bool removeEdge(EdgeGraph* g, int i, int j)
+{
+    unlinkArc(g, i, j);
+    if (undirected(g))
+        unlinkArc(g, j, i);
+    --g->edgeCount;
+    return true;
+}
+
+bool takeTriangleLoops(EdgeGraph* g, std::vector<std::vector<uint32_t>>& loops)
+{
+    if (g->vertexCount < 1)
+        return false;
+    bool taken = false;
+    for (int i = 0; i < g->vertexCount; ++i) {
+        if (arcCount(g, i) != 2)
+            continue;
+        const EdgeNode* first = g->vertices[i].firstEdge;
+        const int a = first->adjVex;
+        const int b = first->next->adjVex;
+        if (!g->vertices[a].firstEdge)
+            continue;
+        const bool closed = findArc(g, a, b) != nullptr || (arcCount(g, a) == 1 && arcCount(g, b) == 1);
+        if (!closed)
+            continue;
+        loops.push_back({g->vertices[i].vertexId, g->vertices[a].vertexId, g->vertices[b].vertexId});
+        removeEdge(g, i, a);
+        removeEdge(g, i, b);
+        removeEdge(g, a, b);
+        taken = true;
+    }
+    return taken;
+}
+
+bool searchLoopPath(EdgeGraph* g, GraphVisit, int target, int start, std::vector<EdgeNode*>& path)
+{
+    std::deque<int> stack;
+    std::vector<EdgeNode*> deadEnds;
+    char* mark = g->visitedVertex;
+    auto clearDeadEnds = [&]() {
+        for (EdgeNode* d : deadEnds) {
+            d->visited = false;
+            setReverseVisited(g, d, false);
+        }
+    };
+    stack.push_back(start);
+    while (!stack.empty()) {
+        const int top = stack.back();
+        bool clean = true;
+        bool descended = false;
+        for (EdgeNode* y = g->vertices[top].firstEdge; y; y = y->next) {
+            if (y->visited)
+                continue;
+            if (y->adjVex == target) {
+                y->visited = true;
+                mark[target] = 1;
+                setReverseVisited(g, y, true);
+                path.push_back(y);
+                clearDeadEnds();
+                return true;
+            }
+            if (!mark[y->adjVex]) {
+                y->visited = true;
+                mark[y->adjVex] = 1;
+                setReverseVisited(g, y, true);
+                path.push_back(y);
+                stack.push_back(y->adjVex);
+                descended = true;
+                break;
+            }
+            clean = false;
+        }
+        if (descended)
+            continue;
+        stack.pop_back();
+        if (path.empty())
+            continue;
+        EdgeNode* z = path.back();
+        if (!clean)
+            deadEnds.push_back(z);
+        mark[z->adjVex] = 0;
+        setReverseVisited(g, z, false);
+        path.pop_back();
+    }
+    clearDeadEnds();
+    return false;
+}
+
+void findLoops(EdgeGraph* g, GraphVisit visit, std::vector<std::vector<uint32_t>>& loops)
+{
+    const int n = g->vertexCount;
+    g->visitedVertex = new char[size_t(n > 0 ? n : 1)]();
+    for (int v = 0; v < n; ++v)
+        for (EdgeNode* a = g->vertices[v].firstEdge; a; a = a->next)
+            a->visited = false;
+    std::vector<EdgeNode*> path;
+    std::vector<int> remembered;
+    for (int j = 0; j < n; ++j) {
+        g->visitedVertex[j] = 1;
+        remembered.clear();
+        for (EdgeNode* x = g->vertices[j].firstEdge; x; x = x->next) {
+            if (x->visited)
+                continue;
+            const int t = x->adjVex;
+            x->visited = true;
+            g->visitedVertex[t] = 1;
+            setReverseVisited(g, x, true);
+            path.assign(1, x);
+            if (searchLoopPath(g, visit, j, t, path)) {
+                std::vector<uint32_t> loop;
+                loop.reserve(path.size());
+                for (const EdgeNode* arc : path) {
+                    loop.push_back(g->vertices[arc->adjVex].vertexId);
+                    remembered.push_back(arc->adjVex);
+                }
+                loops.push_back(std::move(loop));
+            }
+        }
+        for (int v : remembered)
+            g->visitedVertex[v] = 0;
+        // j stays marked, so later searches never pass through it.
+        g->visitedVertex[j] = 1;
+    }
+    delete[] g->visitedVertex;
+    g->visitedVertex = nullptr;
+}
+
+void destroyGraph(EdgeGraph* g)
+{
+    if (!g)
+        return;
+    for (int v = 0; v < g->vertexCount; ++v) {
+        EdgeNode* a = g->vertices[v].firstEdge;
+        while (a) {
+            EdgeNode* next = a->next;
+            delete a;
+            a = next;
+        }
+        g->vertices[v].firstEdge = nullptr;
+    }
+    if (g->capacity != 0)
+        delete[] g->vertices;
+    delete[] g->visitedVertex;
+    delete g;
+}
+
+void graphVisitCallback(const uint32_t&) {}
+
+} // namespace qvrepair

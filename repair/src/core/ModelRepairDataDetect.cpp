@@ -1,0 +1,248 @@
+// Edge classification, detaching deleted faces and attaching new ones.
+#include "core/ListUtil.h"
+#include "core/ModelRepairData.h"
+
+#include <cmath>
+
+namespace qvrepair {
+
+namespace {
+
+// The two faces lie on the same side of the edge PQ (folded towards each other).
+bool sameSide(const Vector3& p, const Vector3& q, const Vector3& x1, const Vector3& x2)
+{
+    const float s = (x1 - p).crossProduct(x1 - q).dotProduct((x2 - p).crossProduct(x2 - q));
+    return s > 0.0f;
+}
+
+} // namespace
+
+bool ModelRepairData::is2FaceOnSamePlaneAndEdgeIntersect(const Edge* e, Face* f1, Face* f2,
+                                                         Face*& out) const
+{
+    const Vector3& p = position(vertex(e->vertexIds[0])->positionIndex);
+    const Vector3& q = position(vertex(e->vertexIds[1])->positionIndex);
+    if (!sameSide(p, q, getOppositePoint(*f1, e->id), getOppositePoint(*f2, e->id)))
+        return false;
+    out = calOppositeAngleCos(*f1, e->id) > calOppositeAngleCos(*f2, e->id) ? f1 : f2;
+    return true;
+}
+
+bool ModelRepairData::isHangUpFace(const Face* f, int edgeId) const
+{
+    for (int k = 0; k < 3; ++k) {
+        if (f->edgeIds[k] == edgeId)
+            continue;
+        for (uint32_t other : edge(f->edgeIds[k])->faceIds)
+            if (other != uint32_t(f->id))
+                return false;
+    }
+    return true;
+}
+
+void ModelRepairData::detachFaceFromEdgesAndVertices(const Face* f)
+{
+    for (int k = 0; k < 3; ++k) {
+        Edge* e = edge(f->edgeIds[k]);
+        eraseAll(e->faceIds, f->id);
+        if (e->faceIds.empty())
+            e->flags |= EDGE_DELETED;
+        Vertex* v = vertex(f->vertexIds[k]);
+        eraseAll(v->faceIds, f->id);
+        // Only the corner's own vertex drops the edge; the other end keeps it.
+        if (e->faceIds.empty())
+            eraseAll(v->edgeIds, e->id);
+    }
+}
+
+void ModelRepairData::updateAdjFaceForDelFace(std::vector<uint32_t>& faceIds)
+{
+    for (uint32_t fid : faceIds) {
+        const Face* f = face(fid);
+        detachFaceFromEdgesAndVertices(f);
+        for (uint32_t nid : f->adjacentFaces) {
+            Face* n = face(nid);
+            if (!(n->flags & FACE_DELETED))
+                eraseAll(n->adjacentFaces, f->id);
+        }
+    }
+}
+
+bool ModelRepairData::isFoldedPair(const Edge* e) const
+{
+    const Face* f1 = face(e->faceIds[0]);
+    const Face* f2 = face(e->faceIds[1]);
+    // Exactly opposite or equal normals in single precision.
+    if (std::fabs(f1->normal.dotProduct(f2->normal)) != 1.0f)
+        return false;
+    const Vector3& p = position(vertex(e->vertexIds[0])->positionIndex);
+    const Vector3& q = position(vertex(e->vertexIds[1])->positionIndex);
+    return sameSide(p, q, getOppositePoint(*f1, e->id), getOppositePoint(*f2, e->id));
+}
+
+uint32_t ModelRepairData::detectErrEdge()
+{
+    clearEdgeVisitFlag();
+    m_boundaryEdges.clear();
+    m_errEdges2.clear();
+    m_errEdges3.clear();
+    m_errEdges4.clear();
+    for (Edge* e : m_edges) {
+        const size_t n = e->faceIds.size();
+        if (n == 1) {
+            e->flags |= EDGE_BOUNDARY;
+            m_boundaryEdges.push_back(uint32_t(e->id));
+        } else if (n == 3) {
+            e->flags |= EDGE_ERR3;
+            m_errEdges3.push_back(uint32_t(e->id));
+        } else if (n > 3) {
+            e->flags |= EDGE_ERR4;
+            m_errEdges4.push_back(uint32_t(e->id));
+        } else if (n == 2 && isFoldedPair(e)) {
+            e->flags |= EDGE_ERR2;
+            m_errEdges2.push_back(uint32_t(e->id));
+        }
+    }
+    return uint32_t(m_boundaryEdges.size() + m_errEdges2.size() + m_errEdges3.size() +
+                    m_errEdges4.size());
+}
+
+uint32_t ModelRepairData::detectErrEdge(std::vector<float>& segments)
+{
+    clearEdgeVisitFlag();
+    segments.clear();
+    for (const Edge* e : m_edges) {
+        if (e->faceIds.size() == 2 && !isFoldedPair(e))
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            const Vector3& p = position(vertex(e->vertexIds[k])->positionIndex);
+            segments.insert(segments.end(), {p.x, p.y, p.z});
+        }
+    }
+    return uint32_t(segments.size() / 2);
+}
+
+void ModelRepairData::detectErrEdge2()
+{
+    for (Edge* e : m_edges)
+        if (!(e->flags & EDGE_DELETED))
+            e->flags &= ~(EDGE_VISITED | EDGE_ERR2);
+    m_errEdges2.clear();
+    for (Edge* e : m_edges) {
+        if (e->faceIds.size() == 2 && isFoldedPair(e)) {
+            e->flags |= EDGE_ERR2;
+            m_errEdges2.push_back(uint32_t(e->id));
+        }
+    }
+}
+
+void ModelRepairData::detectErrEdge3()
+{
+    for (Edge* e : m_edges)
+        if (!(e->flags & EDGE_DELETED))
+            e->flags &= ~(EDGE_VISITED | EDGE_ERR3);
+    m_errEdges3.clear();
+    for (Edge* e : m_edges) {
+        if (e->faceIds.size() == 3) {
+            e->flags |= EDGE_ERR3;
+            m_errEdges3.push_back(uint32_t(e->id));
+        }
+    }
+}
+
+void ModelRepairData::detectErrEdge4()
+{
+    for (Edge* e : m_edges)
+        if (!(e->flags & EDGE_DELETED))
+            e->flags &= ~(EDGE_VISITED | EDGE_ERR4);
+    m_errEdges4.clear();
+    for (Edge* e : m_edges) {
+        if (e->faceIds.size() > 3) {
+            e->flags |= EDGE_ERR4;
+            m_errEdges4.push_back(uint32_t(e->id));
+        }
+    }
+}
+
+void ModelRepairData::detectBoundaryEdge()
+{
+    clearEdgeVisitFlag();
+    m_boundaryEdges.clear();
+    for (Edge* e : m_edges) {
+        if (e->faceIds.size() == 1) {
+            e->flags |= EDGE_BOUNDARY;
+            m_boundaryEdges.push_back(uint32_t(e->id));
+        }
+    }
+}
+
+void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
+{
+    for (Face* f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            Vertex* v = vertex(f->vertexIds[k]);
+            if (!listContains(v->faceIds, f->id)) {
+                v->faceIds.push_back(uint32_t(f->id));
+                v->faceIdsAll.push_back(uint32_t(f->id));
+            }
+        }
+    }
+    for (Face* f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            const int32_t a = f->vertexIds[k];
+            const int32_t b = f->vertexIds[(k + 1) % 3];
+            Vertex* va = vertex(a);
+            Edge* reuse = nullptr;
+            for (int32_t eid : va->edgeIds) {
+                Edge* e = edge(eid);
+                // An edge that already has two or more faces is never reused.
+                if (e->faceIds.size() == 1 && e->joins(a, b)) {
+                    reuse = e;
+                    break;
+                }
+            }
+            if (reuse) {
+                pushUnique(reuse->faceIds, f->id);
+                f->edgeIds[k] = reuse->id;
+                if (reuse->faceIds.size() >= 2)
+                    reuse->flags &= ~EDGE_BOUNDARY;
+            } else {
+                Edge* e = newEdge(&m_positions, a, b);
+                e->id = int32_t(m_edges.size());
+                e->faceIds.push_back(uint32_t(f->id));
+                m_edges.push_back(e);
+                f->edgeIds[k] = e->id;
+                pushUnique(va->edgeIds, e->id);
+                pushUnique(vertex(b)->edgeIds, e->id);
+            }
+        }
+    }
+    for (Face* f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            for (uint32_t other : edge(f->edgeIds[k])->faceIds) {
+                if (other == uint32_t(f->id))
+                    continue;
+                pushUnique(f->adjacentFaces, other);
+                pushUnique(face(other)->adjacentFaces, f->id);
+            }
+        }
+    }
+    for (Face* f : faces) {
+        for (int k = 0; k < 3; ++k) {
+            Vertex* v = vertex(f->vertexIds[k]);
+            if (v->faceIds.empty())
+                continue;
+            for (uint32_t fid : v->faceIds) {
+                const Face* g = face(fid);
+                for (int j = 0; j < 3; ++j) {
+                    const Edge* e = edge(g->edgeIds[j]);
+                    if (e->vertexIds[0] == v->id || e->vertexIds[1] == v->id)
+                        pushUnique(v->edgeIds, e->id);
+                }
+            }
+            break; // only the first corner with faces
+        }
+    }
+}
+
+} // namespace qvrepair

@@ -1,0 +1,130 @@
+#include "core/RepairModel.h"
+
+#include "core/ModelRepairData.h"
+
+#include <cstring>
+#include <unordered_map>
+
+namespace qvrepair {
+
+namespace {
+
+struct PositionBits {
+    uint32_t x, y, z;
+    bool operator==(const PositionBits& o) const { return x == o.x && y == o.y && z == o.z; }
+};
+
+struct PositionBitsHash {
+    size_t operator()(const PositionBits& p) const
+    {
+        uint64_t h = p.x;
+        h = h * 0x9E3779B97F4A7C15ull ^ p.y;
+        h = h * 0x9E3779B97F4A7C15ull ^ p.z;
+        return size_t(h ^ (h >> 29));
+    }
+};
+
+PositionBits bitsOf(const Vector3& v)
+{
+    PositionBits b;
+    std::memcpy(&b.x, &v.x, 4);
+    std::memcpy(&b.y, &v.y, 4);
+    std::memcpy(&b.z, &v.z, 4);
+    return b;
+}
+
+// Maps every index to the first vertex with a bit-identical position, so that
+// unwelded input (every face or patch with its own vertices) is connected.
+// Positions themselves stay, so the write-back still writes every one of them.
+void weldIndices(const std::vector<Vector3>& positions, std::vector<uint32_t>& indices)
+{
+    const size_t n = positions.size();
+    for (uint32_t i : indices)
+        if (i >= n)
+            return; // the topology build reports the bad index
+    std::vector<uint32_t> first(n);
+    std::unordered_map<PositionBits, uint32_t, PositionBitsHash> seen;
+    seen.reserve(n);
+    bool changed = false;
+    for (size_t i = 0; i < n; ++i) {
+        const auto it = seen.emplace(bitsOf(positions[i]), uint32_t(i)).first;
+        first[i] = it->second;
+        changed |= first[i] != i;
+    }
+    if (!changed)
+        return;
+    for (uint32_t& i : indices)
+        i = first[i];
+}
+
+} // namespace
+
+RepairModel::RepairModel(const _s_mesh_data& data)
+{
+    try {
+        auto repair = std::make_unique<ModelRepairData>();
+        repair->m_positions.reserve(data.vertices.size() / 3);
+        for (size_t i = 0; i + 2 < data.vertices.size(); i += 3)
+            repair->m_positions.emplace_back(data.vertices[i], data.vertices[i + 1], data.vertices[i + 2]);
+        repair->m_normals.reserve(data.normals.size() / 3);
+        for (size_t i = 0; i + 2 < data.normals.size(); i += 3)
+            repair->m_normals.emplace_back(data.normals[i], data.normals[i + 1], data.normals[i + 2]);
+        repair->m_indices = data.indices;
+        weldIndices(repair->m_positions, repair->m_indices);
+        repair->init();
+        m_repairData = std::move(repair);
+    } catch (...) {
+        m_repairData.reset();
+    }
+}
+
+RepairModel::~RepairModel() = default;
+
+bool RepairModel::checkModel(std::vector<float>& segments)
+{
+    if (!m_repairData)
+        return false;
+    return m_repairData->checkHole(segments);
+}
+
+int RepairModel::repairAuto(_s_mesh_data& out, RepairProgress cb, void* user)
+{
+    if (!m_repairData)
+        return -1;
+    ModelRepairData& d = *m_repairData;
+    auto report = [&](int percent) {
+        if (cb)
+            cb(percent, user);
+    };
+    d.removeIsolateFace(10);
+    report(10);
+    d.removeEdgeErr4Face();
+    report(20);
+    d.removeEdgeErr3Face();
+    report(30);
+    d.removeEdgeErr2Face();
+    report(40);
+    d.removeHangUpFace();
+    report(50);
+    d.findHole();
+    report(60);
+    d.fillHole();
+    report(100);
+
+    out.vertices.clear();
+    out.normals.clear();
+    out.indices.clear();
+    out.vertices.reserve(d.m_positions.size() * 3);
+    for (const Vector3& p : d.m_positions)
+        out.vertices.insert(out.vertices.end(), {p.x, p.y, p.z});
+    for (const Face* f : d.m_faces) {
+        if (f->flags & FACE_DELETED)
+            continue;
+        out.indices.insert(out.indices.end(),
+                           {uint32_t(f->vertexIds[0]), uint32_t(f->vertexIds[1]), uint32_t(f->vertexIds[2])});
+        out.normals.insert(out.normals.end(), {f->normal.x, f->normal.y, f->normal.z});
+    }
+    return 0;
+}
+
+} // namespace qvrepair

@@ -1,0 +1,151 @@
+// The only translation unit of the project that includes CGAL.
+#include "CgalBoolean.h"
+
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_mesh_processing/corefinement.h>
+#include <CGAL/Polygon_mesh_processing/orientation.h>
+#include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
+#include <CGAL/Polygon_mesh_processing/repair_polygon_soup.h>
+#include <CGAL/Polygon_mesh_processing/self_intersections.h>
+#include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
+#include <CGAL/Surface_mesh.h>
+#include <CGAL/boost/graph/helpers.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace ivkit {
+
+namespace {
+
+namespace PMP = CGAL::Polygon_mesh_processing;
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using Point = Kernel::Point_3;
+using SurfaceMesh = CGAL::Surface_mesh<Point>;
+using Polygon = std::vector<std::size_t>;
+
+// Turns a kit object into a surface mesh that bounds a volume. Points that are
+// exactly equal are merged first, so meshes whose triangles carry their own
+// copies of shared corners are accepted; faces that collapse are dropped.
+bool toVolumeMesh(const KitObject& object, SurfaceMesh& mesh)
+{
+    const std::vector<float>& coords = object.points();
+    const size_t pointCount = object.pointCount();
+    std::vector<Point> points;
+    points.reserve(pointCount);
+    for (size_t i = 0; i < pointCount; ++i) {
+        const float x = coords[3 * i], y = coords[3 * i + 1], z = coords[3 * i + 2];
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+            return false;
+        points.emplace_back(x, y, z);
+    }
+
+    std::vector<Polygon> polygons;
+    polygons.reserve(object.faceCount());
+    const std::vector<uint32_t>& corners = object.corners();
+    const std::vector<size_t>& starts = object.faceStarts();
+    for (size_t f = 0; f + 1 < starts.size(); ++f) {
+        Polygon polygon(corners.begin() + starts[f], corners.begin() + starts[f + 1]);
+        for (std::size_t index : polygon)
+            if (index >= pointCount)
+                return false;
+        polygons.push_back(std::move(polygon));
+    }
+    if (polygons.empty())
+        return true; // the empty solid
+
+    PMP::merge_duplicate_points_in_polygon_soup(points, polygons);
+    std::vector<Polygon> kept;
+    kept.reserve(polygons.size());
+    for (Polygon& polygon : polygons) {
+        Polygon cleaned;
+        for (std::size_t index : polygon)
+            if (cleaned.empty() || cleaned.back() != index)
+                cleaned.push_back(index);
+        while (cleaned.size() > 1 && cleaned.front() == cleaned.back())
+            cleaned.pop_back();
+        if (cleaned.size() >= 3)
+            kept.push_back(std::move(cleaned));
+    }
+    if (kept.empty() || !PMP::is_polygon_soup_a_polygon_mesh(kept))
+        return false;
+    PMP::polygon_soup_to_polygon_mesh(points, kept, mesh);
+    if (!CGAL::is_triangle_mesh(mesh) && !PMP::triangulate_faces(mesh))
+        return false;
+    // Corefinement needs meshes free of self-intersections (it may not even
+    // finish otherwise). does_bound_a_volume checks the nesting of the shells
+    // but takes a mesh turned wholly inside out for the unbounded complement,
+    // so the outermost shell must face outwards as well.
+    return CGAL::is_closed(mesh) && !PMP::does_self_intersect(mesh) &&
+           PMP::does_bound_a_volume(mesh) && PMP::is_outward_oriented(mesh);
+}
+
+bool fromSurfaceMesh(SurfaceMesh& mesh, KitObject& out)
+{
+    mesh.collect_garbage(); // vertex indices become 0..n-1
+    if (mesh.number_of_vertices() > std::numeric_limits<uint32_t>::max())
+        return false;
+    std::vector<float> points;
+    points.reserve(mesh.number_of_vertices() * 3);
+    for (SurfaceMesh::Vertex_index v : mesh.vertices()) {
+        const Point& p = mesh.point(v);
+        points.push_back(static_cast<float>(CGAL::to_double(p.x())));
+        points.push_back(static_cast<float>(CGAL::to_double(p.y())));
+        points.push_back(static_cast<float>(CGAL::to_double(p.z())));
+    }
+    std::vector<uint32_t> corners;
+    std::vector<size_t> starts{0};
+    corners.reserve(mesh.number_of_faces() * 3);
+    starts.reserve(mesh.number_of_faces() + 1);
+    for (SurfaceMesh::Face_index f : mesh.faces()) {
+        for (SurfaceMesh::Vertex_index v : CGAL::vertices_around_face(mesh.halfedge(f), mesh))
+            corners.push_back(static_cast<uint32_t>(v.idx()));
+        starts.push_back(corners.size());
+    }
+    out.assign(std::move(points), std::move(corners), std::move(starts));
+    return true;
+}
+
+bool run(int mode, const KitObject& a, const KitObject& b, KitObject& out)
+{
+    SurfaceMesh meshA, meshB, result;
+    if (!toVolumeMesh(a, meshA) || !toVolumeMesh(b, meshB))
+        return false;
+
+    // With an empty operand the answer is known; corefinement needs two solids.
+    const bool emptyA = meshA.is_empty(), emptyB = meshB.is_empty();
+    if (emptyA || emptyB) {
+        switch (mode) {
+        case IV_UNION: result = emptyA ? meshB : meshA; break;
+        case IV_INTERSECTION: break;
+        case IV_DIFFERENCE: if (!emptyA) result = meshA; break;
+        default: return false;
+        }
+        return fromSurfaceMesh(result, out);
+    }
+
+    bool done = false;
+    switch (mode) {
+    case IV_UNION: done = PMP::corefine_and_compute_union(meshA, meshB, result); break;
+    case IV_INTERSECTION: done = PMP::corefine_and_compute_intersection(meshA, meshB, result); break;
+    case IV_DIFFERENCE: done = PMP::corefine_and_compute_difference(meshA, meshB, result); break;
+    default: return false;
+    }
+    return done && fromSurfaceMesh(result, out);
+}
+
+} // namespace
+
+bool computeBoolean(int mode, const KitObject& a, const KitObject& b, KitObject& out) noexcept
+{
+    try {
+        return run(mode, a, b, out);
+    } catch (...) {
+        // CGAL reports broken preconditions and failed constructions by
+        // exceptions; none may leave the kit.
+        return false;
+    }
+}
+
+} // namespace ivkit

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QPainterPath>
 
 #include <polyclipping/clipper.hpp>
 
@@ -53,6 +54,10 @@ public:
     const layer_image_geometry_t& geometry() const { return m_geo; }
 
 private:
+    // The groups as one odd-even painter path in pixel positions; bounds is
+    // the box of its points.
+    QPainterPath build_path(const std::vector<ClipperLib::Paths>& groups, QRectF& bounds) const;
+
     layer_image_geometry_t m_geo;
     QImage m_image;
     std::vector<uint8_t> m_rle;

@@ -1,6 +1,9 @@
 #include "LayerImageEncoder.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -49,47 +52,62 @@ LayerImageEncoder::LayerImageEncoder(const layer_image_geometry_t& geo)
     if (m_image.isNull())
         throw std::runtime_error("layer image too large: " + std::to_string(geo.width) + "x"
                                  + std::to_string(geo.height));
+    // Not cleared here: encode() clears the rows it uses, and rows it does not
+    // use are never read, so untouched pages of a large image cost no memory.
+}
+
+QPainterPath LayerImageEncoder::build_path(const std::vector<ClipperLib::Paths>& groups, QRectF& bounds) const
+{
+    const layer_image_geometry_t& g = m_geo;
+    double minRow = std::numeric_limits<double>::infinity();
+    double maxRow = -std::numeric_limits<double>::infinity();
+    double minCol = minRow;
+    double maxCol = maxRow;
+    // The groups come from one nesting split: every hole lies inside its
+    // group's outer contour and apart from the other holes. Filling all
+    // contours together with the odd-even rule therefore covers exactly the
+    // outer contours minus their holes, without a path boolean per layer.
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    QPolygonF poly;
+    for (const ClipperLib::Paths& group : groups) {
+        for (const ClipperLib::Path& contour : group) {
+            if (contour.empty())
+                continue;
+            poly.clear();
+            poly.reserve(static_cast<int>(contour.size()));
+            for (const ClipperLib::IntPoint& pt : contour) {
+                // Single precision, as the pixel mapping is defined.
+                const float u = static_cast<float>(pt.X) * g.sx + g.halfW0;
+                const float v = static_cast<float>(pt.Y) * g.sy + g.halfH0;
+                QPointF q;
+                if (g.flip) // column from y, row from x counted from the bottom
+                    q = QPointF(static_cast<double>(v), static_cast<double>(static_cast<float>(g.height) - u));
+                else
+                    q = QPointF(static_cast<double>(u), static_cast<double>(v));
+                minRow = std::min(minRow, q.y());
+                maxRow = std::max(maxRow, q.y());
+                minCol = std::min(minCol, q.x());
+                maxCol = std::max(maxCol, q.x());
+                poly.append(q);
+            }
+            path.addPolygon(poly);
+            path.closeSubpath();
+        }
+    }
+    bounds = QRectF(QPointF(minCol, minRow), QPointF(maxCol, maxRow));
+    return path;
 }
 
 void LayerImageEncoder::draw_image(const std::vector<ClipperLib::Paths>& groups, QImage& image) const
 {
-    const layer_image_geometry_t& g = m_geo;
-    auto toPolygon = [&g](const ClipperLib::Path& path) {
-        QPolygonF poly;
-        poly.reserve(static_cast<int>(path.size()));
-        for (const ClipperLib::IntPoint& pt : path) {
-            const float u = static_cast<float>(pt.X) * g.sx + g.halfW0;
-            const float v = static_cast<float>(pt.Y) * g.sy + g.halfH0;
-            if (g.flip) // column from y, row from x counted from the bottom
-                poly.append(QPointF(static_cast<double>(v),
-                                    static_cast<double>(static_cast<float>(g.height) - u)));
-            else
-                poly.append(QPointF(static_cast<double>(u), static_cast<double>(v)));
-        }
-        return poly;
-    };
-
+    QRectF bounds;
+    const QPainterPath path = build_path(groups, bounds);
+    if (path.isEmpty())
+        return;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    const QBrush white(Qt::white, Qt::SolidPattern);
-    for (const ClipperLib::Paths& group : groups) {
-        if (group.empty())
-            continue;
-        // The holes of a group lie inside its outer contour and apart from
-        // each other (they come from one nesting tree), so filling outer and
-        // holes together with the odd-even rule covers exactly the outer
-        // contour minus its holes, without a path boolean per layer.
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        for (const ClipperLib::Path& poly : group) {
-            if (poly.empty())
-                continue;
-            path.addPolygon(toPolygon(poly));
-            path.closeSubpath();
-        }
-        painter.fillPath(path, white);
-    }
+    painter.fillPath(path, QBrush(Qt::white, Qt::SolidPattern));
     painter.end();
 }
 
@@ -108,15 +126,59 @@ uint64_t LayerImageEncoder::rle_compress(std::vector<uint8_t>& out, const uint8_
 void LayerImageEncoder::encode(const std::vector<ClipperLib::Paths>& groups, uint32_t& codedLen,
                                std::vector<uint8_t>& compressed)
 {
-    // The whole buffer, row padding included, so that equal runs give equal
-    // files byte for byte.
-    std::memset(m_image.bits(), 0, static_cast<size_t>(m_image.sizeInBytes()));
-    draw_image(groups, m_image);
-    if (m_geo.grayLevel != 256)
-        set_gray_level(m_image);
+    QRectF bounds;
+    const QPainterPath path = build_path(groups, bounds);
 
-    const uint64_t coded = rle_compress(m_rle, m_image.constBits(),
-                                        static_cast<uint64_t>(m_image.sizeInBytes()));
+    // Only the pixels the layer can reach (its points' box; antialiasing
+    // reaches at most one pixel beyond, two are kept) are cleared, drawn,
+    // quantised and scanned. Every pixel outside that box is black and is
+    // coded as such without touching memory, so the buffer outside it is
+    // never read.
+    const int64_t width = m_geo.width;
+    const int64_t height = m_geo.height;
+    auto span = [](double lo, double hi, int64_t size, int64_t& from, int64_t& to) {
+        if (!(hi >= -2.0 && lo <= static_cast<double>(size) + 2.0)) {
+            from = to = 0;
+            return;
+        }
+        from = std::clamp<int64_t>(static_cast<int64_t>(std::floor(lo)) - 2, 0, size);
+        to = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(hi)) + 3, from, size);
+    };
+    int64_t top = 0, bottom = 0, left = 0, right = 0;
+    if (!path.isEmpty()) {
+        span(bounds.top(), bounds.bottom(), height, top, bottom);
+        span(bounds.left(), bounds.right(), width, left, right);
+    }
+    if (left == right)
+        top = bottom = 0;
+    const int64_t stride = m_image.bytesPerLine();
+    uint8_t* bits = m_image.bits();
+    const uint64_t rowBytes = static_cast<uint64_t>(right - left);
+    for (int64_t r = top; r < bottom; ++r)
+        std::memset(bits + r * stride + left, 0, rowBytes);
+    if (bottom > top) {
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillPath(path, QBrush(Qt::white, Qt::SolidPattern));
+        painter.end();
+        if (m_geo.grayLevel != 256) {
+            const std::array<uint8_t, 256> table = gray_level_table(m_geo.grayLevel);
+            for (int64_t r = top; r < bottom; ++r)
+                apply_gray_table(table, bits + r * stride + left, rowBytes);
+        }
+    }
+
+    // Rows are coded whole, padding included (black), so that equal layers
+    // give equal files byte for byte.
+    RleCoder coder(m_rle);
+    coder.add_run(0, static_cast<uint64_t>(top * stride));
+    for (int64_t r = top; r < bottom; ++r) {
+        coder.add_run(0, static_cast<uint64_t>(left));
+        coder.add_bytes(bits + r * stride + left, rowBytes);
+        coder.add_run(0, static_cast<uint64_t>(stride - right));
+    }
+    coder.add_run(0, static_cast<uint64_t>((height - bottom) * stride));
+    const uint64_t coded = coder.finish();
     if (coded > UINT32_MAX)
         throw std::runtime_error("layer image too large: coded length " + std::to_string(coded)
                                  + " exceeds the file's 32-bit field");

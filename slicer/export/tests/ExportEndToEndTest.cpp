@@ -1,0 +1,141 @@
+// The engine program run as the interactive program runs it, on a 10 mm cube.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ExportTempDir.h"
+#include "JxsTestUtil.h"
+
+using qvtest::le;
+
+namespace {
+
+// Binary STL of an axis-aligned box, outward normals, counter-clockwise.
+std::string box_stl(float x0, float y0, float z0, float x1, float y1, float z1)
+{
+    const float v[8][3] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
+                           {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
+    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    std::string out(80, '\0');
+    const uint32_t n = 12;
+    out.append(reinterpret_cast<const char*>(&n), 4);
+    for (const auto& tri : f) {
+        const float normal[3] = {0, 0, 0};
+        out.append(reinterpret_cast<const char*>(normal), 12);
+        for (int k = 0; k < 3; ++k)
+            out.append(reinterpret_cast<const char*>(v[tri[k]]), 12);
+        out.append(2, '\0');
+    }
+    return out;
+}
+
+int run_engine(const std::string& args, const std::string& log)
+{
+    const std::string cmd = std::string(QVSLICER_DLP) + " " + args + " > " + log + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+}
+
+struct Cube {
+    qvtest::TempDir dir;
+    std::string stl, cfg, small, normal;
+    Cube()
+    {
+        stl = dir.write("cube.stl", box_stl(-5, -5, 0, 5, 5, 10));
+        // Default platform: 192 x 120 mm at 1920 x 1080 pixels, 10 pixels per mm in x.
+        cfg = dir.write("engine.cfg", "layerHeight = 0.05\n\n[raft]\nenable = false\n\n[raftName]\nenable = false\n");
+        small = dir.write("small.png", "small thumbnail bytes");
+        normal = dir.write("normal.png", std::string(3000, 'n'));
+    }
+    std::string args(const std::string& jxs) const
+    {
+        return "--config " + cfg + " --jxs " + jxs + " --small-thumb " + small + " --normal-thumb " + normal
+            + " --material-name Grey --model \"file:" + stl + "\"";
+    }
+};
+
+} // namespace
+
+TEST(ExportEndToEnd, CubeToJxs)
+{
+    Cube c;
+    const std::string jxs = c.dir.file("cube.jxs");
+    ASSERT_EQ(run_engine(c.args(jxs), c.dir.file("log1")), 0) << qvtest::TempDir::read(c.dir.file("log1"));
+    const std::string f = qvtest::TempDir::read(jxs);
+
+    const uint64_t s = 21, n = 3000;
+    EXPECT_EQ(le(f, 24, 4), 144 + s + n);
+    EXPECT_EQ(le(f, 28, 4), 580 + s + n);
+    EXPECT_EQ(f.substr(144, s), qvtest::TempDir::read(c.small));
+    EXPECT_EQ(f.substr(144 + s, n), qvtest::TempDir::read(c.normal));
+    const size_t g = 144 + s + n;
+    const uint64_t N = le(f, g + 356, 4);
+    EXPECT_EQ(N, 200u); // 10 mm of 0.05 mm layers
+    const uint32_t W = static_cast<uint32_t>(le(f, g, 4)), H = static_cast<uint32_t>(le(f, g + 4, 4));
+    ASSERT_EQ(W, 1920u);
+    ASSERT_EQ(H, 1080u);
+    // Cube section 10 x 10 mm: 100 columns (10 px/mm) x 90 rows (9 px/mm).
+    const double section = 100.0 * 90.0;
+    const size_t table = 580 + s + n;
+    uint64_t p = table + 80 * N;
+    for (uint64_t i = 0; i < N; ++i) {
+        const size_t e = table + 80 * i;
+        ASSERT_EQ(le(f, e, 8), i);
+        ASSERT_EQ(le(f, e + 24, 8), p) << "layer " << i;
+        const uint64_t size = le(f, e + 16, 8);
+        const std::vector<uint8_t> img = qvtest::decode_image_record(f, p, size);
+        ASSERT_EQ(img.size(), 1920u * 1080u);
+        uint64_t lit = 0;
+        for (uint8_t v : img)
+            lit += v;
+        // Within one pixel row of the section.
+        EXPECT_NEAR(static_cast<double>(lit) / 255.0, section, 100.0) << "layer " << i;
+        p += size;
+    }
+    EXPECT_EQ(p, f.size());
+
+    // A second run gives the same file byte for byte.
+    const std::string again = c.dir.file("again.jxs");
+    ASSERT_EQ(run_engine(c.args(again), c.dir.file("log2")), 0);
+    EXPECT_EQ(qvtest::TempDir::read(again), f);
+}
+
+TEST(ExportEndToEnd, MissingThumbnailFailsWithoutPrintFile)
+{
+    Cube c;
+    const std::string jxs = c.dir.file("cube.jxs");
+    std::filesystem::remove(c.normal);
+    EXPECT_EQ(run_engine(c.args(jxs), c.dir.file("log")), 255);
+    EXPECT_NE(qvtest::TempDir::read(c.dir.file("log")).find("fail to open file " + c.normal), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(jxs));
+}
+
+TEST(ExportEndToEnd, SvgWinsOverJxs)
+{
+    Cube c;
+    const std::string jxs = c.dir.file("cube.jxs");
+    const std::string svg = c.dir.file("cube.svg");
+    ASSERT_EQ(run_engine(c.args(jxs) + " --svg " + svg, c.dir.file("log")), 0);
+    EXPECT_FALSE(std::filesystem::exists(jxs));
+    const std::string text = qvtest::TempDir::read(svg);
+    EXPECT_NE(text.find("layercount=\"200\""), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 7), "</svg>\n");
+}
+
+TEST(ExportEndToEnd, LayerImageTooLargeExitsCleanly)
+{
+    Cube c;
+    c.cfg = c.dir.write("big.cfg", "layerHeight = 0.05\n\n[raft]\nenable = false\n\n[poly2img]\npixelX = 51200\npixelY = 51200\n");
+    const std::string jxs = c.dir.file("cube.jxs");
+    EXPECT_EQ(run_engine(c.args(jxs), c.dir.file("log")), 255);
+    EXPECT_NE(qvtest::TempDir::read(c.dir.file("log")).find("layer image too large: 51200x51200"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(jxs));
+}

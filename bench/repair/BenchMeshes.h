@@ -3,11 +3,14 @@
 // Generated meshes and measuring helpers shared by the repair benchmarks.
 #include "core/MeshRecord.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -75,6 +78,7 @@ inline long peakRssKb() { return readStatusKb("VmHWM:"); }
 // Restarts the peak resident size at the current size.
 inline void resetPeakRss()
 {
+    malloc_trim(0); // give freed memory back so that the next peak is this run's
     FILE* f = std::fopen("/proc/self/clear_refs", "w");
     if (f) {
         std::fputs("5", f);
@@ -109,5 +113,92 @@ public:
 private:
     int m_saved = -1;
 };
+
+} // namespace qvrepair::bench
+
+namespace qvrepair::bench {
+
+// Removes faces and adds fins to a closed sphere: `singles` one-face holes,
+// `quads` two-face holes and `fins` extra faces standing on existing edges,
+// spread evenly over the mesh.
+inline _s_mesh_data damage(const _s_mesh_data& clean, int singles, int quads, int fins)
+{
+    const size_t faces = clean.indices.size() / 3;
+    std::vector<char> drop(faces, 0);
+    const size_t spots = size_t(singles + quads + fins);
+    const size_t stride = faces / (spots + 1);
+    _s_mesh_data m;
+    m.vertices = clean.vertices;
+    std::vector<std::array<uint32_t, 3>> finEdges;
+    for (size_t s = 0; s < spots; ++s) {
+        size_t f = (s + 1) * stride;
+        f -= f % 2; // the first face of a quad of the sphere's bands
+        if (s < size_t(singles)) {
+            drop[f] = 1;
+        } else if (s < size_t(singles + quads)) {
+            drop[f] = drop[f + 1] = 1;
+        } else {
+            finEdges.push_back({clean.indices[3 * f], clean.indices[3 * f + 1], clean.indices[3 * f + 2]});
+        }
+    }
+    for (size_t f = 0; f < faces; ++f) {
+        if (drop[f])
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            m.indices.push_back(clean.indices[3 * f + k]);
+            m.normals.push_back(0.0f);
+        }
+    }
+    for (const auto& e : finEdges) {
+        // A fin: a new vertex pushed outward from the edge's middle.
+        float mid[3];
+        for (int k = 0; k < 3; ++k)
+            mid[k] = 0.5f * (clean.vertices[3 * e[0] + k] + clean.vertices[3 * e[1] + k]) * 1.05f;
+        const uint32_t v = uint32_t(m.vertices.size() / 3);
+        m.vertices.insert(m.vertices.end(), {mid[0], mid[1], mid[2]});
+        m.indices.insert(m.indices.end(), {e[0], e[1], v});
+        m.normals.insert(m.normals.end(), {0.0f, 0.0f, 0.0f});
+    }
+    return m;
+}
+
+// Open height field of nx * ny quads (2 * nx * ny faces): one large boundary.
+inline _s_mesh_data makeHeightField(int nx, int ny)
+{
+    _s_mesh_data m;
+    for (int y = 0; y <= ny; ++y)
+        for (int x = 0; x <= nx; ++x) {
+            const float z = 2.0f * std::sin(float(x) * 0.05f) * std::cos(float(y) * 0.07f) + 5.0f;
+            m.vertices.insert(m.vertices.end(), {float(x) * 0.1f, float(y) * 0.1f, z});
+        }
+    auto id = [&](int x, int y) { return uint32_t(y * (nx + 1) + x); };
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x) {
+            m.indices.insert(m.indices.end(), {id(x, y), id(x + 1, y), id(x + 1, y + 1)});
+            m.indices.insert(m.indices.end(), {id(x, y), id(x + 1, y + 1), id(x, y + 1)});
+            m.normals.insert(m.normals.end(), {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+        }
+    return m;
+}
+
+// Writes a binary STL for comparisons with other tools; false on any error.
+inline bool writeBinaryStl(const std::string& path, const _s_mesh_data& m)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    char header[80] = {};
+    const uint32_t count = uint32_t(m.indices.size() / 3);
+    bool ok = std::fwrite(header, 1, 80, f) == 80 && std::fwrite(&count, 4, 1, f) == 1;
+    for (uint32_t t = 0; ok && t < count; ++t) {
+        float rec[12] = {};
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < 3; ++c)
+                rec[3 + 3 * k + c] = m.vertices[3 * m.indices[3 * t + k] + c];
+        const uint16_t attr = 0;
+        ok = std::fwrite(rec, 4, 12, f) == 12 && std::fwrite(&attr, 2, 1, f) == 1;
+    }
+    return std::fclose(f) == 0 && ok;
+}
 
 } // namespace qvrepair::bench

@@ -23,8 +23,8 @@ void BM_BuildAndFree(benchmark::State& state)
     double seconds = 0;
     long iterations = 0;
     for (auto _ : state) {
-        const long before = currentRssKb();
         resetPeakRss();
+        const long before = currentRssKb();
         const auto t0 = std::chrono::steady_clock::now();
         {
             QuietStdout quiet;

@@ -3,35 +3,25 @@
 #include "core/ModelRepairData.h"
 
 #include <cstring>
-#include <unordered_map>
+#include <algorithm>
 
 namespace qvrepair {
 
 namespace {
 
-struct PositionBits {
+// Bit pattern of a position: welding joins only bit-identical coordinates.
+struct PositionKey {
     uint32_t x, y, z;
-    bool operator==(const PositionBits& o) const { return x == o.x && y == o.y && z == o.z; }
-};
-
-struct PositionBitsHash {
-    size_t operator()(const PositionBits& p) const
+    uint32_t index;
+    bool sameBits(const PositionKey& o) const { return x == o.x && y == o.y && z == o.z; }
+    bool operator<(const PositionKey& o) const
     {
-        uint64_t h = p.x;
-        h = h * 0x9E3779B97F4A7C15ull ^ p.y;
-        h = h * 0x9E3779B97F4A7C15ull ^ p.z;
-        return size_t(h ^ (h >> 29));
+        if (x != o.x) return x < o.x;
+        if (y != o.y) return y < o.y;
+        if (z != o.z) return z < o.z;
+        return index < o.index;
     }
 };
-
-PositionBits bitsOf(const Vector3& v)
-{
-    PositionBits b;
-    std::memcpy(&b.x, &v.x, 4);
-    std::memcpy(&b.y, &v.y, 4);
-    std::memcpy(&b.z, &v.z, 4);
-    return b;
-}
 
 // Maps every index to the first vertex with a bit-identical position, so that
 // unwelded input (every face or patch with its own vertices) is connected.
@@ -42,17 +32,28 @@ void weldIndices(const std::vector<Vector3>& positions, std::vector<uint32_t>& i
     for (uint32_t i : indices)
         if (i >= n)
             return; // the topology build reports the bad index
-    std::vector<uint32_t> first(n);
-    std::unordered_map<PositionBits, uint32_t, PositionBitsHash> seen;
-    seen.reserve(n);
-    bool changed = false;
+    std::vector<PositionKey> keys(n);
     for (size_t i = 0; i < n; ++i) {
-        const auto it = seen.emplace(bitsOf(positions[i]), uint32_t(i)).first;
-        first[i] = it->second;
-        changed |= first[i] != i;
+        std::memcpy(&keys[i].x, &positions[i].x, 4);
+        std::memcpy(&keys[i].y, &positions[i].y, 4);
+        std::memcpy(&keys[i].z, &positions[i].z, 4);
+        keys[i].index = uint32_t(i);
     }
-    if (!changed)
-        return;
+    std::sort(keys.begin(), keys.end());
+    std::vector<uint32_t> first;
+    for (size_t i = 1; i < n; ++i) {
+        if (!keys[i].sameBits(keys[i - 1]))
+            continue;
+        if (first.empty()) {
+            first.resize(n);
+            for (size_t v = 0; v < n; ++v)
+                first[v] = uint32_t(v);
+        }
+        // Runs are sorted by index, so the run's first entry is the first vertex.
+        first[keys[i].index] = first[keys[i - 1].index];
+    }
+    if (first.empty())
+        return; // already welded: nothing changes
     for (uint32_t& i : indices)
         i = first[i];
 }

@@ -17,6 +17,7 @@
 #include "StlLoader.h"
 // Processing stages:
 #include "Export.h"
+#include "Raft.h"
 
 namespace qvslicer {
 
@@ -69,7 +70,7 @@ const std::vector<stage_entry_t>& slicing_stages()
         // {CRAFT_SPACE, "space", &run_stage<Space>},
         // {CRAFT_INFILL, "infill", &run_stage<Infill>},
         // {CRAFT_MAKE_HOLE, "makeHole", &run_stage<MakeHole>},
-        // {CRAFT_RAFT, "raft", &run_stage<Raft>},
+        {CRAFT_RAFT, "raft", &run_stage<Raft>},
         {CRAFT_EXPORT, "export", &run_stage<Export>},
     };
     return stages;

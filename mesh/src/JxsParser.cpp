@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "MeshUtils.h"
+
 
 namespace qvmesh {
 
@@ -66,7 +66,7 @@ int JxsParser::loadFile(std::shared_ptr<JxsData> data, const std::string& path)
     m_stream.clear();
     m_stream.open(path, std::ios::binary);
     if (!m_stream.is_open()) {
-        MeshUtils::printLog("src/JxsParser.cpp", __LINE__, "JxsParser: Fail To Open File (%s)\n", path.c_str());
+        std::printf("JxsParser: Fail To Open File (%s)\n", path.c_str());
         return -1;
     }
     m_stream.seekg(0, std::ios::end);

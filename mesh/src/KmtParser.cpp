@@ -2,7 +2,7 @@
 
 #include <KmtSDKFormat/KmtSDKFormatReader.h>
 
-#include "MeshUtils.h"
+#include <cstdio>
 
 namespace qvmesh {
 
@@ -10,7 +10,7 @@ int KmtParser::loadFile(KmtData& data, const std::string& path)
 {
     VANTORIX::KmtSDKFormatReader reader;
     if (!reader.open(path)) {
-        MeshUtils::printLog("src/KmtParser.cpp", __LINE__, "KmtParser: Fail To Open File (%s)\n", path.c_str());
+        std::printf("KmtParser: Fail To Open File (%s)\n", path.c_str());
         return -1;
     }
     if (!reader.pretreatment(data.head))
@@ -26,7 +26,7 @@ int KmtParser::loadFile(KmtData& data, const std::string& path)
     for (uint32_t i = 0; i < count; ++i) {
         VANTORIX::LayerData layer(i);
         if (!reader.sliceLayer(layer)) {
-            MeshUtils::printLog("src/KmtParser.cpp", __LINE__, "KmtParser: Fail To Read Layer %u (%s)\n", i,
+            std::printf("KmtParser: Fail To Read Layer %u (%s)\n", i,
                                 path.c_str());
             data.layers.clear();
             return -4;

@@ -1,0 +1,45 @@
+#pragma once
+
+namespace qvmesh {
+
+// The system's progress callback: an integer percent and the caller's context.
+using ProgressCallback = void (*)(int percent, void* user);
+
+// Reports a growing double accumulator whenever its integer part passes the
+// last value reported; finish() always reports 100.
+class ProgressTracker {
+public:
+    ProgressTracker(ProgressCallback cb, void* user, double step = 0.0)
+        : m_cb(cb), m_user(user), m_step(step)
+    {
+    }
+
+    void setStep(double step) { m_step = step; }
+    void advance() { set(m_value + m_step); }
+    void set(double value)
+    {
+        m_value = value;
+        const int percent = static_cast<int>(value);
+        if (percent > m_last) {
+            m_last = percent;
+            if (m_cb)
+                m_cb(percent, m_user);
+        }
+    }
+    // Reports a percent directly (no accumulation, no filtering).
+    void report(int percent)
+    {
+        if (m_cb)
+            m_cb(percent, m_user);
+    }
+    void finish() { report(100); }
+
+private:
+    ProgressCallback m_cb;
+    void* m_user;
+    double m_step;
+    double m_value = 0.0;
+    int m_last = 0;
+};
+
+} // namespace qvmesh

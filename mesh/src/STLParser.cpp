@@ -1,0 +1,422 @@
+#include "STLParser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "CNumber.h"
+#include "LineReader.h"
+#include "MeshUtils.h"
+#include "QVAssert.h"
+#include "VertexWelder.h"
+
+namespace qvmesh {
+
+namespace {
+const char* const kSolidLine = "solid Korvanetic_EXPORT_STL";      // exact text of the format
+const char* const kEndSolidLine = "endsolid Korvanetic_EXPORT_STL";
+const char* const kBinaryHeader = "korvanetic stl export: ";
+constexpr size_t kRecordSize = 50;
+constexpr size_t kHeaderSize = 84;
+
+bool isBlank(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 1 && u <= 127 && std::isspace(u);
+}
+
+// First five characters, upper-cased.
+std::string head5(const char* s)
+{
+    std::string h;
+    for (int i = 0; i < 5 && s[i]; ++i)
+        h.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(s[i]))));
+    return h;
+}
+
+bool equalsUpper(const char* b, const char* e, const char* word)
+{
+    for (; b < e && *word; ++b, ++word)
+        if (std::toupper(static_cast<unsigned char>(*b)) != *word)
+            return false;
+    return b == e && *word == '\0';
+}
+
+// Splits a trimmed line into at most 8 tokens.
+int tokenize(char* line, const char* tok[8], const char* end[8])
+{
+    int n = 0;
+    char* p = line;
+    while (*p && n < 8) {
+        while (*p && isBlank(*p))
+            ++p;
+        if (!*p)
+            break;
+        tok[n] = p;
+        while (*p && !isBlank(*p))
+            ++p;
+        end[n] = p;
+        ++n;
+    }
+    // Count further tokens only as "more than 8" (never needed beyond that).
+    return n;
+}
+
+void putU32(char* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+Vector3 facetNormal(const Vector3& a, const Vector3& b, const Vector3& c)
+{
+    return (b - a).cross(c - b).normalised();
+}
+
+uint64_t totalFacets(const MeshMatrixList& meshes)
+{
+    uint64_t n = 0;
+    for (const auto& e : meshes)
+        if (e.first)
+            n += e.first->indices().size() / 3;
+    return n;
+}
+} // namespace
+
+STLParser::STLParser(void* user) : m_user(user) {}
+
+STLParser::~STLParser() { closeStream(); }
+
+bool STLParser::isSTLFile(const std::string& path) const
+{
+    if (path.size() >= 4 && MeshUtils::toUpper(path.substr(path.size() - 4)) == ".STL")
+        return true;
+    std::printf("File (%s) Is Not STL!\n", path.c_str());
+    return false;
+}
+
+bool STLParser::openStream(const std::string& path, bool binary, bool write)
+{
+    return MeshUtils::openFileStream(m_stream, path, binary, write);
+}
+
+void STLParser::closeStream()
+{
+    if (m_stream.is_open())
+        m_stream.close();
+}
+
+std::string STLParser::readLine()
+{
+    LineReader reader(m_stream);
+    for (;;) {
+        const LineReader::Status st = reader.next();
+        if (st == LineReader::End || st == LineReader::Error)
+            return std::string();
+        if (st == LineReader::TooLong) {
+            // Cut at 1023 characters; the rest of the line was skipped.
+            std::string s(reader.buffer());
+            MeshUtils::trim(s);
+            if (!s.empty())
+                return s;
+            continue;
+        }
+        std::string s(reader.buffer());
+        if (s.empty())
+            return s;
+        MeshUtils::trim(s);
+        if (!s.empty())
+            return s;
+    }
+}
+
+bool STLParser::isBinary(const std::string& path)
+{
+    if (!openStream(path, false, false))
+        return true;
+    m_stream.seekg(0);
+    const std::string first = readLine();
+    const std::string second = readLine();
+    closeStream();
+    return !(head5(first.c_str()) == "SOLID" && head5(second.c_str()) == "FACET");
+}
+
+int STLParser::loadMesh(Mesh& mesh, const std::string& path, ProgressCallback cb)
+{
+    std::printf("Begin LoadMesh\n");
+    if (!isSTLFile(path))
+        return 0;
+    const bool binary = isBinary(path);
+    int result = -1;
+    if (openStream(path, binary, false))
+        result = binary ? loadBinaryMesh(mesh, cb) : loadAsciiMesh(mesh, cb);
+    closeStream();
+    std::printf("Vertex Count: %lu\n", static_cast<unsigned long>(mesh.vertices().size()));
+    std::printf("Triangle Count: %lu\n", static_cast<unsigned long>(mesh.normals().size()));
+    return result;
+}
+
+size_t STLParser::getAsciiFacetNumber()
+{
+    if (!m_stream.is_open())
+        return 0;
+    m_stream.clear();
+    m_stream.seekg(0);
+    LineReader reader(m_stream);
+    size_t count = 0;
+    for (;;) {
+        const LineReader::Status st = reader.next();
+        if (st == LineReader::End || st == LineReader::Error)
+            break;
+        if (st == LineReader::TooLong)
+            continue;
+        const char* p = reader.buffer();
+        while (*p && isBlank(*p))
+            ++p;
+        if (head5(p) == "FACET")
+            ++count;
+    }
+    m_stream.clear();
+    m_stream.seekg(0);
+    return count;
+}
+
+int STLParser::finishLoad(Mesh& mesh, ProgressTracker& progress)
+{
+    if (mesh.vertices().empty())
+        return -1;
+    mesh.vertices().shrink_to_fit();
+    generateNormals(mesh.normals(), mesh.vertices(), mesh.indices());
+    progress.finish();
+    return 0;
+}
+
+int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback cb)
+{
+    if (!m_stream.is_open())
+        return -1;
+    mesh.clear();
+    const size_t facets = getAsciiFacetNumber();
+    if (facets == 0)
+        return -1;
+    mesh.indices().reserve(facets * 3);
+    ProgressTracker progress(cb, m_user, 100.0 / (3.0 * double(facets)));
+    VertexWelder welder(mesh.vertices(), facets / 2 + 16);
+
+    LineReader reader(m_stream);
+    for (;;) {
+        const LineReader::Status st = reader.next();
+        if (st == LineReader::End)
+            break;
+        if (st == LineReader::Error)
+            return -1;
+        if (st == LineReader::TooLong)
+            continue;
+        const char* tok[8];
+        const char* end[8];
+        const int n = tokenize(reader.buffer(), tok, end);
+        if (n < 4)
+            continue;
+        if (equalsUpper(tok[0], end[0], "VERTEX")) {
+            Vector3 p;
+            for (int k = 0; k < 3; ++k)
+                p[k] = cnum::parseFloat(tok[k + 1], end[k + 1]);
+            mesh.indices().push_back(welder.insert(p));
+            progress.advance();
+        } else if (equalsUpper(tok[0], end[0], "ENDSOLID")) {
+            break;
+        }
+    }
+    welder.release();
+    return finishLoad(mesh, progress);
+}
+
+int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback cb)
+{
+    if (!m_stream.is_open())
+        return -1;
+    mesh.clear();
+    m_stream.clear();
+    m_stream.seekg(0, std::ios::end);
+    const std::streamoff end = m_stream.tellg();
+    const uint64_t size = end > 0 ? uint64_t(end) : 0;
+    const uint64_t capacity = size >= kHeaderSize ? (size - kHeaderSize) / kRecordSize : 0;
+
+    int32_t stored = 0;
+    m_stream.seekg(80);
+    if (size >= kHeaderSize)
+        m_stream.read(reinterpret_cast<char*>(&stored), 4);
+    uint64_t count = stored > 0 ? uint64_t(stored) : 0;
+    if (stored <= 0 || count > capacity) {
+        std::printf("triangle size too large(%i), modify it to %i\n", stored,
+                    static_cast<int>(std::min<uint64_t>(capacity, INT32_MAX)));
+        count = capacity;
+    }
+    // Index list limit: 32-bit indices of at most UINT32_MAX vertices.
+    count = std::min<uint64_t>(count, uint64_t(UINT32_MAX) / 3);
+    if (count == 0)
+        return -1;
+
+    mesh.indices().reserve(size_t(count) * 3);
+    mesh.vertices().reserve(size_t(count / 2 + 16));
+    ProgressTracker progress(cb, m_user, 100.0 / double(count));
+    VertexWelder welder(mesh.vertices(), size_t(count / 2 + 16));
+
+    m_stream.clear();
+    m_stream.seekg(kHeaderSize);
+    constexpr size_t kChunk = 8192; // facets per read
+    std::vector<char> buf(kChunk * kRecordSize);
+    uint64_t done = 0;
+    while (done < count) {
+        const size_t n = size_t(std::min<uint64_t>(kChunk, count - done));
+        m_stream.read(buf.data(), std::streamsize(n * kRecordSize));
+        if (size_t(m_stream.gcount()) != n * kRecordSize)
+            return -1; // the file shrank under us
+        for (size_t i = 0; i < n; ++i) {
+            const char* rec = buf.data() + i * kRecordSize + 12;
+            for (int k = 0; k < 3; ++k) {
+                Vector3 p;
+                std::memcpy(&p, rec + 12 * k, 12);
+                mesh.indices().push_back(welder.insert(p));
+            }
+            progress.advance();
+        }
+        done += n;
+    }
+    welder.release();
+    return finishLoad(mesh, progress);
+}
+
+void STLParser::generateNormals(std::vector<Vector3>& normals, const std::vector<Vector3>& vertices,
+                                const std::vector<uint32_t>& indices)
+{
+    std::vector<Vector3>().swap(normals);
+    if (vertices.empty() || indices.empty())
+        return;
+    const size_t n = indices.size() / 3;
+    normals.resize(n);
+    for (size_t t = 0; t < n; ++t) {
+        const Vector3& a = vertices[indices[3 * t]];
+        const Vector3& b = vertices[indices[3 * t + 1]];
+        const Vector3& c = vertices[indices[3 * t + 2]];
+        normals[t] = (b - a).cross(c - a).normalised();
+    }
+}
+
+void STLParser::transformVertex(std::vector<Vector3>& out, const std::vector<Vector3>& in,
+                                const Matrix4& m)
+{
+    out.resize(in.size());
+    for (size_t i = 0; i < in.size(); ++i)
+        out[i] = m * in[i];
+}
+
+int STLParser::saveMesh(const std::string& path, const MeshMatrixList& meshes, bool binary,
+                        ProgressCallback cb)
+{
+    if (meshes.empty() || !isSTLFile(path))
+        return 0;
+    if (!openStream(path, binary, true))
+        return -1;
+    int result = binary ? writeBinaryMesh(meshes, cb) : writeAsciiMesh(meshes, cb);
+    // A failed write or close (a full disk) is a failure, never a success.
+    if (m_stream.is_open()) {
+        m_stream.flush();
+        if (m_stream.fail())
+            result = -1;
+        m_stream.close();
+        if (m_stream.fail())
+            result = -1;
+    }
+    return result;
+}
+
+int STLParser::writeBinaryMesh(const MeshMatrixList& meshes, ProgressCallback cb)
+{
+    if (meshes.empty() || !m_stream.is_open())
+        return -1;
+    const uint64_t facetNum = totalFacets(meshes);
+    QV_ASSERT(facetNum <= UINT32_MAX, "facetNum <= UINT32_MAX", "src/StlParser");
+    ProgressTracker progress(cb, m_user, facetNum ? double(100.0f / float(facetNum)) : 0.0);
+
+    char header[84] = {};
+    const std::string text = kBinaryHeader + MeshUtils::getTimeString();
+    std::memcpy(header, text.data(), std::min<size_t>(text.size(), 80));
+    putU32(header + 80, uint32_t(facetNum));
+    m_stream.write(header, sizeof header);
+
+    std::vector<Vector3> placed;
+    constexpr size_t kChunk = 8192;
+    std::vector<char> buf;
+    buf.reserve(kChunk * kRecordSize);
+    for (const auto& entry : meshes) {
+        if (!entry.first)
+            continue;
+        const Mesh& mesh = *entry.first;
+        transformVertex(placed, mesh.vertices(), entry.second);
+        const bool mirrored = entry.second.determinant() < 0.0f;
+        const auto& ix = mesh.indices();
+        for (size_t t = 0; t + 2 < ix.size(); t += 3) {
+            const Vector3& a = placed[ix[t]];
+            const Vector3& b = placed[ix[t + (mirrored ? 2 : 1)]];
+            const Vector3& c = placed[ix[t + (mirrored ? 1 : 2)]];
+            const Vector3 n = facetNormal(a, b, c);
+            char rec[kRecordSize] = {};
+            std::memcpy(rec, &n, 12);
+            std::memcpy(rec + 12, &a, 12);
+            std::memcpy(rec + 24, &b, 12);
+            std::memcpy(rec + 36, &c, 12);
+            buf.insert(buf.end(), rec, rec + kRecordSize);
+            if (buf.size() >= kChunk * kRecordSize) {
+                m_stream.write(buf.data(), std::streamsize(buf.size()));
+                buf.clear();
+            }
+            progress.advance();
+        }
+    }
+    m_stream.write(buf.data(), std::streamsize(buf.size()));
+    progress.finish();
+    return m_stream.fail() ? -1 : 0;
+}
+
+int STLParser::writeAsciiMesh(const MeshMatrixList& meshes, ProgressCallback cb)
+{
+    if (meshes.empty() || !m_stream.is_open())
+        return -1;
+    const uint64_t facetNum = totalFacets(meshes);
+    ProgressTracker progress(cb, m_user, facetNum ? double(100.0f / float(facetNum)) : 0.0);
+    std::ostream& os = m_stream;
+    os << kSolidLine << '\n';
+    auto writeVec = [&os](const Vector3& v) {
+        cnum::writeFloat(os, v.x);
+        os.put(' ');
+        cnum::writeFloat(os, v.y);
+        os.put(' ');
+        cnum::writeFloat(os, v.z);
+        os.put('\n');
+    };
+    std::vector<Vector3> placed;
+    for (const auto& entry : meshes) {
+        if (!entry.first)
+            continue;
+        const Mesh& mesh = *entry.first;
+        transformVertex(placed, mesh.vertices(), entry.second);
+        const bool mirrored = entry.second.determinant() < 0.0f;
+        const auto& ix = mesh.indices();
+        for (size_t t = 0; t + 2 < ix.size(); t += 3) {
+            const Vector3& a = placed[ix[t]];
+            const Vector3& b = placed[ix[t + (mirrored ? 2 : 1)]];
+            const Vector3& c = placed[ix[t + (mirrored ? 1 : 2)]];
+            os << "  facet normal ";
+            writeVec(facetNormal(a, b, c));
+            os << "    outer loop\n";
+            for (const Vector3* v : {&a, &b, &c}) {
+                os << "      vertex ";
+                writeVec(*v);
+            }
+            os << "    endloop\n  endfacet\n";
+            progress.advance();
+        }
+    }
+    os << kEndSolidLine << '\n';
+    progress.finish();
+    return m_stream.fail() ? -1 : 0;
+}
+
+} // namespace qvmesh

@@ -17,7 +17,10 @@
 #include "StlLoader.h"
 // Processing stages:
 #include "Export.h"
+#include "Infill.h"
+#include "MakeHole.h"
 #include "Raft.h"
+#include "Space.h"
 
 namespace qvslicer {
 
@@ -67,9 +70,9 @@ const std::vector<stage_entry_t>& slicing_stages()
 {
     static const std::vector<stage_entry_t> stages = {
         // {CRAFT_DIE_HOLE, "dieHole", &run_stage<DieHole>},
-        // {CRAFT_SPACE, "space", &run_stage<Space>},
-        // {CRAFT_INFILL, "infill", &run_stage<Infill>},
-        // {CRAFT_MAKE_HOLE, "makeHole", &run_stage<MakeHole>},
+        {CRAFT_SPACE, "space", &run_stage<Space>},
+        {CRAFT_INFILL, "infill", &run_stage<Infill>},
+        {CRAFT_MAKE_HOLE, "makeHole", &run_stage<MakeHole>},
         {CRAFT_RAFT, "raft", &run_stage<Raft>},
         {CRAFT_EXPORT, "export", &run_stage<Export>},
     };

@@ -50,6 +50,12 @@ public:
     void encode(const std::vector<ClipperLib::Paths>& groups, uint32_t& codedLen,
                 std::vector<uint8_t>& compressed);
 
+    // The coded length as the record's u32; a longer one is refused.
+    static uint32_t checked_coded_length(uint64_t coded);
+    // Paints once on the calling thread, so that the painter's process-wide
+    // lazy set-up is done before worker threads paint.
+    static void warm_up();
+
     const QImage& image() const { return m_image; }
     const layer_image_geometry_t& geometry() const { return m_geo; }
 

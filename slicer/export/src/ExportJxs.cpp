@@ -100,6 +100,7 @@ void ExportJxs::init_vals(const slicer_config_t& config)
     m_geo = layer_image_geometry_t::from_config(config.poly2img);
     m_encoders.clear();
     m_encoders.push_back(std::make_unique<LayerImageEncoder>(m_geo));
+    LayerImageEncoder::warm_up();
     m_param.init_vals(config);
 }
 

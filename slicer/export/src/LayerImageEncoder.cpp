@@ -179,9 +179,7 @@ void LayerImageEncoder::encode(const std::vector<ClipperLib::Paths>& groups, uin
     }
     coder.add_run(0, static_cast<uint64_t>((height - bottom) * stride));
     const uint64_t coded = coder.finish();
-    if (coded > UINT32_MAX)
-        throw std::runtime_error("layer image too large: coded length " + std::to_string(coded)
-                                 + " exceeds the file's 32-bit field");
+    codedLen = checked_coded_length(coded);
     uLongf bound = compressBound(static_cast<uLong>(coded));
     if (compressed.size() < bound)
         compressed.resize(bound);
@@ -189,7 +187,24 @@ void LayerImageEncoder::encode(const std::vector<ClipperLib::Paths>& groups, uin
     if (compress(compressed.data(), &outLen, m_rle.data(), static_cast<uLong>(coded)) != Z_OK)
         throw std::runtime_error("zlib compress error.");
     compressed.resize(outLen);
-    codedLen = static_cast<uint32_t>(coded);
+}
+
+uint32_t LayerImageEncoder::checked_coded_length(uint64_t coded)
+{
+    if (coded > UINT32_MAX)
+        throw std::runtime_error("layer image too large: coded length " + std::to_string(coded)
+                                 + " exceeds the file's 32-bit field");
+    return static_cast<uint32_t>(coded);
+}
+
+void LayerImageEncoder::warm_up()
+{
+    QImage image(8, 8, QImage::Format_Grayscale8);
+    QPainterPath path;
+    path.addPolygon(QPolygonF({QPointF(1, 1), QPointF(6, 2), QPointF(3, 6)}));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillPath(path, QBrush(Qt::white, Qt::SolidPattern));
 }
 
 } // namespace qvslicer

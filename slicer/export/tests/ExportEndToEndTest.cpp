@@ -128,6 +128,18 @@ TEST(ExportEndToEnd, SvgWinsOverJxs)
     const std::string text = qvtest::TempDir::read(svg);
     EXPECT_NE(text.find("layercount=\"200\""), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 7), "</svg>\n");
+    // One group per layer, numbered in order, each with the cube's section
+    // of 100 mm^2 = 1 cm^2 and one path.
+    size_t groups = 0;
+    for (size_t at = text.find("<g id=\"layer-"); at != std::string::npos;
+         at = text.find("<g id=\"layer-", at + 1)) {
+        const std::string head = "<g id=\"layer-" + std::to_string(groups) + "\" area=\"";
+        ASSERT_EQ(text.compare(at, head.size(), head), 0) << text.substr(at, 60);
+        // Loading truncates the -5 mm corners to -4.999 mm: 9.999 mm sides.
+        EXPECT_NEAR(std::atof(text.c_str() + at + head.size()), 1.0, 1e-3);
+        ++groups;
+    }
+    EXPECT_EQ(groups, 200u);
 }
 
 TEST(ExportEndToEnd, LayerImageTooLargeExitsCleanly)

@@ -144,6 +144,9 @@ TEST(LayerImageEncoder, RefusesImagesQtCannotHold)
     p.pixelX = 46000;
     p.pixelY = 46000;
     EXPECT_NO_THROW(layer_image_geometry_t::from_config(p));
+    // Coded data longer than the record's 32-bit length field are refused.
+    EXPECT_EQ(LayerImageEncoder::checked_coded_length(UINT32_MAX), UINT32_MAX);
+    EXPECT_THROW(LayerImageEncoder::checked_coded_length(uint64_t(UINT32_MAX) + 1), std::runtime_error);
 }
 
 TEST(LayerImageEncoder, DrawsSquareWithHoleAndZeroesPadding)

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -124,8 +125,9 @@ void OptParser::set_default(opt_data_t& data)
 std::optional<int> OptParser::parse(const char* cmdFile, opt_data_t& data)
 {
     const std::string path = cmdFile ? cmdFile : "";
+    std::error_code ec;
     std::ifstream in(path);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path, ec)) {
         m_out << "can't open file " << path << std::endl;
         return -1;
     }

@@ -84,6 +84,7 @@ TEST(MainTest, ExitCodesAndMessages)
         {{"--model", "file:a", "-V"}, 0, "qvslicer vesion: 1.4.2\n"},
         {{}, 255, "not specify any stl models.\n"},
         {{missingCmd}, 255, "can't open file " + missingCmd + "\n"},
+        {{dir.file("")}, 255, "can't open file " + dir.file("") + "\n"}, // a folder
         {{"--model", "file:a", "--jxs", "o.jxs", "--small-thumb", "s"}, 255, "not specify thumbnail file.\n"},
         {{"--model", "file:a", "--svg", "o", "--small-thumb", "s", "--small-thumb", "t"}, 255,
          "option '--small-thumb' cannot be specified more than once\n"},
@@ -97,6 +98,7 @@ TEST(MainTest, ExitCodesAndMessages)
          "unrecognised die hole param option: 1;2\n"},
         {{"--model", "file:a", "--svg", "o"}, 255, "fail to open file ./default.cfg\n"},
         {{"-C", bad, "--model", "file:a", "--svg", "o"}, 255, "<unspecified file>(3): duplicate key name\n"},
+        {{"-C", dir.file(""), "--model", "file:a", "--svg", "o"}, 255, "fail to open file " + dir.file("") + "\n"},
         // Parsed and configured: the run starts and stops at the missing model.
         {{"-C", ini, "--model", "file:a", "--svg", "o"}, 255, "load start!\nfail to open file a\n"},
         {{cmd}, 255, "load start!\nfail to open file a.stl\n"},

@@ -1,6 +1,8 @@
 #include "DiskFile.h"
 
 #include <stdexcept>
+
+#include <sys/stat.h>
 #include <utility>
 
 namespace qvslicer {
@@ -16,6 +18,13 @@ void DiskFile::open(open_mode_t mode)
     m_file = std::fopen(m_path.c_str(), mode == OPEN_READ ? "rb" : "wb");
     if (!m_file)
         throw std::runtime_error("fail to open file " + m_path);
+    // The C library opens a folder for reading, and every read then fails
+    // like an empty file: refuse it here instead.
+    struct stat st;
+    if (fstat(fileno(m_file), &st) == 0 && S_ISDIR(st.st_mode)) {
+        close();
+        throw std::runtime_error("fail to open file " + m_path);
+    }
 }
 
 int DiskFile::close()

@@ -95,7 +95,7 @@ TEST(DiskFileTest, OpenFailuresNameThePath)
     const std::string missing = dir.file("missing.ini");
     const std::string noFolder = dir.file("nofolder/out.svg");
     struct Case { std::string path; open_mode_t mode; } cases[] = {
-        {missing, OPEN_READ}, {noFolder, OPEN_WRITE}};
+        {missing, OPEN_READ}, {noFolder, OPEN_WRITE}, {dir.file(""), OPEN_READ}};
     for (const auto& c : cases) {
         DiskFile f(c.path);
         try {

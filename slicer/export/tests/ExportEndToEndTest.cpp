@@ -151,3 +151,31 @@ TEST(ExportEndToEnd, LayerImageTooLargeExitsCleanly)
     EXPECT_NE(qvtest::TempDir::read(c.dir.file("log")).find("layer image too large: 51200x51200"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(jxs));
 }
+
+TEST(ExportEndToEnd, SvgOfCubeWithDefaultRaft)
+{
+    Cube c;
+    // Every setting at its default: 0.18 mm layers, the raft on (0.2 mm thick).
+    c.cfg = c.dir.write("defaults.cfg", "");
+    const std::string svg = c.dir.file("cube.svg");
+    ASSERT_EQ(run_engine("--config " + c.cfg + " --svg " + svg + " --model file:" + c.stl, c.dir.file("log")), 0)
+        << qvtest::TempDir::read(c.dir.file("log"));
+    const std::string text = qvtest::TempDir::read(svg);
+    std::vector<double> areas;
+    for (size_t at = text.find("<g id=\"layer-"); at != std::string::npos;
+         at = text.find("<g id=\"layer-", at + 1)) {
+        const std::string head = "<g id=\"layer-" + std::to_string(areas.size()) + "\" area=\"";
+        ASSERT_EQ(text.compare(at, head.size(), head), 0) << text.substr(at, 60);
+        areas.push_back(std::atof(text.c_str() + at + head.size()));
+    }
+    const size_t raft = 2;   // ceil(0.2 / 0.18)
+    const size_t model = 56; // ceil(10 / 0.18)
+    ASSERT_EQ(areas.size(), raft + model);
+    EXPECT_NE(text.find("layercount=\"" + std::to_string(raft + model) + "\""), std::string::npos);
+    for (size_t i = 0; i < areas.size(); ++i) {
+        if (i < raft)
+            EXPECT_GT(areas[i], 1.5) << "raft layer " << i; // the plate reaches beyond the cube
+        else
+            EXPECT_NEAR(areas[i], 1.0, 1e-3) << "layer " << i;
+    }
+}

@@ -29,7 +29,9 @@ constexpr int kVersionMinor = 4;
 constexpr int kVersionPatch = 2;
 // A command file holds one command line; anything bigger is not one.
 constexpr std::streamoff kMaxCommandFileSize = 16 * 1024 * 1024;
-const char* const kStrayTokens = "stray-tokens";
+// Hidden option that collects stray tokens; its name cannot be typed as a
+// prefix of an option, so "--st" stays an unknown option.
+const char* const kStrayTokens = "\x7fstray-tokens";
 
 std::shared_ptr<IVirtualFile> disk_file(const std::string& path)
 {

@@ -131,6 +131,7 @@ TEST(OptParserTest, ChecksRunInOrder)
         {{"--model", "file:a", "--die-info", "d.svg"}, std::nullopt, ""},
         {{"--model", "file:a", "-V"}, 0, "qvslicer vesion: 1.4.2\n"},
         {{"--bogus"}, -1, "unrecognised option '--bogus'\n"},
+        {{"--st", "x"}, -1, "unrecognised option '--st'\n"},
         {{"--svg", "a", "--svg", "b"}, -1, "option '--svg' cannot be specified more than once\n"},
         {{"--svg"}, -1, "the required argument for option '--svg' is missing\n"},
     };

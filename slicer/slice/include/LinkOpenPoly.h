@@ -16,9 +16,20 @@ namespace qvslicer {
 
 class LinkOpenPoly {
 public:
+    // A joined line string is kept as its two pieces (each possibly
+    // reversed) rather than copied: a string that grows one piece at a time
+    // would otherwise be copied and re-measured at every join, quadratic in
+    // the number of pieces. Its points are laid out once, when it leaves.
     struct line_str_t {
-        ClipperLib::Path points;
-        float length = 0; // open length, without the closing edge
+        ClipperLib::Path points; // the points of an input string (a leaf)
+        int32_t left = -1;       // pieces of a joined string, -1 for a leaf
+        int32_t right = -1;
+        bool leftReversed = false;
+        bool rightReversed = false;
+        ClipperLib::IntPoint first;
+        ClipperLib::IntPoint last;
+        double exactLength = 0; // sum of the edge lengths
+        float length = 0;       // open length, without the closing edge
         bool open = true;
     };
 
@@ -50,9 +61,13 @@ public:
     ClipperLib::Path link_line_str_point2(const line_str_gap_t& gap) const;
     void remove_gap(int32_t index);
     void get_unlinked_paths(ClipperLib::Paths& out) const;
+    // The points of line string `index`, in order.
+    ClipperLib::Path points_of(int32_t index) const;
 
 private:
     int32_t appendLineStr(ClipperLib::Path points);
+    int32_t appendJoined(int32_t left, bool leftReversed, int32_t right, bool rightReversed);
+    ClipperLib::IntPoint firstOf(int32_t index, bool reversed) const;
 
     int32_t m_maxGap = 0;
     float m_maxRatio = 0;

@@ -73,52 +73,107 @@ void LinkOpenPoly::init(const ClipperLib::Paths& input, float maxGap, float maxR
 int32_t LinkOpenPoly::appendLineStr(ClipperLib::Path points)
 {
     line_str_t ls;
-    ls.length = static_cast<float>(Polygon::length(points, false));
+    ls.exactLength = Polygon::length(points, false);
+    ls.length = static_cast<float>(ls.exactLength);
+    if (!points.empty()) {
+        ls.first = points.front();
+        ls.last = points.back();
+    }
     ls.points = std::move(points);
     ls.open = true;
     m_lineStrs.push_back(std::move(ls));
     return static_cast<int32_t>(m_lineStrs.size()) - 1;
 }
 
+ClipperLib::IntPoint LinkOpenPoly::firstOf(int32_t index, bool reversed) const
+{
+    return reversed ? m_lineStrs[index].last : m_lineStrs[index].first;
+}
+
+int32_t LinkOpenPoly::appendJoined(int32_t left, bool leftReversed, int32_t right, bool rightReversed)
+{
+    line_str_t ls;
+    ls.left = left;
+    ls.right = right;
+    ls.leftReversed = leftReversed;
+    ls.rightReversed = rightReversed;
+    ls.first = firstOf(left, leftReversed);
+    ls.last = firstOf(right, !rightReversed);
+    const ClipperLib::IntPoint a = firstOf(left, !leftReversed);
+    const ClipperLib::IntPoint b = firstOf(right, rightReversed);
+    const double dx = static_cast<double>(b.X - a.X);
+    const double dy = static_cast<double>(b.Y - a.Y);
+    // The length of the laid-out points, summed piece by piece.
+    ls.exactLength = m_lineStrs[left].exactLength + std::sqrt(dx * dx + dy * dy) + m_lineStrs[right].exactLength;
+    ls.length = static_cast<float>(ls.exactLength);
+    ls.open = true;
+    m_lineStrs.push_back(std::move(ls));
+    return static_cast<int32_t>(m_lineStrs.size()) - 1;
+}
+
+ClipperLib::Path LinkOpenPoly::points_of(int32_t index) const
+{
+    // Walks the pieces with an explicit stack: joined strings nest as deep
+    // as they have pieces.
+    ClipperLib::Path out;
+    std::vector<std::pair<int32_t, bool>> todo{{index, false}};
+    while (!todo.empty()) {
+        const auto [i, reversed] = todo.back();
+        todo.pop_back();
+        const line_str_t& ls = m_lineStrs[i];
+        if (ls.left < 0) {
+            if (reversed)
+                out.insert(out.end(), ls.points.rbegin(), ls.points.rend());
+            else
+                out.insert(out.end(), ls.points.begin(), ls.points.end());
+            continue;
+        }
+        // Pushed in reverse of the order they are laid out.
+        if (reversed) {
+            todo.emplace_back(ls.left, !ls.leftReversed);
+            todo.emplace_back(ls.right, !ls.rightReversed);
+        } else {
+            todo.emplace_back(ls.right, ls.rightReversed);
+            todo.emplace_back(ls.left, ls.leftReversed);
+        }
+    }
+    return out;
+}
+
 void LinkOpenPoly::try_make_poly(int32_t index, ClipperLib::Paths& closed)
 {
     line_str_t& ls = m_lineStrs[index];
-    if (!ls.open || ls.points.empty() || !(ls.points.front() == ls.points.back()))
+    if (!ls.open || !(ls.first == ls.last))
+        return;
+    if (ls.left < 0 && ls.points.empty())
         return;
     remove_gap(index);
     ls.open = false;
-    ls.points.pop_back();
-    closed.push_back(std::move(ls.points));
-    ClipperLib::Path().swap(ls.points);
+    ClipperLib::Path points = points_of(index);
+    points.pop_back();
+    closed.push_back(std::move(points));
 }
 
 void LinkOpenPoly::insert_terminal(int32_t index)
 {
-    const ClipperLib::Path& pts = m_lineStrs[index].points;
-    if (pts.empty())
-        return;
-    m_grid->insert(pts.front(), {index, true});
-    m_grid->insert(pts.back(), {index, false});
+    const line_str_t& ls = m_lineStrs[index];
+    m_grid->insert(ls.first, {index, true});
+    m_grid->insert(ls.last, {index, false});
 }
 
 void LinkOpenPoly::remove_gap(int32_t index)
 {
     // Terminals sit only in the cells of the two end points, so those are the
     // only cells to clean; walking the whole grid made repair quadratic.
-    const ClipperLib::Path& pts = m_lineStrs[index].points;
-    if (pts.empty())
-        return;
-    m_grid->remove(pts.front(), index);
-    m_grid->remove(pts.back(), index);
+    const line_str_t& ls = m_lineStrs[index];
+    m_grid->remove(ls.first, index);
+    m_grid->remove(ls.last, index);
 }
 
 void LinkOpenPoly::insert_gap(int32_t index)
 {
-    const ClipperLib::Path& pts = m_lineStrs[index].points;
-    if (pts.empty())
-        return;
-    const ClipperLib::IntPoint first = pts.front();
-    const ClipperLib::IntPoint last = pts.back();
+    const ClipperLib::IntPoint first = m_lineStrs[index].first;
+    const ClipperLib::IntPoint last = m_lineStrs[index].last;
     m_grid->get_nearby(first.X, first.Y, m_nearby);
     for (const line_str_terminal_t& t : m_nearby) {
         if (t.index > index)
@@ -147,8 +202,8 @@ void LinkOpenPoly::make_gap(int32_t i, bool iStart, int32_t j, bool jStart)
 {
     const line_str_t& a = m_lineStrs[i];
     const line_str_t& b = m_lineStrs[j];
-    const ClipperLib::IntPoint& p = iStart ? a.points.front() : a.points.back();
-    const ClipperLib::IntPoint& q = jStart ? b.points.front() : b.points.back();
+    const ClipperLib::IntPoint p = iStart ? a.first : a.last;
+    const ClipperLib::IntPoint q = jStart ? b.first : b.last;
     const double dx = static_cast<double>(p.X - q.X);
     const double dy = static_cast<double>(p.Y - q.Y);
     line_str_gap_t gap;
@@ -178,74 +233,73 @@ int32_t LinkOpenPoly::link_best_gap()
     return -1;
 }
 
+namespace {
+
+// How the two line strings of a gap are laid out: (first piece, reversed),
+// (second piece, reversed). The longer keeps its direction; on equal lengths
+// Q (line string j) is the one reversed.
+struct join_layout_t {
+    int32_t left;
+    bool leftReversed;
+    int32_t right;
+    bool rightReversed;
+};
+
+join_layout_t layoutOf(const LinkOpenPoly::line_str_gap_t& gap, bool qLonger)
+{
+    const int32_t p = gap.i;
+    const int32_t q = gap.j;
+    if (gap.iStart && !gap.jStart)
+        return {q, false, p, false}; // Q's end joins P's start
+    if (!gap.iStart && gap.jStart)
+        return {p, false, q, false};
+    if (gap.iStart && gap.jStart)
+        return qLonger ? join_layout_t{p, true, q, false} : join_layout_t{q, true, p, false};
+    return qLonger ? join_layout_t{q, false, p, true} : join_layout_t{p, false, q, true};
+}
+
+} // namespace
+
 ClipperLib::Path LinkOpenPoly::link_line_str_point2(const line_str_gap_t& gap) const
 {
-    const line_str_t& p = m_lineStrs[gap.i];
-    const line_str_t& q = m_lineStrs[gap.j];
-    ClipperLib::Path out;
-    out.reserve(p.points.size() + q.points.size());
-    auto append = [&out](const ClipperLib::Path& src, bool reversed) {
-        if (reversed)
-            out.insert(out.end(), src.rbegin(), src.rend());
-        else
-            out.insert(out.end(), src.begin(), src.end());
-    };
-    const bool qLonger = q.length > p.length;
-    if (gap.iStart && !gap.jStart) {
-        append(q.points, false);
-        append(p.points, false);
-    } else if (!gap.iStart && gap.jStart) {
-        append(p.points, false);
-        append(q.points, false);
-    } else if (gap.iStart && gap.jStart) {
-        // The longer keeps its direction; on equal lengths Q is reversed.
-        if (qLonger) {
-            append(p.points, true);
-            append(q.points, false);
-        } else {
-            append(q.points, true);
-            append(p.points, false);
-        }
-    } else {
-        if (qLonger) {
-            append(q.points, false);
-            append(p.points, true);
-        } else {
-            append(p.points, false);
-            append(q.points, true);
-        }
-    }
+    const join_layout_t l = layoutOf(gap, m_lineStrs[gap.j].length > m_lineStrs[gap.i].length);
+    ClipperLib::Path out = points_of(l.left);
+    if (l.leftReversed)
+        std::reverse(out.begin(), out.end());
+    ClipperLib::Path second = points_of(l.right);
+    if (l.rightReversed)
+        std::reverse(second.begin(), second.end());
+    out.insert(out.end(), second.begin(), second.end());
     return out;
 }
 
 int32_t LinkOpenPoly::link_line_str(const line_str_gap_t& gap)
 {
-    ClipperLib::Path points;
     if (gap.i == gap.j) {
+        // Closing one line string: its points, then its first point again.
         line_str_t& ls = m_lineStrs[gap.i];
-        points = ls.points;
-        points.push_back(ls.points.front());
         ls.open = false;
         remove_gap(gap.i);
-    } else {
-        points = link_line_str_point2(gap);
-        m_lineStrs[gap.i].open = false;
-        m_lineStrs[gap.j].open = false;
-        remove_gap(gap.i);
-        remove_gap(gap.j);
+        const int32_t closing = appendLineStr(ClipperLib::Path{m_lineStrs[gap.i].first});
+        m_lineStrs[closing].open = false; // a piece, never linked by itself
+        return appendJoined(gap.i, false, closing, false);
     }
-    // Merged line strings keep no points: only the new one is used from now.
-    ClipperLib::Path().swap(m_lineStrs[gap.i].points);
-    ClipperLib::Path().swap(m_lineStrs[gap.j].points);
-    return appendLineStr(std::move(points));
+    const join_layout_t l = layoutOf(gap, m_lineStrs[gap.j].length > m_lineStrs[gap.i].length);
+    m_lineStrs[gap.i].open = false;
+    m_lineStrs[gap.j].open = false;
+    remove_gap(gap.i);
+    remove_gap(gap.j);
+    return appendJoined(l.left, l.leftReversed, l.right, l.rightReversed);
 }
 
 void LinkOpenPoly::get_unlinked_paths(ClipperLib::Paths& out) const
 {
-    out.clear();
-    for (const line_str_t& ls : m_lineStrs)
-        if (ls.open)
-            out.push_back(ls.points);
+    // Built aside first: `out` may be the input list, already copied in.
+    ClipperLib::Paths open;
+    for (int32_t i = 0; i < static_cast<int32_t>(m_lineStrs.size()); ++i)
+        if (m_lineStrs[i].open)
+            open.push_back(points_of(i));
+    out = std::move(open);
 }
 
 } // namespace qvslicer

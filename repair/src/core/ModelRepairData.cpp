@@ -235,6 +235,9 @@ void ModelRepairData::init()
             if (m_indices[i] >= vertexCount)
                 throw std::out_of_range("vertex index out of range");
 
+        // Picking tests rays against this box first.
+        updateBoundingBox();
+
         std::vector<SortedFace> records(faceCount);
         for (size_t f = 0; f < faceCount; ++f) {
             SortedFace& r = records[f];

@@ -20,6 +20,9 @@ struct EdgeGraph;
 
 // Working data of every repair operation: the mesh of ModelData turned into
 // face, edge and vertex records that know their neighbours.
+bool compareSortIntersectFaceCount(Face* a, Face* b);
+bool compareSortFaceLoop(std::vector<uint32_t> a, std::vector<uint32_t> b);
+
 class ModelRepairData : public ModelData {
 public:
     ModelRepairData();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Box3.h"
+#include "core/Face.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace qvrepair {
+
+// Uniform grid over face boxes, stored in a hash from cell to faces.
+class SpatialHash {
+public:
+    struct Cell {
+        int32_t x, y, z;
+        bool operator==(const Cell& o) const { return x == o.x && y == o.y && z == o.z; }
+    };
+    struct CellHash {
+        size_t operator()(const Cell& c) const
+        {
+            // Prime multipliers of optimized spatial hashing.
+            return (size_t(uint64_t(c.x)) * 73856093u) ^ (size_t(uint64_t(c.y)) * 19349663u) ^
+                   (size_t(uint64_t(c.z)) * 83492791u);
+        }
+    };
+    using CellMap = std::unordered_map<Cell, std::vector<Face*>, CellHash>;
+
+    // A face whose box covers more cells than this is kept in a list of large
+    // faces that every query also scans, so that long thin faces across the
+    // model do not fill thousands of cells.
+    static constexpr int64_t kMaxCellsPerFace = 64;
+
+    SpatialHash();
+
+    void set(const std::vector<Face*>& faces, const Box3& box);
+    void insertFace(Face* face);
+    size_t query(const Box3& box, std::vector<Face*>& out) const;
+    const std::vector<Face*>* cellFaces(const Cell& cell) const;
+    static Box3 faceBox(const Face* face);
+    static void BestDim(int64_t count, const Vector3& extent, Vector3& cellCounts);
+
+    // Number of (cell, face) entries and of faces in the large list.
+    size_t entryCount() const { return m_entries; }
+    size_t largeFaceCount() const { return m_largeFaces.size(); }
+
+    Box3 m_bbox;
+    Vector3 m_extent;
+    Vector3 m_cellCounts;
+    Vector3 m_cellSize;
+    CellMap m_cells;
+
+private:
+    // Cell coordinate of a value on one axis, clamped into the grid; a zero
+    // or non-finite cell size puts everything into the first cell.
+    int32_t cellIndex(float value, int axis) const;
+
+    std::vector<Face*> m_largeFaces;
+    size_t m_entries = 0;
+};
+
+} // namespace qvrepair

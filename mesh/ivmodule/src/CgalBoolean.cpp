@@ -12,6 +12,7 @@
 #include <CGAL/boost/graph/helpers.h>
 
 #include <cmath>
+#include <future>
 #include <limits>
 #include <vector>
 
@@ -109,8 +110,13 @@ bool fromSurfaceMesh(SurfaceMesh& mesh, KitObject& out)
 
 bool run(int mode, const KitObject& a, const KitObject& b, KitObject& out)
 {
+    // The two inputs are checked side by side: the checks (self-intersection
+    // above all) take about as long as the corefinement itself.
     SurfaceMesh meshA, meshB, result;
-    if (!toVolumeMesh(a, meshA) || !toVolumeMesh(b, meshB))
+    std::future<bool> checkedB = std::async(std::launch::async, [&] { return toVolumeMesh(b, meshB); });
+    const bool goodA = toVolumeMesh(a, meshA);
+    const bool goodB = checkedB.get();
+    if (!goodA || !goodB)
         return false;
 
     // With an empty operand the answer is known; corefinement needs two solids.

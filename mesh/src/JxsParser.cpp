@@ -186,27 +186,71 @@ bool JxsParser::uncompressData(unsigned char* output, size_t outLen, const unsig
 {
     if (!output || !record || recordLen < 4)
         return false;
-    const uint32_t rleLen = le32(record);
+    const uint64_t rleLen = le32(record);
     // Every pair writes at least one byte, so exact output needs at most
-    // 2 x outLen bytes of pairs: a larger size is damage, not a reason to allocate.
-    if (rleLen > 2 * uint64_t(outLen) || recordLen - 4 > ULONG_MAX)
+    // 2 x outLen bytes of pairs: a larger size is damage.
+    if (rleLen > 2 * uint64_t(outLen) || recordLen - 4 > UINT_MAX)
         return false;
+    // The pairs are inflated in chunks into the thread's buffer and expanded
+    // as they come, so the buffer stays small and in cache.
     std::vector<unsigned char>& buffer = threadBuffer();
-    if (buffer.size() < rleLen)
-        buffer.resize(rleLen);
-    uLongf destLen = rleLen;
-    if (uncompress(buffer.data(), &destLen, record + 4, static_cast<uLong>(recordLen - 4)) != Z_OK)
+    constexpr size_t kChunk = 256 * 1024;
+    if (buffer.size() < kChunk)
+        buffer.resize(kChunk);
+
+    z_stream zs{};
+    zs.next_in = const_cast<Bytef*>(record + 4);
+    zs.avail_in = static_cast<uInt>(recordLen - 4);
+    if (inflateInit(&zs) != Z_OK)
         return false;
     size_t written = 0;
-    const unsigned char* p = buffer.data();
-    for (size_t i = 0; i + 1 < destLen; i += 2) {
-        const size_t run = size_t(p[i + 1]) + 1;
-        if (run > outLen - written)
-            return false;
-        std::memset(output + written, p[i], run);
-        written += run;
+    uint64_t inflated = 0;
+    size_t carry = 0;  // a pair's first byte left from the previous chunk
+    bool ok = true;
+    int zrc = Z_OK;
+    while (ok && zrc != Z_STREAM_END) {
+        zs.next_out = buffer.data() + carry;
+        zs.avail_out = static_cast<uInt>(kChunk - carry);
+        zrc = inflate(&zs, Z_NO_FLUSH);
+        if (zrc != Z_OK && zrc != Z_STREAM_END) {
+            ok = false;
+            break;
+        }
+        const size_t have = kChunk - carry - zs.avail_out;
+        inflated += have;
+        if (inflated > rleLen) {
+            ok = false;  // more data than the record announced
+            break;
+        }
+        const size_t end = carry + have;
+        const unsigned char* p = buffer.data();
+        size_t i = 0;
+        for (; i + 1 < end; i += 2) {
+            const size_t run = size_t(p[i + 1]) + 1;
+            const size_t room = outLen - written;
+            if (run > room) {
+                ok = false;
+                break;
+            }
+            if (run <= 16 && room >= 16) {
+                // Short runs dominate detailed layers: one fixed 16-byte
+                // store, of which the next pairs overwrite what lies beyond.
+                std::memset(output + written, p[i], 16);
+            } else {
+                std::memset(output + written, p[i], run);
+            }
+            written += run;
+        }
+        carry = end - i;
+        if (carry)
+            buffer[0] = p[i];
+        if (have == 0 && zrc != Z_STREAM_END && zs.avail_in == 0) {
+            ok = false;  // truncated stream
+            break;
+        }
     }
-    return written == outLen;
+    inflateEnd(&zs);
+    return ok && written == outLen;
 }
 
 void JxsParser::destroy()

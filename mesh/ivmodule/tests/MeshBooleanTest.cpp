@@ -115,6 +115,24 @@ TEST_F(WithKit, OverlappingCubes)
     }
 }
 
+TEST_F(WithKit, SameProcessorRunsAgainOnItsSources)
+{
+    // Hole splitting cuts the holes out and then takes the plugs from the
+    // same two inputs.
+    auto cube = Simple3DObject::makeCube(2);
+    MeshBoolean boolean;
+    ASSERT_TRUE(boolean.addMesh({cube, Matrix4::identity}, BOOLEAN_CHANNEL_0));
+    ASSERT_TRUE(boolean.addMesh({cube, translation(1, 1, 1)}, BOOLEAN_CHANNEL_1));
+    ASSERT_TRUE(boolean.doBoolean(BOOLEAN_DIFFERENCE));
+    auto holed = std::make_shared<Mesh>();
+    ASSERT_TRUE(boolean.getMesh(holed));
+    ASSERT_TRUE(boolean.doBoolean(BOOLEAN_INTERSECTION));
+    auto plug = std::make_shared<Mesh>();
+    ASSERT_TRUE(boolean.getMesh(plug));
+    EXPECT_NEAR(signedVolume(*holed), 7, 1e-4);
+    EXPECT_NEAR(signedVolume(*plug), 1, 1e-4);
+}
+
 TEST_F(WithKit, MirroredPlacementMatchesMirroredResult)
 {
     // Off-centre hole in a flat box, so that the mirror image differs.

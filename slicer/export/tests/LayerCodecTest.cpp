@@ -215,3 +215,22 @@ TEST(LayerImageEncoder, QuantisesAntialiasedEdges)
     for (uint8_t v : img)
         ASSERT_TRUE(v == 0 || v == 255);
 }
+
+TEST(LayerImageEncoder, EmptyLayerIsBlackRunsOnly)
+{
+    // 300 x 256: 76800 bytes, 300 full runs of 256 and nothing left over;
+    // 301 x 256 (stride 304): 77824 bytes, again whole runs, padding included.
+    for (int width : {300, 301}) {
+        LayerImageEncoder enc(layer_image_geometry_t::from_config(small_platform(width, 256)));
+        uint32_t coded = 0;
+        std::vector<uint8_t> z;
+        enc.encode({}, coded, z);
+        const uint64_t bytes = static_cast<uint64_t>((width + 3) / 4 * 4) * 256;
+        EXPECT_EQ(coded, 2 * bytes / 256) << width;
+        std::string rec(4, '\0');
+        std::memcpy(rec.data(), &coded, 4);
+        rec.append(reinterpret_cast<const char*>(z.data()), z.size());
+        const std::vector<uint8_t> img = qvtest::decode_image_record(rec, 0, rec.size());
+        EXPECT_EQ(img, std::vector<uint8_t>(bytes, 0)) << width;
+    }
+}

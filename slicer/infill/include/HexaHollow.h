@@ -13,6 +13,10 @@ class HexaHollow {
 public:
     void init_vals(bool hollowTouchPlat, int topSolidCnt, int bottomSolidCnt, int wallWidth, float density,
                    int layerStep, int tolerance, int minArea);
+    // Holes are laid only over the platform (and one pitch around it): what
+    // lies beyond is never printed, and a model far larger than the platform
+    // would otherwise need an unbounded lattice. An empty box lifts the limit.
+    void set_platform(const AABB2i& platform) { m_platform = platform; }
     // The hole for the density and wall width, and the lattice pitches.
     void make_base_hexa_poly();
     // Region to remove from part k of volume v in layer j.
@@ -39,6 +43,7 @@ private:
     Path m_cell;
     int64_t m_columnPitch = 0;
     int64_t m_rowPitch = 0;
+    AABB2i m_platform;
 };
 
 } // namespace qvslicer

@@ -113,7 +113,11 @@ void HexaHollow::intersect_layer_volume(Paths& interior, AABB2i& aabb, const vol
 Paths HexaHollow::get_hexa_mask(const Paths& interior, const IntPoint& anchor, const Path& cell) const
 {
     Paths mask;
-    const AABB2i box = Polygon::aabb(interior);
+    AABB2i box = Polygon::aabb(interior);
+    if (!m_platform.isEmpty()) {
+        box = AABB2i{std::max(box.minX, m_platform.minX), std::max(box.minY, m_platform.minY),
+                     std::min(box.maxX, m_platform.maxX), std::min(box.maxY, m_platform.maxY)};
+    }
     if (box.isEmpty() || m_columnPitch <= 0 || m_rowPitch <= 0) return mask;
     const int64_t ax = anchor.X, ay = anchor.Y, P = m_columnPitch, Q = m_rowPitch;
     const int64_t firstCol = (box.minX - ax - P) / P, lastCol = (box.maxX + P - ax) / P;

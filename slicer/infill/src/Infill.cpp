@@ -26,6 +26,7 @@ void Infill::init_vals(const slicer_config_t& config)
     const int step = static_cast<int>(std::max(1.0f, c.zPrecision / config.layerHeight));
     m_hexa.init_vals(m_hollowTouchPlat, m_topSolidCnt, m_bottomSolidCnt, static_cast<int>(wall), c.density, step,
                      m_tolerance, m_minArea);
+    m_hexa.set_platform(Polygon::aabb(SliceUtils::get_platform_polys(config.poly2img)));
 }
 
 void Infill::doCraft(slice_data_t& data)

@@ -165,6 +165,28 @@ TEST(InfillTest, TinyCellsAtHighDensityGiveAnEmptyHollowWithoutALattice)
     EXPECT_TRUE(hexa.gen_heax_hollow(d, IntPoint(0, 0), 0, 1, 0).empty());
 }
 
+TEST(InfillTest, LatticeStopsOneCellBeyondThePlatform)
+{
+    // A slab reaching 300 mm past the platform edge (x = 96 mm).
+    slice_data_t d = layers(3, 100, {VOLUME_TYPE_GENERAL});
+    for (layer_data_t& l : d.layers) l.volumes[0].parts.push_back(part({rect(0, -10000, 400000, 10000)}));
+    d.config.infill.enable = true;
+    d.config.infill.density = 0.2f;
+    d.config.infill.infillThickness = 0.8f;
+    d.config.infill.topSolidCnt = 1;
+    d.config.infill.bottomSolidCnt = 1;
+    d.config.infill.hollowTouchPlat = true;
+    Infill().doCraft(d);
+    const Paths& o = outline(d, 1, 0);
+    AABB2i holes;
+    for (const Path& p : o)
+        if (Polygon::area(p) < 0) holes.expand(Polygon::aabb(p));
+    ASSERT_FALSE(holes.isEmpty());
+    EXPECT_EQ(holes.minX, 2000); // the shell
+    EXPECT_GT(holes.maxX, 96000);
+    EXPECT_LE(holes.maxX, 96000 + 2 * 6562 + 3913); // last column, plus the hole side
+}
+
 TEST(InfillTest, PartWithoutRoofCounterpartStaysSolid)
 {
     // A small ledge whose layers above hold a part elsewhere: no inner shell

@@ -262,21 +262,21 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback cb)
     m_stream.seekg(kHeaderSize);
     constexpr size_t kChunk = 8192; // facets per read
     std::vector<char> buf(kChunk * kRecordSize);
+    std::vector<Vector3> corners(kChunk * 3);
     uint64_t done = 0;
     while (done < count) {
         const size_t n = size_t(std::min<uint64_t>(kChunk, count - done));
         m_stream.read(buf.data(), std::streamsize(n * kRecordSize));
         if (size_t(m_stream.gcount()) != n * kRecordSize)
             return -1; // the file shrank under us
-        for (size_t i = 0; i < n; ++i) {
-            const char* rec = buf.data() + i * kRecordSize + 12;
-            for (int k = 0; k < 3; ++k) {
-                Vector3 p;
-                std::memcpy(&p, rec + 12 * k, 12);
-                mesh.indices().push_back(welder.insert(p));
-            }
+        for (size_t i = 0; i < n; ++i)
+            std::memcpy(&corners[3 * i], buf.data() + i * kRecordSize + 12, 36);
+        auto& ix = mesh.indices();
+        const size_t first = ix.size();
+        ix.resize(first + 3 * n);
+        welder.insertBatch(corners.data(), 3 * n, ix.data() + first);
+        for (size_t i = 0; i < n; ++i)
             progress.advance();
-        }
         done += n;
     }
     welder.release();

@@ -48,6 +48,21 @@ public:
         return idx;
     }
 
+    // Welds n points into out[0..n); the table slots are prefetched a few
+    // points ahead, which hides most of the cache misses of a large table.
+    void insertBatch(const Vector3* pts, size_t n, uint32_t* out)
+    {
+        constexpr size_t kAhead = 8;
+        for (size_t i = 0; i < n; ++i) {
+            if (i + kAhead < n) {
+                uint32_t bits[3];
+                std::memcpy(bits, &pts[i + kAhead], sizeof bits);
+                __builtin_prefetch(&m_slots[hash(bits) & m_mask]);
+            }
+            out[i] = insert(pts[i]);
+        }
+    }
+
     void release() { std::vector<uint32_t>().swap(m_slots); }
 
 private:

@@ -75,3 +75,6 @@ inline constexpr Vector3 Vector3::negativeUnitZ(0.0f, 0.0f, -1.0f);
 inline constexpr Vector3 Vector3::unitScale(1.0f, 1.0f, 1.0f);
 
 } // namespace qvmesh
+
+// Files and GPU buffers store vertices as three packed floats.
+static_assert(sizeof(qvmesh::Vector3) == 12, "Vector3 is three packed floats");

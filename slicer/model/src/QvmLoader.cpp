@@ -1,5 +1,6 @@
 #include "QvmLoader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -31,18 +32,41 @@ TriMesh QvmLoader::load(const VirtualFilePtr& file)
     const uint64_t needed = 12ULL * vertexCount + 12ULL * faceCount;
     if (needed > static_cast<uint64_t>(in.left())) throw std::runtime_error("invalid qvm file size!");
 
+    // Read in blocks: files of millions of vertices are common.
+    constexpr size_t kBlock = 64 * 1024;
+    std::vector<unsigned char> buf;
+    auto u32At = [&](size_t off) {
+        return static_cast<uint32_t>(buf[off]) | static_cast<uint32_t>(buf[off + 1]) << 8 |
+               static_cast<uint32_t>(buf[off + 2]) << 16 | static_cast<uint32_t>(buf[off + 3]) << 24;
+    };
+    auto f32At = [&](size_t off) {
+        const uint32_t bits = u32At(off);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    };
     std::vector<Point3i32> vertices(vertexCount);
-    for (Point3i32& v : vertices) {
-        const float x = in.f32(), y = in.f32(), z = in.f32();
-        v = Point3i32{loader::meshCoord(x, "invalid qvm coordinate!"), loader::meshCoord(y, "invalid qvm coordinate!"),
-                      loader::meshCoord(z, "invalid qvm coordinate!")};
+    for (size_t first = 0; first < vertices.size(); first += kBlock) {
+        const size_t n = std::min(kBlock, vertices.size() - first);
+        buf.resize(n * 12);
+        in.read(buf.data(), buf.size());
+        for (size_t i = 0; i < n; ++i) {
+            vertices[first + i] = Point3i32{loader::meshCoord(f32At(i * 12), "invalid qvm coordinate!"),
+                                            loader::meshCoord(f32At(i * 12 + 4), "invalid qvm coordinate!"),
+                                            loader::meshCoord(f32At(i * 12 + 8), "invalid qvm coordinate!")};
+        }
     }
     std::vector<tri_face_t> faces(faceCount);
-    for (tri_face_t& f : faces) {
-        for (int32_t& idx : f.vertex) {
-            const uint32_t i = in.u32();
-            if (i >= vertexCount) throw std::runtime_error("invalid qvm face index!");
-            idx = static_cast<int32_t>(i);
+    for (size_t first = 0; first < faces.size(); first += kBlock) {
+        const size_t n = std::min(kBlock, faces.size() - first);
+        buf.resize(n * 12);
+        in.read(buf.data(), buf.size());
+        for (size_t i = 0; i < n; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t idx = u32At(i * 12 + k * 4);
+                if (idx >= vertexCount) throw std::runtime_error("invalid qvm face index!");
+                faces[first + i].vertex[k] = static_cast<int32_t>(idx);
+            }
         }
     }
     file->close();

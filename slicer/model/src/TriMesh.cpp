@@ -158,7 +158,7 @@ void TriMesh::generateAdjacents()
     const size_t nv = m_vertices.size();
     if (nf == 0) return;
     const size_t ne = nf * 3;
-    if (ne > 0xFFFFFFFFULL) throw std::length_error("mesh too large");
+    if (nf >= static_cast<size_t>(tri_face_t::kNoFace) || ne > 0xFFFFFFFFULL) throw std::length_error("mesh too large");
 
     // Directed edges grouped by start vertex; each entry is end << 32 | time.
     std::vector<uint32_t> start(nv + 1, 0);

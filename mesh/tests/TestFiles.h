@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -103,6 +104,22 @@ inline std::vector<std::array<float, 9>> triangleSet(const qvmesh::Mesh& m)
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// Every directed edge is matched by exactly one opposite edge.
+inline bool isClosed(const qvmesh::Mesh& m)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    const auto& ix = m.indices();
+    for (size_t i = 0; i + 2 < ix.size(); i += 3)
+        for (int k = 0; k < 3; ++k)
+            ++edges[{ix[i + size_t(k)], ix[i + size_t((k + 1) % 3)]}];
+    for (const auto& [e, n] : edges) {
+        auto it = edges.find({e.second, e.first});
+        if (n != 1 || it == edges.end() || it->second != 1)
+            return false;
+    }
+    return true;
 }
 
 } // namespace qvtest

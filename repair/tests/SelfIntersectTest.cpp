@@ -103,7 +103,9 @@ TEST(RepairSelfIntersect, FacePiercingItsOwnShellIsDeleted)
     // A fin on one edge of a sphere that reaches through to the far side.
     _s_mesh_data m = makeSphere(10, 10);
     const uint32_t a = m.indices[3 * 40], b = m.indices[3 * 40 + 1];
-    addVertex(m, -m.vertices[3 * a] * 1.5f, -m.vertices[3 * a + 1] * 1.5f, -m.vertices[3 * a + 2] * 1.5f);
+    // Off the antipode, so that it pierces faces rather than passing a vertex.
+    addVertex(m, -m.vertices[3 * a] * 1.5f + 0.7f, -m.vertices[3 * a + 1] * 1.5f + 0.4f,
+              -m.vertices[3 * a + 2] * 1.5f + 0.3f);
     addFace(m, a, b, uint32_t(m.vertices.size() / 3 - 1));
     auto data = build(m);
     EXPECT_EQ(data->removeSelfInterSectFace(), 1u);
@@ -112,8 +114,9 @@ TEST(RepairSelfIntersect, FacePiercingItsOwnShellIsDeleted)
         EXPECT_TRUE(f->flags & FACE_SCANNED);
         if (f->flags & FACE_DELETED) {
             ++deleted;
-            // The fin: it keeps the list of faces it crossed.
-            EXPECT_GE(f->intersectFaces.size(), 2u);
+            // The fin crosses the far side once; of the pair the larger
+            // face goes, and it keeps the list of the faces it crossed.
+            EXPECT_EQ(f->intersectFaces.size(), 1u);
             EXPECT_EQ(f->vertexIds[2], int(data->m_positions.size() - 1));
         }
     }
@@ -156,7 +159,7 @@ TEST(RepairSpatialHash, BestDimByFlatAxes)
 
 TEST(RepairSpatialHash, LongFacesAreNotSpreadOverCells)
 {
-    _s_mesh_data m = makeSphere(20, 20);
+    _s_mesh_data m = makeSphere(60, 60);
     // A sliver across the whole box in the xy plane.
     addVertex(m, -10, -10, 0.01f);
     addVertex(m, 10, 10, 0.01f);
@@ -166,8 +169,19 @@ TEST(RepairSpatialHash, LongFacesAreNotSpreadOverCells)
     auto data = build(m);
     SpatialHash grid;
     grid.set(data->m_faces, Box3());
-    EXPECT_EQ(grid.largeFaceCount(), 1u);
-    EXPECT_LE(grid.entryCount(), size_t(SpatialHash::kMaxCellsPerFace) * data->m_faces.size());
+    // The same grid without the sliver: the difference is what it adds.
+    std::vector<Face*> others;
+    for (Face* f : data->m_faces)
+        if (f->vertexIds[0] < int(n - 3) && f->vertexIds[1] < int(n - 3) && f->vertexIds[2] < int(n - 3))
+            others.push_back(f);
+    SpatialHash without;
+    without.set(others, grid.m_bbox);
+    const size_t sliverEntries = grid.entryCount() - without.entryCount();
+    const double boxCells = double(grid.m_cellCounts.x) * double(grid.m_cellCounts.y);
+    EXPECT_GT(boxCells, 200.0);
+    // Along its diagonal only: a few cells per column crossed, not its whole box.
+    EXPECT_LE(double(sliverEntries), 4.0 * double(grid.m_cellCounts.x + grid.m_cellCounts.y));
+    EXPECT_EQ(grid.largeFaceCount(), 0u);
 
     // A query around the sliver's middle still returns it, once.
     Box3 probe;
@@ -182,4 +196,12 @@ TEST(RepairSpatialHash, LongFacesAreNotSpreadOverCells)
     EXPECT_EQ(std::count(found.begin(), found.end(), sliver), 1);
     for (Face* f : found)
         f->flags &= ~FACE_VISITED;
+}
+
+TEST(RepairSelfIntersect, FinelyCurvedCleanSphereDoesNotCrossItself)
+{
+    // Long thin faces around the poles lie within rounding noise of each
+    // other's planes in single precision; none of them crosses another.
+    auto data = build(makeSphere(6, 2000, 50.0f));
+    EXPECT_EQ(data->removeSelfInterSectFace(), 0u);
 }

@@ -69,27 +69,6 @@ bool pointInTri(const Vector3& v0, const Vector3& u0, const Vector3& u1, const V
     return d0 * d1 > 0.0f && d0 * d2 > 0.0f;
 }
 
-// Interval of one triangle on the line of the two planes; false when the
-// triangle lies in the other's plane.
-bool computeIntervals(float vv0, float vv1, float vv2, float d0, float d1, float d2, float d0d1, float d0d2,
-                      float& a, float& b, float& c, float& x0, float& x1)
-{
-    if (d0d1 > 0.0f) {
-        a = vv2; b = (vv0 - vv2) * d2; c = (vv1 - vv2) * d2; x0 = d2 - d0; x1 = d2 - d1;
-    } else if (d0d2 > 0.0f) {
-        a = vv1; b = (vv0 - vv1) * d1; c = (vv2 - vv1) * d1; x0 = d1 - d0; x1 = d1 - d2;
-    } else if (d1 * d2 > 0.0f || d0 != 0.0f) {
-        a = vv0; b = (vv1 - vv0) * d0; c = (vv2 - vv0) * d0; x0 = d0 - d1; x1 = d0 - d2;
-    } else if (d1 != 0.0f) {
-        a = vv1; b = (vv0 - vv1) * d1; c = (vv2 - vv1) * d1; x0 = d1 - d0; x1 = d1 - d2;
-    } else if (d2 != 0.0f) {
-        a = vv2; b = (vv0 - vv2) * d2; c = (vv1 - vv2) * d2; x0 = d2 - d0; x1 = d2 - d1;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 Box3 boxOf(const Vector3& a, const Vector3& b, const Vector3& c)
 {
     Box3 box;
@@ -169,57 +148,96 @@ bool Intersect::testFaceFaceIntersection(Face* f0, Face* f1)
     return intersectionOfTriangle2Triangle(f0, f1);
 }
 
+namespace {
+
+struct DVec {
+    double x, y, z;
+    double operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
+};
+
+DVec dvec(const Vector3& v) { return {double(v.x), double(v.y), double(v.z)}; }
+DVec sub(const DVec& a, const DVec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+DVec cross(const DVec& a, const DVec& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double dot(const DVec& a, const DVec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+bool computeIntervalsD(double vv0, double vv1, double vv2, double d0, double d1, double d2, double d0d1,
+                       double d0d2, double& a, double& b, double& c, double& x0, double& x1)
+{
+    if (d0d1 > 0.0) {
+        a = vv2; b = (vv0 - vv2) * d2; c = (vv1 - vv2) * d2; x0 = d2 - d0; x1 = d2 - d1;
+    } else if (d0d2 > 0.0) {
+        a = vv1; b = (vv0 - vv1) * d1; c = (vv2 - vv1) * d1; x0 = d1 - d0; x1 = d1 - d2;
+    } else if (d1 * d2 > 0.0 || d0 != 0.0) {
+        a = vv0; b = (vv1 - vv0) * d0; c = (vv2 - vv0) * d0; x0 = d0 - d1; x1 = d0 - d2;
+    } else if (d1 != 0.0) {
+        a = vv1; b = (vv0 - vv1) * d1; c = (vv2 - vv1) * d1; x0 = d1 - d0; x1 = d1 - d2;
+    } else if (d2 != 0.0) {
+        a = vv2; b = (vv0 - vv2) * d2; c = (vv1 - vv2) * d2; x0 = d2 - d0; x1 = d2 - d1;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Intersect::intersectionOfTriangle2Triangle(const Face* f0, const Face* f1)
 {
-    const Vector3& v0 = f0->corner(0);
-    const Vector3& v1 = f0->corner(1);
-    const Vector3& v2 = f0->corner(2);
-    const Vector3& u0 = f1->corner(0);
-    const Vector3& u1 = f1->corner(1);
-    const Vector3& u2 = f1->corner(2);
+    // The interval test of Moller (1997), division-free. Planes and signed
+    // distances are taken in double from the corners: in single precision, or
+    // with the stored (snapped) unit normals, the signs of the tiny distances
+    // between neighbouring faces of a finely curved surface are rounding noise
+    // and clean meshes were reported as crossing themselves.
+    const DVec v0 = dvec(f0->corner(0)), v1 = dvec(f0->corner(1)), v2 = dvec(f0->corner(2));
+    const DVec u0 = dvec(f1->corner(0)), u1 = dvec(f1->corner(1)), u2 = dvec(f1->corner(2));
 
-    const Vector3& n1 = f0->normal;
-    const float d1 = -n1.dotProduct(v0);
-    const float du0 = n1.dotProduct(u0) + d1;
-    const float du1 = n1.dotProduct(u1) + d1;
-    const float du2 = n1.dotProduct(u2) + d1;
-    const float du0du1 = du0 * du1;
-    const float du0du2 = du0 * du2;
-    if (du0du1 > 0.0f && du0du2 > 0.0f)
+    const DVec n1 = cross(sub(v1, v0), sub(v2, v0));
+    const double d1 = -dot(n1, v0);
+    const double du0 = dot(n1, u0) + d1;
+    const double du1 = dot(n1, u1) + d1;
+    const double du2 = dot(n1, u2) + d1;
+    const double du0du1 = du0 * du1;
+    const double du0du2 = du0 * du2;
+    if (du0du1 > 0.0 && du0du2 > 0.0)
         return false;
 
-    const Vector3& n2 = f1->normal;
-    const float d2 = -n2.dotProduct(u0);
-    const float dv0 = n2.dotProduct(v0) + d2;
-    const float dv1 = n2.dotProduct(v1) + d2;
-    const float dv2 = n2.dotProduct(v2) + d2;
-    const float dv0dv1 = dv0 * dv1;
-    const float dv0dv2 = dv0 * dv2;
-    if (dv0dv1 > 0.0f && dv0dv2 > 0.0f)
+    const DVec n2 = cross(sub(u1, u0), sub(u2, u0));
+    const double d2 = -dot(n2, u0);
+    const double dv0 = dot(n2, v0) + d2;
+    const double dv1 = dot(n2, v1) + d2;
+    const double dv2 = dot(n2, v2) + d2;
+    const double dv0dv1 = dv0 * dv1;
+    const double dv0dv2 = dv0 * dv2;
+    if (dv0dv1 > 0.0 && dv0dv2 > 0.0)
         return false;
 
-    const Vector3 dir = n1.crossProduct(n2);
-    float mx = std::fabs(dir.x);
+    const DVec dir = cross(n1, n2);
+    double mx = std::fabs(dir.x);
     int index = 0;
     if (std::fabs(dir.y) > mx) { mx = std::fabs(dir.y); index = 1; }
     if (std::fabs(dir.z) > mx) index = 2;
 
-    const float vp0 = v0[index], vp1 = v1[index], vp2 = v2[index];
-    const float up0 = u0[index], up1 = u1[index], up2 = u2[index];
-    float a, b, c, x0, x1;
-    if (!computeIntervals(vp0, vp1, vp2, dv0, dv1, dv2, dv0dv1, dv0dv2, a, b, c, x0, x1))
-        return intersectionOfTriangle2TrianlgeInCoplanar(n1, v0, v1, v2, u0, u1, u2);
-    float d, e, f, y0, y1;
-    if (!computeIntervals(up0, up1, up2, du0, du1, du2, du0du1, du0du2, d, e, f, y0, y1))
-        return intersectionOfTriangle2TrianlgeInCoplanar(n1, v0, v1, v2, u0, u1, u2);
+    double a, b, c, x0, x1;
+    if (!computeIntervalsD(v0[index], v1[index], v2[index], dv0, dv1, dv2, dv0dv1, dv0dv2, a, b, c, x0, x1))
+        return intersectionOfTriangle2TrianlgeInCoplanar(f0->normal, f0->corner(0), f0->corner(1),
+                                                          f0->corner(2), f1->corner(0), f1->corner(1),
+                                                          f1->corner(2));
+    double d, e, f, y0, y1;
+    if (!computeIntervalsD(u0[index], u1[index], u2[index], du0, du1, du2, du0du1, du0du2, d, e, f, y0, y1))
+        return intersectionOfTriangle2TrianlgeInCoplanar(f0->normal, f0->corner(0), f0->corner(1),
+                                                          f0->corner(2), f1->corner(0), f1->corner(1),
+                                                          f1->corner(2));
 
-    const float xx = x0 * x1;
-    const float yy = y0 * y1;
-    const float xxyy = xx * yy;
-    float tmp = a * xxyy;
-    float isect1[2] = {tmp + b * x1 * yy, tmp + c * x0 * yy};
+    const double xx = x0 * x1;
+    const double yy = y0 * y1;
+    const double xxyy = xx * yy;
+    double tmp = a * xxyy;
+    double isect1[2] = {tmp + b * x1 * yy, tmp + c * x0 * yy};
     tmp = d * xxyy;
-    float isect2[2] = {tmp + e * xx * y1, tmp + f * xx * y0};
+    double isect2[2] = {tmp + e * xx * y1, tmp + f * xx * y0};
     if (isect1[0] > isect1[1]) std::swap(isect1[0], isect1[1]);
     if (isect2[0] > isect2[1]) std::swap(isect2[0], isect2[1]);
     // Touching intervals count as crossing.
@@ -296,26 +314,33 @@ bool Intersect::intersectionOfSegment2Triangle(const Vector3& a, const Vector3& 
 
 bool Intersect::intersectionOfLine2Triangle(const Face* f, const Vector3& o, const Vector3& d)
 {
-    const Vector3& v0 = f->corner(0);
-    const Vector3 e1 = f->corner(1) - v0;
-    const Vector3 e2 = f->corner(2) - v0;
-    const Vector3 p = d.crossProduct(e2);
-    const float det = e1.dotProduct(p);
-    if (!(std::fabs(det) > 1e-6f))
+    // Moller-Trumbore, two-sided, in double: for long faces lying nearly in
+    // one plane the single-precision determinant is rounding noise and gave
+    // hits far outside the face.
+    const DVec v0 = dvec(f->corner(0));
+    const DVec e1 = sub(dvec(f->corner(1)), v0);
+    const DVec e2 = sub(dvec(f->corner(2)), v0);
+    const DVec dir = dvec(d);
+    const DVec p = cross(dir, e2);
+    const double det = dot(e1, p);
+    if (!(std::fabs(det) > 1e-6))
         return false;
-    const float inv = 1.0f / det;
-    const Vector3 s = o - v0;
-    const float u = s.dotProduct(p) * inv;
-    if (u < 0.0f || u > 1.0f)
+    const double inv = 1.0 / det;
+    const DVec s = sub(dvec(o), v0);
+    const double u = dot(s, p) * inv;
+    if (u < 0.0 || u > 1.0)
         return false;
-    const Vector3 q = s.crossProduct(e1);
-    const float v = d.dotProduct(q) * inv;
-    if (v < 0.0f || u + v > 1.0f)
+    const DVec q = cross(s, e1);
+    const double v = dot(dir, q) * inv;
+    if (v < 0.0 || u + v > 1.0)
         return false;
-    const float t = e2.dotProduct(q) * inv;
-    if (t < 0.0f || t > d.length())
+    // The hit must lie on the segment o .. o + d itself (t up to 1): allowing t
+    // up to |d| reached past the segment's end and reported neighbouring faces
+    // of clean meshes as crossing.
+    const double t = dot(e2, q) * inv;
+    if (t < 0.0 || t > 1.0)
         return false;
-    return u + v < 1.0f;
+    return u + v < 1.0;
 }
 
 bool Intersect::intersectionOfLine2Box(const Box3& box, const Vector3& o, const Vector3& d, Vector3& hit)

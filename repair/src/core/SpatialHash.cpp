@@ -119,7 +119,14 @@ void SpatialHash::insertFace(Face* f)
         cells *= int64_t(hi[k] - lo[k] + 1);
     }
     if (cells > kMaxCellsPerFace) {
-        m_largeFaces.push_back(f);
+        std::vector<Cell> raster;
+        if (!rasterCells(f, lo, hi, raster)) {
+            m_largeFaces.push_back(f);
+            return;
+        }
+        for (const Cell& c : raster)
+            m_cells[c].push_back(f);
+        m_entries += raster.size();
         return;
     }
     for (int32_t x = lo[0]; x <= hi[0]; ++x)
@@ -128,6 +135,105 @@ void SpatialHash::insertFace(Face* f)
                 m_cells[Cell{x, y, z}].push_back(f);
                 ++m_entries;
             }
+}
+
+bool SpatialHash::rasterCells(const Face* f, const int32_t lo[3], const int32_t hi[3],
+                              std::vector<Cell>& out) const
+{
+    double p[3][3];
+    for (int k = 0; k < 3; ++k)
+        for (int a = 0; a < 3; ++a)
+            p[k][a] = double(f->corner(k)[a]);
+    const double e1[3] = {p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
+    const double e2[3] = {p[2][0] - p[0][0], p[2][1] - p[0][1], p[2][2] - p[0][2]};
+    const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
+                         e1[0] * e2[1] - e1[1] * e2[0]};
+    int w = 0;
+    for (int a = 1; a < 3; ++a)
+        if (std::fabs(n[a]) > std::fabs(n[w]))
+            w = a;
+    if (!(std::fabs(n[w]) > 0.0) || !std::isfinite(n[w]))
+        return false; // no plane to follow
+    const int u = (w + 1) % 3;
+    const int v = (w + 2) % 3;
+    const double d = n[0] * p[0][0] + n[1] * p[0][1] + n[2] * p[0][2];
+
+    double tmin[3], tmax[3];
+    for (int a = 0; a < 3; ++a) {
+        tmin[a] = std::min({p[0][a], p[1][a], p[2][a]});
+        tmax[a] = std::max({p[0][a], p[1][a], p[2][a]});
+    }
+    // Widening covers rounding in the exact tests that follow.
+    const double scale = double(m_extent.length()) + std::fabs(tmax[u]) + std::fabs(tmax[v]) + std::fabs(tmax[w]);
+    const double margin = 1e-6 * scale;
+
+    // Edge lines of the projected triangle, each oriented to hold the triangle
+    // on its non-negative side.
+    double ea[3], eb[3], ec[3];
+    for (int k = 0; k < 3; ++k) {
+        const double* a = p[k];
+        const double* b = p[(k + 1) % 3];
+        const double* c = p[(k + 2) % 3];
+        ea[k] = -(b[v] - a[v]);
+        eb[k] = b[u] - a[u];
+        ec[k] = -(ea[k] * a[u] + eb[k] * a[v]);
+        if (ea[k] * c[u] + eb[k] * c[v] + ec[k] < 0.0) {
+            ea[k] = -ea[k];
+            eb[k] = -eb[k];
+            ec[k] = -ec[k];
+        }
+    }
+    // Bounds of cell i on an axis; the outer cells reach to the triangle's
+    // extent, since clamped indexes put everything beyond them there.
+    auto cellLow = [&](int axis, int32_t i) {
+        return i == 0 ? tmin[axis] : double(m_bbox.min[axis]) + double(i) * double(m_cellSize[axis]);
+    };
+    auto cellHigh = [&](int axis, int32_t i) {
+        return i >= int32_t(m_cellCounts[axis]) - 1
+                   ? tmax[axis]
+                   : double(m_bbox.min[axis]) + double(i + 1) * double(m_cellSize[axis]);
+    };
+    for (int32_t i = lo[u]; i <= hi[u]; ++i) {
+        const double u0 = std::max(cellLow(u, i), tmin[u]) - margin;
+        const double u1 = std::min(cellHigh(u, i), tmax[u]) + margin;
+        for (int32_t j = lo[v]; j <= hi[v]; ++j) {
+            const double v0 = std::max(cellLow(v, j), tmin[v]) - margin;
+            const double v1 = std::min(cellHigh(v, j), tmax[v]) + margin;
+            bool outside = false;
+            for (int k = 0; k < 3 && !outside; ++k) {
+                // The rectangle's corner furthest into the triangle's side.
+                const double best = ea[k] * (ea[k] >= 0 ? u1 : u0) + eb[k] * (eb[k] >= 0 ? v1 : v0) + ec[k];
+                outside = best < 0.0;
+            }
+            if (outside)
+                continue;
+            // The plane's w over the column rectangle, within the face's box.
+            double wlo = tmax[w], whi = tmin[w];
+            for (double cu : {u0, u1})
+                for (double cv : {v0, v1}) {
+                    const double pw = (d - n[u] * cu - n[v] * cv) / n[w];
+                    wlo = std::min(wlo, pw);
+                    whi = std::max(whi, pw);
+                }
+            wlo = std::max(wlo - margin, tmin[w]);
+            whi = std::min(whi + margin, tmax[w]);
+            if (wlo > whi)
+                continue;
+            const int32_t k0 = std::max(cellIndex(float(wlo), w), lo[w]);
+            const int32_t k1 = std::min(cellIndex(float(whi), w), hi[w]);
+            for (int32_t k = k0; k <= k1; ++k) {
+                Cell c{0, 0, 0};
+                int32_t* slot[3] = {&c.x, &c.y, &c.z};
+                *slot[u] = i;
+                *slot[v] = j;
+                *slot[w] = k;
+                out.push_back(c);
+                if (out.size() > kMaxRasterCells)
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 const std::vector<Face*>* SpatialHash::cellFaces(const Cell& cell) const

@@ -26,10 +26,14 @@ public:
     };
     using CellMap = std::unordered_map<Cell, std::vector<Face*>, CellHash>;
 
-    // A face whose box covers more cells than this is kept in a list of large
-    // faces that every query also scans, so that long thin faces across the
-    // model do not fill thousands of cells.
+    // A face whose box covers more cells than this is entered only in the
+    // cells that the face itself passes through (a conservative raster of the
+    // triangle), so that long thin faces across the model do not fill
+    // thousands of cells; a face that still covers more than kMaxRasterCells
+    // goes to a list of large faces that every query scans. Queries return
+    // the same faces as long as they can cross the face.
     static constexpr int64_t kMaxCellsPerFace = 64;
+    static constexpr size_t kMaxRasterCells = 4096;
 
     SpatialHash();
 
@@ -54,6 +58,10 @@ private:
     // Cell coordinate of a value on one axis, clamped into the grid; a zero
     // or non-finite cell size puts everything into the first cell.
     int32_t cellIndex(float value, int axis) const;
+    // Cells of the range lo..hi that the triangle passes through (with a
+    // small margin); false when the triangle has no plane or too many cells.
+    bool rasterCells(const Face* face, const int32_t lo[3], const int32_t hi[3],
+                     std::vector<Cell>& cells) const;
 
     std::vector<Face*> m_largeFaces;
     size_t m_entries = 0;

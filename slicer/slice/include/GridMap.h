@@ -4,7 +4,6 @@
 // within the gap.
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <polyclipping/clipper.hpp>
@@ -30,24 +29,43 @@ struct line_str_terminal_t {
     bool start = false;
 };
 
+// A multimap from cell to terminals. Linking inserts and removes terminals
+// all the time, so it is one flat open-addressing table (linear probing,
+// removed entries marked) instead of a node per terminal.
 class GridMap {
 public:
     explicit GridMap(int32_t cellSize);
 
     GridPoint cell(const ClipperLib::IntPoint& p) const;
+    void reserve(std::size_t terminals);
     void insert(const ClipperLib::IntPoint& p, line_str_terminal_t terminal);
     // Drops the terminals of line string `index` stored in p's cell.
     void remove(const ClipperLib::IntPoint& p, int32_t index);
     // Terminals in p's cell and its eight neighbours (x offset -1, 0, 1, and
     // for each of them y offset -1, 0, 1), appended to `out` (cleared first).
+    // With cells of single points (size 0 or 1) only the cells that can hold
+    // an end within that gap are looked at.
     void get_nearby(int64_t x, int64_t y, std::vector<line_str_terminal_t>& out) const;
-    std::size_t size() const { return m_map.size(); }
+    std::size_t size() const { return m_count; }
 
 private:
+    enum slot_state_t : uint8_t { SLOT_EMPTY = 0, SLOT_USED = 1, SLOT_REMOVED = 2 };
+    struct entry_t {
+        GridPoint cell;
+        line_str_terminal_t terminal;
+        slot_state_t state = SLOT_EMPTY;
+    };
+
     GridPoint cellOf(int64_t x, int64_t y) const;
+    std::size_t home(const GridPoint& c) const;
+    void rehash(std::size_t capacity);
+    void appendCell(const GridPoint& c, std::vector<line_str_terminal_t>& out) const;
 
     int32_t m_size;
-    std::unordered_multimap<GridPoint, line_str_terminal_t, GridPointHash> m_map;
+    std::vector<entry_t> m_table;
+    std::size_t m_mask = 0;
+    std::size_t m_count = 0;   // used slots
+    std::size_t m_removed = 0; // removed-marked slots
 };
 
 } // namespace qvslicer

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include <boost/container/flat_map.hpp>
 #include <polyclipping/clipper.hpp>
 
+#include "FaceSegmentMap.h"
 #include "SliceData.h"
 #include "SlcData.h"
 #include "TriMesh.h"
@@ -32,7 +32,7 @@ public:
         int32_t endY = 0;
     };
     using segments_t = std::vector<segment_t>;
-    using face_map_t = boost::container::flat_map<int32_t, int32_t>;
+    using face_map_t = FaceSegmentMap;
 
     // Both lists are kept by reference and must outlive the object.
     Slice(const std::vector<int32_t>& thicknesses, const std::vector<int32_t>& heights);
@@ -74,6 +74,7 @@ private:
     // Segments found by each face chunk, per slot; merged in chunk order so
     // that a slot's list is in face order as if one thread had cut it.
     std::vector<std::vector<segments_t>> m_chunkSegments;
+    size_t m_chunkCount = 0; // chunks of the current batch
     double m_progress = 0;
     std::vector<double> m_meshWeights;
     SliceGenParts m_genParts;

@@ -5,7 +5,7 @@ namespace qvslicer {
 GridMap::GridMap(int32_t cellSize)
     : m_size(cellSize)
 {
-    m_map.max_load_factor(1.0f);
+    rehash(16);
 }
 
 GridPoint GridMap::cellOf(int64_t x, int64_t y) const
@@ -23,19 +23,77 @@ GridPoint GridMap::cell(const ClipperLib::IntPoint& p) const
     return cellOf(p.X, p.Y);
 }
 
+std::size_t GridMap::home(const GridPoint& c) const
+{
+    // x + y spreads poorly over neighbouring slots (points along a contour
+    // have neighbouring sums), so it is mixed before probing.
+    const uint64_t h = static_cast<uint64_t>(GridPointHash()(c)) * 0x9E3779B97F4A7C15ull
+        ^ static_cast<uint64_t>(static_cast<uint32_t>(c.x)) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(h >> 17) & m_mask;
+}
+
+void GridMap::rehash(std::size_t capacity)
+{
+    std::vector<entry_t> old;
+    old.swap(m_table);
+    m_table.assign(capacity, entry_t{});
+    m_mask = capacity - 1;
+    m_count = 0;
+    m_removed = 0;
+    for (const entry_t& e : old) {
+        if (e.state != SLOT_USED)
+            continue;
+        std::size_t s = home(e.cell);
+        while (m_table[s].state != SLOT_EMPTY)
+            s = (s + 1) & m_mask;
+        m_table[s] = e;
+        ++m_count;
+    }
+}
+
+void GridMap::reserve(std::size_t terminals)
+{
+    std::size_t capacity = m_table.size();
+    while (capacity < terminals * 2)
+        capacity *= 2;
+    if (capacity != m_table.size())
+        rehash(capacity);
+}
+
 void GridMap::insert(const ClipperLib::IntPoint& p, line_str_terminal_t terminal)
 {
-    m_map.emplace(cell(p), terminal);
+    // Keep at least a quarter of the slots empty so that every probe ends.
+    if ((m_count + m_removed + 1) * 4 > m_table.size() * 3)
+        rehash(m_count * 4 > m_table.size() ? m_table.size() * 2 : m_table.size());
+    const GridPoint c = cell(p);
+    std::size_t s = home(c);
+    while (m_table[s].state == SLOT_USED)
+        s = (s + 1) & m_mask;
+    if (m_table[s].state == SLOT_REMOVED)
+        --m_removed;
+    m_table[s] = entry_t{c, terminal, SLOT_USED};
+    ++m_count;
 }
 
 void GridMap::remove(const ClipperLib::IntPoint& p, int32_t index)
 {
-    auto range = m_map.equal_range(cell(p));
-    for (auto it = range.first; it != range.second;) {
-        if (it->second.index == index)
-            it = m_map.erase(it);
-        else
-            ++it;
+    const GridPoint c = cell(p);
+    for (std::size_t s = home(c); m_table[s].state != SLOT_EMPTY; s = (s + 1) & m_mask) {
+        entry_t& e = m_table[s];
+        if (e.state == SLOT_USED && e.cell == c && e.terminal.index == index) {
+            e.state = SLOT_REMOVED;
+            --m_count;
+            ++m_removed;
+        }
+    }
+}
+
+void GridMap::appendCell(const GridPoint& c, std::vector<line_str_terminal_t>& out) const
+{
+    for (std::size_t s = home(c); m_table[s].state != SLOT_EMPTY; s = (s + 1) & m_mask) {
+        const entry_t& e = m_table[s];
+        if (e.state == SLOT_USED && e.cell == c)
+            out.push_back(e.terminal);
     }
 }
 
@@ -45,12 +103,15 @@ void GridMap::get_nearby(int64_t x, int64_t y, std::vector<line_str_terminal_t>&
     const GridPoint c = cellOf(x, y);
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
+            // Cells of single points (a gap of 0 or 1): a neighbour is at least
+            // 1 away, and a diagonal one sqrt(2), beyond any gap allowed; with
+            // gap 0 only the point's own cell can hold a candidate.
+            if (m_size <= 1 && (dx != 0 || dy != 0) && (m_size <= 0 || (dx != 0 && dy != 0)))
+                continue;
             // Wrap like the 32-bit cell arithmetic would instead of overflowing.
             const GridPoint n{static_cast<int32_t>(static_cast<uint32_t>(c.x) + static_cast<uint32_t>(dx)),
                               static_cast<int32_t>(static_cast<uint32_t>(c.y) + static_cast<uint32_t>(dy))};
-            auto range = m_map.equal_range(n);
-            for (auto it = range.first; it != range.second; ++it)
-                out.push_back(it->second);
+            appendCell(n, out);
         }
     }
 }

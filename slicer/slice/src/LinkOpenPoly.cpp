@@ -55,6 +55,7 @@ void LinkOpenPoly::init(const ClipperLib::Paths& input, float maxGap, float maxR
     m_maxGap = static_cast<int32_t>(maxGap);
     m_maxRatio = maxRatio;
     m_grid = std::make_unique<GridMap>(m_maxGap);
+    m_grid->reserve(input.size() * 2);
     m_lineStrs.clear();
     m_lineStrs.reserve(input.size() * 2);
     for (const ClipperLib::Path& path : input)

@@ -22,6 +22,17 @@ constexpr int32_t kFreeSlot = 2147483647;
 // Fewer faces than this per chunk are not worth another thread.
 constexpr size_t kMinFacesPerChunk = 4096;
 
+// d * dt / dz truncated toward zero; dt and dz are below 2^32. Products that
+// could overflow 64 bits (coordinates near the ends of the 32-bit range) are
+// formed in 128 bits, which gives the same quotient.
+inline int64_t scaled(int64_t d, int64_t dt, int64_t dz)
+{
+    const uint64_t ad = static_cast<uint64_t>(d < 0 ? -d : d);
+    if ((ad | static_cast<uint64_t>(dt)) < (uint64_t(1) << 31))
+        return d * dt / dz;
+    return static_cast<int64_t>(static_cast<__int128>(d) * dt / dz);
+}
+
 ClipperLib::Path chainPoints(const std::vector<int32_t>& chain, const Slice::segments_t& segs)
 {
     ClipperLib::Path path;
@@ -104,6 +115,7 @@ void Slice::processVolume(const TriMesh& mesh, const opt_model_t& model, int32_t
     const int32_t n = static_cast<int32_t>(m_heights.size());
     const int32_t slots = end - first;
     const size_t faceCount = mesh.m_faces.size();
+    m_chunkCount = 0;
 
     if (faceCount > 0) {
         // Cut: contiguous face chunks, each into its own slot lists.
@@ -120,22 +132,7 @@ void Slice::processVolume(const TriMesh& mesh, const opt_model_t& model, int32_t
             for (size_t f = f0; f < f1; ++f)
                 instrectFace(mesh.m_vertices, mesh.m_faces, static_cast<int32_t>(f), first, end, m_chunkSegments[c]);
         });
-        for (int32_t m = 0; m < slots; ++m) {
-            segments_t& slot = m_segments[m];
-            slot.clear();
-            for (size_t c = 0; c < chunks; ++c) {
-                segments_t& part = m_chunkSegments[c][m];
-                slot.insert(slot.end(), part.begin(), part.end());
-                segments_t().swap(part);
-            }
-            // Faces arrive in increasing order: a sorted sequence, inserted
-            // as such without searching.
-            std::vector<std::pair<int32_t, int32_t>> keys;
-            keys.reserve(slot.size());
-            for (size_t s = 0; s < slot.size(); ++s)
-                keys.emplace_back(slot[s].face, static_cast<int32_t>(s));
-            m_faceMaps[m] = face_map_t(boost::container::ordered_unique_range, keys.begin(), keys.end());
-        }
+        m_chunkCount = chunks;
 
         // The progress of the face walk, face by face as a single thread
         // reports it. The step is in floating point: (end - first) / n in
@@ -162,10 +159,20 @@ void Slice::processVolume(const TriMesh& mesh, const opt_model_t& model, int32_t
     parallel_for(static_cast<size_t>(slots), threadCount(), [&](size_t m, unsigned) {
         const int32_t l = first + static_cast<int32_t>(m);
         volume_data_t& volume = data.layers[l].volumes.back();
-        const ClipperLib::Paths polygons = generatePolygons(mesh.m_faces, m_segments[m], m_faceMaps[m]);
+        // The slot's segments in face order: the chunks' lists one after
+        // the other, as one thread walking all faces would have found them.
+        segments_t& slot = m_segments[m];
+        slot.clear();
+        for (size_t c = 0; c < m_chunkCount; ++c) {
+            segments_t& part = m_chunkSegments[c][m];
+            slot.insert(slot.end(), part.begin(), part.end());
+            segments_t().swap(part);
+        }
+        m_faceMaps[m].build(slot);
+        const ClipperLib::Paths polygons = generatePolygons(mesh.m_faces, slot, m_faceMaps[m]);
         m_genParts.genParts(polygons, volume);
         segments_t().swap(m_segments[m]);
-        face_map_t().swap(m_faceMaps[m]);
+        m_faceMaps[m].clear();
     });
     for (int32_t l = first; l < end; ++l) {
         m_progress += weight * 0.3 / static_cast<double>(n);
@@ -182,6 +189,9 @@ void Slice::instrectFace(const std::vector<Point3i32>& vertices, const std::vect
     const Point3i32& p2 = vertices[face.vertex[2]];
     const int32_t zMin = std::min({p0.z, p1.z, p2.z});
     const int32_t zMax = std::max({p0.z, p1.z, p2.z});
+    // Most faces lie wholly outside a batch: no search for them.
+    if (zMax < m_heights[first] || zMin > m_heights[end - 1])
+        return;
     const int32_t lo = static_cast<int32_t>(std::lower_bound(m_heights.begin(), m_heights.end(), zMin) - m_heights.begin());
     const int32_t hi = static_cast<int32_t>(std::upper_bound(m_heights.begin(), m_heights.end(), zMax) - m_heights.begin());
     const int32_t from = std::max(lo, first);
@@ -224,10 +234,10 @@ void Slice::instrectZ(const Point3i32& a, const Point3i32& b, const Point3i32& c
     auto lerp = [t](const Point3i32& lower, const Point3i32& upper, int32_t& x, int32_t& y) {
         const int64_t dz = static_cast<int64_t>(upper.z) - lower.z;
         const int64_t dt = static_cast<int64_t>(t) - lower.z;
-        // 128-bit products: the same results as 64 bits wherever those do not
-        // overflow, and no overflow at the far ends of the 32-bit range.
-        x = static_cast<int32_t>(lower.x + static_cast<int64_t>((static_cast<__int128>(upper.x) - lower.x) * dt / dz));
-        y = static_cast<int32_t>(lower.y + static_cast<int64_t>((static_cast<__int128>(upper.y) - lower.y) * dt / dz));
+        const int64_t dx = static_cast<int64_t>(upper.x) - lower.x;
+        const int64_t dy = static_cast<int64_t>(upper.y) - lower.y;
+        x = static_cast<int32_t>(lower.x + scaled(dx, dt, dz));
+        y = static_cast<int32_t>(lower.y + scaled(dy, dt, dz));
     };
     if (a.z < b.z) {
         lerp(a, b, seg.startX, seg.startY);
@@ -260,10 +270,9 @@ ClipperLib::Paths Slice::generatePolygons(const std::vector<tri_face_t>& faces, 
                 const int32_t g = face.adjacent[k];
                 if (g == kFreeSlot)
                     continue;
-                const auto it = map.find(g);
-                if (it == map.end())
+                const int32_t next = map.find(g);
+                if (next < 0)
                     continue;
-                const int32_t next = it->second;
                 if (segs[next].startX != segs[current].endX || segs[next].startY != segs[current].endY)
                     continue;
                 if (!visited[next]) {

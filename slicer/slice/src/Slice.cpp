@@ -10,7 +10,7 @@
 #include "ParallelFor.h"
 #include "Polygon.h"
 #include "ProgressMgr.h"
-#include "VolumeType.h"
+#include "SliceUtils.h"
 #include "SlicerConfig.h"
 
 namespace qvslicer {

@@ -7,7 +7,7 @@
 #include "OptData.h"
 #include "Polygon.h"
 #include "ProgressMgr.h"
-#include "VolumeType.h"
+#include "SliceUtils.h"
 #include "SlicerConfig.h"
 
 namespace qvslicer {

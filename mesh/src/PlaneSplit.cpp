@@ -14,15 +14,7 @@ Vector3 cutPoint(const Vector3& u, float du, const Vector3& w, float dw)
     return Vector3((w.x - u.x) * t + u.x, (w.y - u.y) * t + u.y, (w.z - u.z) * t + u.z);
 }
 
-int lookup(PlaneSplit::VertexTable& table, const Vector3& p)
-{
-    auto it = table.find(p);
-    if (it != table.end())
-        return it->second;
-    const int idx = int(table.size());
-    table.emplace(p, idx);
-    return idx;
-}
+int lookup(PlaneSplit::VertexTable& table, const Vector3& p) { return table.lookup(p); }
 } // namespace
 
 void PlaneSplit::getProjections(const Mesh& mesh, const Vector3& point, const Vector3& normal)
@@ -62,8 +54,8 @@ void PlaneSplit::intersectFace(const Vector3& l, const Vector3& n, const Vector3
     const Vector3 pn = lBelow ? cutPoint(l, dl, n, dn) : cutPoint(n, dn, l, dl);
     const Vector3 pr = lBelow ? cutPoint(l, dl, r, dr) : cutPoint(r, dr, l, dl);
 
-    VertexTable& lone = lBelow ? m_lowerTable : m_upperTable;
-    VertexTable& other = lBelow ? m_upperTable : m_lowerTable;
+    VertexTable& lone = lBelow ? *m_lowerTable : *m_upperTable;
+    VertexTable& other = lBelow ? *m_upperTable : *m_lowerTable;
     std::vector<uint32_t>& loneIx = lBelow ? m_lowerIndices : m_upperIndices;
     std::vector<uint32_t>& otherIx = lBelow ? m_upperIndices : m_lowerIndices;
 
@@ -109,9 +101,9 @@ void PlaneSplit::intersectFaces(const Mesh& mesh)
         const bool below[3] = {d[0] < 0.0f, d[1] < 0.0f, d[2] < 0.0f};
         const int nBelow = int(below[0]) + int(below[1]) + int(below[2]);
         if (nBelow == 0) {
-            addFace(m_upperIndices, m_upperTable, v[i[0]], v[i[1]], v[i[2]]);
+            addFace(m_upperIndices, *m_upperTable, v[i[0]], v[i[1]], v[i[2]]);
         } else if (nBelow == 3) {
-            addFace(m_lowerIndices, m_lowerTable, v[i[0]], v[i[1]], v[i[2]]);
+            addFace(m_lowerIndices, *m_lowerTable, v[i[0]], v[i[1]], v[i[2]]);
         } else {
             // The lone vertex is the one alone on its side.
             int l = 0;
@@ -125,19 +117,16 @@ void PlaneSplit::intersectFaces(const Mesh& mesh)
     }
 }
 
-void PlaneSplit::getVertexs(const VertexTable& table, Mesh& mesh)
+void PlaneSplit::getVertexs(VertexTable& table, Mesh& mesh)
 {
-    auto& out = mesh.vertices();
-    out.assign(table.size(), Vector3());
-    for (const auto& [p, i] : table)
-        out[size_t(i)] = p;
+    mesh.vertices() = table.vertices;
 }
 
 void PlaneSplit::clear()
 {
     std::vector<float>().swap(m_dists);
-    m_upperTable.clear();
-    m_lowerTable.clear();
+    m_upperTable = std::make_unique<VertexTable>();
+    m_lowerTable = std::make_unique<VertexTable>();
 }
 
 void PlaneSplit::splitMesh(const Mesh& mesh, const Vector3& point, const Vector3& normal,
@@ -146,18 +135,14 @@ void PlaneSplit::splitMesh(const Mesh& mesh, const Vector3& point, const Vector3
     m_info = &info;
     m_upperIndices.clear();
     m_lowerIndices.clear();
-    m_upperTable.max_load_factor(1.0f);
-    m_lowerTable.max_load_factor(1.0f);
-    m_upperTable.reserve(mesh.vertices().size() / 2 + 16);
-    m_lowerTable.reserve(mesh.vertices().size() / 2 + 16);
     getProjections(mesh, point, normal);
     intersectFaces(mesh);
     upper.indices().swap(m_upperIndices);
     lower.indices().swap(m_lowerIndices);
     std::vector<uint32_t>().swap(m_upperIndices);
     std::vector<uint32_t>().swap(m_lowerIndices);
-    getVertexs(m_upperTable, upper);
-    getVertexs(m_lowerTable, lower);
+    getVertexs(*m_upperTable, upper);
+    getVertexs(*m_lowerTable, lower);
     clear();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "CutTypes.h"
 #include "Mesh.h"
+#include "VertexWelder.h"
 
 namespace graph {
 
@@ -12,7 +13,14 @@ namespace graph {
 // records the segment of every cut triangle. Never moves a vertex.
 class PlaneSplit {
 public:
-    using VertexTable = std::unordered_map<qvmesh::Vector3, int, vec3_hash_t>;
+    // A piece's vertex table: exact equality decides identity, vertices are
+    // numbered in order of first use, and the list is the piece's vertices.
+    struct VertexTable {
+        std::vector<qvmesh::Vector3> vertices;
+        qvmesh::VertexWelder welder{vertices, 0};
+        int lookup(const qvmesh::Vector3& p) { return int(welder.insert(p)); }
+        size_t size() const { return vertices.size(); }
+    };
 
     void splitMesh(const qvmesh::Mesh& mesh, const qvmesh::Vector3& point,
                    const qvmesh::Vector3& normal, qvmesh::Mesh& upper, qvmesh::Mesh& lower,
@@ -27,15 +35,15 @@ public:
                  const qvmesh::Vector3& b, const qvmesh::Vector3& c, int& ib, int& ic);
     void addFace(std::vector<uint32_t>& indices, VertexTable& table, const qvmesh::Vector3& a,
                  const qvmesh::Vector3& b, const qvmesh::Vector3& c);
-    static void getVertexs(const VertexTable& table, qvmesh::Mesh& mesh);
+    static void getVertexs(VertexTable& table, qvmesh::Mesh& mesh);
     void clear();
 
 private:
     std::vector<float> m_dists;
     std::vector<uint32_t> m_upperIndices;
     std::vector<uint32_t> m_lowerIndices;
-    VertexTable m_upperTable;
-    VertexTable m_lowerTable;
+    std::unique_ptr<VertexTable> m_upperTable = std::make_unique<VertexTable>();
+    std::unique_ptr<VertexTable> m_lowerTable = std::make_unique<VertexTable>();
     cut_info_t* m_info = nullptr;
 };
 

@@ -54,8 +54,9 @@ void Seg2Poly::findAdjacents(const Mesh& mesh)
     const auto& ix = mesh.indices();
     const size_t tris = ix.size() / 3;
     m_adjacents.assign(tris, {-1, -1, -1});
+    // Unmatched edges: in triangle order only the open front of the surface
+    // waits here, so the table stays small.
     std::unordered_map<uint64_t, int, EdgeHash> unmatched;
-    unmatched.reserve(tris * 2);
     for (size_t f = 0; f < tris; ++f) {
         for (int k = 0; k < 3; ++k) {
             const uint32_t p = ix[3 * f + size_t(k)];

@@ -69,7 +69,7 @@ uint32_t ModelRepairData::removeSelfInterSectFace()
         if (f->flags & FACE_DELETED)
             continue;
         f->flags |= FACE_SCANNED;
-        grid.query(SpatialHash::faceBox(f), candidates);
+        grid.queryFace(f, candidates);
         for (Face* g : candidates) {
             if (g != f && !(g->flags & FACE_DELETED) && g->groupId == f->groupId &&
                 !listContains(f->adjacentFaces, g->id) && Intersect::testFaceFaceIntersection(f, g)) {

@@ -242,10 +242,8 @@ const std::vector<Face*>* SpatialHash::cellFaces(const Cell& cell) const
     return it == m_cells.end() ? nullptr : &it->second;
 }
 
-size_t SpatialHash::query(const Box3& box, std::vector<Face*>& out) const
+bool SpatialHash::cellRange(const Box3& box, int32_t lo[3], int32_t hi[3]) const
 {
-    out.clear();
-    int32_t lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
         double first = (double(box.min[k]) - double(m_bbox.min[k])) / double(m_cellSize[k]);
         double last = (double(box.max[k]) - double(m_bbox.min[k])) / double(m_cellSize[k]);
@@ -254,18 +252,29 @@ size_t SpatialHash::query(const Box3& box, std::vector<Face*>& out) const
         if (!(last <= double(m_cellCounts[k]) - 1.0))
             last = double(m_cellCounts[k]) - 1.0;
         if (first > last)
-            return 0;
+            return false;
         lo[k] = int32_t(first);
         hi[k] = int32_t(last);
     }
-    auto take = [&](Face* f) {
-        if (f->flags & (FACE_VISITED | FACE_DELETED | FACE_SCANNED))
-            return;
-        if (!faceBox(f).overlaps(box))
-            return;
-        out.push_back(f);
-        f->flags |= FACE_VISITED; // each face once; the caller clears the mark
-    };
+    return true;
+}
+
+void SpatialHash::take(Face* f, const Box3& box, std::vector<Face*>& out) const
+{
+    if (f->flags & (FACE_VISITED | FACE_DELETED | FACE_SCANNED))
+        return;
+    if (!faceBox(f).overlaps(box))
+        return;
+    out.push_back(f);
+    f->flags |= FACE_VISITED; // each face once; the caller clears the mark
+}
+
+size_t SpatialHash::query(const Box3& box, std::vector<Face*>& out) const
+{
+    out.clear();
+    int32_t lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+    if (!cellRange(box, lo, hi))
+        return 0;
     for (int32_t x = lo[0]; x <= hi[0]; ++x)
         for (int32_t y = lo[1]; y <= hi[1]; ++y)
             for (int32_t z = lo[2]; z <= hi[2]; ++z) {
@@ -273,10 +282,35 @@ size_t SpatialHash::query(const Box3& box, std::vector<Face*>& out) const
                 if (it == m_cells.end())
                     continue;
                 for (Face* f : it->second)
-                    take(f);
+                    take(f, box, out);
             }
     for (Face* f : m_largeFaces)
-        take(f);
+        take(f, box, out);
+    return out.size();
+}
+
+size_t SpatialHash::queryFace(const Face* face, std::vector<Face*>& out) const
+{
+    const Box3 box = faceBox(face);
+    int32_t lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+    if (box.isEmpty() || !cellRange(box, lo, hi))
+        return query(box, out);
+    int64_t cells = 1;
+    for (int k = 0; k < 3; ++k)
+        cells *= int64_t(hi[k] - lo[k] + 1);
+    std::vector<Cell> raster;
+    if (cells <= kMaxCellsPerFace || !rasterCells(face, lo, hi, raster))
+        return query(box, out);
+    out.clear();
+    for (const Cell& c : raster) {
+        const auto it = m_cells.find(c);
+        if (it == m_cells.end())
+            continue;
+        for (Face* f : it->second)
+            take(f, box, out);
+    }
+    for (Face* f : m_largeFaces)
+        take(f, box, out);
     return out.size();
 }
 

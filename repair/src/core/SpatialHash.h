@@ -40,6 +40,10 @@ public:
     void set(const std::vector<Face*>& faces, const Box3& box);
     void insertFace(Face* face);
     size_t query(const Box3& box, std::vector<Face*>& out) const;
+    // The faces query(faceBox(face)) gives that can cross the face: for a face
+    // larger than kMaxCellsPerFace cells only the cells it passes through are
+    // walked (a face crossing it, or sharing a corner with it, is in one of them).
+    size_t queryFace(const Face* face, std::vector<Face*>& out) const;
     const std::vector<Face*>* cellFaces(const Cell& cell) const;
     static Box3 faceBox(const Face* face);
     static void BestDim(int64_t count, const Vector3& extent, Vector3& cellCounts);
@@ -58,6 +62,9 @@ private:
     // Cell coordinate of a value on one axis, clamped into the grid; a zero
     // or non-finite cell size puts everything into the first cell.
     int32_t cellIndex(float value, int axis) const;
+    // Cell range of a box on each axis; false when it misses the grid.
+    bool cellRange(const Box3& box, int32_t lo[3], int32_t hi[3]) const;
+    void take(Face* f, const Box3& box, std::vector<Face*>& out) const;
     // Cells of the range lo..hi that the triangle passes through (with a
     // small margin); false when the triangle has no plane or too many cells.
     bool rasterCells(const Face* face, const int32_t lo[3], const int32_t hi[3],

@@ -10,10 +10,10 @@
 namespace qvmesh {
 
 namespace {
-bool isBlank(char c)
+// Characters 1 to 127 that the C library classes as white space.
+inline bool isBlank(char c)
 {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u >= 1 && u <= 127 && std::isspace(u);
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // UTF-8 decoding; malformed sequences become U+FFFD.

@@ -19,25 +19,28 @@ const char* const kBinaryHeader = "korvanetic stl export: ";
 constexpr size_t kRecordSize = 50;
 constexpr size_t kHeaderSize = 84;
 
-bool isBlank(char c)
+// The C library's white space among the characters 1 to 127, without a call
+// per character (this runs for every byte of an ASCII file).
+inline bool isBlank(char c)
 {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u >= 1 && u <= 127 && std::isspace(u);
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
+inline char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
 
 // First five characters, upper-cased.
 std::string head5(const char* s)
 {
     std::string h;
     for (int i = 0; i < 5 && s[i]; ++i)
-        h.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(s[i]))));
+        h.push_back(upper(s[i]));
     return h;
 }
 
 bool equalsUpper(const char* b, const char* e, const char* word)
 {
     for (; b < e && *word; ++b, ++word)
-        if (std::toupper(static_cast<unsigned char>(*b)) != *word)
+        if (upper(*b) != *word)
             return false;
     return b == e && *word == '\0';
 }

@@ -15,32 +15,43 @@ const char kFormat[16] = "#Tavrelmoor100";
 
 void notValid() { std::printf("Not valid qvm file\n"); }
 
-// Writes a block array of elements, reporting progress after each block.
+// Passes a percent on only when it changed (a large file has hundreds of
+// thousands of blocks); -1 reports a failed stream, once.
+struct BlockProgress {
+    ProgressCallback cb;
+    void* user;
+    int last = -2;
+    void report(int percent)
+    {
+        if (cb && percent != last && (percent > last || percent < 0)) {
+            last = percent;
+            cb(percent, user);
+        }
+    }
+};
+
+// Writes an array of elements in blocks, reporting progress after each block.
 template <typename T>
-void writeBlocks(std::fstream& fs, const T* data, size_t count, ProgressCallback cb, void* user,
-                 float total)
+void writeBlocks(std::fstream& fs, const T* data, size_t count, BlockProgress& progress, float total)
 {
     for (size_t done = 0; done < count; done += QVMParser::readWriteSize) {
         const size_t n = std::min(QVMParser::readWriteSize, count - done);
         fs.write(reinterpret_cast<const char*>(data + done), std::streamsize(n * sizeof(T)));
-        if (cb) {
-            const float pos = fs.fail() ? -1.0f : float(fs.tellp());
-            cb(QVMParser::calcPercent(pos, total), user);
-        }
+        if (progress.cb)
+            progress.report(fs.fail() ? -1 : QVMParser::calcPercent(float(fs.tellp()), total));
     }
 }
 
 template <typename T>
-bool readBlocks(std::fstream& fs, T* data, size_t count, ProgressCallback cb, void* user,
-                float total)
+bool readBlocks(std::fstream& fs, T* data, size_t count, BlockProgress& progress, float total)
 {
     for (size_t done = 0; done < count; done += QVMParser::readWriteSize) {
         const size_t n = std::min(QVMParser::readWriteSize, count - done);
         fs.read(reinterpret_cast<char*>(data + done), std::streamsize(n * sizeof(T)));
         if (size_t(fs.gcount()) != n * sizeof(T))
             return false;
-        if (cb)
-            cb(QVMParser::calcPercent(float(fs.tellg()), total), user);
+        if (progress.cb)
+            progress.report(QVMParser::calcPercent(float(fs.tellg()), total));
     }
     return true;
 }
@@ -117,15 +128,15 @@ int QVMParser::save(const std::string& path, const MeshMatrixList& meshes, Progr
     makeHeader(header, meshes);
     m_fileStream.write(reinterpret_cast<const char*>(&header), sizeof header);
     const float total = float(24.0 + 12.0 * double(vcount) + 4.0 * double(icount));
-    if (cb)
-        cb(calcPercent(24.0f, total), user);
+    BlockProgress progress{cb, user};
+    progress.report(calcPercent(24.0f, total));
 
     std::vector<Vector3> placed;
     for (const auto& e : meshes) {
         if (!e.first)
             continue;
         transformVertex(placed, e.first->vertices(), e.second);
-        writeBlocks(m_fileStream, placed.data(), placed.size(), cb, user, total);
+        writeBlocks(m_fileStream, placed.data(), placed.size(), progress, total);
     }
     std::vector<uint32_t> out;
     uint32_t offset = 0;
@@ -141,7 +152,7 @@ int QVMParser::save(const std::string& path, const MeshMatrixList& meshes, Progr
             out.push_back(offset + ix[t + (mirrored ? 2 : 1)]);
             out.push_back(offset + ix[t + (mirrored ? 1 : 2)]);
         }
-        writeBlocks(m_fileStream, out.data(), out.size(), cb, user, total);
+        writeBlocks(m_fileStream, out.data(), out.size(), progress, total);
         offset += uint32_t(e.first->vertices().size());
     }
     // The engine would get a truncated file: a failed write or close is -1.
@@ -176,8 +187,8 @@ int QVMParser::load(Mesh& mesh, const std::string& path, ProgressCallback cb, vo
         return -1;
     }
     const float fsize = float(size);
-    if (cb)
-        cb(calcPercent(float(m_fileStream.tellg()), fsize), user);
+    BlockProgress progress{cb, user};
+    progress.report(calcPercent(float(m_fileStream.tellg()), fsize));
 
     const uint64_t v = uint32_t(header.vertexCount);
     const uint64_t i = uint32_t(header.indexCount);
@@ -189,9 +200,9 @@ int QVMParser::load(Mesh& mesh, const std::string& path, ProgressCallback cb, vo
         return -1;
     }
     mesh.vertices().resize(size_t(v));
-    bool ok = readBlocks(m_fileStream, mesh.vertices().data(), size_t(v), cb, user, fsize);
+    bool ok = readBlocks(m_fileStream, mesh.vertices().data(), size_t(v), progress, fsize);
     mesh.indices().resize(size_t(i));
-    ok = ok && readBlocks(m_fileStream, mesh.indices().data(), size_t(i), cb, user, fsize);
+    ok = ok && readBlocks(m_fileStream, mesh.indices().data(), size_t(i), progress, fsize);
     if (cb)
         cb(100, user);
     m_fileStream.close();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "QVMParser.h"
@@ -85,6 +86,8 @@ TEST(QVMParser, RoundTripManyBlocks)
     EXPECT_EQ(back.vertices(), sphere->vertices());
     EXPECT_EQ(back.indices(), sphere->indices());
     EXPECT_TRUE(log.ascendingTo100());
+    EXPECT_EQ(std::adjacent_find(log.values.begin(), log.values.end()), log.values.end())
+        << "only changes are reported";
 }
 
 TEST(QVMParser, BadFilesFailCleanly)

@@ -160,8 +160,7 @@ int QVMParser::save(const std::string& path, const MeshMatrixList& meshes, Progr
     bool ok = !m_fileStream.fail();
     m_fileStream.close();
     ok = ok && !m_fileStream.fail();
-    if (cb)
-        cb(100, user);
+    progress.report(100);
     return ok ? 0 : -1;
 }
 
@@ -203,8 +202,7 @@ int QVMParser::load(Mesh& mesh, const std::string& path, ProgressCallback cb, vo
     bool ok = readBlocks(m_fileStream, mesh.vertices().data(), size_t(v), progress, fsize);
     mesh.indices().resize(size_t(i));
     ok = ok && readBlocks(m_fileStream, mesh.indices().data(), size_t(i), progress, fsize);
-    if (cb)
-        cb(100, user);
+    progress.report(100);
     m_fileStream.close();
     if (!ok || v == 0 || i == 0)
         return -1;

@@ -5,8 +5,10 @@
 #include <cmath>
 
 // Boost.Geometry's rescaling code trips GCC's maybe-uninitialized analysis.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
@@ -131,4 +133,6 @@ void PartPolys::genParts(const std::vector<cut_poly_t>& polys, Parts& parts)
 
 } // namespace graph
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif

@@ -59,15 +59,15 @@ void Poly2Tri::procNewVexs(Mesh& upper, Mesh& lower, const std::vector<double>& 
     const int n = int(m_upperIdx.size());
     std::unordered_map<Vector3, int, vec3_hash_t> known;
     for (int i = 0; i < n; ++i) {
-        const Vector3 p(float(m_coords[3 * size_t(i)]), float(m_coords[3 * size_t(i) + 1]),
-                        float(m_coords[3 * size_t(i) + 2]));
+        const Vector3 p{float(m_coords[3 * size_t(i)]), float(m_coords[3 * size_t(i) + 1]),
+                        float(m_coords[3 * size_t(i) + 2])};
         known.emplace(p, i);
     }
     const size_t count = added.size() / 3;
     std::vector<int> taken(count);
     int next = n;
     for (size_t k = 0; k < count; ++k) {
-        const Vector3 p(float(added[3 * k]), float(added[3 * k + 1]), float(added[3 * k + 2]));
+        const Vector3 p{float(added[3 * k]), float(added[3 * k + 1]), float(added[3 * k + 2])};
         auto it = known.find(p);
         if (it != known.end()) {
             taken[k] = it->second;

@@ -36,6 +36,9 @@ public:
     void init_vals(const slicer_config_t& config);
     void make_space(slice_data_t& data);
     void diff_part(part_data_t& part, AABB2i aabb, const layer_data_t& layer, int layerIndex);
+    // diff_part with a given neighbour cache (one per worker thread).
+    void diff_part(part_data_t& part, AABB2i aabb, const layer_data_t& layer, int layerIndex,
+                   grown_cache_t& cache) const;
     static void do_diff(Paths& outline, AABB2i& aabb, const Paths& grown, const Paths* mask);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LayerParallel.h"
 #include "ProgressMgr.h"
 #include "SliceUtils.h"
 
@@ -47,17 +48,29 @@ void Infill::doCraft(slice_data_t& data)
         const float base = static_cast<float>(w) / m;
         gen_innner_shell(data, static_cast<int>(v), base, base + 0.3f / m);
         const IntPoint anchor = SliceUtils::get_volume_center(data, v, PART_POLYGON_INNER_SHELL);
+        // The outlines written below are not read by other layers' hollowing
+        // (it reads inner shells only); create missing entries first so the
+        // layers can be cut on several threads.
         for (int j = s; j < t; ++j) {
             if (v >= data.layers[j].volumes.size()) continue;
-            auto& parts = data.layers[j].volumes[v].parts;
-            for (size_t k = 0; k < parts.size(); ++k) {
-                const Paths hollow = m_hexa.gen_heax_hollow(data, anchor, static_cast<int>(v), j, static_cast<int>(k));
-                Paths& outline = parts[k].polygons[PART_POLYGON_OUTLINE];
-                outline = Polygon::difference(outline, hollow);
-            }
-            ProgressMgr::update(CRAFT_INFILL, "infill",
-                                (static_cast<float>(j - s) * 0.7f / static_cast<float>(t - s) + 0.3f) / m + base);
+            for (part_data_t& part : data.layers[j].volumes[v].parts) part.polygons[PART_POLYGON_OUTLINE];
         }
+        LayerParallel::run(
+            s, t,
+            [&](int j, unsigned) {
+                if (v >= data.layers[j].volumes.size()) return;
+                auto& parts = data.layers[j].volumes[v].parts;
+                for (size_t k = 0; k < parts.size(); ++k) {
+                    const Paths hollow =
+                        m_hexa.gen_heax_hollow(data, anchor, static_cast<int>(v), j, static_cast<int>(k));
+                    Paths& outline = parts[k].polygons.find(PART_POLYGON_OUTLINE)->second;
+                    outline = Polygon::difference(outline, hollow);
+                }
+            },
+            [&](int j) {
+                ProgressMgr::update(CRAFT_INFILL, "infill",
+                                    (static_cast<float>(j - s) * 0.7f / static_cast<float>(t - s) + 0.3f) / m + base);
+            });
         ++w;
     }
 }
@@ -65,8 +78,10 @@ void Infill::doCraft(slice_data_t& data)
 void Infill::gen_innner_shell(slice_data_t& data, int volume, float progressStart, float progressEnd)
 {
     const int layers = static_cast<int>(data.layers.size());
-    for (int i = 0; i < layers; ++i) {
-        if (static_cast<size_t>(volume) < data.layers[i].volumes.size()) {
+    LayerParallel::run(
+        0, layers,
+        [&](int i, unsigned) {
+            if (static_cast<size_t>(volume) >= data.layers[i].volumes.size()) return;
             for (part_data_t& part : data.layers[i].volumes[volume].parts) {
                 const auto it = part.polygons.find(PART_POLYGON_OUTLINE);
                 if (it == part.polygons.end()) continue;
@@ -75,10 +90,11 @@ void Infill::gen_innner_shell(slice_data_t& data, int volume, float progressStar
                 Polygon::optimizePolygons(inner, m_tolerance);
                 part.polygons.emplace(PART_POLYGON_INNER_SHELL, std::move(inner)); // an existing shell stays
             }
-        }
-        ProgressMgr::update(CRAFT_INFILL, "infill",
-                            progressStart + static_cast<float>(i + 1) * (progressEnd - progressStart) / layers);
-    }
+        },
+        [&](int i) {
+            ProgressMgr::update(CRAFT_INFILL, "infill",
+                                progressStart + static_cast<float>(i + 1) * (progressEnd - progressStart) / layers);
+        });
 }
 
 } // namespace qvslicer

@@ -1,5 +1,6 @@
 #include "Space.h"
 
+#include "LayerParallel.h"
 #include "LocalClip.h"
 #include "ProgressMgr.h"
 #include "SliceUtils.h"
@@ -57,24 +58,39 @@ void Space::doCraft(slice_data_t& data)
 void Space::make_space(slice_data_t& data)
 {
     const int layers = static_cast<int>(data.layers.size());
-    for (int i = 0; i < layers; ++i) {
-        layer_data_t& layer = data.layers[i];
-        for (size_t v = 0; v < layer.volumes.size(); ++v) {
-            volume_data_t& volume = layer.volumes[v];
-            if (!isSupport(volume.type)) continue;
-            for (size_t p = 0; p < volume.parts.size(); ++p) {
-                part_data_t& part = volume.parts[p];
-                if (part.flags != PART_FLAG_NONE && volume.type != VOLUME_TYPE_POST_SUPPORT) continue;
-                diff_part(part, m_aabbs.get(v, i, p), layer, i);
+    // Layers are cut independently: each reads its own general parts and cuts
+    // its own supports, with a neighbour cache per worker, emptied per layer.
+    std::vector<grown_cache_t> caches(LayerParallel::thread_count());
+    for (grown_cache_t& c : caches) c.max_load_factor(1.0f);
+    LayerParallel::run(
+        0, layers,
+        [&](int i, unsigned worker) {
+            layer_data_t& layer = data.layers[i];
+            grown_cache_t& cache = caches[worker];
+            for (size_t v = 0; v < layer.volumes.size(); ++v) {
+                volume_data_t& volume = layer.volumes[v];
+                if (!isSupport(volume.type)) continue;
+                for (size_t p = 0; p < volume.parts.size(); ++p) {
+                    part_data_t& part = volume.parts[p];
+                    if (part.flags != PART_FLAG_NONE && volume.type != VOLUME_TYPE_POST_SUPPORT) continue;
+                    diff_part(part, m_aabbs.get(v, i, p), layer, i, cache);
+                }
+                SliceUtils::remove_empty_part(volume);
             }
-            SliceUtils::remove_empty_part(volume);
-        }
-        m_cache.clear();
-        ProgressMgr::update(CRAFT_SPACE, "space", m_cutProgressStart + 0.4f * static_cast<float>(i) / layers);
-    }
+            cache.clear();
+        },
+        [&](int i) {
+            ProgressMgr::update(CRAFT_SPACE, "space", m_cutProgressStart + 0.4f * static_cast<float>(i) / layers);
+        });
 }
 
 void Space::diff_part(part_data_t& part, AABB2i aabb, const layer_data_t& layer, int layerIndex)
+{
+    diff_part(part, aabb, layer, layerIndex, m_cache);
+}
+
+void Space::diff_part(part_data_t& part, AABB2i aabb, const layer_data_t& layer, int layerIndex,
+                      grown_cache_t& cache) const
 {
     Paths& outline = part.polygons[PART_POLYGON_OUTLINE];
     const auto maskIt = part.polygons.find(PART_POLYGON_ANGLE_MASK);
@@ -84,8 +100,8 @@ void Space::diff_part(part_data_t& part, AABB2i aabb, const layer_data_t& layer,
         if (volume.type != VOLUME_TYPE_GENERAL) continue;
         for (size_t p = 0; p < volume.parts.size(); ++p) {
             const part_idx_t key{static_cast<int32_t>(v), static_cast<int32_t>(p)};
-            const auto cached = m_cache.find(key);
-            if (cached != m_cache.end()) {
+            const auto cached = cache.find(key);
+            if (cached != cache.end()) {
                 if (cached->second.second.intersects(aabb)) diff_local(outline, aabb, cached->second.first, mask);
                 continue;
             }
@@ -95,7 +111,7 @@ void Space::diff_part(part_data_t& part, AABB2i aabb, const layer_data_t& layer,
             Paths grown = Polygon::offsetOptimized(it->second, m_space, m_tolerance);
             diff_local(outline, aabb, grown, mask);
             const AABB2i grownBox = Polygon::aabb(grown);
-            m_cache.emplace(key, std::make_pair(std::move(grown), grownBox));
+            cache.emplace(key, std::make_pair(std::move(grown), grownBox));
         }
     }
     Polygon::optimizePolygons(outline, m_tolerance);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using namespace qvrepair;
@@ -123,17 +124,25 @@ TEST(RepairSelfIntersect, FacePiercingItsOwnShellIsDeleted)
     EXPECT_EQ(deleted, 1);
 }
 
-TEST(RepairSelfIntersect, AllFacesInOnePointDoNotAbort)
+TEST(RepairSelfIntersect, DegenerateGeometryDoesNotAbort)
 {
-    _s_mesh_data cube = makeCube();
-    for (float& v : cube.vertices)
+    // All faces in one point (cell size 0), and shells with infinite or NaN
+    // coordinates (no usable extent): the grid still works.
+    _s_mesh_data point = makeCube();
+    for (float& v : point.vertices)
         v = 1.0f;
-    _s_mesh_data m = cube;
-    append(m, makeSphere(6, 6)); // a second shell keeps the grid busy
-    for (const _s_mesh_data& mesh : {cube, m}) {
+    _s_mesh_data twoShells = point;
+    append(twoShells, makeSphere(6, 6));
+    _s_mesh_data infinite = makeSphere(6, 6);
+    infinite.vertices[4] = std::numeric_limits<float>::infinity();
+    _s_mesh_data notANumber = makeSphere(6, 6);
+    notANumber.vertices[7] = std::numeric_limits<float>::quiet_NaN();
+    for (const _s_mesh_data& mesh : {point, twoShells, infinite, notANumber}) {
         auto data = build(mesh);
-        data->removeSelfInterSectFace(); // the result does not matter: no abort
-        SUCCEED();
+        data->removeSelfInterSectFace(); // the count does not matter here: no abort
+        for (const Face* f : data->m_faces)
+            if (!(f->flags & FACE_DELETED))
+                EXPECT_FALSE(f->flags & FACE_VISITED);
     }
 }
 

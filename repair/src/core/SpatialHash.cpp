@@ -86,6 +86,11 @@ void SpatialHash::set(const std::vector<Face*>& faces, const Box3& box)
         m_bbox.max += Vector3(grow, grow, grow);
     }
     m_extent = m_bbox.max - m_bbox.min;
+    // Non-finite corners (infinite or NaN coordinates) give no usable extent:
+    // such an axis is one cell, and the box tests alone decide there.
+    for (int k = 0; k < 3; ++k)
+        if (!(m_extent[k] >= 0.0f) || !std::isfinite(m_extent[k]) || !std::isfinite(m_bbox.min[k]))
+            m_extent[k] = 0.0f;
     BestDim(int64_t(faces.size()), m_extent, m_cellCounts);
     for (int k = 0; k < 3; ++k)
         m_cellSize[k] = m_extent[k] / m_cellCounts[k];

@@ -140,9 +140,11 @@ TEST(RepairSelfIntersect, DegenerateGeometryDoesNotAbort)
     for (const _s_mesh_data& mesh : {point, twoShells, infinite, notANumber}) {
         auto data = build(mesh);
         data->removeSelfInterSectFace(); // the count does not matter here: no abort
-        for (const Face* f : data->m_faces)
-            if (!(f->flags & FACE_DELETED))
+        for (const Face* f : data->m_faces) {
+            if (!(f->flags & FACE_DELETED)) {
                 EXPECT_FALSE(f->flags & FACE_VISITED);
+            }
+        }
     }
 }
 

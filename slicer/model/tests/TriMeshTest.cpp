@@ -1,5 +1,10 @@
 #include "TriMesh.h"
 
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <random>
+
 #include <gtest/gtest.h>
 
 using namespace qvslicer;
@@ -100,4 +105,40 @@ TEST(TriMeshTest, IndexedConstructorRejectsIndexOutOfRange)
     faces[0].vertex[1] = 1;
     faces[0].vertex[2] = 3;
     EXPECT_THROW(TriMesh(std::vector<Point3i32>(3), std::move(faces)), std::invalid_argument);
+}
+
+TEST(TriMeshTest, AdjacencyMatchesTheSequentialRuleOnRandomSoups)
+{
+    // Few distinct corners, so edges repeat in both directions, faces are
+    // degenerate and some edges carry many faces.
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> corner(0, 5);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<Point3i32> soup;
+        for (int i = 0; i < 3 * 60; ++i) {
+            const int c = corner(rng);
+            soup.push_back(Point3i32{c * 1000, (c % 3) * 1000, (c % 2) * 1000});
+        }
+        TriMesh mesh{std::vector<Point3i32>(soup)};
+
+        // The rule as stated: per directed edge a first-in queue of stored faces.
+        std::vector<tri_face_t> expected = mesh.m_faces;
+        for (tri_face_t& f : expected) std::fill(f.adjacent, f.adjacent + 3, kFree);
+        std::map<std::pair<int32_t, int32_t>, std::deque<int32_t>> stored;
+        for (int32_t f = 0; f < static_cast<int32_t>(expected.size()); ++f) {
+            for (int k = 0; k < 3; ++k) {
+                const int32_t a = expected[f].vertex[k], b = expected[f].vertex[(k + 1) % 3];
+                auto it = stored.find({b, a});
+                if (it != stored.end() && !it->second.empty()) {
+                    const int32_t g = it->second.front();
+                    it->second.pop_front();
+                    TriMesh::makeAdjacent(expected, f, g);
+                } else {
+                    stored[{a, b}].push_back(f);
+                }
+            }
+        }
+        for (size_t f = 0; f < expected.size(); ++f)
+            for (int s = 0; s < 3; ++s) ASSERT_EQ(mesh.m_faces[f].adjacent[s], expected[f].adjacent[s]) << round << " " << f;
+    }
 }

@@ -16,7 +16,9 @@
 #include "SliceSlc.h"
 #include "StlLoader.h"
 // Processing stages:
+#include "DieHole.h"
 #include "Export.h"
+#include "ExportDieInfo.h"
 #include "Infill.h"
 #include "MakeHole.h"
 #include "Raft.h"
@@ -69,7 +71,7 @@ struct stage_entry_t {
 const std::vector<stage_entry_t>& slicing_stages()
 {
     static const std::vector<stage_entry_t> stages = {
-        // {CRAFT_DIE_HOLE, "dieHole", &run_stage<DieHole>},
+        {CRAFT_DIE_HOLE, "dieHole", &run_stage<DieHole>},
         {CRAFT_SPACE, "space", &run_stage<Space>},
         {CRAFT_INFILL, "infill", &run_stage<Infill>},
         {CRAFT_MAKE_HOLE, "makeHole", &run_stage<MakeHole>},
@@ -79,13 +81,11 @@ const std::vector<stage_entry_t>& slicing_stages()
     return stages;
 }
 
-// The die-information run's only stage after slicing; none in this build
-// until the die-information writer is here.
+// The die-information run's only stage after slicing.
 const stage_entry_t* die_info_stage()
 {
-    // static const stage_entry_t stage = {CRAFT_EXPORT_DIE_INFO, "exportDieInfo", &run_stage<ExportDieInfo>};
-    // return &stage;
-    return nullptr;
+    static const stage_entry_t stage = {CRAFT_EXPORT_DIE_INFO, "exportDieInfo", &run_stage<ExportDieInfo>};
+    return &stage;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/ModelRepairData.h"
 
+#include "core/EdgeTable.h"
 #include "core/MeshRecord.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace qvrepair {
 
@@ -52,12 +52,6 @@ T* constructIn(boost::object_pool<T>& pool, Args&&... args)
     return p;
 }
 
-uint64_t edgeKey(int32_t a, int32_t b)
-{
-    const uint32_t lo = uint32_t(std::min(a, b));
-    const uint32_t hi = uint32_t(std::max(a, b));
-    return (uint64_t(lo) << 32) | hi;
-}
 
 } // namespace
 
@@ -327,22 +321,23 @@ void ModelRepairData::createFaceEdgeTopology()
     const int64_t want = int64_t(m_indices.size()) + int64_t(m_faces.size()) - 2;
     const size_t reserve = want > 0 ? size_t(want) : 0;
     m_edges.reserve(reserve);
-    std::unordered_map<uint64_t, int32_t> table;
-    table.reserve(reserve);
+    // A closed mesh has 1.5 edges per face; the table grows when there are more.
+    EdgeTable table(m_faces.size() * 3 / 2 + 16);
     for (Face* f : m_faces) {
         for (int k = 0; k < 3; ++k) {
             const int32_t a = f->vertexIds[k];
             const int32_t b = f->vertexIds[(k + 1) % 3];
-            const auto found = table.find(edgeKey(a, b));
-            if (found != table.end()) {
-                Edge* e = edge(found->second);
+            const uint64_t pairKey = EdgeTable::key(a, b);
+            const int32_t found = table.find(pairKey);
+            if (found >= 0) {
+                Edge* e = edge(found);
                 pushUnique(e->faceIds, uint32_t(f->id));
                 f->edgeIds[k] = e->id;
             } else {
                 Edge* e = newEdge(&m_positions, a, b);
                 e->id = int32_t(m_edges.size());
                 e->faceIds.push_back(uint32_t(f->id));
-                table.emplace(edgeKey(a, b), e->id);
+                table.insert(pairKey, e->id);
                 m_edges.push_back(e);
                 f->edgeIds[k] = e->id;
             }

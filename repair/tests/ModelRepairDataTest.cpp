@@ -240,7 +240,10 @@ TEST(RepairTopology, ClearReleasesEverythingAndAllowsReuse)
 {
     auto data = build(makeSphere(20, 20));
     EXPECT_GT(data->m_faces.size(), 0u);
+    data->m_pickedFace = data->m_faces[3];
     data->clear();
+    // The picked face went with its pool: no dangling pick is left.
+    EXPECT_EQ(data->getPickedFaceInfo(), "no picked");
     EXPECT_TRUE(data->m_faces.empty());
     EXPECT_TRUE(data->m_positions.empty());
     Face* f = data->newFace(&data->m_positions, 0, 1, 2);

@@ -1,6 +1,7 @@
 #include "core/ModelRepairData.h"
 
 #include "core/EdgeTable.h"
+#include "core/ListUtil.h"
 #include "core/MeshRecord.h"
 
 #include <algorithm>
@@ -14,19 +15,6 @@ namespace qvrepair {
 namespace {
 
 constexpr size_t kPoolFirstBlock = 32;
-
-template <typename T>
-bool contains(const std::vector<T>& list, T value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-template <typename T>
-void pushUnique(std::vector<T>& list, T value)
-{
-    if (!contains(list, value))
-        list.push_back(value);
-}
 
 // One input face while the faces are being ordered.
 struct SortedFace {
@@ -306,7 +294,7 @@ void ModelRepairData::createFaceVertexTopology()
         f->id = int32_t(i);
         for (int k = 0; k < 3; ++k) {
             Vertex* v = vertex(f->vertexIds[k]);
-            if (!contains(v->faceIds, uint32_t(f->id))) {
+            if (!listContains(v->faceIds, f->id)) {
                 v->faceIds.push_back(uint32_t(f->id));
                 v->faceIdsAll.push_back(uint32_t(f->id));
             }

@@ -5,6 +5,7 @@
 #include "MeshFixtures.h"
 #include "OptData.h"
 #include "Polygon.h"
+#include "ProgressMgr.h"
 #include "Slice.h"
 #include "SliceLayout.h"
 
@@ -223,8 +224,21 @@ TEST(SliceTest, ThreadsGiveTheSameLayersAsOneThread)
     std::mt19937 rng(7);
     flipFaces(soup, [&rng](size_t) { return rng() % 3 == 0; });
 
+    // The progress lines too: weights of one mesh model, as in a run.
+    opt_data_t opt;
+    opt.models.resize(1);
+    ProgressMgr::init(opt, config(0.05f));
+    ProgressMgr::s_preOutput = 0;
+    testing::internal::CaptureStdout();
     const SliceRun one = sliceSoup(soup, config(0.05f), 1);
+    const std::string oneLines = testing::internal::GetCapturedStdout();
+    ProgressMgr::init(opt, config(0.05f));
+    ProgressMgr::s_preOutput = 0;
+    testing::internal::CaptureStdout();
     const SliceRun many = sliceSoup(soup, config(0.05f), 8);
+    const std::string manyLines = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(manyLines, oneLines);
+    EXPECT_GT(oneLines.size(), 100u);
     ASSERT_EQ(one.data.layers.size(), 60u);
     ASSERT_EQ(many.data.layers.size(), one.data.layers.size());
     for (size_t l = 0; l < one.data.layers.size(); ++l) {

@@ -281,6 +281,13 @@ bool ExportJxsParam::get_special_layer_data(int layer, SpecialLayerBaseData& rec
 
 bool ExportJxsParam::get_dlp_ext_special_param(int layer, SpecialLayerBaseData& rec) const
 {
+    // layer is the file's layer number, raft layers included, and the attach
+    // count is taken from it unshifted: the printer counts the general block's
+    // attach layers from file layer 0, so the raft layers are among them and
+    // the gradual records must follow those same attach layers. Shifting the
+    // records up by the raft layer count would leave layers between the
+    // printer's attach layers and the first record without their gradual
+    // values.
     const int64_t j = static_cast<int64_t>(layer) - m_dlpExt.attachLayerCnt;
     if (j < 0 || j >= static_cast<int64_t>(m_dlpExt.gradualTimeLayers.size()))
         return false;

@@ -18,6 +18,37 @@
 
 namespace qvslicer {
 
+namespace {
+
+// Qt's raster painter keeps span positions in 16 bits: nothing is painted
+// beyond column or row 32767 of a device. Larger images (up to 51200 pixels a
+// side) are painted through views of at most this many pixels a side, each
+// with the path moved by the view's offset; coverage is computed per pixel,
+// so the tiles join seamlessly.
+constexpr int64_t kPaintTile = 16384;
+
+// Fills path white with antialiasing into the box [left, right) x [top,
+// bottom) of the grey buffer bits (stride bytes a row).
+void fill_path_tiled(uint8_t* bits, int64_t stride, int64_t left, int64_t top, int64_t right,
+                     int64_t bottom, const QPainterPath& path)
+{
+    for (int64_t y0 = top; y0 < bottom; y0 += kPaintTile) {
+        const int64_t th = std::min(kPaintTile, bottom - y0);
+        for (int64_t x0 = left; x0 < right; x0 += kPaintTile) {
+            const int64_t tw = std::min(kPaintTile, right - x0);
+            QImage view(bits + y0 * stride + x0, static_cast<int>(tw), static_cast<int>(th),
+                        static_cast<int>(stride), QImage::Format_Grayscale8);
+            QPainter painter(&view);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.translate(-static_cast<double>(x0), -static_cast<double>(y0));
+            painter.fillPath(path, QBrush(Qt::white, Qt::SolidPattern));
+            painter.end();
+        }
+    }
+}
+
+} // namespace
+
 layer_image_geometry_t layer_image_geometry_t::from_config(const config_poly2img_t& p)
 {
     layer_image_geometry_t g;
@@ -103,12 +134,15 @@ void LayerImageEncoder::draw_image(const std::vector<ClipperLib::Paths>& groups,
 {
     QRectF bounds;
     const QPainterPath path = build_path(groups, bounds);
-    if (path.isEmpty())
+    if (path.isEmpty() || image.isNull())
         return;
+    if (image.format() == QImage::Format_Grayscale8) {
+        fill_path_tiled(image.bits(), image.bytesPerLine(), 0, 0, image.width(), image.height(), path);
+        return;
+    }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillPath(path, QBrush(Qt::white, Qt::SolidPattern));
-    painter.end();
 }
 
 void LayerImageEncoder::set_gray_level(QImage& image) const
@@ -141,8 +175,10 @@ void LayerImageEncoder::encode(const std::vector<ClipperLib::Paths>& groups, uin
             from = to = 0;
             return;
         }
-        from = std::clamp<int64_t>(static_cast<int64_t>(std::floor(lo)) - 2, 0, size);
-        to = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(hi)) + 3, from, size);
+        // Bounded before the conversion: a far-off point is no integer.
+        const double limit = static_cast<double>(size) + 4.0;
+        from = std::clamp<int64_t>(static_cast<int64_t>(std::floor(std::max(lo, -4.0))) - 2, 0, size);
+        to = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::min(hi, limit))) + 3, from, size);
     };
     int64_t top = 0, bottom = 0, left = 0, right = 0;
     if (!path.isEmpty()) {
@@ -157,10 +193,7 @@ void LayerImageEncoder::encode(const std::vector<ClipperLib::Paths>& groups, uin
     for (int64_t r = top; r < bottom; ++r)
         std::memset(bits + r * stride + left, 0, rowBytes);
     if (bottom > top) {
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.fillPath(path, QBrush(Qt::white, Qt::SolidPattern));
-        painter.end();
+        fill_path_tiled(bits, stride, left, top, right, bottom, path);
         if (m_geo.grayLevel != 256) {
             const std::array<uint8_t, 256> table = gray_level_table(m_geo.grayLevel);
             for (int64_t r = top; r < bottom; ++r)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -232,5 +233,43 @@ TEST(LayerImageEncoder, EmptyLayerIsBlackRunsOnly)
         rec.append(reinterpret_cast<const char*>(z.data()), z.size());
         const std::vector<uint8_t> img = qvtest::decode_image_record(rec, 0, rec.size());
         EXPECT_EQ(img, std::vector<uint8_t>(bytes, 0)) << width;
+    }
+}
+
+TEST(LayerImageEncoder, LayerFarBeyondThePlatformLightsTheWholeImage)
+{
+    // 76.8 pixels per micrometre in x: corners at +-4e18 um map to pixel
+    // positions beyond the 64-bit range, which must bound the pixel box, not
+    // wrap it.
+    config_poly2img_t p = small_platform(256, 256);
+    p.sizeX = 1;
+    p.pixelX = 51200;
+    p.adjustX = 150;
+    LayerImageEncoder enc(layer_image_geometry_t::from_config(p));
+    const int64_t far = 4000000000000000000;
+    const std::vector<uint8_t> img = encode_and_decode(enc, {{square(-far, -1000000, far, 1000000)}});
+    ASSERT_EQ(img.size(), 51200u * 256u);
+    EXPECT_EQ(std::count(img.begin(), img.end(), 255), static_cast<std::ptrdiff_t>(img.size()));
+}
+
+TEST(LayerImageEncoder, PaintsImagesWiderAndTallerThanThePainterSpanLimit)
+{
+    // Columns and rows beyond 32767 are painted too. 40000 x 256 and
+    // 256 x 40000 pixels at 10 pixels per mm; a 1 mm square near the far edge
+    // of each, and a layer covering all of the image.
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "tall");
+        const config_poly2img_t p = wide ? small_platform(40000, 256) : small_platform(256, 40000);
+        LayerImageEncoder enc(layer_image_geometry_t::from_config(p));
+        const int64_t edge = 1995000; // 1995 mm from the centre: pixel 39950 of 40000
+        const ClipperLib::Path far = wide ? square(edge - 1000, -500, edge, 500) : square(-500, edge - 1000, 500, edge);
+        std::vector<uint8_t> img = encode_and_decode(enc, {{far}});
+        uint64_t sum = 0;
+        for (uint8_t v : img)
+            sum += v;
+        EXPECT_NEAR(static_cast<double>(sum) / 255.0, 100.0, 1.0);
+
+        img = encode_and_decode(enc, {{square(-2100000, -2100000, 2100000, 2100000)}});
+        EXPECT_EQ(std::count(img.begin(), img.end(), 255), static_cast<std::ptrdiff_t>(img.size()));
     }
 }

@@ -20,10 +20,12 @@ const Paths* outline_of(const part_data_t& part)
 Path RaftHoles::make_hole_path(float x, float y, float r)
 {
     // Values from the command line: a hole whose circle does not fit the
-    // integer range is no hole at all.
+    // 32-bit micrometre range is no hole at all. The bound is on centre plus
+    // radius, the largest coordinate a vertex can reach.
     constexpr double kLimit = 2.0e6; // mm, far beyond any platform
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || std::fabs(x) > kLimit
-        || std::fabs(y) > kLimit || std::fabs(r) > kLimit)
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)
+        || std::fabs(static_cast<double>(x)) + std::fabs(static_cast<double>(r)) > kLimit
+        || std::fabs(static_cast<double>(y)) + std::fabs(static_cast<double>(r)) > kLimit)
         return {};
     Path path;
     path.reserve(32);

@@ -20,6 +20,9 @@ TEST(RaftHolesTest, HolePathIsA32Gon)
     EXPECT_TRUE(RaftHoles::make_hole_path(NAN, 0, 2).empty());
     EXPECT_TRUE(RaftHoles::make_hole_path(0, INFINITY, 2).empty());
     EXPECT_TRUE(RaftHoles::make_hole_path(0, 0, 3e9f).empty());
+    // Centre and radius each in range, together beyond the 32-bit micrometres.
+    EXPECT_TRUE(RaftHoles::make_hole_path(1.5e6f, 0, 1.5e6f).empty());
+    EXPECT_TRUE(RaftHoles::make_hole_path(0, -1.5e6f, 1.5e6f).empty());
     EXPECT_EQ(RaftHoles::make_hole_polys({{10, 0, 2}, {NAN, 0, 1}, {0, 0, 1}}).size(), 2u);
 }
 

@@ -199,6 +199,36 @@ TEST(RaftTest, BevelledPlateWidensAndGetsARim)
         EXPECT_EQ(countRaftVolumes(covered.data.layers[i]), 0u) << i;
 }
 
+TEST(RaftTest, BevelStepsAcrossTheAngleRange)
+{
+    // 0.05 mm layers. The plate's step is computed in double precision and
+    // the rim's in single precision; with the 32-bit pi the 45 degree angle
+    // lies just above 45 degrees, so only the double step truncates to 49.
+    struct Case { int angle; int64_t plateStep, rimStep; int32_t width; };
+    for (const Case& k : {Case{15, 186, 186, 3863}, Case{30, 86, 86, 2000}, Case{45, 49, 50, 1414},
+                          Case{75, 13, 13, 1035}}) {
+        SCOPED_TRACE(k.angle);
+        slicer_config_t c = defaults();
+        c.raft.bevelEdge = true;
+        c.raft.edgeAngle = k.angle;
+        c.raft.edgeHeight = 1;
+        c.raftName.enable = false;
+        RaftRun r = cube(c, 10);
+        craft(r);
+        ASSERT_EQ(r.data.raftLayers.size(), 4u);
+        for (int64_t i = 0; i < 4; ++i) {
+            const int64_t half = 10000 + i * k.plateStep;
+            EXPECT_EQ(box(outline(r.data.raftLayers[static_cast<size_t>(i)])), (AABB2i{-half, -half, half, half}));
+        }
+        // The rim of model layer c continues the slope c + 4 rim steps out.
+        EXPECT_EQ(box(outline(r.data.layers[0], 1)).maxX, 10000 + 4 * k.rimStep);
+        EXPECT_EQ(box(outline(r.data.layers[6], 1)).maxX, 10000 + 10 * k.rimStep);
+        Raft raft(r.opt);
+        raft.init_vals(c);
+        EXPECT_EQ(raft.edgeWidth(), k.width);
+    }
+}
+
 TEST(RaftTest, NamesStandOnTheRaftAwayFromTheParts)
 {
     slicer_config_t c = defaults();

@@ -71,7 +71,8 @@ TEST(DieRunTest, UnusableDieHoleTableEndsTheRun)
                                                       "4,0.05;-9,0.1", "--svg", "out.svg"},
                                                      dir.file(""));
     EXPECT_EQ(r.status, 255);
-    EXPECT_NE(r.out.find("dieHole start!\ninvalid die hole param: -9,0.1\n"), std::string::npos) << r.out;
+    // Refused before loading.
+    EXPECT_EQ(r.out, "invalid die hole param: -9,0.1\n");
 }
 
 TEST(DieRunTest, DieHolesWidenInASlicingRun)

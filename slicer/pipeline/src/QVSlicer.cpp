@@ -17,6 +17,7 @@
 #include "StlLoader.h"
 // Processing stages:
 #include "DieHole.h"
+#include "DieHoleFun.h"
 #include "Export.h"
 #include "ExportDieInfo.h"
 #include "Infill.h"
@@ -102,6 +103,10 @@ void QVSlicer::do_slice(const opt_data_t& opt, const slicer_config_t& config, pr
                         void* callbackData)
 {
     use_c_locale();
+    // An unusable die-hole table is refused before any work is done (the
+    // die-hole stage would only find it after loading and slicing).
+    const DieHoleFun dieHoleTable(opt.dieHoleParams);
+    (void)dieHoleTable;
     ProgressMgr::init(opt, config);
     ProgressMgr::set_callback(callback, callbackData);
     slice_data_t data;

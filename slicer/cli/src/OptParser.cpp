@@ -28,7 +28,7 @@ constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 4;
 constexpr int kVersionPatch = 2;
 // A command file holds one command line; anything bigger is not one.
-constexpr std::streamoff kMaxCommandFileSize = 16 * 1024 * 1024;
+constexpr size_t kMaxCommandFileSize = 16 * 1024 * 1024;
 // Hidden option that collects stray tokens; its name cannot be typed as a
 // prefix of an option, so "--st" stays an unknown option.
 const char* const kStrayTokens = "\x7fstray-tokens";
@@ -133,16 +133,20 @@ std::optional<int> OptParser::parse(const char* cmdFile, opt_data_t& data)
         m_out << "can't open file " << path << std::endl;
         return -1;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || size > kMaxCommandFileSize) {
-        m_out << "command file too large: " << path << std::endl;
+    // Read in blocks up to the bound: a pipe has no size to ask for.
+    std::string text;
+    char block[4096];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        text.append(block, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxCommandFileSize) {
+            m_out << "command file too large: " << path << std::endl;
+            return -1;
+        }
+    }
+    if (in.bad()) {
+        m_out << "can't open file " << path << std::endl;
         return -1;
     }
-    std::string text(static_cast<size_t>(size), '\0');
-    in.read(text.data(), size);
-    text.resize(static_cast<size_t>(in.gcount()));
     return parse(split_command_file(text), data);
 }
 

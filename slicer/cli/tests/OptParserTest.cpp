@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "DiskFile.h"
 #include "OptParser.h"
@@ -181,4 +185,28 @@ TEST(OptParserTest, CommandFileGivesTheSameRecordAsTheCommandLine)
     opt_data_t data;
     EXPECT_EQ(OptParser(out).parse(noProgram.c_str(), data), -1);
     EXPECT_EQ(out.str(), "not specify any stl models.\n");
+}
+
+TEST(OptParserTest, CommandFileFromAPipeAndOversizedFile)
+{
+    qvtest::TempDir dir;
+    // A pipe has no size to ask for; it is read to its end.
+    const std::string fifo = dir.file("cmd.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&fifo] {
+        std::ofstream(fifo) << "qvslicer-dlp --model file:a.stl --svg o.svg";
+    });
+    std::ostringstream out;
+    opt_data_t data;
+    const std::optional<int> code = OptParser(out).parse(fifo.c_str(), data);
+    writer.join();
+    EXPECT_FALSE(code) << out.str();
+    ASSERT_EQ(data.models.size(), 1u);
+    EXPECT_EQ(pathOf(data.svgFile), "o.svg");
+
+    const std::string big = dir.write("big.txt", std::string(16 * 1024 * 1024 + 1, ' '));
+    std::ostringstream bigOut;
+    opt_data_t bigData;
+    EXPECT_EQ(OptParser(bigOut).parse(big.c_str(), bigData), -1);
+    EXPECT_EQ(bigOut.str(), "command file too large: " + big + "\n");
 }

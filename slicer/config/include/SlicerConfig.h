@@ -21,7 +21,7 @@ enum print_mode_t : int32_t {
 using print_mode_map_t = boost::bimap<print_mode_t, std::string>;
 
 // Filled once by the first ConfigParser of the process (thread-safe); read-only
-// afterwards. Prefer the accessors in ConfigParser.h, which fill them on demand.
+// afterwards. Construct a ConfigParser before reading them.
 extern print_mode_map_t g_printModes;       // value <-> "dlpBase", "dlpExt", "clip", "mixed"
 extern std::vector<std::string> g_svgColors; // "red", "white"
 

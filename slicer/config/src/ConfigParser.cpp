@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <boost/io/ios_state.hpp>
 #include <boost/property_tree/ini_parser.hpp>
 
 #include "ConfigFields.h"
@@ -241,6 +242,15 @@ void ConfigParser::save(const std::shared_ptr<IVirtualFile>& file, const slicer_
 
 void ConfigParser::save_mixed_params(std::ostream& out, const slicer_config_t& cfg)
 {
+    // The caller's stream may carry another locale or number format: write in
+    // the C locale with the default notation, and give the stream back as it was.
+    // (Not ios_all_saver: it would also restore the state and hide a write error.)
+    boost::io::ios_flags_saver savedFlags(out);
+    boost::io::ios_precision_saver savedPrecision(out);
+    boost::io::ios_locale_saver savedLocale(out);
+    out.imbue(std::locale::classic());
+    out.unsetf(std::ios_base::floatfield);
+    out.precision(6);
     // Items of other modes are skipped without using up a number: the reader
     // stops at the first missing index.
     size_t index = 0;

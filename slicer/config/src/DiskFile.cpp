@@ -70,9 +70,11 @@ int DiskFile::seek(int64_t offset, seek_dir_t dir)
         [[fallthrough]];
     case SEEK_DIR_CUR: {
         const off_t cur = ftello(m_file);
-        if (cur < 0)
+        off_t target = 0;
+        // An offset from outside must not overflow the position arithmetic.
+        if (cur < 0 || __builtin_add_overflow(cur, offset, &target))
             return -1;
-        return fseeko(m_file, cur + static_cast<off_t>(offset), SEEK_SET) == 0 ? 0 : -1;
+        return fseeko(m_file, target, SEEK_SET) == 0 ? 0 : -1;
     }
     }
     return -1;

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <functional>
+#include <iomanip>
 #include <locale>
 #include <thread>
 
@@ -320,6 +321,13 @@ TEST_F(ConfigParserTest, NumbersUseTheCLocaleUnderAGermanLocale)
     const std::string text = saveText(cfg);
     const slicer_config_t back = loadText(text);
     const slicer_config_t comma = loadText("[infill]\ndensity = 0,5\n");
+    // A caller's own stream with a German locale and another notation.
+    slicer_config_t mixedCfg;
+    mixedCfg.mixedParams.push_back(mixed(PRINT_MODE_CLIP, 0.5f, 12.25f));
+    std::ostringstream own;
+    own.imbue(german);
+    own << std::fixed << std::setprecision(1);
+    parser.save_mixed_params(own, mixedCfg);
 
     std::setlocale(LC_ALL, oldC.c_str());
     std::locale::global(oldGlobal);
@@ -332,6 +340,10 @@ TEST_F(ConfigParserTest, NumbersUseTheCLocaleUnderAGermanLocale)
     EXPECT_EQ(back.dlpExtParamBase.gradualTimeLayers, cfg.dlpExtParamBase.gradualTimeLayers);
     EXPECT_EQ(back.clipParamBase.gradualTimeLayers, cfg.clipParamBase.gradualTimeLayers);
     EXPECT_EQ(comma.infill.density, 0.2f); // a decimal comma is no number here
+    EXPECT_NE(own.str().find("beginZ = 0.5\nendZ = 12.25\n"), std::string::npos) << own.str();
+    EXPECT_NE(own.str().find("time = 3\n"), std::string::npos);
+    EXPECT_EQ(own.getloc(), german); // the stream is given back as it was
+    EXPECT_EQ(own.precision(), 1);
 }
 
 TEST(ConfigTablesTest, FilledOnceFromManyThreads)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -121,6 +122,10 @@ TEST(DiskFileTest, ClosedFileAnswersMinusOne)
     f.open(OPEN_READ);
     EXPECT_EQ(f.seek(0, static_cast<seek_dir_t>(7)), -1);
     EXPECT_EQ(f.seek(-1, SEEK_DIR_END), 0);
+    EXPECT_EQ(f.tell(), 2);
+    // Offsets that overflow the position are refused and leave it alone.
+    EXPECT_EQ(f.seek(std::numeric_limits<int64_t>::max(), SEEK_DIR_CUR), -1);
+    EXPECT_EQ(f.seek(std::numeric_limits<int64_t>::min(), SEEK_DIR_CUR), -1);
     EXPECT_EQ(f.tell(), 2);
     EXPECT_EQ(f.read(buf, 4), 1);
     EXPECT_EQ(buf[0], 'c');

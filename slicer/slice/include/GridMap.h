@@ -31,7 +31,7 @@ struct line_str_terminal_t {
 
 // A multimap from cell to terminals. Linking inserts and removes terminals
 // all the time, so it is one flat open-addressing table (linear probing,
-// removed entries marked) instead of a node per terminal.
+// backward-shift removal) instead of a node per terminal.
 class GridMap {
 public:
     explicit GridMap(int32_t cellSize);
@@ -49,7 +49,7 @@ public:
     std::size_t size() const { return m_count; }
 
 private:
-    enum slot_state_t : uint8_t { SLOT_EMPTY = 0, SLOT_USED = 1, SLOT_REMOVED = 2 };
+    enum slot_state_t : uint8_t { SLOT_EMPTY = 0, SLOT_USED = 1 };
     struct entry_t {
         GridPoint cell;
         line_str_terminal_t terminal;
@@ -64,8 +64,7 @@ private:
     int32_t m_size;
     std::vector<entry_t> m_table;
     std::size_t m_mask = 0;
-    std::size_t m_count = 0;   // used slots
-    std::size_t m_removed = 0; // removed-marked slots
+    std::size_t m_count = 0; // used slots
 };
 
 } // namespace qvslicer

@@ -39,9 +39,8 @@ void GridMap::rehash(std::size_t capacity)
     m_table.assign(capacity, entry_t{});
     m_mask = capacity - 1;
     m_count = 0;
-    m_removed = 0;
     for (const entry_t& e : old) {
-        if (e.state != SLOT_USED)
+        if (e.state == SLOT_EMPTY)
             continue;
         std::size_t s = home(e.cell);
         while (m_table[s].state != SLOT_EMPTY)
@@ -62,15 +61,13 @@ void GridMap::reserve(std::size_t terminals)
 
 void GridMap::insert(const ClipperLib::IntPoint& p, line_str_terminal_t terminal)
 {
-    // Keep at least a quarter of the slots empty so that every probe ends.
-    if ((m_count + m_removed + 1) * 4 > m_table.size() * 3)
-        rehash(m_count * 4 > m_table.size() ? m_table.size() * 2 : m_table.size());
+    // Keep at least half of the slots empty so that probes stay short.
+    if ((m_count + 1) * 2 > m_table.size())
+        rehash(m_table.size() * 2);
     const GridPoint c = cell(p);
     std::size_t s = home(c);
-    while (m_table[s].state == SLOT_USED)
+    while (m_table[s].state != SLOT_EMPTY)
         s = (s + 1) & m_mask;
-    if (m_table[s].state == SLOT_REMOVED)
-        --m_removed;
     m_table[s] = entry_t{c, terminal, SLOT_USED};
     ++m_count;
 }
@@ -78,13 +75,26 @@ void GridMap::insert(const ClipperLib::IntPoint& p, line_str_terminal_t terminal
 void GridMap::remove(const ClipperLib::IntPoint& p, int32_t index)
 {
     const GridPoint c = cell(p);
-    for (std::size_t s = home(c); m_table[s].state != SLOT_EMPTY; s = (s + 1) & m_mask) {
-        entry_t& e = m_table[s];
-        if (e.state == SLOT_USED && e.cell == c && e.terminal.index == index) {
-            e.state = SLOT_REMOVED;
-            --m_count;
-            ++m_removed;
+    for (;;) {
+        std::size_t s = home(c);
+        while (m_table[s].state != SLOT_EMPTY
+               && !(m_table[s].cell == c && m_table[s].terminal.index == index))
+            s = (s + 1) & m_mask;
+        if (m_table[s].state == SLOT_EMPTY)
+            return;
+        // Backward-shift deletion: entries after the hole that may live in
+        // it move up, so no probe ever has to walk over removed slots.
+        std::size_t hole = s;
+        for (std::size_t j = (hole + 1) & m_mask; m_table[j].state != SLOT_EMPTY; j = (j + 1) & m_mask) {
+            const std::size_t k = home(m_table[j].cell);
+            const bool stays = hole <= j ? (hole < k && k <= j) : (hole < k || k <= j);
+            if (stays)
+                continue;
+            m_table[hole] = m_table[j];
+            hole = j;
         }
+        m_table[hole].state = SLOT_EMPTY;
+        --m_count;
     }
 }
 
@@ -92,7 +102,7 @@ void GridMap::appendCell(const GridPoint& c, std::vector<line_str_terminal_t>& o
 {
     for (std::size_t s = home(c); m_table[s].state != SLOT_EMPTY; s = (s + 1) & m_mask) {
         const entry_t& e = m_table[s];
-        if (e.state == SLOT_USED && e.cell == c)
+        if (e.cell == c)
             out.push_back(e.terminal);
     }
 }

@@ -16,11 +16,12 @@ namespace qvslicer {
 class LayerParallel {
 public:
     // 0 uses every hardware thread; 1 runs everything on the calling thread.
-    static void set_thread_count(unsigned threads) { s_threads = threads; }
+    static void set_thread_count(unsigned threads) { s_threads.store(threads); }
     static unsigned thread_count()
     {
         const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-        return s_threads == 0 ? std::min(hw, 16u) : s_threads;
+        const unsigned n = s_threads.load();
+        return n == 0 ? std::min(hw, 16u) : n;
     }
 
     // work(layer, worker) for every layer in [begin, end), worker < thread_count();
@@ -71,7 +72,7 @@ public:
     }
 
 private:
-    static inline unsigned s_threads = 0;
+    static inline std::atomic<unsigned> s_threads{0};
 };
 
 } // namespace qvslicer

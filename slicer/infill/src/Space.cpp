@@ -1,24 +1,12 @@
 #include "Space.h"
 
 #include "LayerParallel.h"
-#include "LocalClip.h"
 #include "ProgressMgr.h"
 #include "SliceUtils.h"
 
 namespace qvslicer {
 
 namespace {
-
-// Outline minus a grown neighbour that may be far larger than the outline:
-// only the neighbour's edges near the outline take part (same result).
-void diff_local(Paths& outline, AABB2i& aabb, const Paths& grown, const Paths* mask)
-{
-    Paths local;
-    if (local_clip(grown, aabb, local))
-        Space::do_diff(outline, aabb, local, mask);
-    else
-        Space::do_diff(outline, aabb, grown, mask);
-}
 
 bool isSupport(volume_type_t t)
 {
@@ -102,14 +90,14 @@ void Space::diff_part(part_data_t& part, AABB2i aabb, const layer_data_t& layer,
             const part_idx_t key{static_cast<int32_t>(v), static_cast<int32_t>(p)};
             const auto cached = cache.find(key);
             if (cached != cache.end()) {
-                if (cached->second.second.intersects(aabb)) diff_local(outline, aabb, cached->second.first, mask);
+                if (cached->second.second.intersects(aabb)) do_diff(outline, aabb, cached->second.first, mask);
                 continue;
             }
             if (!grow_aabb(m_aabbs.get(v, layerIndex, p), m_space).intersects(aabb)) continue;
             const auto it = volume.parts[p].polygons.find(PART_POLYGON_OUTLINE);
             if (it == volume.parts[p].polygons.end()) continue;
             Paths grown = Polygon::offsetOptimized(it->second, m_space, m_tolerance);
-            diff_local(outline, aabb, grown, mask);
+            do_diff(outline, aabb, grown, mask);
             const AABB2i grownBox = Polygon::aabb(grown);
             cache.emplace(key, std::make_pair(std::move(grown), grownBox));
         }

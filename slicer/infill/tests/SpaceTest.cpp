@@ -1,5 +1,7 @@
 #include "Space.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "LayerFixture.h"
@@ -170,4 +172,50 @@ TEST(SpaceTest, TipTopLayersRoundToNearest)
     const int expectedFlags[] = {0, 0, 0, 1, 1};
     for (int i = 0; i <= 4; ++i) EXPECT_EQ(d.layers[i].volumes[2].parts[0].flags, expectedFlags[i]) << i;
     EXPECT_EQ(d.layers[0].volumes[2].parts[1].flags, 1);
+}
+
+TEST(SpaceTest, MaskedCutIsExactlyOutlineMinusGrownNeighbourMinusMask)
+{
+    // A large wavy neighbour with a hole and an island, and many small masked
+    // supports across it: every cut must be the plain boolean result, point
+    // for point (a cut against only the nearby edges rounds some crossings
+    // differently).
+    auto wavy = [](double cx, double cy, double r, int n, double wave, int lobes) {
+        Path p;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2.0 * 3.14159265358979323846 * i / n;
+            const double rr = r + wave * std::sin(lobes * a);
+            p.emplace_back(std::llround(cx + rr * std::cos(a)), std::llround(cy + rr * std::sin(a)));
+        }
+        return p;
+    };
+    Path hole = wavy(0, 0, 20000, 300, 3000, 7);
+    ClipperLib::ReversePath(hole);
+    const Paths grown =
+        Polygon::offsetOptimized({wavy(0, 0, 50000, 1000, 4000, 11), hole, wavy(0, 0, 8000, 100, 500, 3)}, 300, 10);
+    slice_data_t d = scene(1, 0.3f);
+    d.layers[0].volumes[0].parts.push_back(part(grown)); // its grown outline comes from the cache below
+    Space space;
+    space.init_vals(d.config);
+    const int tolerance = 10; // precision 0.01 mm
+    uint32_t seed = 7;
+    auto next = [&seed](int lo, int hi) {
+        seed = seed * 1103515245u + 12345u;
+        return lo + static_cast<int>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    int cut = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const int x = next(-45000, 45000), y = next(-45000, 45000), s = next(50, 3000);
+        part_data_t p = part({wavy(x, y, s, 40, s / 10.0, 3)});
+        const Paths mask{rect(x, y, x + s, y + s / 2)};
+        p.polygons[PART_POLYGON_ANGLE_MASK] = mask;
+        Paths want = Polygon::difference(p.polygons[PART_POLYGON_OUTLINE], Polygon::difference(grown, mask));
+        Polygon::optimizePolygons(want, tolerance);
+        Space::grown_cache_t cache;
+        cache.emplace(Space::part_idx_t{0, 0}, std::make_pair(grown, Polygon::aabb(grown)));
+        space.diff_part(p, Polygon::aabb(p.polygons[PART_POLYGON_OUTLINE]), d.layers[0], 0, cache);
+        ASSERT_EQ(p.polygons[PART_POLYGON_OUTLINE], want) << k;
+        cut += want.empty() ? 0 : 1;
+    }
+    EXPECT_GT(cut, 100);
 }

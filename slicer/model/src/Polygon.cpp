@@ -206,8 +206,9 @@ void Polygon::optimizePolygon(Path& P, int64_t tol)
     const size_t n = P.size();
     if (n < 3) return;
     const double t2 = static_cast<double>(tol) * static_cast<double>(tol);
-    const int64_t t2i = tol * tol;
-    const double s = static_cast<double>(std::min<int64_t>(t2i / 2, 100));
+    // min(tol² / 2, 100) without squaring a large tolerance in 64 bits.
+    const int64_t absTol = tol < 0 ? (tol == INT64_MIN ? INT64_MAX : -tol) : tol;
+    const double s = static_cast<double>(absTol >= 15 ? 100 : absTol * absTol / 2);
     std::vector<bool> marks(n, false);
     bool anyMarked = false;
     size_t a = n - 1, c = 0, x = 1;

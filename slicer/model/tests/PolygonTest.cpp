@@ -81,6 +81,11 @@ TEST(PolygonTest, OptimizePolygonCases)
     Polygon::optimizePolygon(doubled, 100);
     EXPECT_EQ(doubled, rect(0, 0, 1000, 1000));
 
+    // A tolerance whose square does not fit in 64 bits drops everything.
+    Path huge = rect(0, 0, 1000, 1000);
+    Polygon::optimizePolygon(huge, 5000000000LL);
+    EXPECT_TRUE(huge.empty());
+
     // Fewer than three points are left alone.
     Path two{IntPoint(0, 0), IntPoint(1, 1)};
     Polygon::optimizePolygon(two, 100);

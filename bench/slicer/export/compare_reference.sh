@@ -18,6 +18,8 @@ for tool in prusa-slicer openscad /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install prusa-slicer openscad time)"; exit 1; }
 done
 [ -x "$ENGINE" ] || { echo "engine not found: $ENGINE (build it first)"; exit 1; }
+# The runs happen in a scratch folder: a relative engine path must still work.
+ENGINE="$(realpath "$ENGINE")"
 
 cd "$WORK"
 echo 'translate([0, 0, 20]) sphere(r = 20, $fn = 700);' > sphere.scad
@@ -41,7 +43,9 @@ CFG
 
 # Prints "<wall seconds> <peak KB>" of one command run under GNU time.
 measure() {
-  /usr/bin/time -f "%e %M" -o time.txt "$@" >run.log 2>&1 || { echo "failed: $*"; tail -5 run.log; exit 1; }
+  # Runs inside $(...): a failure is reported on stderr, or it would vanish
+  # into the captured value.
+  /usr/bin/time -f "%e %M" -o time.txt "$@" >run.log 2>&1 || { echo "failed: $*" >&2; tail -5 run.log >&2; exit 1; }
   cat time.txt
 }
 

@@ -176,7 +176,8 @@ TEST(ExportJxs, WritesLayoutThumbnailsTableAndImages)
         EXPECT_EQ(le(f, e + 8, 8), special ? p : 0);
         const uint64_t imgSize = le(f, e + 16, 8);
         EXPECT_EQ(le(f, e + 24, 8), p + (special ? 60 : 0));
-        EXPECT_EQ(le(f, e + 32, 16), 0u);
+        EXPECT_EQ(le(f, e + 32, 8), 0u);
+        EXPECT_EQ(le(f, e + 40, 8), 0u);
         EXPECT_EQ(le(f, e + 48, 2), 0u);
         if (special) {
             EXPECT_FLOAT_EQ(lef(f, p), 0.05f);

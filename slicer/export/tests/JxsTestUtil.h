@@ -24,7 +24,7 @@ inline std::vector<uint8_t> rle_decode(const uint8_t* data, size_t len)
 
 inline uint64_t le(const std::string& b, size_t off, int bytes)
 {
-    if (off + bytes > b.size())
+    if (bytes < 0 || bytes > 8 || off + bytes > b.size())
         throw std::out_of_range("read past the end");
     uint64_t v = 0;
     for (int i = 0; i < bytes; ++i)

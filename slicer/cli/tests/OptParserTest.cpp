@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -118,6 +119,21 @@ TEST(OptParserTest, ValueSyntaxes)
     EXPECT_EQ(r.data.platHoles[1].x, 16.0f);
     EXPECT_EQ(r.data.platHoles[1].y, 0.5f);
     EXPECT_EQ(r.data.platHoles[1].r, 3.0f);
+}
+
+TEST(OptParserTest, HoleNumbersReadInTheCLocale)
+{
+    // The interactive program's Qt sets the process locale; a decimal point
+    // must still read as one.
+    const std::string oldC = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    const ParseRun r = parseArgs({"--plat-holes", "1.5,-2.25,3e-1;", "--die-hole-params", "0.75,0.125",
+                                  "--model", "file:m", "--svg", "o"});
+    std::setlocale(LC_ALL, oldC.c_str());
+    ASSERT_FALSE(r.code) << r.out;
+    EXPECT_EQ(describe(r.data), "./default.cfg|o|<none>|<none>|<none>|<none>|[]|M m 0 0 <none>"
+                                "|H 1.5,-2.25,0.3|D 0.75,0.125");
 }
 
 TEST(OptParserTest, ChecksRunInOrder)

@@ -1,5 +1,5 @@
 #include "MeshChecks.h"
-#include "MeshFixtures.h"
+#include "RepairDataFixture.h"
 
 #include "core/ModelRepairData.h"
 
@@ -12,14 +12,6 @@ using namespace qvrepair;
 using namespace qvrepair::test;
 
 namespace {
-
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& m)
-{
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(m);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
 
 // The live faces of the repair data as a mesh record.
 _s_mesh_data liveFaces(const ModelRepairData& d)

@@ -1,4 +1,4 @@
-#include "MeshFixtures.h"
+#include "RepairDataFixture.h"
 
 #include "core/ModelRepairData.h"
 
@@ -11,14 +11,6 @@ using namespace qvrepair;
 using namespace qvrepair::test;
 
 namespace {
-
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& m)
-{
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(m);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
 
 // A flat grid of n x n squares in z = 0 with the given squares left out.
 _s_mesh_data gridWithout(int n, const std::vector<int>& holes)

@@ -1,4 +1,4 @@
-#include "MeshFixtures.h"
+#include "RepairDataFixture.h"
 
 #include "core/MeshRecord.h"
 #include "core/ModelRepairData.h"
@@ -16,14 +16,6 @@ using namespace qvrepair::test;
 namespace {
 
 std::vector<int> corners(const Face* f) { return {f->vertexIds[0], f->vertexIds[1], f->vertexIds[2]}; }
-
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& m)
-{
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(m);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
 
 template <typename T>
 bool hasRepeats(const std::vector<T>& v)

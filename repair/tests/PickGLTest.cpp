@@ -1,5 +1,5 @@
 // OpenGL parts of the repair module, run under a virtual X server with Mesa.
-#include "MeshFixtures.h"
+#include "RepairDataFixture.h"
 
 #include "core/ModelData.h"
 #include "core/ModelRepairData.h"
@@ -12,7 +12,10 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
 
 using namespace qvrepair;
 using namespace qvrepair::test;
@@ -21,13 +24,29 @@ namespace {
 
 constexpr int kSize = 256;
 
+// The display of the test fixture's private X server, named in the file that
+// QVREPAIR_XVFB_DISPLAY_FILE points to; without that variable, DISPLAY.
+std::string testDisplay()
+{
+    const char* file = std::getenv("QVREPAIR_XVFB_DISPLAY_FILE");
+    if (!file)
+        return {};
+    std::ifstream in(file);
+    std::string name;
+    in >> name;
+    return name;
+}
+
 // A current legacy OpenGL context on a small unmapped window.
 class GLContext : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_display = XOpenDisplay(nullptr);
-        ASSERT_NE(m_display, nullptr) << "no X display (DISPLAY unset?)";
+        const std::string name = testDisplay();
+        if (std::getenv("QVREPAIR_XVFB_DISPLAY_FILE"))
+            ASSERT_FALSE(name.empty()) << "the X server fixture wrote no display";
+        m_display = XOpenDisplay(name.empty() ? nullptr : name.c_str());
+        ASSERT_NE(m_display, nullptr) << "no X display " << name;
         int attribs[] = {GLX_RGBA, GLX_DEPTH_SIZE, 16, None};
         XVisualInfo* vi = glXChooseVisual(m_display, DefaultScreen(m_display), attribs);
         ASSERT_NE(vi, nullptr);
@@ -59,14 +78,6 @@ protected:
     Window m_window = 0;
     GLXContext m_context = nullptr;
 };
-
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& m)
-{
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(m);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
 
 // Window position of a point under the pick's projection and the view.
 Vector2 project(const Vector3& p, const Matrix4& view)

@@ -1,4 +1,4 @@
-#include "MeshFixtures.h"
+#include "RepairDataFixture.h"
 
 #include "core/ModelRepairData.h"
 
@@ -10,18 +10,6 @@
 
 using namespace qvrepair;
 using namespace qvrepair::test;
-
-namespace {
-
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& m)
-{
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(m);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
-
-} // namespace
 
 TEST(RepairRemoval, SmallGroupsGoAndGroupsAreNumbered)
 {

@@ -1,4 +1,4 @@
-#include "MeshFixtures.h"
+#include "RepairDataFixture.h"
 
 #include "core/Intersect.h"
 #include "core/ModelRepairData.h"
@@ -13,14 +13,6 @@ using namespace qvrepair;
 using namespace qvrepair::test;
 
 namespace {
-
-std::unique_ptr<ModelRepairData> build(const _s_mesh_data& m)
-{
-    testing::internal::CaptureStdout();
-    auto data = std::make_unique<ModelRepairData>(m);
-    testing::internal::GetCapturedStdout();
-    return data;
-}
 
 // Two triangles, the second crossing the first through its middle.
 _s_mesh_data crossingPair()

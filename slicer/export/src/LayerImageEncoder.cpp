@@ -34,7 +34,10 @@ void fill_path_tiled(uint8_t* bits, int64_t stride, int64_t left, int64_t top, i
 {
     for (int64_t y0 = top; y0 < bottom; y0 += kPaintTile) {
         const int64_t th = std::min(kPaintTile, bottom - y0);
-        for (int64_t x0 = left; x0 < right; x0 += kPaintTile) {
+        // Views start on a 16-byte column, so that every view row keeps the
+        // 32-bit alignment Qt expects of image rows; the columns added on the
+        // left lie outside the path and are not painted.
+        for (int64_t x0 = left / 16 * 16; x0 < right; x0 += kPaintTile) {
             const int64_t tw = std::min(kPaintTile, right - x0);
             QImage view(bits + y0 * stride + x0, static_cast<int>(tw), static_cast<int>(th),
                         static_cast<int>(stride), QImage::Format_Grayscale8);

@@ -1,12 +1,14 @@
 #include "OptParser.h"
 
-#include <cctype>
-#include <charconv>
+#include <cassert>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include <locale.h>
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
@@ -38,30 +40,14 @@ std::shared_ptr<IVirtualFile> disk_file(const std::string& path)
     return std::make_shared<DiskFile>(path);
 }
 
-// The C library's atof rule, read in the C locale whatever the process locale:
-// leading blanks skipped, the longest numeric prefix read, 0 without a number.
+// The C library's atof rule (leading blanks skipped, the longest numeric prefix
+// read, 0 without a number, infinity past the range) in the C locale whatever
+// the process locale: strtod with its own C locale object.
 float read_atof(const std::string& text)
 {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const char* first = text.data() + i;
-    const char* last = text.data() + text.size();
-    double value = 0;
-    if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')
-        && (first[2] != '+' && first[2] != '-')) {
-        if (std::from_chars(first + 2, last, value, std::chars_format::hex).ec != std::errc())
-            value = 0; // "0x" without hex digits reads as the 0 before it
-    } else if (first != last && *first != '+' && *first != '-') {
-        if (std::from_chars(first, last, value, std::chars_format::general).ec != std::errc())
-            value = 0;
-    }
-    return static_cast<float>(negative ? -value : value);
+    static const locale_t s_cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    assert(s_cLocale);
+    return static_cast<float>(strtod_l(text.c_str(), nullptr, s_cLocale));
 }
 
 // Trailing ';' removed, split at each ';' (empty items kept), each item split

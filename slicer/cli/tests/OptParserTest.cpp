@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -109,16 +110,19 @@ TEST(OptParserTest, ValueSyntaxes)
         EXPECT_EQ(r.code, c.out.empty() ? std::optional<int>() : std::optional<int>(-1)) << c.args[1];
     }
     // atof rule: leading blanks, longest numeric prefix, 0 without a number.
-    const ParseRun r = parseArgs({"--plat-holes", "  1.5mm,abc,-2e1x;0x10,.5,+3", "--model", "file:m",
+    const ParseRun r = parseArgs({"--plat-holes", "  1.5mm,abc,-2e1x;0x10,.5,+3;1e400,-1e400,0x", "--model", "file:m",
                              "--svg", "o"});
     ASSERT_FALSE(r.code) << r.out;
-    ASSERT_EQ(r.data.platHoles.size(), 2u);
+    ASSERT_EQ(r.data.platHoles.size(), 3u);
     EXPECT_EQ(r.data.platHoles[0].x, 1.5f);
     EXPECT_EQ(r.data.platHoles[0].y, 0.0f);
     EXPECT_EQ(r.data.platHoles[0].r, -20.0f);
     EXPECT_EQ(r.data.platHoles[1].x, 16.0f);
     EXPECT_EQ(r.data.platHoles[1].y, 0.5f);
     EXPECT_EQ(r.data.platHoles[1].r, 3.0f);
+    EXPECT_EQ(r.data.platHoles[2].x, std::numeric_limits<float>::infinity()); // past the range
+    EXPECT_EQ(r.data.platHoles[2].y, -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(r.data.platHoles[2].r, 0.0f);
 }
 
 TEST(OptParserTest, HoleNumbersReadInTheCLocale)

@@ -5,7 +5,6 @@
 // length, then start-to-end, then lowest index.
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <vector>
 
 #include <polyclipping/clipper.hpp>
@@ -64,6 +63,17 @@ public:
     // The points of line string `index`, in order.
     ClipperLib::Path points_of(int32_t index) const;
 
+    // The heap holds gaps as packed keys: one wide integer comparison instead
+    // of a chain of float and flag tests. A smaller key is a better gap.
+    struct gap_key_t {
+        unsigned __int128 key; // distance, ratio, not start-to-end, i, j
+        uint8_t ends;          // i at start, j at start
+        bool operator>(const gap_key_t& o) const { return key != o.key ? key > o.key : ends > o.ends; }
+    };
+    // For accepted gaps: distance and ratio neither negative nor NaN.
+    static gap_key_t packGap(const line_str_gap_t& gap);
+    static line_str_gap_t unpackGap(const gap_key_t& key);
+
 private:
     int32_t appendLineStr(ClipperLib::Path points);
     int32_t appendJoined(int32_t left, bool leftReversed, int32_t right, bool rightReversed);
@@ -72,7 +82,7 @@ private:
     int32_t m_maxGap = 0;
     float m_maxRatio = 0;
     std::vector<line_str_t> m_lineStrs;
-    std::priority_queue<line_str_gap_t> m_gaps;
+    std::vector<gap_key_t> m_gaps;
     std::unique_ptr<GridMap> m_grid;
     std::vector<line_str_terminal_t> m_nearby; // scratch of insert_gap
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <utility>
 
 #include "Polygon.h"
@@ -39,6 +41,54 @@ bool LinkOpenPoly::line_str_gap_t::operator<(const line_str_gap_t& o) const
     return better(o, *this);
 }
 
+namespace {
+
+uint32_t floatBits(float v)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+float bitsFloat(uint32_t bits)
+{
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+} // namespace
+
+// A smaller key is a better gap, in the gap order: distances and ratios are
+// never negative nor NaN once accepted, so their bits order like their
+// values; then start-to-end first, then lower i, lower j, and leaving or
+// reaching a line string at its last point first.
+LinkOpenPoly::gap_key_t LinkOpenPoly::packGap(const line_str_gap_t& gap)
+{
+    const uint64_t hi = static_cast<uint64_t>(floatBits(gap.distance)) << 32 | floatBits(gap.ratio);
+    const uint64_t notMixed = gap.iStart == gap.jStart ? 1 : 0;
+    const uint64_t lo = notMixed << 62 | static_cast<uint64_t>(static_cast<uint32_t>(gap.i)) << 31
+        | static_cast<uint32_t>(gap.j);
+    gap_key_t key;
+    key.key = static_cast<unsigned __int128>(hi) << 64 | lo;
+    key.ends = static_cast<uint8_t>((gap.iStart ? 2 : 0) | (gap.jStart ? 1 : 0));
+    return key;
+}
+
+LinkOpenPoly::line_str_gap_t LinkOpenPoly::unpackGap(const gap_key_t& key)
+{
+    const uint64_t hi = static_cast<uint64_t>(key.key >> 64);
+    const uint64_t lo = static_cast<uint64_t>(key.key);
+    line_str_gap_t gap;
+    gap.distance = bitsFloat(static_cast<uint32_t>(hi >> 32));
+    gap.ratio = bitsFloat(static_cast<uint32_t>(hi));
+    gap.i = static_cast<int32_t>((lo >> 31) & 0x7FFFFFFFu);
+    gap.j = static_cast<int32_t>(lo & 0x7FFFFFFFu);
+    gap.iStart = (key.ends & 2) != 0;
+    gap.jStart = (key.ends & 1) != 0;
+    return gap;
+}
+
 ClipperLib::Paths LinkOpenPoly::link_open_polys(const ClipperLib::Paths& input, ClipperLib::Paths& open,
                                                 float maxGap, float maxRatio)
 {
@@ -65,7 +115,7 @@ void LinkOpenPoly::init(const ClipperLib::Paths& input, float maxGap, float maxR
     for (int32_t i = 0; i < static_cast<int32_t>(m_lineStrs.size()); ++i)
         if (m_lineStrs[i].open)
             insert_terminal(i);
-    m_gaps = {};
+    m_gaps.clear();
     for (int32_t i = 0; i < static_cast<int32_t>(m_lineStrs.size()); ++i)
         if (m_lineStrs[i].open)
             insert_gap(i);
@@ -215,15 +265,18 @@ void LinkOpenPoly::make_gap(int32_t i, bool iStart, int32_t j, bool jStart)
     gap.distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
     gap.ratio = gap.distance / (a.length + b.length + gap.distance);
     // A NaN ratio (0 / 0) fails the limit, as it should.
-    if (static_cast<float>(m_maxGap) >= gap.distance && m_maxRatio >= gap.ratio)
-        m_gaps.push(gap);
+    if (static_cast<float>(m_maxGap) >= gap.distance && m_maxRatio >= gap.ratio) {
+        m_gaps.push_back(packGap(gap));
+        std::push_heap(m_gaps.begin(), m_gaps.end(), std::greater<gap_key_t>());
+    }
 }
 
 int32_t LinkOpenPoly::link_best_gap()
 {
     while (!m_gaps.empty()) {
-        const line_str_gap_t gap = m_gaps.top();
-        m_gaps.pop();
+        std::pop_heap(m_gaps.begin(), m_gaps.end(), std::greater<gap_key_t>());
+        const line_str_gap_t gap = unpackGap(m_gaps.back());
+        m_gaps.pop_back();
         if (!m_lineStrs[gap.i].open || !m_lineStrs[gap.j].open)
             continue; // stale: one side has closed or merged since
         const int32_t index = link_line_str(gap);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "LinkOpenPoly.h"
 #include "Polygon.h"
@@ -141,4 +142,33 @@ TEST(LinkOpenPolyTest, InconsistentWindingPiecesCloseIntoOneLoop)
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_TRUE(open.empty());
     EXPECT_NEAR(std::abs(Polygon::area(closed[0])), 3.14159e12, 1e9);
+}
+
+TEST(LinkOpenPolyTest, PackedGapKeysKeepTheGapOrder)
+{
+    std::mt19937 rng(11);
+    // Few distinct values, so that every tie-break is reached.
+    const float values[] = {0.0f, 1.0f, 1.5f, 20000.0f};
+    auto random = [&] {
+        LinkOpenPoly::line_str_gap_t g;
+        g.i = static_cast<int32_t>(rng() % 3) + (rng() % 4 == 0 ? 2000000000 : 0);
+        g.j = static_cast<int32_t>(rng() % 3);
+        g.iStart = rng() % 2 == 0;
+        g.jStart = rng() % 2 == 0;
+        g.distance = values[rng() % 4];
+        g.ratio = values[rng() % 4] / 40000.0f;
+        return g;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        const LinkOpenPoly::line_str_gap_t a = random();
+        const LinkOpenPoly::line_str_gap_t b = random();
+        const LinkOpenPoly::gap_key_t ka = LinkOpenPoly::packGap(a);
+        const LinkOpenPoly::gap_key_t kb = LinkOpenPoly::packGap(b);
+        ASSERT_EQ(ka > kb, a < b); // a worse than b
+        ASSERT_EQ(kb > ka, b < a);
+        const LinkOpenPoly::line_str_gap_t back = LinkOpenPoly::unpackGap(ka);
+        ASSERT_TRUE(!(back < a) && !(a < back));
+        ASSERT_EQ(back.i, a.i);
+        ASSERT_EQ(back.j, a.j);
+    }
 }

@@ -32,8 +32,10 @@ void Space::init_vals(const slicer_config_t& config)
 
 void Space::doCraft(slice_data_t& data)
 {
+    // The setting itself is tested: a space below 1 um still cuts with a
+    // zero offset (the overlap with the model goes).
+    if (data.layers.empty() || data.config.supportSpace.space == 0.0f) return;
     init_vals(data.config);
-    if (data.layers.empty() || m_space == 0) return;
     m_mark.init_vals(data.config, 0.09f, 0.01f);
     m_angle.init_vals(data.config, 0.25f);
     m_aabbs.init_aabbs(data);

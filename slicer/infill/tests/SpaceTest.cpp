@@ -131,6 +131,17 @@ TEST(SpaceTest, ZeroSpaceChangesNothing)
     }
 }
 
+TEST(SpaceTest, SpaceBelowOneMicrometreStillCutsTheOverlap)
+{
+    // 0.0005 mm truncates to a zero offset, but the stage runs: a post that
+    // overlaps the model loses the overlap.
+    slice_data_t d = scene(1, 0.0005f);
+    d.layers[0].volumes[0].parts.push_back(part({rect(0, 0, 10000, 10000)}));
+    d.layers[0].volumes[1].parts.push_back(part({rect(9000, 4000, 11000, 5000)}));
+    Space().doCraft(d);
+    EXPECT_EQ(Polygon::aabb(outline(d, 0, 1)), (AABB2i{10000, 4000, 11000, 5000}));
+}
+
 TEST(SpaceTest, NegativeSpliceDistanceKeepsOnlyEndsWithoutNeighbourLayer)
 {
     slice_data_t d = scene(3, 0.3f);

@@ -20,6 +20,11 @@
 using namespace qvrepair;
 using namespace qvrepair::test;
 
+// The Mesa driver keeps allocations past its unloading at exit, which the leak
+// checker of sanitizer builds would blame on these tests; the same code runs
+// leak-checked in the tests without OpenGL. Unused in other builds.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 constexpr int kSize = 256;
@@ -43,8 +48,9 @@ protected:
     void SetUp() override
     {
         const std::string name = testDisplay();
-        if (std::getenv("QVREPAIR_XVFB_DISPLAY_FILE"))
+        if (std::getenv("QVREPAIR_XVFB_DISPLAY_FILE")) {
             ASSERT_FALSE(name.empty()) << "the X server fixture wrote no display";
+        }
         m_display = XOpenDisplay(name.empty() ? nullptr : name.c_str());
         ASSERT_NE(m_display, nullptr) << "no X display " << name;
         int attribs[] = {GLX_RGBA, GLX_DEPTH_SIZE, 16, None};

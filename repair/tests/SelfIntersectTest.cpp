@@ -49,6 +49,9 @@ TEST(RepairSelfIntersect, PairDecisionsByCase)
         {"steep fold", {0, 0, 0, 4, 0, 0, 2, 3, 0, 2, 3, 1}, {0, 1, 2, 1, 0, 3}, false},
         // Shared corner 0: the second face's far side pierces the first.
         {"corner, piercing", {0, 0, 0, 4, 0, 0, 0, 4, 0, 1, 1, -1, 1, 1, 1}, {0, 1, 2, 0, 3, 4}, true},
+        // Shared corner 0: the line of the second face's far side meets the
+        // first face, but only beyond the side's end.
+        {"corner, line beyond the side", {0, 0, 0, 10, 0, 10, 0, 10, 0, 1, 1, 9, 1, 1, 5}, {0, 1, 2, 0, 3, 4}, false},
         {"corner, touching only", {0, 0, 0, 4, 0, 0, 0, 4, 0, -1, -1, 1, -1, -2, 1}, {0, 1, 2, 0, 3, 4}, false},
         // No shared corner, steep, one corner only touching the plane.
         {"touching the plane", {0, 0, 0, 4, 0, 0, 0, 4, 0, 1, 1, 0, 1, 1, 2, 1, 2, 2}, {0, 1, 2, 3, 4, 5}, false},

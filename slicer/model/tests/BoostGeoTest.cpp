@@ -4,22 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "PathFixture.h"
+
 using namespace qvslicer;
-
-namespace {
-
-Path rect(ClipperLib::cInt x0, ClipperLib::cInt y0, ClipperLib::cInt x1, ClipperLib::cInt y1)
-{
-    return Path{IntPoint(x0, y0), IntPoint(x1, y0), IntPoint(x1, y1), IntPoint(x0, y1)};
-}
-
-Path reversed(Path p)
-{
-    ClipperLib::ReversePath(p);
-    return p;
-}
-
-} // namespace
+using qvslicer::test::rect;
+using qvslicer::test::reversed;
 
 TEST(BoostGeoTest, LineClippingByPolygonWithHole)
 {

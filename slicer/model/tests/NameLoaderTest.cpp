@@ -22,15 +22,7 @@ Bytes nameHeader(float lineHeight, uint32_t glyphs)
 
 std::string errorOf(const std::string& bytes)
 {
-    TempDir dir;
-    try {
-        NameLoader::load(dir.write("n.name", bytes));
-    } catch (const std::ios_base::failure&) {
-        return "stream error";
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
+    return qvslicer::test::loadError([](const VirtualFilePtr& f) { NameLoader::load(f); }, "n.name", bytes);
 }
 
 } // namespace

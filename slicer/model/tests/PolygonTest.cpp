@@ -6,22 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "PathFixture.h"
 #include "TempDir.h"
 
 using namespace qvslicer;
+using qvslicer::test::rect;
+using qvslicer::test::reversed;
 
 namespace {
-
-Path rect(ClipperLib::cInt x0, ClipperLib::cInt y0, ClipperLib::cInt x1, ClipperLib::cInt y1)
-{
-    return Path{IntPoint(x0, y0), IntPoint(x1, y0), IntPoint(x1, y1), IntPoint(x0, y1)};
-}
-
-Path reversed(Path p)
-{
-    ClipperLib::ReversePath(p);
-    return p;
-}
 
 bool contains(const Path& p, IntPoint q)
 {

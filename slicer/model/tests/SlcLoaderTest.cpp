@@ -34,15 +34,7 @@ Bytes& endLayers(Bytes& b) { return b.f32(0).u32(0xFFFFFFFFu); }
 
 std::string errorOf(const std::string& bytes)
 {
-    TempDir dir;
-    try {
-        SlcLoader::load(dir.write("x.slc", bytes));
-    } catch (const std::ios_base::failure&) {
-        return "stream error";
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
+    return qvslicer::test::loadError([](const VirtualFilePtr& f) { SlcLoader::load(f); }, "x.slc", bytes);
 }
 
 } // namespace

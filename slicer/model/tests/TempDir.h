@@ -1,11 +1,12 @@
 #pragma once
-// A temporary folder removed with its contents at the end of a test, and a
-// little-endian byte builder for file fixtures.
+// A temporary folder removed with its contents at the end of a test, a
+// little-endian byte builder for file fixtures, and the error a loader gives.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <memory>
 #include <string>
 
@@ -73,6 +74,22 @@ struct Bytes {
         return *this;
     }
 };
+
+// The text of the error `load` raises for a file of these bytes: "stream
+// error" for a failed read, "" when it loads.
+template <class Load>
+std::string loadError(Load load, const std::string& name, const std::string& bytes)
+{
+    TempDir dir;
+    try {
+        load(dir.write(name, bytes));
+    } catch (const std::ios_base::failure&) {
+        return "stream error";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
 
 } // namespace test
 } // namespace qvslicer

@@ -292,6 +292,8 @@ TEST_F(ConfigParserTest, SaveErrors)
     EXPECT_EQ(qvtest::TempDir::read(dir.file("out.ini")), "precision = 0.1\nlayerHeight = 0.18\n");
 
     // A device that refuses the data: the save must not look successful.
+    if (!qvtest::hasDevFull())
+        return;
     auto full = std::make_shared<DiskFile>("/dev/full");
     try {
         parser.save(full, slicer_config_t{});

@@ -136,13 +136,10 @@ TEST(DiskFileTest, ClosedFileAnswersMinusOne)
 
 TEST(DiskFileTest, FailedWriteSetsStreamState)
 {
-    // /dev/full accepts the open and fails every flush of data.
-    DiskFile f("/dev/full");
-    try {
-        f.open(OPEN_WRITE);
-    } catch (const std::exception&) {
+    if (!qvtest::hasDevFull())
         GTEST_SKIP() << "/dev/full not available";
-    }
+    DiskFile f("/dev/full");
+    f.open(OPEN_WRITE);
     std::ostream out(f.rdbuf());
     // A small write sits in the C library's buffer: only close can tell.
     out << "abc";

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qvtest {
@@ -38,5 +39,13 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// /dev/full takes an open for writing and fails every write of data. Checked
+// first, so a missing device is never created as a plain file.
+inline bool hasDevFull()
+{
+    struct stat st;
+    return stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode);
+}
 
 } // namespace qvtest

@@ -70,6 +70,11 @@ TEST(GluPoly2Tri, SquareAndSquareWithHole)
     tess.getIndex(ring2.data(), 8, {4, 8}, added, tris);
     EXPECT_NEAR(signedArea(ring2, added, tris), 12.0, 1e-9);
 
+    // A contour-end list without the final entry is read within its bounds.
+    tris.clear();
+    tess.getIndex(pts.data(), 4, {}, added, tris);
+    EXPECT_EQ(tris.size(), 6u);
+
     // A leading empty contour is ignored.
     tris.clear();
     EXPECT_FALSE(tess.getIndex(pts.data(), 4, {0, 4}, added, tris));

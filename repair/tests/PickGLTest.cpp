@@ -153,6 +153,25 @@ TEST_F(GLContext, DisplayListsHoldTenThousandTrianglesEach)
     EXPECT_TRUE(repair->m_normalLists.empty());
 }
 
+TEST_F(GLContext, InconsistentDataBuildsNoLists)
+{
+    // Fewer normals than faces, or an index past the positions: refused
+    // rather than read past the end.
+    for (int broken = 0; broken < 2; ++broken) {
+        ModelData model;
+        for (int k = 0; k < 4; ++k)
+            model.m_positions.emplace_back(float(k), float(k % 2), 0);
+        model.m_indices = {0, 1, 2, 1, 2, broken == 0 ? 3u : 4u};
+        model.m_normals.emplace_back(0, 0, 1);
+        if (broken == 1)
+            model.m_normals.emplace_back(0, 0, 1);
+        EXPECT_FALSE(model.formNormalDisplayLists()) << broken;
+        EXPECT_FALSE(model.formNormalOutlineDisplayLists()) << broken;
+        EXPECT_TRUE(model.m_normalLists.empty());
+        EXPECT_TRUE(model.m_outlineLists.empty());
+    }
+}
+
 TEST_F(GLContext, ErrorTextsByCode)
 {
     std::string text;

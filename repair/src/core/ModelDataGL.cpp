@@ -23,6 +23,20 @@ void deleteLists(std::vector<Id>& ids)
     std::vector<Id>().swap(ids);
 }
 
+// The lists read one normal per face and one position per index. Data that
+// does not hold them (a record with fewer normals than faces) is refused
+// instead of being read past its end.
+bool drawable(const ModelData& d)
+{
+    const size_t faces = d.m_indices.size() / 3;
+    if (d.m_normals.size() < faces)
+        return false;
+    for (size_t i = 0; i < faces * 3; ++i)
+        if (d.m_indices[i] >= d.m_positions.size())
+            return false;
+    return true;
+}
+
 void logGLError(int code, const std::string& text)
 {
     qCritical("GL Error: Error Code(%d), Error Message(%s)", code, text.c_str());
@@ -64,6 +78,10 @@ int ModelData::getGLError(std::string& text)
 bool ModelData::formNormalDisplayLists()
 {
     deleteLists(m_normalLists);
+    if (!drawable(*this)) {
+        qCritical("ModelData: inconsistent mesh data.");
+        return false;
+    }
     GLuint id = glGenLists(1);
     if (id == 0) {
         qCritical("ModelData: Failed to Gen Display List.");
@@ -124,6 +142,10 @@ bool ModelData::formNormalDisplayLists()
 bool ModelData::formNormalOutlineDisplayLists()
 {
     deleteLists(m_outlineLists);
+    if (!drawable(*this)) {
+        qCritical("ModelData: inconsistent mesh data.");
+        return false;
+    }
     const GLuint id = glGenLists(1);
     if (id == 0) {
         qCritical("ModelData: Failed to Gen Display List.");

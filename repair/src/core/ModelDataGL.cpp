@@ -42,6 +42,23 @@ void logGLError(int code, const std::string& text)
     qCritical("GL Error: Error Code(%d), Error Message(%s)", code, text.c_str());
 }
 
+// Ends the primitive and the list being compiled; on an OpenGL error logs it
+// and deletes every list of the kind.
+template <typename Id>
+bool endList(std::vector<Id>& ids)
+{
+    glEnd();
+    glEndList();
+    std::string text;
+    const int err = ModelData::getGLError(text);
+    if (err != 0) {
+        logGLError(err, text);
+        deleteLists(ids);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void ModelData::clearNormalDisplayList()
@@ -127,16 +144,7 @@ bool ModelData::formNormalDisplayLists()
             }
         }
     }
-    glEnd();
-    glEndList();
-    std::string text;
-    const int err = getGLError(text);
-    if (err != 0) {
-        logGLError(err, text);
-        deleteLists(m_normalLists);
-        return false;
-    }
-    return true;
+    return endList(m_normalLists);
 }
 
 bool ModelData::formNormalOutlineDisplayLists()
@@ -163,16 +171,7 @@ bool ModelData::formNormalOutlineDisplayLists()
             glVertex3f(p.x, p.y, p.z);
         }
     }
-    glEnd();
-    glEndList();
-    std::string text;
-    const int err = getGLError(text);
-    if (err != 0) {
-        logGLError(err, text);
-        deleteLists(m_outlineLists);
-        return false;
-    }
-    return true;
+    return endList(m_outlineLists);
 }
 
 } // namespace qvrepair

@@ -175,16 +175,7 @@ void ModelRepairData::delSelFace()
 {
     if (Face* f = m_pickedFace) {
         f->flags |= FACE_DELETED;
-        for (int k = 0; k < 3; ++k) {
-            Edge* e = edge(f->edgeIds[k]);
-            eraseAll(e->faceIds, f->id);
-            if (e->faceIds.empty())
-                e->flags |= EDGE_DELETED;
-            Vertex* v = vertex(f->vertexIds[k]);
-            eraseAll(v->faceIds, f->id);
-            if (e->faceIds.empty())
-                eraseAll(v->edgeIds, e->id);
-        }
+        detachFaceFromEdgesAndVertices(f);
         for (uint32_t nid : f->adjacentFaces) {
             Face* n = face(nid);
             if (!(n->flags & FACE_DELETED))

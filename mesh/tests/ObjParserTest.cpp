@@ -128,3 +128,14 @@ TEST(ObjParser, RoundTrip)
     EXPECT_EQ(back.triangleCount(), sphere->triangleCount() + 12);
     EXPECT_NEAR(volume6(back), volume6(*sphere) + volume6(*cube), 1e-2);
 }
+
+TEST(ObjParser, FullDiskIsAFailure)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    TempDir dir;
+    const std::string path = dir.file("full.obj");
+    std::filesystem::create_symlink("/dev/full", path);
+    ObjParser p;
+    EXPECT_EQ(p.saveMesh(path, {{Simple3DObject::makeSphere(3, 32, 32), Matrix4::identity}}, nullptr), -1);
+}

@@ -175,3 +175,16 @@ TEST(SlcParser, ZMirrorWritesLayersReversedWithAscendingZ)
     ASSERT_EQ(p.saveSlc(path, none, Matrix4::identity, nullptr, nullptr), 0);
     EXPECT_EQ(readFile(path).size(), 35u + 256 + 17 + 8);
 }
+
+TEST(SlcParser, FullDiskIsAFailure)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    TempDir dir;
+    const std::string path = dir.file("full.slc");
+    std::filesystem::create_symlink("/dev/full", path);
+    slc_data_t data;
+    data.layers.assign(100, {kSquare});
+    SlcParser p;
+    EXPECT_EQ(p.saveSlc(path, data, Matrix4::identity, nullptr, nullptr), -1);
+}

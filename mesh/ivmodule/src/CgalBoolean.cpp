@@ -5,8 +5,10 @@
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/orientation.h>
 #include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
+#include <CGAL/Polygon_mesh_processing/repair_degeneracies.h>
 #include <CGAL/Polygon_mesh_processing/repair_polygon_soup.h>
 #include <CGAL/Polygon_mesh_processing/self_intersections.h>
+#include <CGAL/Polygon_mesh_processing/shape_predicates.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
 #include <CGAL/Surface_mesh.h>
 #include <CGAL/boost/graph/helpers.h>
@@ -25,6 +27,14 @@ using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Point = Kernel::Point_3;
 using SurfaceMesh = CGAL::Surface_mesh<Point>;
 using Polygon = std::vector<std::size_t>;
+
+bool hasDegenerateFace(const SurfaceMesh& mesh)
+{
+    for (SurfaceMesh::Face_index f : mesh.faces())
+        if (PMP::is_degenerate_triangle_face(f, mesh))
+            return true;
+    return false;
+}
 
 // Turns a kit object into a surface mesh that bounds a volume. Points that are
 // exactly equal are merged first, so meshes whose triangles carry their own
@@ -74,6 +84,14 @@ bool toVolumeMesh(const KitObject& object, SurfaceMesh& mesh)
     PMP::polygon_soup_to_polygon_mesh(points, kept, mesh);
     if (!CGAL::is_triangle_mesh(mesh) && !PMP::triangulate_faces(mesh))
         return false;
+    // Zero-area slivers (three corners on one line) are common in exported
+    // models; the self-intersection test would count them as crossings, so
+    // they are collapsed first. Closedness is checked afterwards.
+    if (CGAL::is_closed(mesh) && hasDegenerateFace(mesh)) {
+        if (!PMP::remove_degenerate_faces(mesh))
+            return false;
+        mesh.collect_garbage();
+    }
     // Corefinement needs meshes free of self-intersections (it may not even
     // finish otherwise). does_bound_a_volume checks the nesting of the shells
     // but takes a mesh turned wholly inside out for the unbounded complement,

@@ -115,6 +115,25 @@ TEST_F(Kit, AcceptsTrianglesThatCarryTheirOwnCorners)
     EXPECT_NEAR(volume(*m_kit->GetResult()), 7, 1e-4);
 }
 
+TEST_F(Kit, AcceptsZeroAreaSlivers)
+{
+    // The bottom triangle (0, 2, 1) split at the middle m of its edge 1-0,
+    // closed by the sliver (m, 1, 0) whose corners lie on one line.
+    Soup slivered = box(0, 0, 0, 2, 2, 2);
+    slivered.points.insert(slivered.points.end(), {1, 0, 0});
+    ASSERT_EQ(slivered.triangles[0], (std::array<uint32_t, 3>{0, 2, 1}));
+    slivered.triangles[0] = {2, 1, 8};
+    slivered.triangles.push_back({2, 8, 0});
+    slivered.triangles.push_back({8, 1, 0});
+    for (int channel = 0; channel < 2; ++channel) {
+        SCOPED_TRACE(channel);
+        const Soup other = box(1, 1, 1, 3, 3, 3);
+        ASSERT_TRUE(load(channel == 0 ? slivered : other, channel == 0 ? other : slivered));
+        ASSERT_TRUE(m_kit->Process(ivkit::IV_UNION, 4));
+        EXPECT_NEAR(volume(*m_kit->GetResult()), 15, 1e-4);
+    }
+}
+
 TEST_F(Kit, EmptyOperand)
 {
     const Soup a = box(0, 0, 0, 2, 2, 2);

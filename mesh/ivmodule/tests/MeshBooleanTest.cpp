@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 
 using namespace qvmesh;
@@ -223,6 +226,19 @@ TEST(MeshBooleanLoading, SecondInitKeepsTheLoadedKit)
     MeshBoolean::uninit();
     EXPECT_FALSE(MeshBoolean::isLoaded());
     MeshBoolean::uninit(); // a second shut-down does nothing
+}
+
+TEST(MeshBooleanLoading, KitLiesBesideThePrograms)
+{
+    // The program loads the kit from its own folder; the build puts the kit
+    // and the programs (this test among them) into one folder.
+    char exe[4096];
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    ASSERT_GT(length, 0);
+    const std::string self(exe, size_t(length));
+    const std::string folder = self.substr(0, self.rfind('/'));
+    ASSERT_TRUE(MeshBoolean::init(folder + "/libivmodule.so"));
+    MeshBoolean::uninit();
 }
 
 class WithFakeKit : public ::testing::Test

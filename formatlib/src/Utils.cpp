@@ -1,11 +1,18 @@
 #include "KmtSDKFormat/Utils.h"
 
+// GCC 12 reports a false -Wmaybe-uninitialized inside libstdc++'s regex
+// compiler when sanitizers are on; it concerns the library's own code only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <regex>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <locale>
 #include <random>
-#include <regex>
 #include <sstream>
 
 namespace VANTORIX {
@@ -21,6 +28,9 @@ std::vector<std::string> splitByRegex(const std::string& text, const std::string
   }
   return parts;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 ByteArray mid(const ByteArray& data, uint32_t start, int64_t count) {
   if (start >= data.size()) return {};

@@ -109,31 +109,40 @@ void layerDataCompression(const std::vector<LayerRun>& runs, ByteArray& out) {
   layerDataCompression(runs.data(), runs.size(), out);
 }
 
+namespace {
+
+// Number of whole entries in in[from, size).
+std::size_t countLayerEntries(const unsigned char* in, std::size_t from, std::size_t size) {
+  std::size_t entries = 0;
+  for (std::size_t i = from; i < size;) {
+    const unsigned char v = in[i++];
+    if (v & 0x80) {
+      if (i >= size) break;
+      const unsigned char c0 = in[i];
+      std::size_t n = 1;
+      if ((c0 & 0xC0) == 0x80) n = 2;
+      else if ((c0 & 0xE0) == 0xC0) n = 3;
+      else if ((c0 & 0xF0) == 0xE0) n = 4;
+      if (size - i < n) break;
+      i += n;
+    }
+    ++entries;
+  }
+  return entries;
+}
+
+}  // namespace
+
 void layerDataUnPack(const unsigned char* in, std::size_t size, std::vector<LayerRun>& runs) {
   runs.clear();
   try {
-    // First pass counts the entries so that the run list is sized once.
-    std::size_t entries = 0;
-    for (std::size_t i = 0; i < size;) {
-      const unsigned char v = in[i++];
-      if (v & 0x80) {
-        if (i >= size) break;
-        const unsigned char c0 = in[i];
-        std::size_t n = 1;
-        if ((c0 & 0xC0) == 0x80) n = 2;
-        else if ((c0 & 0xE0) == 0xC0) n = 3;
-        else if ((c0 & 0xF0) == 0xE0) n = 4;
-        if (size - i < n) break;
-        i += n;
-      }
-      ++entries;
-    }
-    runs.resize(entries);
-    LayerRun* out = runs.data();
+    // A counting pass sizes the run list exactly once: no regrowth copies
+    // and no slack in lists that the caller keeps for every layer.
+    runs.reserve(countLayerEntries(in, 0, size));
     for (std::size_t i = 0; i < size;) {
       const unsigned char v = in[i++];
       if (!(v & 0x80)) {
-        *out++ = LayerRun(1u, v);
+        runs.emplace_back(1u, v);
         continue;
       }
       if (i >= size) break;  // count bytes missing: the entry is dropped
@@ -155,7 +164,7 @@ void layerDataUnPack(const unsigned char* in, std::size_t size, std::vector<Laye
         count = ((c0 & 0x0F) << 24) | (uint32_t(in[i + 1]) << 16) | (uint32_t(in[i + 2]) << 8) | in[i + 3];
         i += 4;
       }
-      *out++ = LayerRun(count, v);
+      runs.emplace_back(count, v);
     }
   } catch (const std::bad_alloc&) {
     runs.clear();

@@ -150,7 +150,9 @@ void ReliefImage::makeReliefImagecolumn(std::vector<float>& vertices, std::vecto
     const double s = std::min(steps / w, rows / h);
     const double newW = std::trunc(w * s + 0.5), newH = std::trunc(h * s + 0.5);
     QImage prepared;
-    if (w > newW || h > newH) // also when the scale is NaN
+    // A NaN scale (from NaN radii) keeps the picture; the mesh step then
+    // refuses the radii.
+    if (w > newW || h > newH)
         prepared = ReliefPicture::reduce(image, int(std::clamp(newW, 1.0, double(w))),
                                          int(std::clamp(newH, 1.0, double(h))));
     else

@@ -207,7 +207,14 @@ TEST(RepairSpatialHash, LongFacesAreNotSpreadOverCells)
 TEST(RepairSelfIntersect, FinelyCurvedCleanSphereDoesNotCrossItself)
 {
     // Long thin faces around the poles lie within rounding noise of each
-    // other's planes in single precision; none of them crosses another.
-    auto data = build(makeSphere(6, 2000, 50.0f));
-    EXPECT_EQ(data->removeSelfInterSectFace(), 0u);
+    // other's planes in single precision, and within the error of the stored
+    // (snapped) unit normals; none of them crosses another.
+    struct Case {
+        int rings, segments;
+        float radius;
+    };
+    for (const Case& c : {Case{6, 2000, 50.0f}, Case{6, 4000, 100.0f}}) {
+        auto data = build(makeSphere(c.rings, c.segments, c.radius));
+        EXPECT_EQ(data->removeSelfInterSectFace(), 0u) << c.segments << " segments";
+    }
 }

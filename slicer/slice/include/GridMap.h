@@ -39,8 +39,8 @@ public:
     GridPoint cell(const ClipperLib::IntPoint& p) const;
     void reserve(std::size_t terminals);
     void insert(const ClipperLib::IntPoint& p, line_str_terminal_t terminal);
-    // Drops the terminals of line string `index` stored in p's cell.
-    void remove(const ClipperLib::IntPoint& p, int32_t index);
+    // Drops the terminal stored for point p, if it is there.
+    void remove(const ClipperLib::IntPoint& p, line_str_terminal_t terminal);
     // Terminals in p's cell and its eight neighbours (x offset -1, 0, 1, and
     // for each of them y offset -1, 0, 1), appended to `out` (cleared first).
     // With cells of single points (size 0 or 1) only the cells that can hold
@@ -50,11 +50,15 @@ public:
 
 private:
     enum slot_state_t : uint8_t { SLOT_EMPTY = 0, SLOT_USED = 1 };
+    // 16 bytes, four to a cache line: the terminal's fields are kept flat
+    // beside the slot state instead of as a padded record.
     struct entry_t {
         GridPoint cell;
-        line_str_terminal_t terminal;
+        int32_t index = 0;
+        bool start = false;
         slot_state_t state = SLOT_EMPTY;
     };
+    static_assert(sizeof(entry_t) == 16, "grid entries are meant to be 16 bytes");
 
     GridPoint cellOf(int64_t x, int64_t y) const;
     std::size_t home(const GridPoint& c) const;

@@ -49,8 +49,12 @@ public:
     // the line strings left open. maxGap is truncated to whole micrometres.
     ClipperLib::Paths link_open_polys(const ClipperLib::Paths& input, ClipperLib::Paths& open,
                                       float maxGap, float maxRatio);
+    // The same, taking the input's points over instead of copying them.
+    ClipperLib::Paths link_open_polys(ClipperLib::Paths&& input, ClipperLib::Paths& open, float maxGap,
+                                      float maxRatio);
 
     void init(const ClipperLib::Paths& input, float maxGap, float maxRatio, ClipperLib::Paths& closed);
+    void init(ClipperLib::Paths&& input, float maxGap, float maxRatio, ClipperLib::Paths& closed);
     int32_t link_best_gap();
     void try_make_poly(int32_t index, ClipperLib::Paths& closed);
     void insert_terminal(int32_t index);
@@ -79,10 +83,21 @@ private:
     int32_t appendJoined(int32_t left, bool leftReversed, int32_t right, bool rightReversed);
     ClipperLib::IntPoint firstOf(int32_t index, bool reversed) const;
 
+    void pushGap(const gap_key_t& key);
+    bool popGap(gap_key_t& key);
+
     int32_t m_maxGap = 0;
     float m_maxRatio = 0;
     std::vector<line_str_t> m_lineStrs;
-    std::vector<gap_key_t> m_gaps;
+    std::vector<gap_key_t> m_gaps; // a heap, best on top
+    // With a maximum gap of 0 every accepted gap has distance and ratio 0,
+    // so gaps differ only in (start-to-end, i, j, ends). Gaps are made with
+    // i rising (line string by line string, new ones last), so instead of
+    // the heap two queues sorted by key serve them in the same order: the
+    // start-to-end gaps and the others, the first queue always first.
+    bool m_zeroGap = false;
+    std::vector<gap_key_t> m_zeroQueue[2];
+    size_t m_zeroHead[2] = {0, 0};
     std::unique_ptr<GridMap> m_grid;
     std::vector<line_str_terminal_t> m_nearby; // scratch of insert_gap
 };

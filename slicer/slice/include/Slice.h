@@ -33,6 +33,15 @@ public:
     };
     using segments_t = std::vector<segment_t>;
     using face_map_t = FaceSegmentMap;
+    // The open chains of one layer, one after the other (a mesh with
+    // inconsistent winding leaves thousands of one-segment chains per layer,
+    // so they share one list): chain k holds the segment indexes from
+    // ends[k - 1] (0 for the first) up to ends[k].
+    struct chains_t {
+        std::vector<int32_t> segments;
+        std::vector<size_t> ends;
+        bool empty() const { return ends.empty(); }
+    };
 
     // Both lists are kept by reference and must outlive the object.
     Slice(const std::vector<int32_t>& thicknesses, const std::vector<int32_t>& heights);
@@ -54,8 +63,7 @@ public:
                                        const face_map_t& map) const;
     bool makePolygon(const std::vector<int32_t>& chain, const segments_t& segs,
                      ClipperLib::Paths& polygons) const;
-    void linkOpenPaths(const segments_t& segs, const std::vector<std::vector<int32_t>>& chains,
-                       ClipperLib::Paths& polygons) const;
+    void linkOpenPaths(const segments_t& segs, const chains_t& chains, ClipperLib::Paths& polygons) const;
 
     // 0 (the default) uses every hardware thread.
     void setThreadCount(unsigned threads) { m_threads = threads; }

@@ -68,34 +68,32 @@ void GridMap::insert(const ClipperLib::IntPoint& p, line_str_terminal_t terminal
     std::size_t s = home(c);
     while (m_table[s].state != SLOT_EMPTY)
         s = (s + 1) & m_mask;
-    m_table[s] = entry_t{c, terminal, SLOT_USED};
+    m_table[s] = entry_t{c, terminal.index, terminal.start, SLOT_USED};
     ++m_count;
 }
 
-void GridMap::remove(const ClipperLib::IntPoint& p, int32_t index)
+void GridMap::remove(const ClipperLib::IntPoint& p, line_str_terminal_t terminal)
 {
     const GridPoint c = cell(p);
-    for (;;) {
-        std::size_t s = home(c);
-        while (m_table[s].state != SLOT_EMPTY
-               && !(m_table[s].cell == c && m_table[s].terminal.index == index))
-            s = (s + 1) & m_mask;
-        if (m_table[s].state == SLOT_EMPTY)
-            return;
-        // Backward-shift deletion: entries after the hole that may live in
-        // it move up, so no probe ever has to walk over removed slots.
-        std::size_t hole = s;
-        for (std::size_t j = (hole + 1) & m_mask; m_table[j].state != SLOT_EMPTY; j = (j + 1) & m_mask) {
-            const std::size_t k = home(m_table[j].cell);
-            const bool stays = hole <= j ? (hole < k && k <= j) : (hole < k || k <= j);
-            if (stays)
-                continue;
-            m_table[hole] = m_table[j];
-            hole = j;
-        }
-        m_table[hole].state = SLOT_EMPTY;
-        --m_count;
+    std::size_t s = home(c);
+    while (m_table[s].state != SLOT_EMPTY
+           && !(m_table[s].cell == c && m_table[s].index == terminal.index && m_table[s].start == terminal.start))
+        s = (s + 1) & m_mask;
+    if (m_table[s].state == SLOT_EMPTY)
+        return;
+    // Backward-shift deletion: entries after the hole that may live in it
+    // move up, so no probe ever has to walk over removed slots.
+    std::size_t hole = s;
+    for (std::size_t j = (hole + 1) & m_mask; m_table[j].state != SLOT_EMPTY; j = (j + 1) & m_mask) {
+        const std::size_t k = home(m_table[j].cell);
+        const bool stays = hole <= j ? (hole < k && k <= j) : (hole < k || k <= j);
+        if (stays)
+            continue;
+        m_table[hole] = m_table[j];
+        hole = j;
     }
+    m_table[hole].state = SLOT_EMPTY;
+    --m_count;
 }
 
 void GridMap::appendCell(const GridPoint& c, std::vector<line_str_terminal_t>& out) const
@@ -103,7 +101,7 @@ void GridMap::appendCell(const GridPoint& c, std::vector<line_str_terminal_t>& o
     for (std::size_t s = home(c); m_table[s].state != SLOT_EMPTY; s = (s + 1) & m_mask) {
         const entry_t& e = m_table[s];
         if (e.cell == c)
-            out.push_back(e.terminal);
+            out.push_back({e.index, e.start});
     }
 }
 

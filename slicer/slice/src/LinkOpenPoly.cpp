@@ -1,6 +1,7 @@
 #include "LinkOpenPoly.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -92,8 +93,14 @@ LinkOpenPoly::line_str_gap_t LinkOpenPoly::unpackGap(const gap_key_t& key)
 ClipperLib::Paths LinkOpenPoly::link_open_polys(const ClipperLib::Paths& input, ClipperLib::Paths& open,
                                                 float maxGap, float maxRatio)
 {
+    return link_open_polys(ClipperLib::Paths(input), open, maxGap, maxRatio);
+}
+
+ClipperLib::Paths LinkOpenPoly::link_open_polys(ClipperLib::Paths&& input, ClipperLib::Paths& open, float maxGap,
+                                                float maxRatio)
+{
     ClipperLib::Paths closed;
-    init(input, maxGap, maxRatio, closed);
+    init(std::move(input), maxGap, maxRatio, closed);
     for (int32_t index = link_best_gap(); index != -1; index = link_best_gap())
         try_make_poly(index, closed);
     get_unlinked_paths(open);
@@ -102,14 +109,24 @@ ClipperLib::Paths LinkOpenPoly::link_open_polys(const ClipperLib::Paths& input, 
 
 void LinkOpenPoly::init(const ClipperLib::Paths& input, float maxGap, float maxRatio, ClipperLib::Paths& closed)
 {
+    init(ClipperLib::Paths(input), maxGap, maxRatio, closed);
+}
+
+void LinkOpenPoly::init(ClipperLib::Paths&& input, float maxGap, float maxRatio, ClipperLib::Paths& closed)
+{
     m_maxGap = static_cast<int32_t>(maxGap);
     m_maxRatio = maxRatio;
+    m_zeroGap = !(static_cast<float>(m_maxGap) > 0.0f);
+    for (int q = 0; q < 2; ++q) {
+        m_zeroQueue[q].clear();
+        m_zeroHead[q] = 0;
+    }
     m_grid = std::make_unique<GridMap>(m_maxGap);
     m_grid->reserve(input.size() * 2);
     m_lineStrs.clear();
     m_lineStrs.reserve(input.size() * 2);
-    for (const ClipperLib::Path& path : input)
-        appendLineStr(path);
+    for (ClipperLib::Path& path : input)
+        appendLineStr(std::move(path));
     for (int32_t i = 0; i < static_cast<int32_t>(m_lineStrs.size()); ++i)
         try_make_poly(i, closed);
     for (int32_t i = 0; i < static_cast<int32_t>(m_lineStrs.size()); ++i)
@@ -214,11 +231,12 @@ void LinkOpenPoly::insert_terminal(int32_t index)
 
 void LinkOpenPoly::remove_gap(int32_t index)
 {
-    // Terminals sit only in the cells of the two end points, so those are the
-    // only cells to clean; walking the whole grid made repair quadratic.
+    // A line string has two terminals, put in by insert_terminal at its two
+    // end points, so only those two entries go; walking the whole grid made
+    // repair quadratic.
     const line_str_t& ls = m_lineStrs[index];
-    m_grid->remove(ls.first, index);
-    m_grid->remove(ls.last, index);
+    m_grid->remove(ls.first, {index, true});
+    m_grid->remove(ls.last, {index, false});
 }
 
 void LinkOpenPoly::insert_gap(int32_t index)
@@ -265,18 +283,51 @@ void LinkOpenPoly::make_gap(int32_t i, bool iStart, int32_t j, bool jStart)
     gap.distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
     gap.ratio = gap.distance / (a.length + b.length + gap.distance);
     // A NaN ratio (0 / 0) fails the limit, as it should.
-    if (static_cast<float>(m_maxGap) >= gap.distance && m_maxRatio >= gap.ratio) {
-        m_gaps.push_back(packGap(gap));
+    if (static_cast<float>(m_maxGap) >= gap.distance && m_maxRatio >= gap.ratio)
+        pushGap(packGap(gap));
+}
+
+void LinkOpenPoly::pushGap(const gap_key_t& key)
+{
+    if (!m_zeroGap) {
+        m_gaps.push_back(key);
         std::push_heap(m_gaps.begin(), m_gaps.end(), std::greater<gap_key_t>());
+        return;
     }
+    assert(static_cast<uint64_t>(key.key >> 64) == 0); // distance and ratio 0
+    // Sorted insertion from the back: a new gap's i is at least every
+    // queued gap's, so it moves past at most the gaps of its own line string.
+    const int q = static_cast<int>((key.key >> 62) & 1); // 0: start-to-end
+    std::vector<gap_key_t>& queue = m_zeroQueue[q];
+    queue.push_back(key);
+    for (size_t k = queue.size() - 1; k > m_zeroHead[q] && queue[k - 1] > queue[k]; --k)
+        std::swap(queue[k - 1], queue[k]);
+}
+
+bool LinkOpenPoly::popGap(gap_key_t& key)
+{
+    if (!m_zeroGap) {
+        if (m_gaps.empty())
+            return false;
+        std::pop_heap(m_gaps.begin(), m_gaps.end(), std::greater<gap_key_t>());
+        key = m_gaps.back();
+        m_gaps.pop_back();
+        return true;
+    }
+    for (int q = 0; q < 2; ++q) {
+        if (m_zeroHead[q] < m_zeroQueue[q].size()) {
+            key = m_zeroQueue[q][m_zeroHead[q]++];
+            return true;
+        }
+    }
+    return false;
 }
 
 int32_t LinkOpenPoly::link_best_gap()
 {
-    while (!m_gaps.empty()) {
-        std::pop_heap(m_gaps.begin(), m_gaps.end(), std::greater<gap_key_t>());
-        const line_str_gap_t gap = unpackGap(m_gaps.back());
-        m_gaps.pop_back();
+    gap_key_t key;
+    while (popGap(key)) {
+        const line_str_gap_t gap = unpackGap(key);
         if (!m_lineStrs[gap.i].open || !m_lineStrs[gap.j].open)
             continue; // stale: one side has closed or merged since
         const int32_t index = link_line_str(gap);

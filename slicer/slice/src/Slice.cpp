@@ -33,16 +33,18 @@ inline int64_t scaled(int64_t d, int64_t dt, int64_t dz)
     return static_cast<int64_t>(static_cast<__int128>(d) * dt / dz);
 }
 
-ClipperLib::Path chainPoints(const std::vector<int32_t>& chain, const Slice::segments_t& segs)
+// The start of the first segment, then the end of every segment, without
+// repeating a point.
+ClipperLib::Path chainPoints(const int32_t* begin, const int32_t* end, const Slice::segments_t& segs)
 {
     ClipperLib::Path path;
-    if (chain.empty())
+    if (begin == end)
         return path;
-    path.reserve(chain.size() + 1);
-    const Slice::segment_t& first = segs[chain.front()];
+    path.reserve(static_cast<size_t>(end - begin) + 1);
+    const Slice::segment_t& first = segs[*begin];
     path.emplace_back(first.startX, first.startY);
-    for (int32_t index : chain) {
-        const ClipperLib::IntPoint p(segs[index].endX, segs[index].endY);
+    for (const int32_t* index = begin; index != end; ++index) {
+        const ClipperLib::IntPoint p(segs[*index].endX, segs[*index].endY);
         if (!(p == path.back()))
             path.push_back(p);
     }
@@ -252,7 +254,7 @@ ClipperLib::Paths Slice::generatePolygons(const std::vector<tri_face_t>& faces, 
                                           const face_map_t& map) const
 {
     ClipperLib::Paths polygons;
-    std::vector<std::vector<int32_t>> openChains;
+    chains_t openChains;
     std::vector<char> visited(segs.size(), 0);
     std::vector<int32_t> chain;
     for (int32_t s = 0; s < static_cast<int32_t>(segs.size()); ++s) {
@@ -288,8 +290,10 @@ ClipperLib::Paths Slice::generatePolygons(const std::vector<tri_face_t>& faces, 
                 }
             }
         }
-        if (!chain.empty())
-            openChains.push_back(chain);
+        if (!chain.empty()) {
+            openChains.segments.insert(openChains.segments.end(), chain.begin(), chain.end());
+            openChains.ends.push_back(openChains.segments.size());
+        }
     }
     linkOpenPaths(segs, openChains, polygons);
     Polygon::removeInvalidElem(polygons, 3);
@@ -299,7 +303,7 @@ ClipperLib::Paths Slice::generatePolygons(const std::vector<tri_face_t>& faces, 
 bool Slice::makePolygon(const std::vector<int32_t>& chain, const segments_t& segs,
                         ClipperLib::Paths& polygons) const
 {
-    ClipperLib::Path path = chainPoints(chain, segs);
+    ClipperLib::Path path = chainPoints(chain.data(), chain.data() + chain.size(), segs);
     if (path.size() < 3)
         return false;
     Polygon::optimizePolygon(path, m_precision);
@@ -307,25 +311,27 @@ bool Slice::makePolygon(const std::vector<int32_t>& chain, const segments_t& seg
     return true;
 }
 
-void Slice::linkOpenPaths(const segments_t& segs, const std::vector<std::vector<int32_t>>& chains,
-                          ClipperLib::Paths& polygons) const
+void Slice::linkOpenPaths(const segments_t& segs, const chains_t& chains, ClipperLib::Paths& polygons) const
 {
     if (!m_fixOpenPoly || chains.empty())
         return;
     ClipperLib::Paths paths;
-    paths.reserve(chains.size());
-    for (const std::vector<int32_t>& chain : chains) {
-        ClipperLib::Path path = chainPoints(chain, segs);
+    paths.reserve(chains.ends.size());
+    size_t from = 0;
+    for (size_t to : chains.ends) {
+        ClipperLib::Path path = chainPoints(chains.segments.data() + from, chains.segments.data() + to, segs);
+        from = to;
         if (path.size() >= 2)
             paths.push_back(std::move(path));
     }
     LinkOpenPoly linker;
-    // First only ends that coincide, then the configured gap.
-    ClipperLib::Paths closed = linker.link_open_polys(paths, paths, 0.0f, 0.0f);
+    // First only ends that coincide, then the configured gap. The linker
+    // takes the paths over and hands back the ones left open.
+    ClipperLib::Paths closed = linker.link_open_polys(std::move(paths), paths, 0.0f, 0.0f);
     Polygon::optimizePolygons(closed, m_precision);
     polygons.insert(polygons.end(), std::make_move_iterator(closed.begin()), std::make_move_iterator(closed.end()));
     if (m_maxGap > 0 && m_maxGapRatio > 0 && !paths.empty()) {
-        closed = linker.link_open_polys(paths, paths, static_cast<float>(m_maxGap), m_maxGapRatio);
+        closed = linker.link_open_polys(std::move(paths), paths, static_cast<float>(m_maxGap), m_maxGapRatio);
         Polygon::optimizePolygons(closed, m_precision);
         polygons.insert(polygons.end(), std::make_move_iterator(closed.begin()), std::make_move_iterator(closed.end()));
     }

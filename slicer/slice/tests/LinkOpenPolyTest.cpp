@@ -172,3 +172,28 @@ TEST(LinkOpenPolyTest, PackedGapKeysKeepTheGapOrder)
         ASSERT_EQ(back.j, a.j);
     }
 }
+
+TEST(LinkOpenPolyTest, ZeroGapRunServesGapsInTheHeapsOrder)
+{
+    // Ends on a 10 um lattice, so a run with a 1 um gap accepts exactly the
+    // coinciding ends that a zero-gap run accepts; the zero-gap run serves
+    // its gaps from queues, the other from the heap. Both must join alike.
+    std::mt19937 rng(5);
+    for (int round = 0; round < 200; ++round) {
+        Paths in;
+        const int count = 2 + static_cast<int>(rng() % 40);
+        auto lattice = [&rng] { return IntPoint(10 * static_cast<int>(rng() % 5), 10 * static_cast<int>(rng() % 5)); };
+        for (int k = 0; k < count; ++k) {
+            Path p{lattice()};
+            for (int m = static_cast<int>(rng() % 3); m > 0; --m)
+                p.push_back(IntPoint(static_cast<int>(rng() % 37), static_cast<int>(rng() % 41)));
+            p.push_back(rng() % 8 == 0 ? p.front() : lattice());
+            in.push_back(p);
+        }
+        Paths openZero, openHeap;
+        const Paths closedZero = link(in, openZero, 0.0f, 0.0f);
+        const Paths closedHeap = link(in, openHeap, 1.0f, 1.0f);
+        ASSERT_EQ(closedZero, closedHeap) << "round " << round;
+        ASSERT_EQ(openZero, openHeap) << "round " << round;
+    }
+}

@@ -61,9 +61,9 @@ bool KmtSDKFormatWriter::pretreatment(FileHead& head) {
     } else {
       e.encPara.encryptionKey = key;
       e.encPara.slice_time = static_cast<uint64_t>(std::time(nullptr));
+      // The list of AES-encrypted layers grows as layers are written, so an
+      // announced layer count, however large, allocates nothing here.
       e.encryptedLayers.clear();
-      for (uint64_t i = 0; i < head.totalLayerCount; i += kAesLayerStride)
-        e.encryptedLayers.push_back(static_cast<uint32_t>(i));
     }
     ByteArray bytes;
     if (copy.enCode(bytes) != 0) return fail();
@@ -123,6 +123,8 @@ bool KmtSDKFormatWriter::sliceLayer(LayerData& layer) {
     // back its own ExtInfo pointer and offset afterwards.
     ExtInfo* const ownInfo = layer.extInfo();
     const uint64_t ownOffset = layer.fileOffset;
+    if (m_extInfo->isEncryptedForm() && layer.index % kAesLayerStride == 0)
+      m_extInfo->encryptedLayers.push_back(layer.index);  // stays sorted: indices only grow
     layer.setExtInfo(m_extInfo);
     layer.fileOffset = m_pos;
     const int rc = layer.enCode(m_buffer, layer.index);

@@ -253,3 +253,24 @@ TEST(FormatWriter, ReportsWriteFailures) {
   KmtSDKFormatWriter w2;
   EXPECT_FALSE(w2.open(dir.path("no/such/dir/x.kmt")));
 }
+
+TEST(FormatWriter, AnnouncedLayerCountCostsNothingUpFront) {
+  // The header's count comes from the caller; the writer must not size
+  // anything by it (here 2^32 - 1 announced, 9 written, encrypted form).
+  TempDir dir;
+  Job job = makeJob(4100, 2, 9, 4);
+  job.head.totalLayerCount = 0xFFFFFFFFu;
+  ASSERT_TRUE(writeJob(dir.path("big.kmt"), job));
+  Job back;
+  ASSERT_TRUE(readJob(dir.path("big.kmt"), back));
+  ASSERT_EQ(back.head.totalLayerCount, 9u);
+  for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(back.layers[i].runs, job.layers[i].runs) << i;
+  // Layers 0 and 8 carry an AES stretch, the others none.
+  const ByteArray bytes = readFileBytes(dir.path("big.kmt"));
+  KmtSDKFormatReader r;
+  ASSERT_TRUE(r.open(dir.path("big.kmt")));
+  for (uint32_t i = 0; i < 9; ++i) {
+    const uint64_t head = r.getExtInfo()->layerEntries[i].layerHeadOffset;
+    EXPECT_EQ(detail::getLe<uint32_t>(bytes.data() + head + 36) != 0, i % 8 == 0) << i;
+  }
+}

@@ -76,9 +76,10 @@ void GLAPIENTRY onCombine(GLdouble coords[3], void* data[4], GLfloat weight[4], 
         info.y = coords[1];
         info.z = coords[2];
         for (int k = 0; k < 4; ++k) {
-            // GLU passes null for a missing source.
-            info.idx[k] = data[k] ? fromData(data[k]) : 0;
-            info.weight[k] = data[k] ? double(weight[k]) : 0.0;
+            // A missing source comes as null data with weight 0. Vertex 0's
+            // data is null too, so the weight is taken as given.
+            info.idx[k] = fromData(data[k]);
+            info.weight[k] = double(weight[k]);
         }
         c.newVexInfo->push_back(info);
     } else {

@@ -24,6 +24,14 @@ public:
     // Index of the vertex equal to p, adding p when it is new.
     uint32_t insert(const Vector3& p)
     {
+        // A point with a NaN coordinate never equals another one: it gets its
+        // own vertex and stays out of the table, where a file full of equal
+        // NaN patterns would otherwise make one probe chain of all of them.
+        if (p.x != p.x || p.y != p.y || p.z != p.z) {
+            const uint32_t idx = uint32_t(m_vertices.size());
+            m_vertices.push_back(p);
+            return idx;
+        }
         uint32_t bits[3];
         std::memcpy(bits, &p, sizeof bits);
         size_t h = hash(bits) & m_mask;

@@ -93,16 +93,21 @@ TEST(GluPoly2Tri, OverlapsCreateVertices)
         EXPECT_LT(i, 10);
     EXPECT_NEAR(signedArea(pts, added, tris), 16 + 16 - 2 * 4, 1e-9) << "odd rule: the overlap is out";
 
-    std::vector<p2t_vex_info_t> info;
-    tris.clear();
-    tess.getIndex(pts.data(), 8, {4, 8}, info, tris);
-    ASSERT_EQ(info.size(), 2u);
-    for (const auto& v : info) {
-        EXPECT_NEAR(v.weight[0] + v.weight[1] + v.weight[2] + v.weight[3], 1.0, 1e-6);
-        for (int k = 0; k < 4; ++k)
-            EXPECT_LT(v.idx[k], 8);
+    // Source records, also with vertex 0 on a crossing edge (its vertex data
+    // is the null pointer, yet its weight counts).
+    for (const auto& order : {squares({{0, 0, 4}, {2, 2, 4}}), squares({{2, 2, 4}, {0, 0, 4}})}) {
+        auto p = order;
+        std::vector<p2t_vex_info_t> info;
+        tris.clear();
+        tess.getIndex(p.data(), 8, {4, 8}, info, tris);
+        ASSERT_EQ(info.size(), 2u);
+        for (const auto& v : info) {
+            EXPECT_NEAR(v.weight[0] + v.weight[1] + v.weight[2] + v.weight[3], 1.0, 1e-6);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_LT(v.idx[k], 8);
+        }
+        EXPECT_TRUE(std::any_of(tris.begin(), tris.end(), [](int i) { return i >= 8; }));
     }
-    EXPECT_TRUE(std::any_of(tris.begin(), tris.end(), [](int i) { return i >= 8; }));
 }
 
 TEST(GluPoly2Tri, RawPrimitivesAndConversion)

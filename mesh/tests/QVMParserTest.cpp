@@ -127,6 +127,11 @@ TEST(QVMParser, BadFilesFailCleanly)
     const std::string out = q.out();
     EXPECT_NE(out.find("File (" + dir.file("x.stl") + ") Is Not QVM!\nNot valid qvm file\n"), std::string::npos);
     EXPECT_NE(out.find("Fail to open qvm file("), std::string::npos);
+
+    // A header is made only for an open file; the assertion names the
+    // expression, the function and the source.
+    QVMHeader h;
+    EXPECT_DEATH(p.makeHeader(h, {}), "m_fileStream.is_open\\(\\)\\), function makeHeader, file src/QVMParser");
 }
 
 TEST(QVMParser, EmptyListAndFullDisk)

@@ -138,6 +138,16 @@ TEST(STLParser, WeldIsExact)
     Mesh m;
     ASSERT_EQ(load(path, m), 0);
     EXPECT_EQ(m.vertices().size(), 5u) << "next float and -0 stay separate";
+
+    // NaN corners are never welded. A file full of one NaN pattern must load
+    // in linear time (a hash chain of all of them would take minutes).
+    const float nan = std::nanf("");
+    const std::vector<std::array<Vector3, 3>> nanFacets(
+        100000, {{Vector3(nan, 0, 0), Vector3(nan, 0, 0), Vector3(nan, 0, 0)}});
+    writeFile(path, binaryStl("", int32_t(nanFacets.size()), nanFacets));
+    ASSERT_EQ(load(path, m), 0);
+    EXPECT_EQ(m.vertices().size(), 300000u);
+    EXPECT_EQ(m.indices()[299999], 299999u);
 }
 
 TEST(STLParser, AsciiLineRules)

@@ -6,9 +6,11 @@
 
 namespace qvmesh {
 
-[[noreturn]] inline void assertFailed(const char* expr, const char* file, int line)
+[[noreturn]] inline void assertFailed(const char* expr, const char* function, const char* file,
+                                      int line)
 {
-    std::fprintf(stderr, "Assertion failed: %s, file %s, line %d\n", expr, file, line);
+    std::fprintf(stderr, "Assertion failed: (%s), function %s, file %s, line %d.\n", expr,
+                 function, file, line);
     std::fflush(stderr);
     std::abort();
 }
@@ -16,6 +18,7 @@ namespace qvmesh {
 } // namespace qvmesh
 
 // QV_ASSERT(cond, "expression text", "src/base/File"): the expression text is
-// given separately so that it reads exactly as documented, spacing included.
+// given separately so that it reads exactly as documented, spacing included;
+// the message also names the function.
 #define QV_ASSERT(cond, text, file) \
-    do { if (!(cond)) ::qvmesh::assertFailed(text, file, __LINE__); } while (0)
+    do { if (!(cond)) ::qvmesh::assertFailed(text, __func__, file, __LINE__); } while (0)

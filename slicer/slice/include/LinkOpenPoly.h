@@ -10,6 +10,7 @@
 #include <polyclipping/clipper.hpp>
 
 #include "GridMap.h"
+#include "PointTerminals.h"
 
 namespace qvslicer {
 
@@ -27,6 +28,8 @@ public:
         bool rightReversed = false;
         ClipperLib::IntPoint first;
         ClipperLib::IntPoint last;
+        int32_t firstPoint = -1; // numbers of the end points (zero-gap runs)
+        int32_t lastPoint = -1;
         double exactLength = 0; // sum of the edge lengths
         float length = 0;       // open length, without the closing edge
         bool open = true;
@@ -82,6 +85,8 @@ private:
     int32_t appendLineStr(ClipperLib::Path points);
     int32_t appendJoined(int32_t left, bool leftReversed, int32_t right, bool rightReversed);
     ClipperLib::IntPoint firstOf(int32_t index, bool reversed) const;
+    int32_t firstPointOf(int32_t index, bool reversed) const;
+    void numberPoints();
 
     void pushGap(const gap_key_t& key);
     bool popGap(gap_key_t& key);
@@ -98,6 +103,7 @@ private:
     bool m_zeroGap = false;
     std::vector<gap_key_t> m_zeroQueue[2];
     size_t m_zeroHead[2] = {0, 0};
+    PointTerminals m_points; // the terminals of a zero-gap run, by end point
     std::unique_ptr<GridMap> m_grid;
     std::vector<line_str_terminal_t> m_nearby; // scratch of insert_gap
 };

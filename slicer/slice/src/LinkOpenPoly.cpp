@@ -122,13 +122,16 @@ void LinkOpenPoly::init(ClipperLib::Paths&& input, float maxGap, float maxRatio,
         m_zeroHead[q] = 0;
     }
     m_grid = std::make_unique<GridMap>(m_maxGap);
-    m_grid->reserve(input.size() * 2);
+    if (!m_zeroGap)
+        m_grid->reserve(input.size() * 2);
     m_lineStrs.clear();
     m_lineStrs.reserve(input.size() * 2);
     for (ClipperLib::Path& path : input)
         appendLineStr(std::move(path));
     for (int32_t i = 0; i < static_cast<int32_t>(m_lineStrs.size()); ++i)
         try_make_poly(i, closed);
+    if (m_zeroGap)
+        numberPoints();
     for (int32_t i = 0; i < static_cast<int32_t>(m_lineStrs.size()); ++i)
         if (m_lineStrs[i].open)
             insert_terminal(i);
@@ -158,6 +161,35 @@ ClipperLib::IntPoint LinkOpenPoly::firstOf(int32_t index, bool reversed) const
     return reversed ? m_lineStrs[index].last : m_lineStrs[index].first;
 }
 
+int32_t LinkOpenPoly::firstPointOf(int32_t index, bool reversed) const
+{
+    return reversed ? m_lineStrs[index].lastPoint : m_lineStrs[index].firstPoint;
+}
+
+void LinkOpenPoly::numberPoints()
+{
+    // Ends in the same grid cell (with a gap of 0, the same point) get the
+    // same number; joins only ever make ends out of ends, so no number is
+    // added later.
+    GridMap numbers(0);
+    numbers.reserve(m_lineStrs.size() * 2);
+    int32_t count = 0;
+    auto number = [&](const ClipperLib::IntPoint& p) {
+        numbers.get_nearby(p.X, p.Y, m_nearby);
+        if (!m_nearby.empty())
+            return m_nearby.front().index;
+        numbers.insert(p, {count, false});
+        return count++;
+    };
+    for (line_str_t& ls : m_lineStrs) {
+        if (!ls.open)
+            continue;
+        ls.firstPoint = number(ls.first);
+        ls.lastPoint = number(ls.last);
+    }
+    m_points.reset(static_cast<size_t>(count));
+}
+
 int32_t LinkOpenPoly::appendJoined(int32_t left, bool leftReversed, int32_t right, bool rightReversed)
 {
     line_str_t ls;
@@ -167,6 +199,8 @@ int32_t LinkOpenPoly::appendJoined(int32_t left, bool leftReversed, int32_t righ
     ls.rightReversed = rightReversed;
     ls.first = firstOf(left, leftReversed);
     ls.last = firstOf(right, !rightReversed);
+    ls.firstPoint = firstPointOf(left, leftReversed);
+    ls.lastPoint = firstPointOf(right, !rightReversed);
     const ClipperLib::IntPoint a = firstOf(left, !leftReversed);
     const ClipperLib::IntPoint b = firstOf(right, rightReversed);
     const double dx = static_cast<double>(b.X - a.X);
@@ -225,6 +259,11 @@ void LinkOpenPoly::try_make_poly(int32_t index, ClipperLib::Paths& closed)
 void LinkOpenPoly::insert_terminal(int32_t index)
 {
     const line_str_t& ls = m_lineStrs[index];
+    if (m_zeroGap) {
+        m_points.insert(ls.firstPoint, {index, true});
+        m_points.insert(ls.lastPoint, {index, false});
+        return;
+    }
     m_grid->insert(ls.first, {index, true});
     m_grid->insert(ls.last, {index, false});
 }
@@ -235,6 +274,13 @@ void LinkOpenPoly::remove_gap(int32_t index)
     // end points, so only those two entries go; walking the whole grid made
     // repair quadratic.
     const line_str_t& ls = m_lineStrs[index];
+    if (m_zeroGap) {
+        if (ls.firstPoint >= 0) // not numbered: never put in
+            m_points.remove(ls.firstPoint, {index, true});
+        if (ls.lastPoint >= 0)
+            m_points.remove(ls.lastPoint, {index, false});
+        return;
+    }
     m_grid->remove(ls.first, {index, true});
     m_grid->remove(ls.last, {index, false});
 }
@@ -243,7 +289,10 @@ void LinkOpenPoly::insert_gap(int32_t index)
 {
     const ClipperLib::IntPoint first = m_lineStrs[index].first;
     const ClipperLib::IntPoint last = m_lineStrs[index].last;
-    m_grid->get_nearby(first.X, first.Y, m_nearby);
+    if (m_zeroGap)
+        m_points.get(m_lineStrs[index].firstPoint, m_nearby);
+    else
+        m_grid->get_nearby(first.X, first.Y, m_nearby);
     for (const line_str_terminal_t& t : m_nearby) {
         if (t.index > index)
             continue;
@@ -254,7 +303,10 @@ void LinkOpenPoly::insert_gap(int32_t index)
             make_gap(index, true, t.index, t.start);
         }
     }
-    m_grid->get_nearby(last.X, last.Y, m_nearby);
+    if (m_zeroGap)
+        m_points.get(m_lineStrs[index].lastPoint, m_nearby);
+    else
+        m_grid->get_nearby(last.X, last.Y, m_nearby);
     for (const line_str_terminal_t& t : m_nearby) {
         if (t.index > index)
             continue;
@@ -273,6 +325,8 @@ void LinkOpenPoly::make_gap(int32_t i, bool iStart, int32_t j, bool jStart)
     const line_str_t& b = m_lineStrs[j];
     const ClipperLib::IntPoint p = iStart ? a.first : a.last;
     const ClipperLib::IntPoint q = jStart ? b.first : b.last;
+    if (m_zeroGap && !(p == q))
+        return; // at least 1 um apart: beyond a gap of 0
     const double dx = static_cast<double>(p.X - q.X);
     const double dy = static_cast<double>(p.Y - q.Y);
     line_str_gap_t gap;
@@ -387,6 +441,7 @@ int32_t LinkOpenPoly::link_line_str(const line_str_gap_t& gap)
         remove_gap(gap.i);
         const int32_t closing = appendLineStr(ClipperLib::Path{m_lineStrs[gap.i].first});
         m_lineStrs[closing].open = false; // a piece, never linked by itself
+        m_lineStrs[closing].firstPoint = m_lineStrs[closing].lastPoint = m_lineStrs[gap.i].firstPoint;
         return appendJoined(gap.i, false, closing, false);
     }
     const join_layout_t l = layoutOf(gap, m_lineStrs[gap.j].length > m_lineStrs[gap.i].length);

@@ -72,6 +72,25 @@ Vector3 facetNormal(const Vector3& a, const Vector3& b, const Vector3& c)
     return (b - a).cross(c - b).normalised();
 }
 
+// Calls f(A, B, C) for every face of every placed mesh, in list order, with
+// the corners transformed; a mirroring placement (negative determinant)
+// gives A, C, B so that the faces keep pointing outwards.
+template <typename F>
+void forEachPlacedFacet(const MeshMatrixList& meshes, F&& f)
+{
+    std::vector<Vector3> placed;
+    for (const auto& entry : meshes) {
+        if (!entry.first)
+            continue;
+        const Mesh& mesh = *entry.first;
+        STLParser::transformVertex(placed, mesh.vertices(), entry.second);
+        const bool mirrored = entry.second.determinant() < 0.0f;
+        const auto& ix = mesh.indices();
+        for (size_t t = 0; t + 2 < ix.size(); t += 3)
+            f(placed[ix[t]], placed[ix[t + (mirrored ? 2 : 1)]], placed[ix[t + (mirrored ? 1 : 2)]]);
+    }
+}
+
 uint64_t totalFacets(const MeshMatrixList& meshes)
 {
     uint64_t n = 0;
@@ -344,35 +363,23 @@ int STLParser::writeBinaryMesh(const MeshMatrixList& meshes, ProgressCallback cb
     putU32(header + 80, uint32_t(facetNum));
     m_stream.write(header, sizeof header);
 
-    std::vector<Vector3> placed;
     constexpr size_t kChunk = 8192;
     std::vector<char> buf;
     buf.reserve(kChunk * kRecordSize);
-    for (const auto& entry : meshes) {
-        if (!entry.first)
-            continue;
-        const Mesh& mesh = *entry.first;
-        transformVertex(placed, mesh.vertices(), entry.second);
-        const bool mirrored = entry.second.determinant() < 0.0f;
-        const auto& ix = mesh.indices();
-        for (size_t t = 0; t + 2 < ix.size(); t += 3) {
-            const Vector3& a = placed[ix[t]];
-            const Vector3& b = placed[ix[t + (mirrored ? 2 : 1)]];
-            const Vector3& c = placed[ix[t + (mirrored ? 1 : 2)]];
-            const Vector3 n = facetNormal(a, b, c);
-            char rec[kRecordSize] = {};
-            std::memcpy(rec, &n, 12);
-            std::memcpy(rec + 12, &a, 12);
-            std::memcpy(rec + 24, &b, 12);
-            std::memcpy(rec + 36, &c, 12);
-            buf.insert(buf.end(), rec, rec + kRecordSize);
-            if (buf.size() >= kChunk * kRecordSize) {
-                m_stream.write(buf.data(), std::streamsize(buf.size()));
-                buf.clear();
-            }
-            progress.advance();
+    forEachPlacedFacet(meshes, [&](const Vector3& a, const Vector3& b, const Vector3& c) {
+        const Vector3 n = facetNormal(a, b, c);
+        char rec[kRecordSize] = {};
+        std::memcpy(rec, &n, 12);
+        std::memcpy(rec + 12, &a, 12);
+        std::memcpy(rec + 24, &b, 12);
+        std::memcpy(rec + 36, &c, 12);
+        buf.insert(buf.end(), rec, rec + kRecordSize);
+        if (buf.size() >= kChunk * kRecordSize) {
+            m_stream.write(buf.data(), std::streamsize(buf.size()));
+            buf.clear();
         }
-    }
+        progress.advance();
+    });
     m_stream.write(buf.data(), std::streamsize(buf.size()));
     progress.finish();
     return m_stream.fail() ? -1 : 0;
@@ -394,29 +401,17 @@ int STLParser::writeAsciiMesh(const MeshMatrixList& meshes, ProgressCallback cb)
         cnum::writeFloat(os, v.z);
         os.put('\n');
     };
-    std::vector<Vector3> placed;
-    for (const auto& entry : meshes) {
-        if (!entry.first)
-            continue;
-        const Mesh& mesh = *entry.first;
-        transformVertex(placed, mesh.vertices(), entry.second);
-        const bool mirrored = entry.second.determinant() < 0.0f;
-        const auto& ix = mesh.indices();
-        for (size_t t = 0; t + 2 < ix.size(); t += 3) {
-            const Vector3& a = placed[ix[t]];
-            const Vector3& b = placed[ix[t + (mirrored ? 2 : 1)]];
-            const Vector3& c = placed[ix[t + (mirrored ? 1 : 2)]];
-            os << "  facet normal ";
-            writeVec(facetNormal(a, b, c));
-            os << "    outer loop\n";
-            for (const Vector3* v : {&a, &b, &c}) {
-                os << "      vertex ";
-                writeVec(*v);
-            }
-            os << "    endloop\n  endfacet\n";
-            progress.advance();
+    forEachPlacedFacet(meshes, [&](const Vector3& a, const Vector3& b, const Vector3& c) {
+        os << "  facet normal ";
+        writeVec(facetNormal(a, b, c));
+        os << "    outer loop\n";
+        for (const Vector3* v : {&a, &b, &c}) {
+            os << "      vertex ";
+            writeVec(*v);
         }
-    }
+        os << "    endloop\n  endfacet\n";
+        progress.advance();
+    });
     os << kEndSolidLine << '\n';
     progress.finish();
     return m_stream.fail() ? -1 : 0;

@@ -145,18 +145,15 @@ int SlcParser::loadSlc(slc_data_t& data, const std::string& path, ProgressCallba
     if (size_t(in.gcount()) != kReserved)
         return Truncated;
     float minZ = 0, thickness = 0;
-    {
-        uint8_t tableSize = 0;
-        if (!readValue(in, tableSize))
-            return Truncated;
-        if (tableSize != 1)
-            return BadSampleTable;
-        float entry[4];
-        if (!readValue(in, entry))
-            return Truncated;
-        minZ = entry[0];
-        thickness = entry[1];
-    }
+    // The size byte is looked at first so that a wrong size and a file that
+    // ends inside the table give their own results.
+    const int tableSize = in.peek();
+    if (tableSize == std::char_traits<char>::eof())
+        return Truncated;
+    if (tableSize != 1)
+        return BadSampleTable;
+    if (!readSampleTable(in, minZ, thickness))
+        return Truncated;
     if (!millimetre) {
         minZ *= kInch;
         thickness *= kInch;

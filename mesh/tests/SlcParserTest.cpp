@@ -90,12 +90,17 @@ TEST(SlcParser, Refusals)
     std::string hugeCount = slcFile("-SLCVER 2.0 -UNIT MM", 1, 0, 1, "");
     append(hugeCount, 0.0f);
     append(hugeCount, uint32_t(0x7FFFFFFF));
+    const std::string headerOnly = slcFile("-SLCVER 2.0 -UNIT MM", 1, 0, 1, "");
+    const std::string beforeTable = headerOnly.substr(0, headerOnly.size() - 17);
+    const std::string insideTable = headerOnly.substr(0, headerOnly.size() - 5);
     struct Case {
         const char* what;
         std::string bytes;
         int result;
     };
     const Case cases[] = {
+        {"ends before the sample table", beforeTable, -5},
+        {"ends inside the sample table", insideTable, -5},
         {"version 2.1", slcFile("-SLCVER 2.1 -UNIT MM", 1, 0, 1, ok), -2},
         {"unit cm", slcFile("-SLCVER 2.0 -UNIT CM", 1, 0, 1, ok), -2},
         {"type other", slcFile("-SLCVER 2.0 -TYPE FOO", 1, 0, 1, ok), -2},

@@ -254,34 +254,28 @@ void DieHoleOutline::get_valid_linestr_front_back(const std::vector<float>& c, c
         total += l[static_cast<size_t>(j)];
     const float limit = total / 5;
 
-    front = 0;
-    float aligned = 0;
-    float misaligned = 0;
-    for (int j = 0; j < k; ++j) {
-        const float cj = c[static_cast<size_t>(j)];
-        if (cj > m_highCos)
-            aligned += l[static_cast<size_t>(j)];
-        else if (cj < m_lowCos)
-            misaligned += l[static_cast<size_t>(j)];
-        if (aligned > limit)
-            break;
-        if (cj < m_lowCos && (aligned < 250 || aligned / misaligned < 1.5f))
-            front = j + 1;
-    }
-    back = k;
-    aligned = 0;
-    misaligned = 0;
-    for (int j = k - 1; j >= 0; --j) {
-        const float cj = c[static_cast<size_t>(j)];
-        if (cj > m_highCos)
-            aligned += l[static_cast<size_t>(j)];
-        else if (cj < m_lowCos)
-            misaligned += l[static_cast<size_t>(j)];
-        if (aligned > limit)
-            break;
-        if (cj < m_lowCos && (aligned < 250 || aligned / misaligned < 1.5f))
-            back = j;
-    }
+    // Walks the segments from one end (step +1 from the front, -1 from the
+    // back) and returns the bound that cuts off, at that end, the segments
+    // that run across the reference while too little yet runs along it
+    // (`cut` when there are none).
+    auto walk = [&](int from, int step, int cut) {
+        float aligned = 0;
+        float misaligned = 0;
+        for (int j = from; j >= 0 && j < k; j += step) {
+            const float cj = c[static_cast<size_t>(j)];
+            if (cj > m_highCos)
+                aligned += l[static_cast<size_t>(j)];
+            else if (cj < m_lowCos)
+                misaligned += l[static_cast<size_t>(j)];
+            if (aligned > limit)
+                break;
+            if (cj < m_lowCos && (aligned < 250 || aligned / misaligned < 1.5f))
+                cut = step > 0 ? j + 1 : j;
+        }
+        return cut;
+    };
+    front = walk(0, 1, 0);
+    back = walk(k - 1, -1, k);
     while (front < k && c[static_cast<size_t>(front)] < m_highCos)
         ++front;
     while (back >= 1 && c[static_cast<size_t>(back - 1)] < m_highCos)

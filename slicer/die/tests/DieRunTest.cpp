@@ -41,14 +41,20 @@ std::vector<std::string> stageLines(const std::string& out)
     return stages;
 }
 
+// A default configuration and die.stl: a 10 mm die, 2 mm tall, with a
+// 4 x 4 mm hole (16 mm²).
+void writeDie(qvtest::TempDir& dir)
+{
+    dir.write("default.cfg", "");
+    dir.write("die.stl", stlOf(prismSoup(square(-5000, -5000, 5000, 5000), square(-2000, -2000, 2000, 2000, true), 0, 2000)));
+}
+
 } // namespace
 
 TEST(DieRunTest, DieInfoRunWritesOnlyThePicture)
 {
     qvtest::TempDir dir;
-    dir.write("default.cfg", "");
-    // A 10 mm die, 2 mm tall, with a 4 x 4 mm hole (16 mm²).
-    dir.write("die.stl", stlOf(prismSoup(square(-5000, -5000, 5000, 5000), square(-2000, -2000, 2000, 2000, true), 0, 2000)));
+    writeDie(dir);
     const qvtest::EngineResult r = qvtest::runEngine(
         {"--model", "file:die.stl*type:dental-die", "--die-info", "info.svg", "--svg", "out.svg"}, dir.file(""));
     ASSERT_EQ(r.status, 0) << r.out;
@@ -65,8 +71,7 @@ TEST(DieRunTest, DieInfoRunWritesOnlyThePicture)
 TEST(DieRunTest, UnusableDieHoleTableEndsTheRun)
 {
     qvtest::TempDir dir;
-    dir.write("default.cfg", "");
-    dir.write("die.stl", stlOf(prismSoup(square(-5000, -5000, 5000, 5000), square(-2000, -2000, 2000, 2000, true), 0, 2000)));
+    writeDie(dir);
     const qvtest::EngineResult r = qvtest::runEngine({"--model", "file:die.stl*type:dental-die", "--die-hole-params",
                                                       "4,0.05;-9,0.1", "--svg", "out.svg"},
                                                      dir.file(""));
@@ -78,8 +83,7 @@ TEST(DieRunTest, UnusableDieHoleTableEndsTheRun)
 TEST(DieRunTest, DieHolesWidenInASlicingRun)
 {
     qvtest::TempDir dir;
-    dir.write("default.cfg", "");
-    dir.write("die.stl", stlOf(prismSoup(square(-5000, -5000, 5000, 5000), square(-2000, -2000, 2000, 2000, true), 0, 2000)));
+    writeDie(dir);
     const qvtest::EngineResult r = qvtest::runEngine({"--model", "file:die.stl*type:dental-die", "--die-hole-params",
                                                       "9,0.1;25,0.2", "--svg", "out.svg"},
                                                      dir.file(""));

@@ -88,7 +88,7 @@ TEST(ExportDieInfoTest, NoDieGivesTheEmptyPicture)
     EXPECT_EQ(writePicture(dir, nothing), std::string(kHeader) + "<g>\n</g>\n</svg>\n");
 }
 
-TEST(ExportDieInfoTest, LabelsOfLaterDiesFollowAndFlatFootprintsScale)
+TEST(ExportDieInfoTest, LabelsOfLaterDiesFollowTheEarlierOnes)
 {
     TempDir dir;
     opt_data_t opt;
@@ -107,7 +107,6 @@ TEST(ExportDieInfoTest, LabelsOfLaterDiesFollowAndFlatFootprintsScale)
     ASSERT_EQ(labels.size(), 6u);
     EXPECT_EQ(labels.at(5).first, 5.0e6f);
     EXPECT_EQ(labels.at(6).first, 6.0e6f);
-
 }
 
 TEST(ExportDieInfoTest, FlatFootprintsTakeTheOtherExtentsScale)

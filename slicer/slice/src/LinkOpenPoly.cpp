@@ -205,7 +205,11 @@ int32_t LinkOpenPoly::appendJoined(int32_t left, bool leftReversed, int32_t righ
     const ClipperLib::IntPoint b = firstOf(right, rightReversed);
     const double dx = static_cast<double>(b.X - a.X);
     const double dy = static_cast<double>(b.Y - a.Y);
-    // The length of the laid-out points, summed piece by piece.
+    // The length of the laid-out points, summed piece by piece: the same
+    // edges as one walk over the points, added in another order, so the
+    // double can differ from such a walk in its last bits (the float kept
+    // for gaps almost never shows it); re-walking every joined string would
+    // make linking quadratic again.
     ls.exactLength = m_lineStrs[left].exactLength + std::sqrt(dx * dx + dy * dy) + m_lineStrs[right].exactLength;
     ls.length = static_cast<float>(ls.exactLength);
     ls.open = true;

@@ -13,6 +13,22 @@ constexpr uint64_t kHeaderRegionMax = 1u << 20;
 constexpr uint32_t kSignatureSize = 32;
 
 bool fitsIn(uint64_t offset, uint64_t len, uint64_t size) { return offset <= size && len <= size - offset; }
+
+// The writer stores every layer in bytes of its own. A table whose layers
+// share bytes is damaged (or made to let a small file decode to many copies
+// of one large layer) and is refused. Entries outside the file are left to
+// sliceLayer, which fails for them alone.
+bool layersAreDisjoint(const std::vector<KmtLayerDatHeadOffsetTyp>& entries, uint64_t fileSize) {
+  std::vector<std::pair<uint64_t, uint64_t>> spans;
+  spans.reserve(entries.size());
+  for (const auto& e : entries)
+    if (e.layerHeadLen > 0 && fitsIn(e.layerHeadOffset, e.layerHeadLen, fileSize))
+      spans.emplace_back(e.layerHeadOffset, e.layerHeadOffset + e.layerHeadLen);
+  std::sort(spans.begin(), spans.end());
+  for (std::size_t i = 1; i < spans.size(); ++i)
+    if (spans[i].first < spans[i - 1].second) return false;
+  return true;
+}
 }  // namespace
 
 KmtSDKFormatReader::KmtSDKFormatReader() { m_extInfo = new ExtInfo(); }
@@ -90,6 +106,7 @@ bool KmtSDKFormatReader::open(const std::string& path) {
     fresh.layerEntries.resize(static_cast<std::size_t>(layerCount));
     for (std::size_t i = 0; i < fresh.layerEntries.size(); ++i)
       fresh.layerEntries[i].decodeFrom(table.data() + i * KmtLayerDatHeadOffsetTyp::kSize);
+    if (!layersAreDisjoint(fresh.layerEntries, m_fileSize)) return false;
 
     *m_extInfo = std::move(fresh);
     m_open = true;

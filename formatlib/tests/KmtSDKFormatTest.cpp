@@ -142,9 +142,14 @@ TEST(FormatReader, RefusesBadFilesAndLeavesRecordsAlone) {
   detail::putLe<int32_t>(tableOut.data() + 64, static_cast<int32_t>(good.size() - 10));
   ByteArray tooMany = good;   // more layers announced than the table can hold
   detail::putLe<int32_t>(tooMany.data() + 68, 0x7FFFFFFF);
+  ByteArray shared = good;   // every table entry points at layer 0: a small file decoding to many layers
+  {
+    const uint32_t table = detail::getLe<uint32_t>(good.data() + 64);
+    for (int i = 1; i < 3; ++i) std::copy_n(good.begin() + table, 16, shared.begin() + table + 16 * i);
+  }
   const std::pair<const char*, ByteArray> files[] = {
       {"empty", {}}, {"short", {0x06, 0x01, 0xFD}}, {"headonly", ByteArray(good.begin(), good.begin() + 100)},
-      {"magic", badMagic}, {"table", tableOut}, {"count", tooMany}};
+      {"magic", badMagic}, {"table", tableOut}, {"count", tooMany}, {"shared", shared}};
   for (const auto& [name, bytes] : files) {
     writeFileBytes(dir.path(name), bytes);
     KmtSDKFormatReader r;

@@ -3,6 +3,7 @@
 #include <KmtSDKFormat/KmtSDKFormatReader.h>
 
 #include <cstdio>
+#include <new>
 
 namespace qvmesh {
 
@@ -22,16 +23,22 @@ int KmtParser::loadFile(KmtData& data, const std::string& path)
     // count is bounded by the file size.
     const uint32_t count = data.head.totalLayerCount;
     data.layers.clear();
-    data.layers.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        VANTORIX::LayerData layer(i);
-        if (!reader.sliceLayer(layer)) {
-            std::printf("KmtParser: Fail To Read Layer %u (%s)\n", i,
-                                path.c_str());
-            data.layers.clear();
-            return -4;
+    try {
+        data.layers.reserve(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            VANTORIX::LayerData layer(i);
+            if (!reader.sliceLayer(layer)) {
+                std::printf("KmtParser: Fail To Read Layer %u (%s)\n", i, path.c_str());
+                data.layers.clear();
+                return -4;
+            }
+            data.layers.push_back(std::move(layer));
         }
-        data.layers.push_back(std::move(layer));
+    } catch (const std::bad_alloc&) {
+        // Readers report by result, never by exception.
+        std::printf("KmtParser: Out Of Memory (%s)\n", path.c_str());
+        std::vector<VANTORIX::LayerData>().swap(data.layers);
+        return -5;
     }
     return 0;
 }

@@ -11,8 +11,8 @@ public:
   KmtSDKFormatReader();
   ~KmtSDKFormatReader() override;
 
-  // Fails on a missing or short file, an unknown magic number or a layer
-  // table that does not fit in the file.
+  // Fails on a missing or short file, an unknown magic number, a layer
+  // table that does not fit in the file, or layers that share bytes.
   bool open(const std::string& path) override;
   bool pretreatment(FileHead& head) override;
   bool preview(std::vector<PrevImageData>& images) override;

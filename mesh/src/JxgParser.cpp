@@ -158,6 +158,16 @@ int JxgParser::parseJxg(std::fstream& fs, JxgData& data)
     std::vector<unsigned char> table(static_cast<size_t>(tableSize));
     if (!readAt(fs, h.layerTableOffset, tableSize, table.data()))
         return -1;
+    // The layers' data are stored one after another, so together they fit
+    // in the file; checked before anything is sized by them.
+    uint64_t total = 0;
+    for (uint32_t i = 0; i < entries; ++i) {
+        total += le32(table.data() + size_t(i) * jxg::kLayerEntrySize + 16);
+        if (total > fileSize) {
+            std::printf("jxg read fail\n");
+            return -1;
+        }
+    }
     data.layers.resize(entries);
     for (uint32_t i = 0; i < entries; ++i) {
         const unsigned char* e = table.data() + size_t(i) * jxg::kLayerEntrySize;

@@ -156,11 +156,20 @@ int JxsParser::parseLayerData(std::vector<JxsLayerData>& layers, uint32_t tableO
     std::vector<unsigned char> table(static_cast<size_t>(tableSize));
     if (!readBlock(tableOffset, tableSize, table.data()))
         return failed();
-    // Check every entry before the layer list is sized.
+    // Check every entry before the layer list is sized. Each layer's blocks
+    // are stored once, so together they fit in the file: entries pointing at
+    // one large block many times would otherwise copy it for every layer.
+    uint64_t total = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const unsigned char* e = table.data() + size_t(i) * kLayerEntrySize;
         if ((le64(e + 16) != 0 && !fits(le64(e + 24), le64(e + 16), m_fileSize)) ||
             (le64(e + 32) != 0 && !fits(le64(e + 40), le64(e + 32), m_fileSize)))
+            return failed();
+        total += le64(e + 16);  // each term is at most the file size: no overflow before the test
+        if (total > m_fileSize)
+            return failed();
+        total += le64(e + 32);
+        if (total > m_fileSize)
             return failed();
     }
     layers.assign(count, JxsLayerData());

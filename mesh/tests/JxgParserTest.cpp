@@ -23,6 +23,7 @@ void put32(std::vector<unsigned char>& b, size_t at, uint32_t v)
 struct JxgFixture {
     uint32_t width = 24, height = 6;
     uint32_t imagesPerLayer = 1;
+    uint32_t layerTableOffset() const { return 280 + uint32_t(preview.size() * 2); }
     std::vector<std::vector<unsigned char>> images;
     std::vector<uint16_t> preview;
     std::vector<uint32_t> storedLengths;
@@ -59,7 +60,7 @@ struct JxgFixture {
         const uint32_t smallLen = 0, largeLen = uint32_t(preview.size() * 2);
         h.smallPreviewOffset = 216;
         h.largePreviewOffset = 248 + smallLen;
-        h.layerTableOffset = 280 + smallLen + largeLen;
+        h.layerTableOffset = 280 + smallLen + largeLen;  // = layerTableOffset()
         std::vector<unsigned char> f(h.layerTableOffset + 36 * images.size(), 0);
         h.encode(f.data());
         put32(f, 216 + 8, 248);  // small preview head: no pixels
@@ -164,6 +165,20 @@ TEST(JxgParser, FailuresAndNoLayers)
     testing::internal::CaptureStdout();
     EXPECT_EQ(JxgParser().loadJxg(path, data), -1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "jxg read fail\n");
+
+    // Layer 1 claims nearly the whole file: it lies inside it, but the
+    // layers together are larger than the file.
+    {
+        JxgFixture fx(2);
+        auto b = fx.bytes();
+        const size_t e1 = fx.layerTableOffset() + 36;
+        put32(b, e1 + 12, 0);
+        put32(b, e1 + 16, uint32_t(b.size() - 4));
+        writeFile(path, b);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(JxgParser().loadJxg(path, data), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "jxg read fail\n");
+    }
 
     // Counts and offsets beyond the file are refused before any allocation.
     for (size_t at : {size_t(8), size_t(44), size_t(120)}) {

@@ -193,6 +193,20 @@ TEST(JxsParser, RefusesSizesAndOffsetsOutsideTheFile)
         EXPECT_EQ(JxsParser().loadFile(data, file.path), -1) << c.name;
         EXPECT_NE(testing::internal::GetCapturedStdout().find(c.message), std::string::npos) << c.name;
     }
+    {
+        // Layer 1 claims the whole file: each block lies inside it, but the
+        // blocks together are larger than the file.
+        auto bytes = good;
+        put64(bytes, table + 80 + 16, bytes.size());
+        put64(bytes, table + 80 + 24, 0);
+        TempFile file("shared");
+        file.write(bytes);
+        auto data = std::make_shared<JxsData>();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(JxsParser().loadFile(data, file.path), -1);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("JxsParser: Fail to parse layer data"),
+                  std::string::npos);
+    }
     auto data = std::make_shared<JxsData>();
     testing::internal::CaptureStdout();
     EXPECT_EQ(JxsParser().loadFile(data, "/nonexistent/x.jxs"), -1);

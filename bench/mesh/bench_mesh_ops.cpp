@@ -44,6 +44,23 @@ static void BM_LayFlat1M(benchmark::State& state)
 }
 BENCHMARK(BM_LayFlat1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A cylinder of 250,000 segments: two fans of 250,000 triangles each around
+// the cap centres, where pairing half-edges by a scan of the centre's list
+// would be quadratic.
+static void BM_HalfEdgeFan1M(benchmark::State& state)
+{
+    const auto disc = Simple3DObject::makeCylinder(10.0f, 1.0f, 250000);
+    bool closed = false;
+    for (auto _ : state) {
+        HalfEdgeMesh hem(disc->vertices(), disc->indices());
+        closed = hem.isClosedAndOriented();
+        benchmark::DoNotOptimize(closed);
+    }
+    state.counters["triangles"] = double(disc->triangleCount());
+    state.counters["closed"] = closed ? 1 : 0;
+}
+BENCHMARK(BM_HalfEdgeFan1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 static void BM_PlaneCut1M(benchmark::State& state)
 {
     const auto sphere = Simple3DObject::makeSphere(50.0f, 708, 708); // 1,001,112 triangles

@@ -1,8 +1,55 @@
 #include "HalfEdgeMesh.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace qvmesh {
+
+namespace {
+// The half-edges still without a pair that leave a vertex of high degree,
+// per directed edge (from, to), in creation order. While the structure is
+// built only these can become a new half-edge's pair at such a vertex, and
+// the first of them is the one that the scan of makeEdge would find; looking
+// them up by key keeps the build linear where one vertex has a long fan (a
+// scan of its list per edge would make it quadratic).
+class UnpairedEdges {
+public:
+    explicit UnpairedEdges(size_t edges) : m_next(edges, HalfEdgeMesh::none) {}
+
+    // Takes the first unpaired half-edge from -> to, or none.
+    uint32_t take(uint32_t from, uint32_t to)
+    {
+        auto it = m_lists.find(key(from, to));
+        if (it == m_lists.end())
+            return HalfEdgeMesh::none;
+        const uint32_t e = it->second.first;
+        if (m_next[e] == HalfEdgeMesh::none)
+            m_lists.erase(it);
+        else
+            it->second.first = m_next[e];
+        return e;
+    }
+    void add(uint32_t from, uint32_t to, uint32_t e)
+    {
+        auto [it, fresh] = m_lists.try_emplace(key(from, to), e, e);
+        if (!fresh) {
+            m_next[it->second.second] = e;
+            it->second.second = e;
+        }
+    }
+
+private:
+    static uint64_t key(uint32_t from, uint32_t to) { return (uint64_t(from) << 32) | to; }
+    struct Hash {
+        size_t operator()(uint64_t k) const { return size_t(k * 0x9E3779B97F4A7C15ull >> 17); }
+    };
+    std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>, Hash> m_lists; // first, last
+    std::vector<uint32_t> m_next;
+};
+
+// Above this many leaving half-edges a vertex's unpaired ones are kept by key.
+constexpr size_t kScanLimit = 32;
+} // namespace
 
 HalfEdgeMesh::HalfEdgeMesh(const std::vector<Vector3>& vertices, const std::vector<uint32_t>& indices)
     : m_vertices(&vertices)
@@ -13,6 +60,42 @@ HalfEdgeMesh::HalfEdgeMesh(const std::vector<Vector3>& vertices, const std::vect
     const size_t tris = indices.size() / 3;
     m_edges.resize(tris * 3);
     m_facets.resize(tris);
+    UnpairedEdges unpaired(m_edges.size());
+    std::vector<uint8_t> keyed(vertices.size(), 0);
+    // makeEdge's steps; at a vertex of high degree the pair is found by key.
+    auto make = [&](uint32_t edge, uint32_t next, uint32_t facet, uint32_t from, uint32_t to) {
+        auto& leaving = m_vertexEdges[from];
+        leaving.push_back(edge);
+        HalfEdge& e = m_edges[edge];
+        e.target = to;
+        e.facet = facet;
+        e.next = next;
+        uint32_t pair = none;
+        if (keyed[to]) {
+            pair = unpaired.take(to, from);
+        } else {
+            for (uint32_t f : m_vertexEdges[to]) {
+                if (m_edges[f].pair == none && m_edges[f].target == from && f != edge) {
+                    pair = f;
+                    break;
+                }
+            }
+        }
+        e.pair = pair;
+        if (pair != none)
+            m_edges[pair].pair = edge;
+        if (keyed[from]) {
+            if (pair == none)
+                unpaired.add(from, to, edge);
+        } else if (leaving.size() > kScanLimit) {
+            // From now on this vertex's unpaired half-edges are kept by key,
+            // in their creation order.
+            keyed[from] = 1;
+            for (uint32_t f : leaving)
+                if (m_edges[f].pair == none)
+                    unpaired.add(from, m_edges[f].target, f);
+        }
+    };
     for (size_t i = 0; i < tris; ++i) {
         const uint32_t j = uint32_t(3 * i);
         const uint32_t a = indices[j], b = indices[j + 1], c = indices[j + 2];
@@ -21,9 +104,9 @@ HalfEdgeMesh::HalfEdgeMesh(const std::vector<Vector3>& vertices, const std::vect
             m_facets[i] = none;
             continue;
         }
-        makeEdge(j, j + 1, uint32_t(i), a, b);
-        makeEdge(j + 1, j + 2, uint32_t(i), b, c);
-        makeEdge(j + 2, j, uint32_t(i), c, a);
+        make(j, j + 1, uint32_t(i), a, b);
+        make(j + 1, j + 2, uint32_t(i), b, c);
+        make(j + 2, j, uint32_t(i), c, a);
         m_facets[i] = j;
     }
 }

@@ -52,6 +52,55 @@ TEST(HalfEdgeMesh, OppositeWindingStaysUnpaired)
     EXPECT_EQ(consistent.getPairEdge(1, 2), HalfEdgeMesh::none) << "paired";
 }
 
+TEST(HalfEdgeMesh, PairsFollowTheFirstUnpairedRuleOnAnyInput)
+{
+    // The documented rule, edge by edge in creation order: the pair of a new
+    // half-edge from -> to is the first half-edge leaving 'to' (in creation
+    // order) that has no pair yet and ends at 'from'.
+    auto reference = [](size_t vertexCount, const std::vector<uint32_t>& ix) {
+        std::vector<std::vector<uint32_t>> leaving(vertexCount);
+        std::vector<uint32_t> target(ix.size()), pair(ix.size(), HalfEdgeMesh::none);
+        for (uint32_t e = 0; e < ix.size(); ++e) {
+            const uint32_t from = ix[e], to = ix[e - e % 3 + (e + 1) % 3];
+            leaving[from].push_back(e);
+            target[e] = to;
+            for (uint32_t f : leaving[to]) {
+                if (f != e && pair[f] == HalfEdgeMesh::none && target[f] == from) {
+                    pair[e] = f;
+                    pair[f] = e;
+                    break;
+                }
+            }
+        }
+        return pair;
+    };
+    const std::vector<Vector3> v(8);
+    // Many triangles on few vertices: every edge in many triangles, both
+    // ways, and vertices with far more leaving half-edges than a short list.
+    std::vector<uint32_t> crowded;
+    uint32_t seed = 12345;
+    for (int k = 0; k < 3 * 400; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        crowded.push_back(k % 3 == 0 && (seed >> 20) % 2 ? 0u : (seed >> 16) % 8);
+    }
+    std::vector<std::vector<uint32_t>> cases = {
+        {0, 1, 2, 1, 0, 3, 0, 1, 4, 1, 0, 5},          // one edge in four triangles
+        {0, 1, 2, 0, 1, 3, 1, 0, 4},                    // two same-way triangles, then the opposite one
+        {0, 0, 1, 0, 0, 2, 1, 0, 0},                    // repeated corners
+        {0, 1, 2, 0, 1, 2, 2, 1, 0, 2, 1, 0, 0, 1, 2}, // repeated triangles
+        crowded,
+    };
+    for (const auto& ix : cases) {
+        const HalfEdgeMesh hem(v, ix);
+        const auto expected = reference(v.size(), ix);
+        for (size_t e = 0; e < ix.size(); ++e)
+            EXPECT_EQ(hem.edges()[e].pair, expected[e]) << "half-edge " << e;
+    }
+    // A fan of many triangles around one vertex pairs up completely.
+    const auto disc = Simple3DObject::makeCylinder(1, 1, 20000);
+    EXPECT_TRUE(HalfEdgeMesh(disc->vertices(), disc->indices()).isClosedAndOriented());
+}
+
 TEST(HalfEdgeMesh, AddFacetAndShrink)
 {
     const std::vector<Vector3> v = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {9, 9, 9}, {1, 1, 0}};

@@ -77,4 +77,28 @@ static void BM_PlaneCut1M(benchmark::State& state)
 }
 BENCHMARK(BM_PlaneCut1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same sphere with three vertices of its own per triangle (as some OBJ
+// exporters write it): no triangle has neighbours, every cut segment is an
+// open path joined by index.
+static void BM_PlaneCutSoup1M(benchmark::State& state)
+{
+    const auto sphere = Simple3DObject::makeSphere(50.0f, 708, 708);
+    Mesh soup;
+    for (uint32_t i : sphere->indices()) {
+        soup.indices().push_back(uint32_t(soup.vertices().size()));
+        soup.vertices().push_back(sphere->vertices()[i]);
+    }
+    size_t pieces = 0;
+    for (auto _ : state) {
+        Mesh upper, lower;
+        graph::PlaneCut cut;
+        cut.cutMesh(soup, Vector3(0, 0, 0.01f), Vector3(0.1f, 0.2f, 1.0f), upper, lower);
+        pieces = upper.triangleCount() + lower.triangleCount();
+        benchmark::DoNotOptimize(pieces);
+    }
+    state.counters["triangles"] = double(soup.triangleCount());
+    state.counters["result_triangles"] = double(pieces);
+}
+BENCHMARK(BM_PlaneCutSoup1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 BENCHMARK_MAIN();

@@ -8,10 +8,6 @@ using qvmesh::Mesh;
 using qvmesh::Vector3;
 
 namespace {
-struct EdgeHash {
-    size_t operator()(uint64_t e) const { return size_t(e * 0x9E3779B97F4A7C15ull >> 17); }
-};
-
 uint64_t edgeKey(uint32_t p, uint32_t q) { return (uint64_t(p) << 32) | q; }
 
 int pathStart(const std::vector<cut_seg_t>& segs, const Seg2Poly::Path& p)
@@ -55,8 +51,11 @@ void Seg2Poly::findAdjacents(const Mesh& mesh)
     const size_t tris = ix.size() / 3;
     m_adjacents.assign(tris, {-1, -1, -1});
     // Unmatched edges: in triangle order only the open front of the surface
-    // waits here, so the table stays small.
-    std::unordered_map<uint64_t, int, EdgeHash> unmatched;
+    // waits here, so the table stays small. Where triangles share no vertex
+    // it holds every edge; the plain integer hash keeps the edges of one
+    // triangle in neighbouring buckets, which a scrambling hash would spread
+    // over the whole table (several times slower there).
+    std::unordered_map<uint64_t, int> unmatched;
     for (size_t f = 0; f < tris; ++f) {
         for (int k = 0; k < 3; ++k) {
             const uint32_t p = ix[3 * f + size_t(k)];

@@ -2,6 +2,8 @@
 // A fresh temporary folder per test, removed with everything in it.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include <sys/stat.h>

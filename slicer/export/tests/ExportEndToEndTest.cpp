@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ExportTempDir.h"
+#include "TempDir.h"
 #include "JxsTestUtil.h"
 
 using qvtest::le;

@@ -10,7 +10,7 @@
 #include "DiskFile.h"
 #include "ExportJxs.h"
 #include "JxsTestUtil.h"
-#include "ExportTempDir.h"
+#include "TempDir.h"
 
 using namespace qvslicer;
 using qvtest::le;

@@ -8,7 +8,7 @@
 
 #include "DiskFile.h"
 #include "ExportSvg.h"
-#include "ExportTempDir.h"
+#include "TempDir.h"
 
 using namespace qvslicer;
 

@@ -6,7 +6,8 @@ namespace qvmesh {
 using ProgressCallback = void (*)(int percent, void* user);
 
 // Reports a growing double accumulator whenever its integer part passes the
-// last value reported; finish() always reports 100.
+// last value reported, never above 100 (a file can hold more items than its
+// counting pass announced); finish() always reports 100.
 class ProgressTracker {
 public:
     ProgressTracker(ProgressCallback cb, void* user, double step = 0.0)
@@ -19,7 +20,7 @@ public:
     void set(double value)
     {
         m_value = value;
-        const int percent = static_cast<int>(value);
+        const int percent = value < 100.0 ? static_cast<int>(value) : 100;
         if (percent > m_last) {
             m_last = percent;
             if (m_cb)

@@ -174,6 +174,14 @@ TEST(STLParser, AsciiLineRules)
     EXPECT_EQ(m.vertices()[2], Vector3(0, 1, 0));
     EXPECT_EQ(m.vertices()[3], Vector3(5, 5, 5));
 
+    // More vertices than the facet lines announce: the percent stops at 100.
+    writeFile(path, "solid s\nfacet normal 0 0 1\n"
+                    "vertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nvertex 0 0 1\nvertex 1 0 1\nvertex 0 1 1\n");
+    ProgressLog log;
+    ASSERT_EQ(load(path, m, &log), 0);
+    EXPECT_EQ(m.triangleCount(), 2u);
+    EXPECT_TRUE(log.ascendingTo100()) << ::testing::PrintToString(log.values);
+
     writeFile(path, "solid s\nfacet x\n");
     EXPECT_EQ(load(path, m), -1) << "facet lines but no vertex";
     writeFile(path, "solid s\nfacets\n");

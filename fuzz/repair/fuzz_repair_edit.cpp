@@ -1,19 +1,16 @@
 // Decodes a small mesh record and runs the interactive repair operations on
 // it: self-intersection removal, non-manifold vertex split, orientation,
 // hiding, deleting and adding picked faces, then hole filling.
-#include "core/MeshRecord.h"
+#include "FuzzRecord.h"
 #include "core/ModelRepairData.h"
 #include "core/RepairModel.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <limits>
 #include <new>
+#include <stdexcept>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (!std::freopen("/dev/null", "w", stdout))
-        return 0;
+    fuzzrepair::silenceStdout();
     return 0;
 }
 
@@ -21,26 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 4)
         return 0;
-    static const float palette[16] = {0.0f, 1.0f, 2.0f, -1.0f, 0.5f, 10.0f, -0.0f, 1e-6f,
-                                      3.0f, 1e30f, -2.0f, 0.25f,
-                                      std::numeric_limits<float>::quiet_NaN(),
-                                      std::numeric_limits<float>::infinity(),
-                                      -std::numeric_limits<float>::infinity(), 4.0f};
     const size_t vertexCount = 1 + data[0] % 40;
     const size_t faceCount = data[1] % 96;
     const uint8_t pick = data[2];
     const uint8_t ops = data[3];
-    size_t pos = 4;
+    size_t pos = 4 + vertexCount * 3 + faceCount * 3;
     auto next = [&]() -> uint8_t { return pos < size ? data[pos++] : 0; };
-    qvrepair::_s_mesh_data record;
-    for (size_t v = 0; v < vertexCount * 3; ++v)
-        record.vertices.push_back(palette[next() % 16]);
-    for (size_t f = 0; f < faceCount; ++f) {
-        for (int k = 0; k < 3; ++k)
-            record.indices.push_back(uint32_t(next() % vertexCount));
-        for (int k = 0; k < 3; ++k)
-            record.normals.push_back(0.0f);
-    }
+    const qvrepair::_s_mesh_data record =
+        fuzzrepair::decodeRecord(data, size, 4, vertexCount, faceCount, vertexCount);
     try {
         qvrepair::RepairModel model(record);
         qvrepair::ModelRepairData* d = model.data();

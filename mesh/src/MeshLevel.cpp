@@ -93,11 +93,13 @@ void MeshLevel::mergePlanes(std::vector<PlaneInfo>& planes)
             }
         }
     }
+    // Planes without a positive area are dropped before the sort: a NaN
+    // area (from NaN coordinates) would make its order inconsistent.
+    planes.erase(std::remove_if(planes.begin(), planes.end(),
+                                [](const PlaneInfo& p) { return !(p.area > 0.0f); }),
+                 planes.end());
     std::stable_sort(planes.begin(), planes.end(),
                      [](const PlaneInfo& a, const PlaneInfo& b) { return a.area > b.area; });
-    auto cut = std::find_if(planes.begin(), planes.end(),
-                            [](const PlaneInfo& p) { return !(p.area > 0.0f); });
-    planes.erase(cut, planes.end());
 }
 
 uint32_t MeshLevel::findLevelPlane(const HalfEdgeMesh& mesh, std::vector<PlaneInfo>& planes)

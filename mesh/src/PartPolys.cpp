@@ -44,6 +44,8 @@ void PartPolys::sortByArea(const std::vector<cut_poly_t>& polys)
             for (size_t k = 0; k + 1 < pts.size(); ++k)
                 sum += pts[k + 1].first * pts[k].second - pts[k].first * pts[k + 1].second;
             area = std::fabs(sum) / 2.0;
+            if (std::isnan(area))
+                area = 0.0; // NaN points: keep the sort's order consistent
         }
         m_areas.emplace_back(int(i), area);
     }

@@ -197,6 +197,18 @@ TEST(MeshLevel, ThresholdsMergeAndNothingToFind)
     ASSERT_EQ(coplanar.size(), 2u);
     EXPECT_EQ(coplanar[0].area, 5.0f);
 
+    // Areas that are not numbers (a model with NaN coordinates) drop out
+    // without disturbing the order of the others.
+    const float nan = std::nanf("");
+    std::vector<MeshLevel::PlaneInfo> withNaN = {{Plane(Vector3(0, 1, 0), 0.0f), nan},
+                                                 {Plane(Vector3(0, 0, 1), 0.0f), 1},
+                                                 {Plane(Vector3(1, 0, 0), 0.0f), 3},
+                                                 {Plane(Vector3(0, 0, -1), 0.0f), 0}};
+    MeshLevel::mergePlanes(withNaN);
+    ASSERT_EQ(withNaN.size(), 2u);
+    EXPECT_EQ(withNaN[0].area, 3.0f);
+    EXPECT_EQ(withNaN[1].area, 1.0f);
+
     // A finely tessellated sphere has no region above the threshold.
     auto sphere = Simple3DObject::makeSphere(10, 64, 64);
     HalfEdgeMesh hem(sphere->vertices(), sphere->indices());

@@ -148,32 +148,32 @@ bool GluPoly2Tri::getIndex(double* coords, unsigned long count, const std::vecto
     return run(ctx, coords, count, contourEnds);
 }
 
-bool GluPoly2Tri::getIndex(double* coords, unsigned long count, const std::vector<int>& contourEnds,
-                           std::vector<double>& newVertices, std::vector<int>& triangles)
+bool GluPoly2Tri::runToTriangles(RunContext& ctx, double* coords, unsigned long count,
+                                 const std::vector<int>& contourEnds, std::vector<int>& triangles)
 {
     std::vector<int> fans, strips;
-    RunContext ctx;
     ctx.tris = &triangles;
     ctx.fans = &fans;
     ctx.strips = &strips;
-    ctx.newVex = &newVertices;
     const bool err = run(ctx, coords, count, contourEnds);
     convertIndex(triangles, fans, strips);
     return err;
 }
 
 bool GluPoly2Tri::getIndex(double* coords, unsigned long count, const std::vector<int>& contourEnds,
+                           std::vector<double>& newVertices, std::vector<int>& triangles)
+{
+    RunContext ctx;
+    ctx.newVex = &newVertices;
+    return runToTriangles(ctx, coords, count, contourEnds, triangles);
+}
+
+bool GluPoly2Tri::getIndex(double* coords, unsigned long count, const std::vector<int>& contourEnds,
                            std::vector<p2t_vex_info_t>& newVertices, std::vector<int>& triangles)
 {
-    std::vector<int> fans, strips;
     RunContext ctx;
-    ctx.tris = &triangles;
-    ctx.fans = &fans;
-    ctx.strips = &strips;
     ctx.newVexInfo = &newVertices;
-    const bool err = run(ctx, coords, count, contourEnds);
-    convertIndex(triangles, fans, strips);
-    return err;
+    return runToTriangles(ctx, coords, count, contourEnds, triangles);
 }
 
 void GluPoly2Tri::convertIndex(std::vector<int>& triangles, const std::vector<int>& fans,

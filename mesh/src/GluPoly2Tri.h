@@ -53,6 +53,9 @@ public:
 
 private:
     bool run(RunContext& ctx, double* coords, unsigned long count, const std::vector<int>& contourEnds);
+    // Runs with fans and strips collected apart, then folds them into triangles.
+    bool runToTriangles(RunContext& ctx, double* coords, unsigned long count,
+                        const std::vector<int>& contourEnds, std::vector<int>& triangles);
 
     void* m_tess; // GLUtesselator*
 };

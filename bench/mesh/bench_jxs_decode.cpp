@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "JxsParser.h"
+#include "qvmesh/JxsParser.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "QVMParser.h"
-#include "STLParser.h"
-#include "Simple3DObject.h"
+#include "qvmesh/QVMParser.h"
+#include "qvmesh/STLParser.h"
+#include "qvmesh/Simple3DObject.h"
 
 using namespace qvmesh;
 

@@ -3,10 +3,10 @@
 // closed mesh of a million triangles through its middle.
 #include <benchmark/benchmark.h>
 
-#include "HalfEdgeMesh.h"
-#include "MeshLevel.h"
-#include "PlaneCut.h"
-#include "Simple3DObject.h"
+#include "qvmesh/HalfEdgeMesh.h"
+#include "qvmesh/MeshLevel.h"
+#include "qvmesh/PlaneCut.h"
+#include "qvmesh/Simple3DObject.h"
 
 using namespace qvmesh;
 

@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "Maths.h"
-#include "Simple3DObject.h"
+#include "qvmesh/base/Maths.h"
+#include "qvmesh/Simple3DObject.h"
 
 using namespace qvmesh;
 

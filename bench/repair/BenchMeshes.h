@@ -1,7 +1,7 @@
 #pragma once
 
 // Generated meshes and measuring helpers shared by the repair benchmarks.
-#include "core/MeshRecord.h"
+#include "qvrepair/MeshRecord.h"
 
 #include <array>
 #include <cmath>

@@ -3,7 +3,7 @@
 // written there as binary STL files for comparisons with other tools.
 #include "BenchMeshes.h"
 
-#include "core/RepairModel.h"
+#include "qvrepair/RepairModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // slivers that span the model: seconds and spatial-hash entries.
 #include "BenchMeshes.h"
 
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 #include "core/SpatialHash.h"
 
 #include <benchmark/benchmark.h>

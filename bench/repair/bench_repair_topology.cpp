@@ -1,7 +1,7 @@
 // Construction and teardown of the repair topology on generated spheres.
 #include "BenchMeshes.h"
 
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <benchmark/benchmark.h>
 

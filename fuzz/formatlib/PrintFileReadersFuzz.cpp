@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "JxgParser.h"
-#include "JxsParser.h"
-#include "KmtParser.h"
-#include "Maths.h"
+#include "qvmesh/JxgParser.h"
+#include "qvmesh/JxsParser.h"
+#include "qvmesh/KmtParser.h"
+#include "qvmesh/base/Maths.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,5 +1,5 @@
 #include "FuzzFile.h"
-#include "ObjParser.h"
+#include "qvmesh/ObjParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "HalfEdgeMesh.h"
-#include "MeshLevel.h"
-#include "MeshSplit.h"
-#include "PlaneCut.h"
+#include "qvmesh/HalfEdgeMesh.h"
+#include "qvmesh/MeshLevel.h"
+#include "qvmesh/MeshSplit.h"
+#include "qvmesh/PlaneCut.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

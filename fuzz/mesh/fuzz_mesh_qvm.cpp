@@ -1,5 +1,5 @@
 #include "FuzzFile.h"
-#include "QVMParser.h"
+#include "qvmesh/QVMParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,5 +1,5 @@
 #include "FuzzFile.h"
-#include "STLParser.h"
+#include "qvmesh/STLParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,7 +3,7 @@
 // record. Coordinates come from a small palette (so that vertices coincide,
 // faces fold and edges are shared by many faces), including NaN and
 // infinities.
-#include "core/MeshRecord.h"
+#include "qvrepair/MeshRecord.h"
 
 #include <cstddef>
 #include <cstdint>

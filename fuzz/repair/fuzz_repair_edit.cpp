@@ -2,8 +2,8 @@
 // it: self-intersection removal, non-manifold vertex split, orientation,
 // hiding, deleting and adding picked faces, then hole filling.
 #include "FuzzRecord.h"
-#include "core/ModelRepairData.h"
-#include "core/RepairModel.h"
+#include "qvrepair/ModelRepairData.h"
+#include "qvrepair/RepairModel.h"
 
 #include <new>
 #include <stdexcept>

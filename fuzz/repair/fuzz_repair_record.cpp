@@ -1,7 +1,7 @@
 // Decodes a small mesh record from the input and runs the automatic repair on
 // it; indices may point past the vertex list.
 #include "FuzzRecord.h"
-#include "core/RepairModel.h"
+#include "qvrepair/RepairModel.h"
 
 #include <new>
 

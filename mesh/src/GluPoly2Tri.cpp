@@ -1,4 +1,4 @@
-#include "GluPoly2Tri.h"
+#include "qvmesh/GluPoly2Tri.h"
 
 #include <GL/glu.h>
 

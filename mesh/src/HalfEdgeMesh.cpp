@@ -1,4 +1,4 @@
-#include "HalfEdgeMesh.h"
+#include "qvmesh/HalfEdgeMesh.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -1,10 +1,10 @@
-#include "JxgParser.h"
+#include "qvmesh/JxgParser.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "JxgConstants.h"
-#include "Maths.h"
+#include "qvmesh/base/JxgConstants.h"
+#include "qvmesh/base/Maths.h"
 
 namespace qvmesh {
 

@@ -1,4 +1,4 @@
-#include "JxsParser.h"
+#include "qvmesh/JxsParser.h"
 
 #include <zlib.h>
 

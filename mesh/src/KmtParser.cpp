@@ -1,4 +1,4 @@
-#include "KmtParser.h"
+#include "qvmesh/KmtParser.h"
 
 #include <KmtSDKFormat/KmtSDKFormatReader.h>
 

@@ -1,4 +1,4 @@
-#include "Mesh.h"
+#include "qvmesh/Mesh.h"
 
 namespace qvmesh {
 

@@ -1,4 +1,4 @@
-#include "MeshBoolean.h"
+#include "qvmesh/MeshBoolean.h"
 
 #include <dlfcn.h>
 

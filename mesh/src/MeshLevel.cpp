@@ -1,4 +1,4 @@
-#include "MeshLevel.h"
+#include "qvmesh/MeshLevel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "MeshLoader.h"
+#include "qvmesh/MeshLoader.h"
 
 #include <cstdio>
 #include <exception>
 
-#include "MeshUtils.h"
-#include "ObjParser.h"
-#include "QVAssert.h"
-#include "QVMParser.h"
-#include "STLParser.h"
-#include "SlcParser.h"
+#include "qvmesh/MeshUtils.h"
+#include "qvmesh/ObjParser.h"
+#include "qvmesh/base/QVAssert.h"
+#include "qvmesh/QVMParser.h"
+#include "qvmesh/STLParser.h"
+#include "qvmesh/SlcParser.h"
 
 namespace qvmesh {
 

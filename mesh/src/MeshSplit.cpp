@@ -1,4 +1,4 @@
-#include "MeshSplit.h"
+#include "qvmesh/MeshSplit.h"
 
 #include <deque>
 

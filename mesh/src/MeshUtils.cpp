@@ -1,4 +1,4 @@
-#include "MeshUtils.h"
+#include "qvmesh/MeshUtils.h"
 
 #include <cctype>
 #include <cstdarg>

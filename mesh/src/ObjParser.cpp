@@ -1,11 +1,11 @@
-#include "ObjParser.h"
+#include "qvmesh/ObjParser.h"
 
 #include <cstdio>
 
 #include "CNumber.h"
 #include "LineReader.h"
-#include "MeshUtils.h"
-#include "STLParser.h"
+#include "qvmesh/MeshUtils.h"
+#include "qvmesh/STLParser.h"
 
 namespace qvmesh {
 

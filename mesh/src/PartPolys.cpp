@@ -1,4 +1,4 @@
-#include "PartPolys.h"
+#include "qvmesh/PartPolys.h"
 
 #include <algorithm>
 #include <cfloat>

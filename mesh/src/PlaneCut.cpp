@@ -1,9 +1,9 @@
-#include "PlaneCut.h"
+#include "qvmesh/PlaneCut.h"
 
-#include "PartPolys.h"
-#include "PlaneSplit.h"
-#include "Poly2Tri.h"
-#include "Seg2Poly.h"
+#include "qvmesh/PartPolys.h"
+#include "qvmesh/PlaneSplit.h"
+#include "qvmesh/Poly2Tri.h"
+#include "qvmesh/Seg2Poly.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "PlaneSplit.h"
+#include "qvmesh/PlaneSplit.h"
 
 namespace graph {
 

@@ -1,4 +1,4 @@
-#include "Poly2Tri.h"
+#include "qvmesh/Poly2Tri.h"
 
 #include <unordered_map>
 

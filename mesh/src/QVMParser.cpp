@@ -1,11 +1,11 @@
-#include "QVMParser.h"
+#include "qvmesh/QVMParser.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "MeshUtils.h"
-#include "QVAssert.h"
+#include "qvmesh/MeshUtils.h"
+#include "qvmesh/base/QVAssert.h"
 
 namespace qvmesh {
 

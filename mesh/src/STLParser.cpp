@@ -1,4 +1,4 @@
-#include "STLParser.h"
+#include "qvmesh/STLParser.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,9 +6,9 @@
 
 #include "CNumber.h"
 #include "LineReader.h"
-#include "MeshUtils.h"
-#include "QVAssert.h"
-#include "VertexWelder.h"
+#include "qvmesh/MeshUtils.h"
+#include "qvmesh/base/QVAssert.h"
+#include "qvmesh/VertexWelder.h"
 
 namespace qvmesh {
 

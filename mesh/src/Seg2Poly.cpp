@@ -1,4 +1,4 @@
-#include "Seg2Poly.h"
+#include "qvmesh/Seg2Poly.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "Simple3DObject.h"
+#include "qvmesh/Simple3DObject.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
-#include "Maths.h"
-#include "MeshUtils.h"
+#include "qvmesh/base/Maths.h"
+#include "qvmesh/MeshUtils.h"
 
 namespace qvmesh {
 

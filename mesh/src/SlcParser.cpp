@@ -1,4 +1,4 @@
-#include "SlcParser.h"
+#include "qvmesh/SlcParser.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "MeshUtils.h"
+#include "qvmesh/MeshUtils.h"
 
 namespace qvmesh {
 

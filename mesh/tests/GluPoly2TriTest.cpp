@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-#include "GluPoly2Tri.h"
+#include "qvmesh/GluPoly2Tri.h"
 
 using namespace qvmesh;
 

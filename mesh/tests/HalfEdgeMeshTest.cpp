@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "HalfEdgeMesh.h"
-#include "Matrix3.h"
-#include "MeshLevel.h"
-#include "Simple3DObject.h"
+#include "qvmesh/HalfEdgeMesh.h"
+#include "qvmesh/base/Matrix3.h"
+#include "qvmesh/MeshLevel.h"
+#include "qvmesh/Simple3DObject.h"
 
 using namespace qvmesh;
 

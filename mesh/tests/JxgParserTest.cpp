@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "JxgConstants.h"
-#include "JxgParser.h"
-#include "Maths.h"
+#include "qvmesh/base/JxgConstants.h"
+#include "qvmesh/JxgParser.h"
+#include "qvmesh/base/Maths.h"
 
 using namespace qvmesh;
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <thread>
 
-#include "JxsParser.h"
+#include "qvmesh/JxsParser.h"
 
 using namespace qvmesh;
 

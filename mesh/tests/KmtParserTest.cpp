@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "KmtParser.h"
+#include "qvmesh/KmtParser.h"
 
 using namespace qvmesh;
 

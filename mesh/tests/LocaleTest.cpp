@@ -6,8 +6,8 @@
 #include <clocale>
 #include <locale>
 
-#include "ObjParser.h"
-#include "STLParser.h"
+#include "qvmesh/ObjParser.h"
+#include "qvmesh/STLParser.h"
 #include "TestFiles.h"
 
 using namespace qvmesh;

@@ -2,13 +2,13 @@
 
 #include <cfloat>
 
-#include "AABB.h"
-#include "Matrix4.h"
-#include "Plane.h"
-#include "Rect.h"
-#include "Triangle.h"
-#include "Vector2.h"
-#include "Vector3.h"
+#include "qvmesh/base/AABB.h"
+#include "qvmesh/base/Matrix4.h"
+#include "qvmesh/base/Plane.h"
+#include "qvmesh/base/Rect.h"
+#include "qvmesh/base/Triangle.h"
+#include "qvmesh/base/Vector2.h"
+#include "qvmesh/base/Vector3.h"
 
 using namespace qvmesh;
 

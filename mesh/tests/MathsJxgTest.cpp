@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "JxgConstants.h"
-#include "Maths.h"
+#include "qvmesh/base/JxgConstants.h"
+#include "qvmesh/base/Maths.h"
 
 using namespace qvmesh;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Maths.h"
+#include "qvmesh/base/Maths.h"
 
 using namespace qvmesh;
 

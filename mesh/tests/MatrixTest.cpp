@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Maths.h"
-#include "Matrix3.h"
-#include "Matrix4.h"
+#include "qvmesh/base/Maths.h"
+#include "qvmesh/base/Matrix3.h"
+#include "qvmesh/base/Matrix4.h"
 
 using namespace qvmesh;
 

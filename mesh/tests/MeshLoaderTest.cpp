@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "MeshLoader.h"
+#include "qvmesh/MeshLoader.h"
 
 using namespace qvmesh;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "MeshSplit.h"
-#include "Simple3DObject.h"
+#include "qvmesh/MeshSplit.h"
+#include "qvmesh/Simple3DObject.h"
 
 using namespace qvmesh;
 

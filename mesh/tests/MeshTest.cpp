@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Mesh.h"
+#include "qvmesh/Mesh.h"
 
 using namespace qvmesh;
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "MeshUtils.h"
+#include "qvmesh/MeshUtils.h"
 
 using namespace qvmesh;
 

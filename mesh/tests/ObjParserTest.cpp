@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ObjParser.h"
+#include "qvmesh/ObjParser.h"
 #include "TestFiles.h"
 
 using namespace qvmesh;

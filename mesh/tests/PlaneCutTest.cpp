@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "PartPolys.h"
-#include "PlaneCut.h"
-#include "PlaneSplit.h"
-#include "Seg2Poly.h"
+#include "qvmesh/PartPolys.h"
+#include "qvmesh/PlaneCut.h"
+#include "qvmesh/PlaneSplit.h"
+#include "qvmesh/Seg2Poly.h"
 #include "TestFiles.h"
 
 using namespace qvmesh;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "QVMParser.h"
+#include "qvmesh/QVMParser.h"
 #include "TestFiles.h"
 
 using namespace qvmesh;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "STLParser.h"
+#include "qvmesh/STLParser.h"
 #include "TestFiles.h"
 
 using namespace qvmesh;

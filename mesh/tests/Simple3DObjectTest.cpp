@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "Simple3DObject.h"
+#include "qvmesh/Simple3DObject.h"
 
 using namespace qvmesh;
 

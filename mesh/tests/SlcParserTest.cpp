@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SlcParser.h"
+#include "qvmesh/SlcParser.h"
 #include "TestFiles.h"
 
 using namespace qvmesh;

@@ -12,8 +12,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "Mesh.h"
-#include "Simple3DObject.h"
+#include "qvmesh/Mesh.h"
+#include "qvmesh/Simple3DObject.h"
 
 namespace qvtest {
 

@@ -1,7 +1,7 @@
 #include "MeshChecks.h"
 #include "RepairDataFixture.h"
 
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <gtest/gtest.h>
 

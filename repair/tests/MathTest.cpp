@@ -1,7 +1,7 @@
-#include "core/AABB.h"
+#include "qvrepair/AABB.h"
 #include "core/Math.h"
-#include "core/Matrix3.h"
-#include "core/Matrix4.h"
+#include "qvrepair/Matrix3.h"
+#include "qvrepair/Matrix4.h"
 #include "core/Triangle.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MeshRecord.h"
+#include "qvrepair/MeshRecord.h"
 
 #include <cstddef>
 #include <cstdint>

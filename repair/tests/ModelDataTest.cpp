@@ -1,4 +1,4 @@
-#include "core/ModelData.h"
+#include "qvrepair/ModelData.h"
 
 #include <gtest/gtest.h>
 

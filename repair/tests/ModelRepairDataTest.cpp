@@ -1,7 +1,7 @@
 #include "RepairDataFixture.h"
 
-#include "core/MeshRecord.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/MeshRecord.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <gtest/gtest.h>
 

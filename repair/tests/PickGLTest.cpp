@@ -1,8 +1,8 @@
 // OpenGL parts of the repair module, run under a virtual X server with Mesa.
 #include "RepairDataFixture.h"
 
-#include "core/ModelData.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelData.h"
+#include "qvrepair/ModelRepairData.h"
 #include "core/Util.h"
 
 #include <gtest/gtest.h>

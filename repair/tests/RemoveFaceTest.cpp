@@ -1,6 +1,6 @@
 #include "RepairDataFixture.h"
 
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "MeshFixtures.h"
 
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MeshChecks.h"
 #include "MeshFixtures.h"
 
-#include "core/ModelRepairData.h"
-#include "core/RepairModel.h"
+#include "qvrepair/ModelRepairData.h"
+#include "qvrepair/RepairModel.h"
 
 #include <gtest/gtest.h>
 

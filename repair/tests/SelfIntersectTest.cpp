@@ -1,7 +1,7 @@
 #include "RepairDataFixture.h"
 
 #include "core/Intersect.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 #include "core/SpatialHash.h"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "DiskFile.h"
-#include "ExportJxs.h"
-#include "LayerImageEncoder.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/ExportJxs.h"
+#include "qvslicer/LayerImageEncoder.h"
 
 using namespace qvslicer;
 

@@ -7,12 +7,12 @@
 #include <iostream>
 #include <streambuf>
 
-#include "Infill.h"
-#include "OptData.h"
-#include "ProgressMgr.h"
-#include "Slice.h"
-#include "SliceLayout.h"
-#include "Space.h"
+#include "qvslicer/Infill.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/Slice.h"
+#include "qvslicer/SliceLayout.h"
+#include "qvslicer/Space.h"
 
 using namespace qvslicer;
 

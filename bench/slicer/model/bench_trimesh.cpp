@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "TriMesh.h"
+#include "qvslicer/TriMesh.h"
 
 using namespace qvslicer;
 

@@ -6,9 +6,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "ConfigParser.h"
-#include "DiskFile.h"
-#include "Raft.h"
+#include "qvslicer/ConfigParser.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/Raft.h"
 
 using namespace qvslicer;
 

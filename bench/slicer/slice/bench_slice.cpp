@@ -11,10 +11,10 @@
 #include <streambuf>
 #include <thread>
 
-#include "OptData.h"
-#include "ProgressMgr.h"
-#include "Slice.h"
-#include "SliceLayout.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/Slice.h"
+#include "qvslicer/SliceLayout.h"
 
 using namespace qvslicer;
 

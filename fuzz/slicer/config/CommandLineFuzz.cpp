@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "CommandFile.h"
-#include "OptParser.h"
+#include "qvslicer/CommandFile.h"
+#include "qvslicer/OptParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "ConfigParser.h"
-#include "VirtualFile.h"
+#include "qvslicer/ConfigParser.h"
+#include "qvslicer/VirtualFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "VirtualFile.h"
+#include "qvslicer/VirtualFile.h"
 
 namespace qvslicer {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "MemoryFile.h"
-#include "NameLoader.h"
+#include "qvslicer/NameLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

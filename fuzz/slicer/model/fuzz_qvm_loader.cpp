@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "MemoryFile.h"
-#include "QvmLoader.h"
+#include "qvslicer/QvmLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

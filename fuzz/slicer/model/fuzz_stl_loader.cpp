@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "MemoryFile.h"
-#include "StlLoader.h"
+#include "qvslicer/StlLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,7 +1,7 @@
 // Difference of two closed 200,000-triangle meshes through the binding and the
 // project's kit: the time the caller's task thread waits for one hole cut.
-#include "MeshBoolean.h"
-#include "Simple3DObject.h"
+#include "qvmesh/MeshBoolean.h"
+#include "qvmesh/Simple3DObject.h"
 
 #include <benchmark/benchmark.h>
 

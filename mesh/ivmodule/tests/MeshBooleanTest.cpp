@@ -1,6 +1,6 @@
 // qvmesh::MeshBoolean with the project's kit, a fake kit and no kit.
-#include "MeshBoolean.h"
-#include "Simple3DObject.h"
+#include "qvmesh/MeshBoolean.h"
+#include "qvmesh/Simple3DObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Image2Stl.h"
+#include "qvmesh/relief/Image2Stl.h"
 
 #include <cmath>
 #include <limits>
 
-#include "ReliefPicture.h"
+#include "qvmesh/relief/ReliefPicture.h"
 
 namespace graph {
 

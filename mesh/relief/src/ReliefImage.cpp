@@ -1,10 +1,10 @@
-#include "ReliefImage.h"
+#include "qvmesh/relief/ReliefImage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "ReliefPicture.h"
+#include "qvmesh/relief/ReliefPicture.h"
 
 namespace graph {
 

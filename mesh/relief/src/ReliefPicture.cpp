@@ -1,4 +1,4 @@
-#include "ReliefPicture.h"
+#include "qvmesh/relief/ReliefPicture.h"
 
 #include <algorithm>
 

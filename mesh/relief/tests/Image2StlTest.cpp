@@ -1,5 +1,5 @@
-#include "Image2Stl.h"
-#include "ReliefImage.h"
+#include "qvmesh/relief/Image2Stl.h"
+#include "qvmesh/relief/ReliefImage.h"
 
 #include <gtest/gtest.h>
 

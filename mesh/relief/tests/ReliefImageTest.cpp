@@ -1,4 +1,4 @@
-#include "ReliefImage.h"
+#include "qvmesh/relief/ReliefImage.h"
 
 #include <gtest/gtest.h>
 

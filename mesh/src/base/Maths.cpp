@@ -1,9 +1,9 @@
-#include "Maths.h"
+#include "qvmesh/base/Maths.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "QVAssert.h"
+#include "qvmesh/base/QVAssert.h"
 
 namespace qvmesh {
 

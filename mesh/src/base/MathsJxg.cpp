@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "JxgConstants.h"
-#include "Maths.h"
-#include "QVAssert.h"
+#include "qvmesh/base/JxgConstants.h"
+#include "qvmesh/base/Maths.h"
+#include "qvmesh/base/QVAssert.h"
 
 namespace qvmesh {
 

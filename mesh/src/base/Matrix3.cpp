@@ -1,9 +1,9 @@
-#include "Matrix3.h"
+#include "qvmesh/base/Matrix3.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "QVAssert.h"
+#include "qvmesh/base/QVAssert.h"
 
 namespace qvmesh {
 

@@ -1,6 +1,6 @@
-#include "Matrix4.h"
+#include "qvmesh/base/Matrix4.h"
 
-#include "QVAssert.h"
+#include "qvmesh/base/QVAssert.h"
 
 namespace qvmesh {
 

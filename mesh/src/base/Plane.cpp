@@ -1,8 +1,8 @@
-#include "Plane.h"
+#include "qvmesh/base/Plane.h"
 
 #include <cmath>
 
-#include "Matrix3.h"
+#include "qvmesh/base/Matrix3.h"
 
 namespace qvmesh {
 

@@ -1,10 +1,10 @@
-#include "Triangle.h"
+#include "qvmesh/base/Triangle.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Matrix4.h"
-#include "QVAssert.h"
+#include "qvmesh/base/Matrix4.h"
+#include "qvmesh/base/QVAssert.h"
 
 namespace qvmesh {
 

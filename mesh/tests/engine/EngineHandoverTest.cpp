@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "DiskFile.h"
-#include "QVMParser.h"
-#include "QvmLoader.h"
-#include "SlcLoader.h"
-#include "SlcParser.h"
+#include "qvslicer/DiskFile.h"
+#include "qvmesh/QVMParser.h"
+#include "qvslicer/QvmLoader.h"
+#include "qvslicer/SlcLoader.h"
+#include "qvmesh/SlcParser.h"
 #include "TestFiles.h"
 
 using namespace qvtest;

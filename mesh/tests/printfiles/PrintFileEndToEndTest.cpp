@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DiskFile.h"
-#include "ExportJxs.h"
-#include "JxsParser.h"
-#include "KmtParser.h"
-#include "MeshLoader.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/ExportJxs.h"
+#include "qvmesh/JxsParser.h"
+#include "qvmesh/KmtParser.h"
+#include "qvmesh/MeshLoader.h"
 
 namespace {
 

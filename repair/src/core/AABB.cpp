@@ -1,4 +1,4 @@
-#include "core/AABB.h"
+#include "qvrepair/AABB.h"
 
 #include <algorithm>
 

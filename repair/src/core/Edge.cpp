@@ -1,4 +1,4 @@
-#include "core/Edge.h"
+#include "qvrepair/Edge.h"
 
 namespace qvrepair {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Vector3.h"
+#include "qvrepair/Vector3.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "core/Face.h"
+#include "qvrepair/Face.h"
 
 namespace qvrepair {
 

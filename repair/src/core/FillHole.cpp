@@ -1,7 +1,7 @@
 #include "core/FillHole.h"
 
 #include "core/Math.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/DList.h"
-#include "core/Face.h"
-#include "core/Vector3.h"
+#include "qvrepair/Face.h"
+#include "qvrepair/Vector3.h"
 
 #include <cstdint>
 #include <vector>

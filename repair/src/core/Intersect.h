@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Box3.h"
-#include "core/Face.h"
-#include "core/Vector3.h"
+#include "qvrepair/Face.h"
+#include "qvrepair/Vector3.h"
 
 namespace qvrepair {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/AABB.h"
-#include "core/Ray.h"
-#include "core/Vector2.h"
-#include "core/Vector3.h"
+#include "qvrepair/AABB.h"
+#include "qvrepair/Ray.h"
+#include "qvrepair/Vector2.h"
+#include "qvrepair/Vector3.h"
 
 #include <cstdint>
 #include <utility>

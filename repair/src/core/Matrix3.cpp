@@ -1,4 +1,4 @@
-#include "core/Matrix3.h"
+#include "qvrepair/Matrix3.h"
 
 #include "core/Math.h"
 

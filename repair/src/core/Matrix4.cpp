@@ -1,4 +1,4 @@
-#include "core/Matrix4.h"
+#include "qvrepair/Matrix4.h"
 
 #include <cassert>
 

@@ -1,6 +1,6 @@
 // The OpenGL side of ModelData: display lists and error texts. Everything here
 // needs a current OpenGL context on the calling thread.
-#include "core/ModelData.h"
+#include "qvrepair/ModelData.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include "core/EdgeTable.h"
 #include "core/ListUtil.h"
-#include "core/MeshRecord.h"
+#include "qvrepair/MeshRecord.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Edge classification, detaching deleted faces and attaching new ones.
 #include "core/ListUtil.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Non-manifold vertices, normal orientation and face editing by hand.
 #include "core/ListUtil.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <algorithm>
 #include <cassert>

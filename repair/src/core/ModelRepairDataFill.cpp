@@ -1,7 +1,7 @@
 // The hole filling passes of the repair data.
 #include "core/FillHole.h"
 #include "core/Math.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <cstdio>
 

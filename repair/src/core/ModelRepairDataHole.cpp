@@ -2,7 +2,7 @@
 #include "core/EdgeGraph.h"
 #include "core/ListUtil.h"
 #include "core/Math.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Face picking with a ray and the text describing the picked face.
 #include "core/Math.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <cfloat>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Vertex picking in OpenGL selection mode; needs a current OpenGL context.
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 #include "core/Util.h"
 
 #include <GL/gl.h>

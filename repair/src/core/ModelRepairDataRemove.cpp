@@ -1,7 +1,7 @@
 // Removal of isolated face groups, faces on error edges and hanging faces.
 #include "core/ListUtil.h"
 #include "core/Math.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 // Removal of faces that cut through other faces of the same shell.
 #include "core/Intersect.h"
 #include "core/ListUtil.h"
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 #include "core/SpatialHash.h"
 
 #include <algorithm>

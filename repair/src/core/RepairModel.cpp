@@ -1,6 +1,6 @@
-#include "core/RepairModel.h"
+#include "qvrepair/RepairModel.h"
 
-#include "core/ModelRepairData.h"
+#include "qvrepair/ModelRepairData.h"
 
 #include <cstring>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Box3.h"
-#include "core/Face.h"
+#include "qvrepair/Face.h"
 
 #include <cstdint>
 #include <unordered_map>

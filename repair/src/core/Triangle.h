@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AABB.h"
-#include "core/Vector3.h"
+#include "qvrepair/AABB.h"
+#include "qvrepair/Vector3.h"
 
 namespace qvrepair {
 

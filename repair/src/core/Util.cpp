@@ -1,6 +1,6 @@
 #include "core/Util.h"
 
-#include "core/ModelData.h"
+#include "qvrepair/ModelData.h"
 
 #include <QDir>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/AABB.h"
-#include "core/Matrix3.h"
-#include "core/Matrix4.h"
-#include "core/Ray.h"
-#include "core/Vector2.h"
+#include "qvrepair/AABB.h"
+#include "qvrepair/Matrix3.h"
+#include "qvrepair/Matrix4.h"
+#include "qvrepair/Ray.h"
+#include "qvrepair/Vector2.h"
 
 #include <QString>
 

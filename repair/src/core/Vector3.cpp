@@ -1,4 +1,4 @@
-#include "core/Vector3.h"
+#include "qvrepair/Vector3.h"
 
 #include <cassert>
 

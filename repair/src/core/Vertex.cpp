@@ -1,4 +1,4 @@
-#include "core/Vertex.h"
+#include "qvrepair/Vertex.h"
 
 namespace qvrepair {
 

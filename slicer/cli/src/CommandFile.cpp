@@ -1,4 +1,4 @@
-#include "CommandFile.h"
+#include "qvslicer/CommandFile.h"
 
 namespace qvslicer {
 

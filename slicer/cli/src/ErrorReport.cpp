@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "qvslicer/ErrorReport.h"
 
 #include <exception>
 #include <string>

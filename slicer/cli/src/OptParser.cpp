@@ -1,4 +1,4 @@
-#include "OptParser.h"
+#include "qvslicer/OptParser.h"
 
 #include <cassert>
 #include <cstdio>
@@ -16,9 +16,9 @@
 #include <boost/program_options/positional_options.hpp>
 #include <boost/program_options/variables_map.hpp>
 
-#include "CommandFile.h"
-#include "DiskFile.h"
-#include "ErrorReport.h"
+#include "qvslicer/CommandFile.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/ErrorReport.h"
 
 namespace po = boost::program_options;
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <iostream>
 
-#include "ConfigParser.h"
-#include "ErrorReport.h"
-#include "OptParser.h"
-#include "QVSlicer.h"
+#include "qvslicer/ConfigParser.h"
+#include "qvslicer/ErrorReport.h"
+#include "qvslicer/OptParser.h"
+#include "qvslicer/QVSlicer.h"
 
 int main(int argc, char* argv[])
 {

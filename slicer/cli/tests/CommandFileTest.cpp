@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CommandFile.h"
+#include "qvslicer/CommandFile.h"
 
 using qvslicer::split_command_file;
 using Tokens = std::vector<std::string>;

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ErrorReport.h"
+#include "qvslicer/ErrorReport.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <sys/stat.h>
 
-#include "DiskFile.h"
-#include "OptParser.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/OptParser.h"
 #include "TempDir.h"
 
 using namespace qvslicer;

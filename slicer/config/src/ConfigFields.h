@@ -2,7 +2,7 @@
 // The one list of INI keys, value ranges and field order of every section.
 // Reading, writing and clamping all walk these tables, so the three cannot drift
 // apart. Visitors are called as f(key, field, range).
-#include "SlicerConfig.h"
+#include "qvslicer/SlicerConfig.h"
 
 namespace qvslicer::fields {
 

@@ -1,4 +1,4 @@
-#include "ConfigParser.h"
+#include "qvslicer/ConfigParser.h"
 
 #include <locale>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "ConfigValue.h"
+#include "qvslicer/ConfigValue.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "DiskFile.h"
+#include "qvslicer/DiskFile.h"
 
 #include <stdexcept>
 

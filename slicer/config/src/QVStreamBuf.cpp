@@ -1,9 +1,9 @@
-#include "QVStreamBuf.h"
+#include "qvslicer/QVStreamBuf.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "VirtualFile.h"
+#include "qvslicer/VirtualFile.h"
 
 namespace qvslicer {
 

@@ -1,4 +1,4 @@
-#include "SlicerConfig.h"
+#include "qvslicer/SlicerConfig.h"
 
 namespace qvslicer {
 

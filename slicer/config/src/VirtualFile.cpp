@@ -1,6 +1,6 @@
-#include "VirtualFile.h"
+#include "qvslicer/VirtualFile.h"
 
-#include "QVStreamBuf.h"
+#include "qvslicer/QVStreamBuf.h"
 
 namespace qvslicer {
 

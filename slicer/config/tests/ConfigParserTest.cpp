@@ -7,8 +7,8 @@
 #include <locale>
 #include <thread>
 
-#include "ConfigParser.h"
-#include "DiskFile.h"
+#include "qvslicer/ConfigParser.h"
+#include "qvslicer/DiskFile.h"
 #include "TempDir.h"
 
 using namespace qvslicer;

@@ -6,8 +6,8 @@
 
 #include <boost/property_tree/ini_parser.hpp>
 
-#include "ConfigParser.h"
-#include "ConfigValue.h"
+#include "qvslicer/ConfigParser.h"
+#include "qvslicer/ConfigValue.h"
 
 using namespace qvslicer;
 

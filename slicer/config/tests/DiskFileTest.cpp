@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "DiskFile.h"
+#include "qvslicer/DiskFile.h"
 #include "TempDir.h"
 
 using namespace qvslicer;

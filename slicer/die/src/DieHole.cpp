@@ -1,10 +1,10 @@
-#include "DieHole.h"
+#include "qvslicer/DieHole.h"
 
 #include <cstdlib>
 
 #include "DieOutline.h"
-#include "Polygon.h"
-#include "ProgressMgr.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/ProgressMgr.h"
 
 namespace qvslicer {
 

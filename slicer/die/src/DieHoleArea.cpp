@@ -1,8 +1,8 @@
-#include "DieHoleArea.h"
+#include "qvslicer/DieHoleArea.h"
 
 #include <cmath>
 
-#include "Polygon.h"
+#include "qvslicer/Polygon.h"
 
 namespace qvslicer {
 

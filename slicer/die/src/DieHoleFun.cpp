@@ -1,4 +1,4 @@
-#include "DieHoleFun.h"
+#include "qvslicer/DieHoleFun.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "DieHolePoint.h"
+#include "qvslicer/DieHolePoint.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BoostGeo.h"
+#include "qvslicer/BoostGeo.h"
 #include "DieOutline.h"
-#include "Polygon.h"
+#include "qvslicer/Polygon.h"
 
 namespace qvslicer {
 

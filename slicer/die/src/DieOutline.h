@@ -2,7 +2,7 @@
 // The outline of a part, which every part made by slicing has.
 #include <stdexcept>
 
-#include "SliceData.h"
+#include "qvslicer/SliceData.h"
 
 namespace qvslicer {
 

@@ -1,4 +1,4 @@
-#include "ExportDieInfo.h"
+#include "qvslicer/ExportDieInfo.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Polygon.h"
-#include "ProgressMgr.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/ProgressMgr.h"
 
 namespace qvslicer {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "SliceData.h"
+#include "qvslicer/SliceData.h"
 
 namespace qvtest {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "BoostGeo.h"
+#include "qvslicer/BoostGeo.h"
 #include "DieFixtures.h"
-#include "DieHoleArea.h"
-#include "DieHoleOutline.h"
-#include "DieHolePoint.h"
-#include "Polygon.h"
+#include "qvslicer/DieHoleArea.h"
+#include "qvslicer/DieHoleOutline.h"
+#include "qvslicer/DieHolePoint.h"
+#include "qvslicer/Polygon.h"
 
 using namespace qvslicer;
 using namespace qvtest;

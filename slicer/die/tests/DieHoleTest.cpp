@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "DieFixtures.h"
-#include "DieHole.h"
-#include "DieHoleFun.h"
-#include "DieHolePoint.h"
-#include "Polygon.h"
+#include "qvslicer/DieHole.h"
+#include "qvslicer/DieHoleFun.h"
+#include "qvslicer/DieHolePoint.h"
+#include "qvslicer/Polygon.h"
 
 using namespace qvslicer;
 using namespace qvtest;

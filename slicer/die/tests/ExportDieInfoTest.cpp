@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "DieFixtures.h"
-#include "DieHolePoint.h"
-#include "DiskFile.h"
-#include "ExportDieInfo.h"
+#include "qvslicer/DieHolePoint.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/ExportDieInfo.h"
 #include "TempDir.h"
 
 using namespace qvslicer;

@@ -1,8 +1,8 @@
-#include "Export.h"
+#include "qvslicer/Export.h"
 
-#include "ExportJxs.h"
-#include "ExportSvg.h"
-#include "OptData.h"
+#include "qvslicer/ExportJxs.h"
+#include "qvslicer/ExportSvg.h"
+#include "qvslicer/OptData.h"
 
 namespace qvslicer {
 

@@ -1,4 +1,4 @@
-#include "ExportBase.h"
+#include "qvslicer/ExportBase.h"
 
 namespace qvslicer {
 

@@ -1,14 +1,14 @@
-#include "ExportJxs.h"
+#include "qvslicer/ExportJxs.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
 
-#include "OptData.h"
-#include "OrderedLayerPipeline.h"
-#include "Polygon.h"
-#include "ProgressMgr.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/OrderedLayerPipeline.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/ProgressMgr.h"
 
 namespace qvslicer {
 

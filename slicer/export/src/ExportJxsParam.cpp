@@ -1,14 +1,14 @@
-#include "ExportJxsParam.h"
+#include "qvslicer/ExportJxsParam.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
-#include "OptData.h"
-#include "Polygon.h"
-#include "SliceData.h"
-#include "SliceUtils.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/SliceData.h"
+#include "qvslicer/SliceUtils.h"
 
 namespace qvslicer {
 

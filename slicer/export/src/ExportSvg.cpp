@@ -1,14 +1,14 @@
-#include "ExportSvg.h"
+#include "qvslicer/ExportSvg.h"
 
 #include <clocale>
 #include <cstdio>
 #include <locale.h>
 #include <stdexcept>
 
-#include "OptData.h"
-#include "Polygon.h"
-#include "ProgressMgr.h"
-#include "SliceUtils.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/SliceUtils.h"
 
 namespace qvslicer {
 

@@ -1,4 +1,4 @@
-#include "LayerCodec.h"
+#include "qvslicer/LayerCodec.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "LayerImageEncoder.h"
+#include "qvslicer/LayerImageEncoder.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,7 +14,7 @@
 
 #include <zlib.h>
 
-#include "LayerCodec.h"
+#include "qvslicer/LayerCodec.h"
 
 namespace qvslicer {
 

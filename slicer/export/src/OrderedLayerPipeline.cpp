@@ -1,4 +1,4 @@
-#include "OrderedLayerPipeline.h"
+#include "qvslicer/OrderedLayerPipeline.h"
 
 #include <algorithm>
 #include <condition_variable>

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ExportJxsParam.h"
-#include "SliceData.h"
+#include "qvslicer/ExportJxsParam.h"
+#include "qvslicer/SliceData.h"
 
 using namespace qvslicer;
 

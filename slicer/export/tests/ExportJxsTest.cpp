@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "DiskFile.h"
-#include "ExportJxs.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/ExportJxs.h"
 #include "JxsTestUtil.h"
 #include "TempDir.h"
 

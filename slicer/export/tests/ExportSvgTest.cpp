@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "DiskFile.h"
-#include "ExportSvg.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/ExportSvg.h"
 #include "TempDir.h"
 
 using namespace qvslicer;

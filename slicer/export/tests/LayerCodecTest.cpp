@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "JxsTestUtil.h"
-#include "LayerCodec.h"
-#include "LayerImageEncoder.h"
+#include "qvslicer/LayerCodec.h"
+#include "qvslicer/LayerImageEncoder.h"
 
 using namespace qvslicer;
 

@@ -1,4 +1,4 @@
-#include "HexaHollow.h"
+#include "qvslicer/HexaHollow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "Infill.h"
+#include "qvslicer/Infill.h"
 
 #include <algorithm>
 
 #include "LayerParallel.h"
-#include "ProgressMgr.h"
-#include "SliceUtils.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/SliceUtils.h"
 
 namespace qvslicer {
 

@@ -1,6 +1,6 @@
-#include "MakeHole.h"
+#include "qvslicer/MakeHole.h"
 
-#include "SliceUtils.h"
+#include "qvslicer/SliceUtils.h"
 
 namespace qvslicer {
 

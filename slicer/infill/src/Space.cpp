@@ -1,8 +1,8 @@
-#include "Space.h"
+#include "qvslicer/Space.h"
 
 #include "LayerParallel.h"
-#include "ProgressMgr.h"
-#include "SliceUtils.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/SliceUtils.h"
 
 namespace qvslicer {
 

@@ -1,6 +1,6 @@
-#include "SpaceAabb.h"
+#include "qvslicer/SpaceAabb.h"
 
-#include "Polygon.h"
+#include "qvslicer/Polygon.h"
 
 namespace qvslicer {
 

@@ -1,10 +1,10 @@
-#include "SpaceAngle.h"
+#include "qvslicer/SpaceAngle.h"
 
 #include <cmath>
 #include <set>
 #include <tuple>
 
-#include "ProgressMgr.h"
+#include "qvslicer/ProgressMgr.h"
 
 namespace qvslicer {
 

@@ -1,13 +1,13 @@
-#include "SpaceMark.h"
+#include "qvslicer/SpaceMark.h"
 
 #include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "BoostGeo.h"
-#include "Polygon.h"
-#include "ProgressMgr.h"
+#include "qvslicer/BoostGeo.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/ProgressMgr.h"
 
 namespace qvslicer {
 

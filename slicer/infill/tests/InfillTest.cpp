@@ -1,4 +1,4 @@
-#include "Infill.h"
+#include "qvslicer/Infill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LayerFixture.h"
-#include "MakeHole.h"
+#include "qvslicer/MakeHole.h"
 
 using namespace qvslicer;
 using namespace qvslicer::test;

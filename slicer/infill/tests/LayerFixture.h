@@ -2,8 +2,8 @@
 // Small slice-data builders for the stage tests.
 #include <cmath>
 
-#include "Polygon.h"
-#include "SliceData.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/SliceData.h"
 
 namespace qvslicer {
 namespace test {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Infill.h"
+#include "qvslicer/Infill.h"
 #include "LayerFixture.h"
-#include "Space.h"
+#include "qvslicer/Space.h"
 
 using namespace qvslicer;
 using namespace qvslicer::test;

@@ -1,8 +1,8 @@
-#include "MakeHole.h"
+#include "qvslicer/MakeHole.h"
 
 #include <gtest/gtest.h>
 
-#include "Infill.h"
+#include "qvslicer/Infill.h"
 #include "LayerFixture.h"
 
 using namespace qvslicer;

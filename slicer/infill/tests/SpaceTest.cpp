@@ -1,4 +1,4 @@
-#include "Space.h"
+#include "qvslicer/Space.h"
 
 #include <cmath>
 

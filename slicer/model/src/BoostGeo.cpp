@@ -1,4 +1,4 @@
-#include "BoostGeo.h"
+#include "qvslicer/BoostGeo.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "IVirtualFile.h"
+#include "qvslicer/IVirtualFile.h"
 
 namespace qvslicer {
 namespace loader {

@@ -1,4 +1,4 @@
-#include "LoaderStream.h"
+#include "qvslicer/LoaderStream.h"
 
 #include <cstring>
 #include <limits>

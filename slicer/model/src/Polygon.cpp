@@ -1,4 +1,4 @@
-#include "Polygon.h"
+#include "qvslicer/Polygon.h"
 
 #include <cmath>
 #include <cstdio>

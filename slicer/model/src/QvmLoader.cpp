@@ -1,4 +1,4 @@
-#include "QvmLoader.h"
+#include "qvslicer/QvmLoader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LoaderCommon.h"
-#include "LoaderStream.h"
+#include "qvslicer/LoaderStream.h"
 
 namespace qvslicer {
 

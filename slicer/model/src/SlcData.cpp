@@ -1,4 +1,4 @@
-#include "SlcData.h"
+#include "qvslicer/SlcData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "SlcLoader.h"
+#include "qvslicer/SlcLoader.h"
 
 #include <cstring>
 #include <stdexcept>

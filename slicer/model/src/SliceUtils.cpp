@@ -1,4 +1,4 @@
-#include "SliceUtils.h"
+#include "qvslicer/SliceUtils.h"
 
 #include <algorithm>
 #include <limits>

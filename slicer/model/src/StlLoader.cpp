@@ -1,11 +1,11 @@
-#include "StlLoader.h"
+#include "qvslicer/StlLoader.h"
 
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
 
 #include "LoaderCommon.h"
-#include "LoaderStream.h"
+#include "qvslicer/LoaderStream.h"
 
 namespace qvslicer {
 

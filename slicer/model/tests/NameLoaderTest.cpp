@@ -1,4 +1,4 @@
-#include "NameLoader.h"
+#include "qvslicer/NameLoader.h"
 
 #include <ios>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "QvmLoader.h"
+#include "qvslicer/QvmLoader.h"
 
 #include <ios>
 #include <limits>

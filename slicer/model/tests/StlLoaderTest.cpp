@@ -1,4 +1,4 @@
-#include "StlLoader.h"
+#include "qvslicer/StlLoader.h"
 
 #include <clocale>
 #include <ios>

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "DiskFile.h"
+#include "qvslicer/DiskFile.h"
 
 namespace qvslicer {
 namespace test {

@@ -1,4 +1,4 @@
-#include "TriMesh.h"
+#include "qvslicer/TriMesh.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "QVSlicer.h"
+#include "qvslicer/QVSlicer.h"
 
 #include <clocale>
 #include <locale>
@@ -6,24 +6,24 @@
 #include <type_traits>
 #include <utility>
 
-#include "ConfigParser.h"
-#include "OptData.h"
-#include "OptParser.h"
-#include "QvmLoader.h"
-#include "SlcLoader.h"
-#include "Slice.h"
-#include "SliceLayout.h"
-#include "SliceSlc.h"
-#include "StlLoader.h"
+#include "qvslicer/ConfigParser.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/OptParser.h"
+#include "qvslicer/QvmLoader.h"
+#include "qvslicer/SlcLoader.h"
+#include "qvslicer/Slice.h"
+#include "qvslicer/SliceLayout.h"
+#include "qvslicer/SliceSlc.h"
+#include "qvslicer/StlLoader.h"
 // Processing stages:
-#include "DieHole.h"
-#include "DieHoleFun.h"
-#include "Export.h"
-#include "ExportDieInfo.h"
-#include "Infill.h"
-#include "MakeHole.h"
-#include "Raft.h"
-#include "Space.h"
+#include "qvslicer/DieHole.h"
+#include "qvslicer/DieHoleFun.h"
+#include "qvslicer/Export.h"
+#include "qvslicer/ExportDieInfo.h"
+#include "qvslicer/Infill.h"
+#include "qvslicer/MakeHole.h"
+#include "qvslicer/Raft.h"
+#include "qvslicer/Space.h"
 
 namespace qvslicer {
 

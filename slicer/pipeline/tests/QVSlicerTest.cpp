@@ -6,10 +6,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "DiskFile.h"
+#include "qvslicer/DiskFile.h"
 #include "EngineProcess.h"
-#include "OptData.h"
-#include "QVSlicer.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/QVSlicer.h"
 #include "TempDir.h"
 
 using namespace qvslicer;

@@ -1,12 +1,12 @@
-#include "Raft.h"
+#include "qvslicer/Raft.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ProgressMgr.h"
-#include "RaftHoles.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/RaftHoles.h"
 #include "RaftMath.h"
-#include "SliceUtils.h"
+#include "qvslicer/SliceUtils.h"
 
 namespace qvslicer {
 

@@ -1,8 +1,8 @@
-#include "RaftHoles.h"
+#include "qvslicer/RaftHoles.h"
 
 #include <cmath>
 
-#include "BoostGeo.h"
+#include "qvslicer/BoostGeo.h"
 #include "RaftMath.h"
 
 namespace qvslicer {

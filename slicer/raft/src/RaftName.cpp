@@ -1,4 +1,4 @@
-#include "RaftName.h"
+#include "qvslicer/RaftName.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 // Small slice data sets for the raft tests, in micrometres.
-#include "ConfigParser.h"
-#include "DiskFile.h"
-#include "Polygon.h"
-#include "SliceData.h"
+#include "qvslicer/ConfigParser.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/SliceData.h"
 
 namespace rafttest {
 

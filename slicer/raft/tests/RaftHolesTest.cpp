@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "RaftFixtures.h"
-#include "RaftHoles.h"
+#include "qvslicer/RaftHoles.h"
 
 using namespace rafttest;
 

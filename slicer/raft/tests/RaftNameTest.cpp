@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "RaftFixtures.h"
-#include "RaftName.h"
+#include "qvslicer/RaftName.h"
 
 using namespace rafttest;
 

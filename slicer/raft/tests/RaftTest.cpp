@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "ProgressMgr.h"
-#include "Raft.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/Raft.h"
 #include "RaftFixtures.h"
-#include "RaftHoles.h"
+#include "qvslicer/RaftHoles.h"
 
 using namespace rafttest;
 

@@ -1,4 +1,4 @@
-#include "GridMap.h"
+#include "qvslicer/GridMap.h"
 
 namespace qvslicer {
 

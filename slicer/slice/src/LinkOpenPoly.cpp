@@ -1,4 +1,4 @@
-#include "LinkOpenPoly.h"
+#include "qvslicer/LinkOpenPoly.h"
 
 #include <algorithm>
 #include <cassert>
@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "Polygon.h"
+#include "qvslicer/Polygon.h"
 
 namespace qvslicer {
 

@@ -1,7 +1,7 @@
-#include "ProgressMgr.h"
+#include "qvslicer/ProgressMgr.h"
 
-#include "OptData.h"
-#include "SlicerConfig.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/SlicerConfig.h"
 
 #include <algorithm>
 #include <cmath>

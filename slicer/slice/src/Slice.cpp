@@ -1,17 +1,17 @@
-#include "Slice.h"
+#include "qvslicer/Slice.h"
 
 #include <algorithm>
 #include <thread>
 #include <utility>
 
-#include "LinkOpenPoly.h"
-#include "NameLoader.h"
-#include "OptData.h"
+#include "qvslicer/LinkOpenPoly.h"
+#include "qvslicer/NameLoader.h"
+#include "qvslicer/OptData.h"
 #include "ParallelFor.h"
-#include "Polygon.h"
-#include "ProgressMgr.h"
-#include "SliceUtils.h"
-#include "SlicerConfig.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/SliceUtils.h"
+#include "qvslicer/SlicerConfig.h"
 
 namespace qvslicer {
 

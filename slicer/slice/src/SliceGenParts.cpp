@@ -1,7 +1,7 @@
-#include "SliceGenParts.h"
+#include "qvslicer/SliceGenParts.h"
 
-#include "Polygon.h"
-#include "SlicerConfig.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/SlicerConfig.h"
 
 namespace qvslicer {
 

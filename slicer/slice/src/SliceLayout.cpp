@@ -1,9 +1,9 @@
-#include "SliceLayout.h"
+#include "qvslicer/SliceLayout.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "SlicerConfig.h"
+#include "qvslicer/SlicerConfig.h"
 
 namespace qvslicer {
 

@@ -1,14 +1,14 @@
-#include "SliceSlc.h"
+#include "qvslicer/SliceSlc.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "NameLoader.h"
-#include "OptData.h"
-#include "Polygon.h"
-#include "ProgressMgr.h"
-#include "SliceUtils.h"
-#include "SlicerConfig.h"
+#include "qvslicer/NameLoader.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/SliceUtils.h"
+#include "qvslicer/SlicerConfig.h"
 
 namespace qvslicer {
 

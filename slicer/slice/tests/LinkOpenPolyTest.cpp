@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "LinkOpenPoly.h"
-#include "Polygon.h"
+#include "qvslicer/LinkOpenPoly.h"
+#include "qvslicer/Polygon.h"
 
 using namespace qvslicer;
 using ClipperLib::IntPoint;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TriMesh.h"
+#include "qvslicer/TriMesh.h"
 
 namespace qvslicer::fixtures {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "DiskFile.h"
-#include "OptData.h"
-#include "ProgressMgr.h"
-#include "SlicerConfig.h"
+#include "qvslicer/DiskFile.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/SlicerConfig.h"
 
 using namespace qvslicer;
 

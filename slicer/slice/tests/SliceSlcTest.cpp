@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "OptData.h"
-#include "Polygon.h"
-#include "SliceSlc.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/SliceSlc.h"
 
 using namespace qvslicer;
 using ClipperLib::Paths;

@@ -3,11 +3,11 @@
 #include <random>
 
 #include "MeshFixtures.h"
-#include "OptData.h"
-#include "Polygon.h"
-#include "ProgressMgr.h"
-#include "Slice.h"
-#include "SliceLayout.h"
+#include "qvslicer/OptData.h"
+#include "qvslicer/Polygon.h"
+#include "qvslicer/ProgressMgr.h"
+#include "qvslicer/Slice.h"
+#include "qvslicer/SliceLayout.h"
 
 using namespace qvslicer;
 using namespace qvslicer::fixtures;

@@ -1,3 +1,0 @@
-#pragma once
-// The class Math lives in Maths.h.
-#include "Maths.h"

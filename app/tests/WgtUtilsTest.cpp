@@ -1,0 +1,118 @@
+#include "ui/WgtUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+class WgtUtilsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "app_ui_tests";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+};
+
+int textWidth(const QLabel& l)
+{
+    return QFontMetrics(l.font()).boundingRect(l.text()).width() + 4;
+}
+
+} // namespace
+
+TEST_F(WgtUtilsTest, AlignWgtsGivesEveryLabelTheWidestWidth)
+{
+    QLabel one("W"), two("two words"), three("xy");
+    WgtUtils::alignWgts(&one, &two, &three, nullptr);
+    const int want = textWidth(two);
+    for (QLabel* l : {&one, &two, &three}) {
+        EXPECT_EQ(l->minimumWidth(), want);
+        EXPECT_EQ(l->maximumWidth(), want);
+    }
+
+    QLabel big("a much longer text than before");
+    WgtUtils::alignWgts(QVector<QLabel*>{&one, &big});
+    EXPECT_EQ(one.minimumWidth(), textWidth(big));
+    WgtUtils::alignWgts(QVector<QLabel*>{}); // nothing to do, no crash
+    WgtUtils::alignWgts(nullptr);
+}
+
+TEST_F(WgtUtilsTest, MakeFrameAndLayoutBuilders)
+{
+    QWidget parent;
+    QBoxLayout* inner = WgtUtils::makeFrame(&parent, QBoxLayout::TopToBottom);
+    ASSERT_NE(inner, nullptr);
+    auto* outer = qobject_cast<QBoxLayout*>(parent.layout());
+    ASSERT_NE(outer, nullptr);
+    ASSERT_EQ(outer->count(), 1);
+    auto* frame = qobject_cast<QFrame*>(outer->itemAt(0)->widget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->frameStyle(), 6);
+    EXPECT_EQ(frame->layout(), inner);
+    EXPECT_EQ(inner->direction(), QBoxLayout::TopToBottom);
+
+    QLineEdit a, b;
+    QBoxLayout* pair = WgtUtils::newWgtsLayout(&a, &b, QBoxLayout::LeftToRight);
+    EXPECT_EQ(pair->parent(), nullptr);
+    ASSERT_EQ(pair->count(), 2);
+    EXPECT_EQ(pair->itemAt(0)->widget(), &a);
+    EXPECT_EQ(pair->itemAt(1)->widget(), &b);
+    delete pair;
+
+    QBoxLayout* spaced = WgtUtils::newWgtsLayout(&a, 17, &b, QBoxLayout::RightToLeft);
+    EXPECT_EQ(spaced->spacing(), 17);
+    EXPECT_EQ(spaced->direction(), QBoxLayout::RightToLeft);
+    EXPECT_EQ(spaced->count(), 2);
+    delete spaced;
+
+    QWidget holder;
+    QBoxLayout* labelled = WgtUtils::newLblWgtsLayout("Height", &a, QBoxLayout::LeftToRight);
+    holder.setLayout(labelled);
+    ASSERT_EQ(labelled->count(), 2);
+    auto* label = qobject_cast<QLabel*>(labelled->itemAt(0)->widget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Height");
+    EXPECT_EQ(labelled->itemAt(1)->widget(), &a);
+    a.setParent(nullptr);
+
+    QBoxLayout* centred = WgtUtils::newCenterWgtsLayout(&b, QBoxLayout::TopToBottom);
+    EXPECT_EQ(centred->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(centred->itemAt(0)->widget(), &b);
+    delete centred;
+
+    // WgtUtils also offers the back-end helpers.
+    EXPECT_EQ(WgtUtils::joinPath("/a", "b"), "/a/b");
+}
+
+TEST_F(WgtUtilsTest, ClearFocusKeepsEnabledStateAndSkipsDisabledWidgets)
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    WgtUtils::clearFocus(edit);
+    EXPECT_FALSE(edit->hasFocus());
+    EXPECT_TRUE(edit->isEnabled());
+
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    other->setEnabled(false);
+    WgtUtils::clearFocus(other);
+    EXPECT_FALSE(other->isEnabled()) << "a disabled widget is left alone";
+    WgtUtils::clearFocus(nullptr);
+}

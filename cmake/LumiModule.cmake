@@ -1,24 +1,42 @@
-# lumi_add_gtest(NAME SOURCES... LIBS libs... [ENV VAR=value] [WORKING_DIRECTORY dir])
+# lumi_add_gtest(NAME SOURCES... LIBS libs... [ENV VAR=value...]
+#                [DISPLAY none|offscreen|xvfb] [WORKING_DIRECTORY dir])
 # Builds one GoogleTest executable and registers its cases with CTest.
+# DISPLAY offscreen and xvfb link the display test main (a QApplication on
+# Qt's offscreen platform, or on the shared virtual X server with Mesa's
+# software renderer, throw-away HOME and TMPDIR); xvfb also requires the
+# server's fixture. Any number of ENV entries are passed through `env`, since
+# the ENVIRONMENT test property loses all but the first of a list here.
 function(lumi_add_gtest name)
   if(NOT LUMI_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "WORKING_DIRECTORY;DISPLAY" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT T_DISPLAY)
+    set(T_DISPLAY none)
+  endif()
+  if(NOT T_DISPLAY MATCHES "^(none|offscreen|xvfb)$")
+    message(FATAL_ERROR "lumi_add_gtest(${name}): DISPLAY is none, offscreen or xvfb")
+  endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
-  # gtest_discover_tests splits a list-valued ENVIRONMENT property, so a
-  # second variable would be lost silently: refuse it instead.
-  list(LENGTH T_ENV env_count)
-  if(env_count GREATER 1)
-    message(FATAL_ERROR "lumi_add_gtest(${name}): ENV takes one VAR=value")
+  if(T_DISPLAY STREQUAL "none")
+    set(main GTest::gtest_main)
+  else()
+    set(main lumi_test_main_${T_DISPLAY})
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} lumi_testsupport ${main} GTest::gtest Threads::Threads)
+  if(T_ENV)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${T_ENV}")
   endif()
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
+  set(props)
+  if(T_DISPLAY STREQUAL "xvfb")
+    list(APPEND props FIXTURES_REQUIRED lumi_xvfb)
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
-    PROPERTIES ENVIRONMENT "${T_ENV}"
+    PROPERTIES ${props}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

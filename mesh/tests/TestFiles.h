@@ -13,41 +13,18 @@
 #include <unistd.h>
 
 #include "qvmesh/Mesh.h"
+#include "testsupport/TempDir.h"
 #include "qvmesh/Simple3DObject.h"
 
 namespace qvtest {
 
-class TempDir {
+class TempDir : public lumitest::TempDir {
 public:
-    TempDir()
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "qvmesh_";
-        if (info)
-            name += std::string(info->test_suite_name()) + "_" + info->name();
-        name += "_" + std::to_string(::getpid());
-        m_path = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempDir() { std::filesystem::remove_all(m_path); }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
+    TempDir() : lumitest::TempDir("qvmesh") {}
 };
 
-inline void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using lumitest::readFile;
+using lumitest::writeFile;
 
 template <typename T>
 void append(std::string& s, const T& v)

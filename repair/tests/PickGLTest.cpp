@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/GLXTestContext.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <GL/glx.h>
-#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -20,69 +20,18 @@
 using namespace qvrepair;
 using namespace qvrepair::test;
 
-// The Mesa driver keeps allocations past its unloading at exit, which the leak
-// checker of sanitizer builds would blame on these tests; the same code runs
-// leak-checked in the tests without OpenGL. Unused in other builds.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
-
 namespace {
 
 constexpr int kSize = 256;
 
-// The display of the test fixture's private X server, named in the file that
-// QVREPAIR_XVFB_DISPLAY_FILE points to; without that variable, DISPLAY.
-std::string testDisplay()
-{
-    const char* file = std::getenv("QVREPAIR_XVFB_DISPLAY_FILE");
-    if (!file)
-        return {};
-    std::ifstream in(file);
-    std::string name;
-    in >> name;
-    return name;
-}
-
-// A current legacy OpenGL context on a small unmapped window.
+// A current legacy OpenGL context on a small unmapped window of the shared
+// virtual X server.
 class GLContext : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const std::string name = testDisplay();
-        if (std::getenv("QVREPAIR_XVFB_DISPLAY_FILE")) {
-            ASSERT_FALSE(name.empty()) << "the X server fixture wrote no display";
-        }
-        m_display = XOpenDisplay(name.empty() ? nullptr : name.c_str());
-        ASSERT_NE(m_display, nullptr) << "no X display " << name;
-        int attribs[] = {GLX_RGBA, GLX_DEPTH_SIZE, 16, None};
-        XVisualInfo* vi = glXChooseVisual(m_display, DefaultScreen(m_display), attribs);
-        ASSERT_NE(vi, nullptr);
-        XSetWindowAttributes swa{};
-        swa.colormap = XCreateColormap(m_display, RootWindow(m_display, vi->screen), vi->visual, AllocNone);
-        m_window = XCreateWindow(m_display, RootWindow(m_display, vi->screen), 0, 0, kSize, kSize, 0, vi->depth,
-                                 InputOutput, vi->visual, CWColormap, &swa);
-        m_context = glXCreateContext(m_display, vi, nullptr, True);
-        XFree(vi);
-        ASSERT_NE(m_context, nullptr);
-        ASSERT_TRUE(glXMakeCurrent(m_display, m_window, m_context));
-        glViewport(0, 0, kSize, kSize);
-        while (glGetError() != GL_NO_ERROR) {
-        }
-    }
-    void TearDown() override
-    {
-        if (m_display) {
-            glXMakeCurrent(m_display, None, nullptr);
-            if (m_context)
-                glXDestroyContext(m_display, m_context);
-            if (m_window)
-                XDestroyWindow(m_display, m_window);
-            XCloseDisplay(m_display);
-        }
-    }
+    void SetUp() override { ASSERT_EQ(m_gl.open(kSize, kSize), ""); }
+    void TearDown() override { m_gl.close(); }
 
-    Display* m_display = nullptr;
-    Window m_window = 0;
-    GLXContext m_context = nullptr;
+    lumitest::GLXTestContext m_gl;
 };
 
 // Window position of a point under the pick's projection and the view.

@@ -1,0 +1,142 @@
+#include "back/TextMgr.h"
+
+#include "back/PathMgr.h"
+#include "back/TextList.h"
+#include "back/Utils.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QTranslator>
+#include <QWriteLocker>
+
+#include <exception>
+
+namespace {
+
+// Defaults until the settings layer hands over its sources: English, the
+// application's data folder, and Arabic as the one language without colons
+// (as the built-in language table says).
+TextMgrSources defaultSources()
+{
+    TextMgrSources s;
+    s.language = [] { return QStringLiteral("en_US"); };
+    s.dataDir = [] { return PathMgr::inst()->dataDir(); };
+    s.noColon = [](const QString& code) { return code == QLatin1String("ar_AE"); };
+    return s;
+}
+
+QMutex s_sourcesMutex;
+TextMgrSources s_sources = defaultSources();
+
+TextMgrSources currentSources()
+{
+    QMutexLocker lock(&s_sourcesMutex);
+    return s_sources;
+}
+
+} // namespace
+
+TextMgr::TextMgr()
+{
+    loadQm();
+    setupText();
+    assertCheck();
+}
+
+void TextMgr::setSources(const TextMgrSources& sources)
+{
+    QMutexLocker lock(&s_sourcesMutex);
+    TextMgrSources defaults = defaultSources();
+    s_sources.language = sources.language ? sources.language : defaults.language;
+    s_sources.dataDir = sources.dataDir ? sources.dataDir : defaults.dataDir;
+    s_sources.noColon = sources.noColon ? sources.noColon : defaults.noColon;
+}
+
+void TextMgr::loadQm()
+{
+    // Deleting the old translator removes it from the application.
+    m_translator.reset(new QTranslator());
+
+    const TextMgrSources sources = currentSources();
+    const QString code = sources.language();
+    const QString path = Utils::joinPath(sources.dataDir(), QStringLiteral("language_%1.qm").arg(code));
+
+    bool noColon = false;
+    if (m_translator->load(path) && QCoreApplication::installTranslator(m_translator.get())) {
+        try {
+            noColon = sources.noColon(code);
+        } catch (const std::exception&) {
+            noColon = false;  // a code outside the language table uses colons
+        }
+    } else {
+        // Missing or unreadable file: English sources, colons, no message.
+        m_translator.reset();
+    }
+    QWriteLocker lock(&m_lock);
+    m_noColon = noColon;
+}
+
+void TextMgr::setupText()
+{
+    // Build the new texts first and swap them in under the lock, so a reader
+    // on another thread sees either the old or the new string, never a torn one.
+    QString fresh[TextIdCount];
+    const TextSource* list = textSources();
+    for (int i = 0; i < TextIdCount; ++i) {
+        const TextSource& e = list[i];
+        fresh[e.id] = e.context ? QCoreApplication::translate(e.context, e.source)
+                                : QString::fromUtf8(e.source);
+    }
+    QWriteLocker lock(&m_lock);
+    for (int i = 0; i < TextIdCount; ++i)
+        m_textTbl[i].swap(fresh[i]);
+}
+
+void TextMgr::assertCheck() const
+{
+    QReadLocker lock(&m_lock);
+    for (int i = 0; i < TextIdCount; ++i) {
+        // An id missing from the list is a programming error; stop even in release builds.
+        if (m_textTbl[i].isNull())
+            qt_assert_x("assertCheck", "!m_textTbl[i].isNull()", "src/back/TextMgr", 20);
+    }
+}
+
+QString TextMgr::text(TextId id)
+{
+    TextMgr& self = *inst();
+    QReadLocker lock(&self.m_lock);
+    return self.m_textTbl[id];
+}
+
+QString TextMgr::get_append_colon(TextId id)
+{
+    TextMgr& self = *inst();
+    QReadLocker lock(&self.m_lock);
+    QString s = self.m_textTbl[id];
+    if (!self.m_noColon)
+        s += QLatin1Char(':');
+    return s;
+}
+
+void TextMgr::retranslate()
+{
+    TextMgr& self = *inst();
+    // Removing (and later installing) a translator posts the language-change
+    // event; windows handle it after this returns and read the refilled table.
+    if (self.m_translator)
+        QCoreApplication::removeTranslator(self.m_translator.get());
+    self.loadQm();
+    self.setupText();
+}
+
+QString tryTs(TextId id, const char* fallback)
+{
+    try {
+        return TextMgr::text(id);
+    } catch (...) {
+        return QString::fromLatin1(fallback);
+    }
+}

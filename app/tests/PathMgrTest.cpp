@@ -79,8 +79,14 @@ bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
 TEST_F(PathMgrTest, FreshHomeGetsEveryUserFolderAndASecondStartChangesNothing)
 {
     ASSERT_TRUE(QDir().mkdir(m_home + "/Documents"));
-    const PathMgr paths;
     const QString app = QCoreApplication::applicationDirPath();
+    // The build puts the translations into the program's data folder, so only
+    // folders missing before the start can show that none is made.
+    QStringList appFolders;
+    for (const char* sub : {"/data", "/doc", "/engine", "/example", "/firmware"})
+        if (!isDir(app + sub))
+            appFolders << app + sub;
+    const PathMgr paths;
     const QString hidden = m_home + "/.Lumivexaline";
     struct Case { QString got; QString want; bool made; };
     const Case cases[] = {
@@ -106,7 +112,8 @@ TEST_F(PathMgrTest, FreshHomeGetsEveryUserFolderAndASecondStartChangesNothing)
             EXPECT_TRUE(isDir(c.got)) << c.got.toStdString();
         }
     }
-    EXPECT_FALSE(isDir(app + "/data")) << "application folders are never made";
+    for (const QString& folder : appFolders)
+        EXPECT_FALSE(isDir(folder)) << "application folders are never made";
     EXPECT_EQ(modeOf(paths.tempDir()), 0700u);
     EXPECT_TRUE(paths.tempDirNote().isEmpty());
 

@@ -27,13 +27,23 @@ TextMgrSources defaultSources()
     return s;
 }
 
-QMutex s_sourcesMutex;
-TextMgrSources s_sources = defaultSources();
+// Function-local, so a text read from a static initialiser finds it ready.
+struct SourcesHolder {
+    QMutex mutex;
+    TextMgrSources sources = defaultSources();
+};
+
+SourcesHolder& holder()
+{
+    static SourcesHolder s_holder;
+    return s_holder;
+}
 
 TextMgrSources currentSources()
 {
-    QMutexLocker lock(&s_sourcesMutex);
-    return s_sources;
+    SourcesHolder& h = holder();
+    QMutexLocker lock(&h.mutex);
+    return h.sources;
 }
 
 } // namespace
@@ -47,11 +57,12 @@ TextMgr::TextMgr()
 
 void TextMgr::setSources(const TextMgrSources& sources)
 {
-    QMutexLocker lock(&s_sourcesMutex);
-    TextMgrSources defaults = defaultSources();
-    s_sources.language = sources.language ? sources.language : defaults.language;
-    s_sources.dataDir = sources.dataDir ? sources.dataDir : defaults.dataDir;
-    s_sources.noColon = sources.noColon ? sources.noColon : defaults.noColon;
+    SourcesHolder& h = holder();
+    QMutexLocker lock(&h.mutex);
+    const TextMgrSources defaults = defaultSources();
+    h.sources.language = sources.language ? sources.language : defaults.language;
+    h.sources.dataDir = sources.dataDir ? sources.dataDir : defaults.dataDir;
+    h.sources.noColon = sources.noColon ? sources.noColon : defaults.noColon;
 }
 
 void TextMgr::loadQm()

@@ -1,0 +1,10 @@
+#include "support/ModelSliceData.h"
+
+namespace support {
+
+void ModelSliceData::clearup()
+{
+    m_layerCount = 0;
+}
+
+} // namespace support

@@ -1,0 +1,7 @@
+#include "support/SupportMesh.h"
+
+namespace support {
+
+void SupportMesh::destory() {}
+
+} // namespace support

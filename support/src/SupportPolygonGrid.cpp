@@ -1,0 +1,7 @@
+#include "support/SupportPolygonGrid.h"
+
+namespace support {
+
+void SupportPolygonGrid::cleanUp() {}
+
+} // namespace support

@@ -2,6 +2,7 @@
 #include "RepairDataFixture.h"
 
 #include "qvrepair/ModelData.h"
+#include "qvrepair/ModelDataGL.h"
 #include "qvrepair/ModelRepairData.h"
 #include "core/Util.h"
 
@@ -28,7 +29,11 @@ constexpr int kSize = 256;
 // virtual X server.
 class GLContext : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(m_gl.open(kSize, kSize), ""); }
+    void SetUp() override
+    {
+        ASSERT_EQ(m_gl.open(kSize, kSize), "");
+        installGLDisplayLists();
+    }
     void TearDown() override { m_gl.close(); }
 
     lumitest::GLXTestContext m_gl;

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
-
 #include <cstring>
 #include <regex>
 
@@ -32,14 +30,6 @@ TEST(RepairUtil, TrimsSpacesAndTabs)
     char left[] = "\t x";
     Util::leftTrim(left);
     EXPECT_STREQ(left, "x");
-}
-
-TEST(RepairUtil, NativePathKeepsComposedUnicode)
-{
-    // "é" as one code point (NFC) must stay one code point: a decomposed
-    // name would be another file on Linux.
-    const QString name = QString::fromUtf8("/tmp/caf\xC3\xA9.stl");
-    EXPECT_EQ(Util::toNativeStdFilePath(name), std::string("/tmp/caf\xC3\xA9.stl"));
 }
 
 TEST(RepairUtil, TimeStringUsesTwelveHourClock)

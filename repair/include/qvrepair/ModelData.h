@@ -19,9 +19,24 @@ struct ModelDataInfo {
     Matrix4 matrix = Matrix4::IDENTITY;
 };
 
+class ModelData;
+
+// The drawing side of ModelData. The repair road runs without one (the display
+// list operations then do nothing and answer false); the GL target installs
+// its OpenGL display lists with installGLDisplayLists().
+class DisplayListBackend {
+public:
+    virtual ~DisplayListBackend() = default;
+    virtual bool formNormal(ModelData& data) = 0;
+    virtual bool formOutline(ModelData& data) = 0;
+    virtual void clearNormal(ModelData& data) = 0;
+    virtual void clearOutline(ModelData& data) = 0;
+    virtual int glError(std::string& text) = 0;
+};
+
 // Indexed triangle mesh with its box and the OpenGL display lists that draw it.
 // The geometry operations need no OpenGL context; the display-list operations
-// (ModelDataGL.cpp) need a current one.
+// go to the installed backend, whose OpenGL one needs a current context.
 class ModelData {
 public:
     ModelData();
@@ -41,6 +56,15 @@ public:
     const std::vector<int32_t>& getNormalOutlineDisplayIndex();
     static int getGLError(std::string& text);
     size_t merge(const ModelDataInfo& dataInfo);
+    static void setDisplayListBackend(DisplayListBackend* backend);
+    static DisplayListBackend* displayListBackend();
+
+    // The OpenGL implementations behind the GL backend (ModelDataGL.cpp).
+    bool formNormalDisplayListsGL();
+    bool formNormalOutlineDisplayListsGL();
+    void clearNormalDisplayListGL();
+    void clearNormalOutlineDisplayListGL();
+    static int getGLErrorGL(std::string& text);
     bool pickFace(const Ray& ray, float& distance, Vector3& hitPoint, Vector3& hitNormal);
 
     const AABB& getBoundingBox() const { return m_boundingBox; }

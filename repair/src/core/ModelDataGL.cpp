@@ -1,6 +1,7 @@
 // The OpenGL side of ModelData: display lists and error texts. Everything here
 // needs a current OpenGL context on the calling thread.
 #include "qvrepair/ModelData.h"
+#include "qvrepair/ModelDataGL.h"
 
 #include <QtGlobal>
 
@@ -61,19 +62,19 @@ bool endList(std::vector<Id>& ids)
 
 } // namespace
 
-void ModelData::clearNormalDisplayList()
+void ModelData::clearNormalDisplayListGL()
 {
     if (!m_normalLists.empty())
         deleteLists(m_normalLists);
 }
 
-void ModelData::clearNormalOutlineDisplayList()
+void ModelData::clearNormalOutlineDisplayListGL()
 {
     if (!m_outlineLists.empty())
         deleteLists(m_outlineLists);
 }
 
-int ModelData::getGLError(std::string& text)
+int ModelData::getGLErrorGL(std::string& text)
 {
     const GLenum code = glGetError();
     switch (code) {
@@ -92,7 +93,7 @@ int ModelData::getGLError(std::string& text)
     return static_cast<int>(code);
 }
 
-bool ModelData::formNormalDisplayLists()
+bool ModelData::formNormalDisplayListsGL()
 {
     deleteLists(m_normalLists);
     if (!drawable(*this)) {
@@ -147,7 +148,7 @@ bool ModelData::formNormalDisplayLists()
     return endList(m_normalLists);
 }
 
-bool ModelData::formNormalOutlineDisplayLists()
+bool ModelData::formNormalOutlineDisplayListsGL()
 {
     deleteLists(m_outlineLists);
     if (!drawable(*this)) {
@@ -172,6 +173,25 @@ bool ModelData::formNormalOutlineDisplayLists()
         }
     }
     return endList(m_outlineLists);
+}
+
+namespace {
+
+class GLDisplayLists : public DisplayListBackend {
+public:
+    bool formNormal(ModelData& data) override { return data.formNormalDisplayListsGL(); }
+    bool formOutline(ModelData& data) override { return data.formNormalOutlineDisplayListsGL(); }
+    void clearNormal(ModelData& data) override { data.clearNormalDisplayListGL(); }
+    void clearOutline(ModelData& data) override { data.clearNormalOutlineDisplayListGL(); }
+    int glError(std::string& text) override { return ModelData::getGLErrorGL(text); }
+};
+
+} // namespace
+
+void installGLDisplayLists()
+{
+    static GLDisplayLists backend;
+    ModelData::setDisplayListBackend(&backend);
 }
 
 } // namespace qvrepair

@@ -2,7 +2,6 @@
 
 #include "qvrepair/ModelData.h"
 
-#include <QDir>
 
 #include <algorithm>
 #include <cassert>
@@ -78,13 +77,6 @@ std::string Util::getTimeString()
     char buf[80];
     const size_t n = std::strftime(buf, sizeof buf, "%Y%m%d %I:%M:%S", &local);
     return std::string(buf, n);
-}
-
-std::string Util::toNativeStdFilePath(const QString& path)
-{
-    // Linux file names are byte strings: no Unicode decomposition here, or a
-    // file named in composed form would no longer open.
-    return QDir::toNativeSeparators(path).toUtf8().toStdString();
 }
 
 void Util::toGLMatrix(const Matrix4& m, double* glmat)

@@ -6,7 +6,7 @@
 #include "qvrepair/Ray.h"
 #include "qvrepair/Vector2.h"
 
-#include <QString>
+class QString;
 
 #include <string>
 #include <vector>

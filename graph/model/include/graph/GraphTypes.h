@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "graph/Color.h"
+
 namespace graph {
 
 class Object;
@@ -19,14 +21,6 @@ class ScaffoldSupport;
 // float, not the smallest positive one).
 constexpr float FLOAT_MAX = 3.4028235e38f;
 constexpr float FLOAT_MIN = -3.4028235e38f;
-
-// Four components from 0 to 1.
-struct Color {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 0.0f;
-};
 
 // Extruder number of a model; 1 selects the second colour set, every other
 // value the first. Models start with 0; tool-path T0 gives 2 and T1 gives 1.

@@ -2,6 +2,9 @@
 # Starts or stops the virtual X server of the OpenGL tests.
 # usage: xvfb.sh start|stop DISPLAY STATEDIR
 #
+# The screen is 1280x1024x24 with GLX: read-back of window pixels outside the
+# screen is undefined, so every test window must fit inside it.
+#
 # start runs a private Xvfb on the first free display from DISPLAY on (a
 # display held by a live server is passed over, a stale lock of a dead one is
 # cleared) and writes its display name to STATEDIR/xvfb.display once the
@@ -72,7 +75,7 @@ case "$action" in
       fi
       : > "$readyfile"
       # -displayfd writes the display number once connections are accepted.
-      Xvfb ":$num" -screen 0 320x240x24 -nolisten tcp -displayfd 3 \
+      Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp -displayfd 3 \
         3>"$readyfile" </dev/null >/dev/null 2>&1 &
       pid=$!
       echo "$pid" > "$pidfile"

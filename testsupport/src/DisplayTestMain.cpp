@@ -67,7 +67,10 @@ int main(int argc, char** argv)
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("GALLIUM_DRIVER", "llvmpipe", 1);
 #if LUMI_DISPLAY_XVFB
-    const std::string display = readDisplay(LUMI_XVFB_DISPLAY_FILE);
+    // The fixture's server; without it the DISPLAY given (under xvfb-run -a).
+    std::string display = readDisplay(LUMI_XVFB_DISPLAY_FILE);
+    if (display.empty() && std::getenv("DISPLAY"))
+        display = std::getenv("DISPLAY");
     if (display.empty()) {
         std::fprintf(stderr, "display test main: the virtual X server fixture wrote no display (%s)\n",
                      LUMI_XVFB_DISPLAY_FILE);

@@ -2,13 +2,15 @@
 // Small drawing helpers shared by the GL tests of this area.
 #include "graph/GraphGL.h"
 
-#include "GLTestSupport.h"
+#include "testsupport/QGLTestFixture.h"
 
 #include "qvmesh/Mesh.h"
 
 #include <memory>
 
 namespace graph::test {
+
+using namespace lumitest;
 
 // 256 x 256 pixels over [-32, 32] mm in x and y: 4 pixels per millimetre,
 // the world origin at the window centre (128, 128).

@@ -1,12 +1,12 @@
 // The gradual texture's life: reuse, regeneration and its texels.
 #include "graph/GraphGL.h"
 
-#include "GLTestSupport.h"
+#include "testsupport/QGLTestFixture.h"
 
 #include "graph/GradualTexture.h"
 
 using namespace graph;
-using namespace graph::test;
+using namespace lumitest;
 
 namespace {
 

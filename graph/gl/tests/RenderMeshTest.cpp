@@ -9,6 +9,7 @@
 
 using namespace graph;
 using namespace graph::test;
+using namespace lumitest;
 
 namespace {
 

@@ -1,24 +1,29 @@
 #pragma once
-// OpenGL test support: the test main sets up Qt and one shown QGLWidget with
-// a current compatibility context of at least 2.1 and GLEW loaded; tests draw
-// into its back buffer and read the pixels back before any swap.
-// No GL header here: test files include graph/GraphGL.h first.
+// OpenGL tests of Qt code, on the display test main of the virtual X server:
+// one shown QGLWidget (double buffer, depth, stencil) whose compatibility
+// context of at least 2.1 is current with GLEW loaded. Tests draw into its
+// back buffer and read the pixels back before any swap.
+// No GL header here: test files include GLEW (or their module's GL header)
+// first, since GLEW must precede every other GL header.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QGLWidget;
 
-namespace graph::test {
+namespace lumitest {
 
 constexpr int kWindowWidth = 256;
 constexpr int kWindowHeight = 256;
 
-// The widget of the test run (made by the test main) and its context.
+// The widget of the test run, made, shown and checked on first use; null
+// when that failed (glWidgetError says why).
 QGLWidget* glWidget();
+const std::string& glWidgetError();
 void makeWidgetCurrent();
 
 // Loads GLEW in the current context and prints the renderer; false when
@@ -77,11 +82,12 @@ private:
 };
 
 // Base of the GL tests: the widget's context current, viewport set, errors
-// cleared, and every GL state the test changes restored afterwards.
+// cleared, and every GL state the test changes restored afterwards (the
+// attribute and matrix stacks are pushed around each test).
 class GLTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 };
 
-} // namespace graph::test
+} // namespace lumitest

@@ -1,12 +1,13 @@
-#include "graph/GraphGL.h"
+// GL side of the QGLWidget test fixture.
+#include <GL/glew.h>
 
-#include "GLTestSupport.h"
+#include "testsupport/QGLTestFixture.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-namespace graph::test {
+namespace lumitest {
 
 Rgba Pixels::at(int x, int y) const
 {
@@ -76,6 +77,7 @@ bool initGlew()
 
 void GLTest::SetUp()
 {
+    ASSERT_NE(glWidget(), nullptr) << glWidgetError();
     makeWidgetCurrent();
     while (glGetError() != GL_NO_ERROR) {
     }
@@ -92,6 +94,8 @@ void GLTest::SetUp()
 
 void GLTest::TearDown()
 {
+    if (!glWidget())
+        return;
     makeWidgetCurrent();
     glUseProgram(0);
     glMatrixMode(GL_TEXTURE);
@@ -105,4 +109,4 @@ void GLTest::TearDown()
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "the test left a GL error";
 }
 
-} // namespace graph::test
+} // namespace lumitest

@@ -4,6 +4,30 @@
 // fixed-function transform.
 #include "graph/ShaderManager.h"
 
+#include <string>
+
+namespace {
+
+// Per-vertex Blinn-Phong of light 0 with the given bases, put in front of the
+// model, floor-clip and batch vertex programs.
+const char kLight0[] = R"(
+vec4 lightVertex(vec4 diffuse, vec4 ambient, vec4 globalBase, vec4 specular, float shininess)
+{
+    vec3 n = normalize(gl_NormalMatrix * gl_Normal);
+    vec3 l = normalize(gl_LightSource[0].position.xyz);
+    float NdotL = max(0.0, dot(n, l));
+    vec4 color = NdotL * diffuse * gl_LightSource[0].diffuse
+        + gl_LightModel.ambient * globalBase + ambient * gl_LightSource[0].ambient;
+    if (NdotL > 0.0) {
+        float nh = max(0.0, dot(n, normalize(gl_LightSource[0].halfVector.xyz)));
+        color += specular * gl_LightSource[0].specular * pow(nh, shininess);
+    }
+    return color;
+}
+)";
+
+} // namespace
+
 namespace graph {
 
 namespace {
@@ -67,10 +91,9 @@ void main()
 }
 )";
 
-// Per-vertex Blinn-Phong of light 0 from the front material; faces pointing
-// down within the overhang angle take the overhang colour as their diffuse
-// and ambient bases.
-const char* const ShaderManager::modelVertexShader = R"(
+// Lit from the front material; faces pointing down within the overhang
+// angle take the overhang colour as their diffuse and ambient bases.
+static const std::string kModelVertex = std::string(kLight0) + R"(
 uniform mat4 ModelTransform;
 uniform mat3 NormalTransform;
 uniform vec4 OverhangColor;
@@ -90,47 +113,32 @@ void main()
         diffuse = OverhangColor;
         ambient = OverhangColor;
     }
-    vec3 n = normalize(gl_NormalMatrix * gl_Normal);
-    vec3 l = normalize(gl_LightSource[0].position.xyz);
-    float NdotL = max(0.0, dot(n, l));
-    vec4 color = NdotL * diffuse * gl_LightSource[0].diffuse
-        + gl_LightModel.ambient * gl_FrontMaterial.ambient
-        + ambient * gl_LightSource[0].ambient;
-    if (NdotL > 0.0) {
-        float nh = max(0.0, dot(n, normalize(gl_LightSource[0].halfVector.xyz)));
-        color += gl_FrontMaterial.specular * gl_LightSource[0].specular
-            * pow(nh, gl_FrontMaterial.shininess);
-    }
+    vec4 color = lightVertex(diffuse, ambient, gl_FrontMaterial.ambient,
+                             gl_FrontMaterial.specular, gl_FrontMaterial.shininess);
     gl_FrontColor = color;
     gl_BackColor = color;
     gl_Position = ftransform();
 }
 )";
+const char* const ShaderManager::modelVertexShader = kModelVertex.c_str();
 
 const char* const ShaderManager::modelFragmentShader = kModelFragment;
 
-const char* const ShaderManager::floorClipVertexShader = R"(
+static const std::string kFloorClipVertex = std::string(kLight0) + R"(
 uniform mat4 ModelTransform;
 varying vec3 ScenePos;
 void main()
 {
     ScenePos = (ModelTransform * gl_Vertex).xyz;
-    vec3 n = normalize(gl_NormalMatrix * gl_Normal);
-    vec3 l = normalize(gl_LightSource[0].position.xyz);
-    float NdotL = max(0.0, dot(n, l));
-    vec4 color = NdotL * gl_FrontMaterial.diffuse * gl_LightSource[0].diffuse
-        + gl_LightModel.ambient * gl_FrontMaterial.ambient
-        + gl_FrontMaterial.ambient * gl_LightSource[0].ambient;
-    if (NdotL > 0.0) {
-        float nh = max(0.0, dot(n, normalize(gl_LightSource[0].halfVector.xyz)));
-        color += gl_FrontMaterial.specular * gl_LightSource[0].specular
-            * pow(nh, gl_FrontMaterial.shininess);
-    }
+    vec4 color = lightVertex(gl_FrontMaterial.diffuse, gl_FrontMaterial.ambient,
+                             gl_FrontMaterial.ambient, gl_FrontMaterial.specular,
+                             gl_FrontMaterial.shininess);
     gl_FrontColor = color;
     gl_BackColor = color;
     gl_Position = ftransform();
 }
 )";
+const char* const ShaderManager::floorClipVertexShader = kFloorClipVertex.c_str();
 
 // Thumbnails show nothing below the platform.
 const char* const ShaderManager::floorClipFragmentShader = R"(
@@ -232,7 +240,7 @@ void main()
 
 // As the model program, lit from the vertex colour (merged supports carry
 // their colour per vertex) with the Shininess uniform as the exponent.
-const char* const ShaderManager::batchVertexShader = R"(
+static const std::string kBatchVertex = std::string(kLight0) + R"(
 uniform mat4 ModelTransform;
 uniform mat3 NormalTransform;
 uniform vec4 OverhangColor;
@@ -253,21 +261,13 @@ void main()
         diffuse = OverhangColor;
         ambient = OverhangColor;
     }
-    vec3 n = normalize(gl_NormalMatrix * gl_Normal);
-    vec3 l = normalize(gl_LightSource[0].position.xyz);
-    float NdotL = max(0.0, dot(n, l));
-    vec4 color = NdotL * diffuse * gl_LightSource[0].diffuse
-        + gl_LightModel.ambient * gl_Color
-        + ambient * gl_LightSource[0].ambient;
-    if (NdotL > 0.0) {
-        float nh = max(0.0, dot(n, normalize(gl_LightSource[0].halfVector.xyz)));
-        color += gl_Color * gl_LightSource[0].specular * pow(nh, Shininess);
-    }
+    vec4 color = lightVertex(diffuse, ambient, gl_Color, gl_Color, Shininess);
     gl_FrontColor = color;
     gl_BackColor = color;
     gl_Position = ftransform();
 }
 )";
+const char* const ShaderManager::batchVertexShader = kBatchVertex.c_str();
 
 const char* const ShaderManager::batchFragmentShader = kModelFragment;
 

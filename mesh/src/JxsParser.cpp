@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#include "binio/ByteReader.h"
+#include "jxs/JxsLayout.h"
+#include "jxs/JxsRle.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -12,15 +16,12 @@ namespace qvmesh {
 
 namespace {
 
-constexpr size_t kThumbDirSize = 32;
-constexpr size_t kLayerEntrySize = 80;
+constexpr size_t kThumbDirSize = jxs::thumbdir::kSize;
+constexpr size_t kLayerEntrySize = jxs::entry::kSize;
 
-uint32_t le32(const unsigned char* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+uint32_t le32(const unsigned char* p) { return binio::ByteReader(p, 4).u32(); }
 
-uint64_t le64(const unsigned char* p) { return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32; }
+uint64_t le64(const unsigned char* p) { return binio::ByteReader(p, 8).u64(); }
 
 bool fits(uint64_t offset, uint64_t size, uint64_t total) { return offset <= total && size <= total - offset; }
 
@@ -95,9 +96,10 @@ int JxsParser::parseFileHeader(JxsFileHead& head)
         std::printf("JxsParser: Fail to parse file header\n");
         return -1;
     }
-    head.thumbnailDirOffset = le32(raw + 20);
-    head.generalDataOffset = le32(raw + 24);
-    head.layerTableOffset = le32(raw + 28);
+    const binio::ByteReader r(raw, sizeof raw);
+    head.thumbnailDirOffset = r.u32At(jxs::head::kThumbDirOffset);
+    head.generalDataOffset = r.u32At(jxs::head::kGeneralOffset);
+    head.layerTableOffset = r.u32At(jxs::head::kLayerTableOffset);
     return 0;
 }
 
@@ -108,8 +110,11 @@ int JxsParser::parseThumbnail(std::vector<unsigned char>& small, std::vector<uns
     bool ok = m_stream.is_open() && readBlock(dirOffset, sizeof dir, dir);
     if (ok) {
         // Sizes are checked against the file before anything is allocated.
-        const uint32_t normalSize = le32(dir + 8), normalOffset = le32(dir + 12);
-        const uint32_t smallSize = le32(dir + 0), smallOffset = le32(dir + 4);
+        const binio::ByteReader r(dir, sizeof dir);
+        const uint32_t normalSize = r.u32At(jxs::thumbdir::kNormalSize);
+        const uint32_t normalOffset = r.u32At(jxs::thumbdir::kNormalOffset);
+        const uint32_t smallSize = r.u32At(jxs::thumbdir::kSmallSize);
+        const uint32_t smallOffset = r.u32At(jxs::thumbdir::kSmallOffset);
         if (normalSize != 0) {
             ok = fits(normalOffset, normalSize, m_fileSize);
             if (ok) {
@@ -162,28 +167,28 @@ int JxsParser::parseLayerData(std::vector<JxsLayerData>& layers, uint32_t tableO
     uint64_t total = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const unsigned char* e = table.data() + size_t(i) * kLayerEntrySize;
-        if ((le64(e + 16) != 0 && !fits(le64(e + 24), le64(e + 16), m_fileSize)) ||
-            (le64(e + 32) != 0 && !fits(le64(e + 40), le64(e + 32), m_fileSize)))
+        if ((le64(e + jxs::entry::kImageSize) != 0 && !fits(le64(e + jxs::entry::kImageOffset), le64(e + jxs::entry::kImageSize), m_fileSize)) ||
+            (le64(e + jxs::entry::kSecondSize) != 0 && !fits(le64(e + jxs::entry::kSecondOffset), le64(e + jxs::entry::kSecondSize), m_fileSize)))
             return failed();
-        total += le64(e + 16);  // each term is at most the file size: no overflow before the test
+        total += le64(e + jxs::entry::kImageSize);  // each term is at most the file size: no overflow before the test
         if (total > m_fileSize)
             return failed();
-        total += le64(e + 32);
+        total += le64(e + jxs::entry::kSecondSize);
         if (total > m_fileSize)
             return failed();
     }
     layers.assign(count, JxsLayerData());
     for (uint32_t i = 0; i < count; ++i) {
         const unsigned char* e = table.data() + size_t(i) * kLayerEntrySize;
-        const uint64_t size1 = le64(e + 16), size2 = le64(e + 32);
+        const uint64_t size1 = le64(e + jxs::entry::kImageSize), size2 = le64(e + jxs::entry::kSecondSize);
         if (size1 != 0) {
             layers[i].image.resize(static_cast<size_t>(size1));
-            if (!readBlock(le64(e + 24), size1, layers[i].image.data()))
+            if (!readBlock(le64(e + jxs::entry::kImageOffset), size1, layers[i].image.data()))
                 return failed();
         }
         if (size2 != 0) {
             layers[i].second.resize(static_cast<size_t>(size2));
-            if (!readBlock(le64(e + 40), size2, layers[i].second.data()))
+            if (!readBlock(le64(e + jxs::entry::kSecondOffset), size2, layers[i].second.data()))
                 return failed();
         }
     }
@@ -212,54 +217,32 @@ bool JxsParser::uncompressData(unsigned char* output, size_t outLen, const unsig
     zs.avail_in = static_cast<uInt>(recordLen - 4);
     if (inflateInit(&zs) != Z_OK)
         return false;
-    size_t written = 0;
+    jxs::RleExpander expander(output, outLen);
     uint64_t inflated = 0;
-    size_t carry = 0;  // a pair's first byte left from the previous chunk
     bool ok = true;
     int zrc = Z_OK;
     while (ok && zrc != Z_STREAM_END) {
-        zs.next_out = buffer.data() + carry;
-        zs.avail_out = static_cast<uInt>(kChunk - carry);
+        zs.next_out = buffer.data();
+        zs.avail_out = static_cast<uInt>(kChunk);
         zrc = inflate(&zs, Z_NO_FLUSH);
         if (zrc != Z_OK && zrc != Z_STREAM_END) {
             ok = false;
             break;
         }
-        const size_t have = kChunk - carry - zs.avail_out;
+        const size_t have = kChunk - zs.avail_out;
         inflated += have;
         if (inflated > rleLen) {
             ok = false;  // more data than the record announced
             break;
         }
-        const size_t end = carry + have;
-        const unsigned char* p = buffer.data();
-        size_t i = 0;
-        for (; i + 1 < end; i += 2) {
-            const size_t run = size_t(p[i + 1]) + 1;
-            const size_t room = outLen - written;
-            if (run > room) {
-                ok = false;
-                break;
-            }
-            if (run <= 16 && room >= 16) {
-                // Short runs dominate detailed layers: one fixed 16-byte
-                // store, of which the next pairs overwrite what lies beyond.
-                std::memset(output + written, p[i], 16);
-            } else {
-                std::memset(output + written, p[i], run);
-            }
-            written += run;
-        }
-        carry = end - i;
-        if (carry)
-            buffer[0] = p[i];
-        if (have == 0 && zrc != Z_STREAM_END && zs.avail_in == 0) {
+        ok = expander.feed(buffer.data(), have);
+        if (ok && have == 0 && zrc != Z_STREAM_END && zs.avail_in == 0) {
             ok = false;  // truncated stream
             break;
         }
     }
     inflateEnd(&zs);
-    return ok && written == outLen;
+    return ok && expander.written() == outLen;
 }
 
 void JxsParser::destroy()

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "jxs/JxsLayout.h"
+
 namespace qvmesh {
 
 // The 112-byte file header; only its three block offsets are used.
 struct JxsFileHead {
-    static constexpr size_t kSize = 112;
+    static constexpr size_t kSize = jxs::head::kSize;
     uint32_t thumbnailDirOffset = 0;  // @20
     uint32_t generalDataOffset = 0;   // @24
     uint32_t layerTableOffset = 0;    // @28
@@ -18,24 +20,24 @@ struct JxsFileHead {
 
 // The 436-byte general data block, kept as raw bytes in the file's layout.
 struct JxsGeneralData {
-    static constexpr size_t kSize = 436;
+    static constexpr size_t kSize = jxs::general::kSize;
     unsigned char bytes[kSize] = {};
 
     uint16_t u16At(size_t offset) const;
     uint32_t u32At(size_t offset) const;
     float f32At(size_t offset) const;
 
-    uint32_t imageWidth() const { return u32At(0); }
-    uint32_t imageHeight() const { return u32At(4); }
-    float sizeX() const { return f32At(32); }
-    float sizeY() const { return f32At(36); }
-    float sizeZ() const { return f32At(40); }
-    float layerHeight() const { return f32At(336); }
-    uint16_t bottomExposure100() const { return u16At(344); }  // hundredths of a second
-    uint32_t bottomLayerCount() const { return u32At(348); }
-    uint32_t transitionLayerCount() const { return u32At(352); }
-    uint32_t layerCount() const { return u32At(356); }
-    uint16_t normalExposure100() const { return u16At(404); }
+    uint32_t imageWidth() const { return u32At(jxs::general::kWidth); }
+    uint32_t imageHeight() const { return u32At(jxs::general::kHeight); }
+    float sizeX() const { return f32At(jxs::general::kPlatformSize); }
+    float sizeY() const { return f32At(jxs::general::kPlatformSize + 4); }
+    float sizeZ() const { return f32At(jxs::general::kPlatformSize + 8); }
+    float layerHeight() const { return f32At(jxs::general::kLayerHeight); }
+    uint16_t bottomExposure100() const { return u16At(jxs::general::kAttachTime); }  // hundredths of a second
+    uint32_t bottomLayerCount() const { return u32At(jxs::general::kAttachLayerCnt); }
+    uint32_t transitionLayerCount() const { return u32At(jxs::general::kGradualLayerCnt); }
+    uint32_t layerCount() const { return u32At(jxs::general::kLayerCount); }
+    uint16_t normalExposure100() const { return u16At(jxs::general::kBaseTime); }
 };
 
 struct JxsLayerData {

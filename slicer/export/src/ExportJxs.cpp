@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "binio/ByteWriter.h"
+#include "jxs/JxsLayout.h"
 #include "qvslicer/OptData.h"
 #include "qvslicer/OrderedLayerPipeline.h"
 #include "qvslicer/Polygon.h"
@@ -184,20 +186,17 @@ void ExportJxs::do_export(slice_data_t& data)
         throw std::runtime_error("thumbnail file too large");
 
     // File header and thumbnail directory.
+    binio::ByteWriter head;
+    head.bytes(jxs::head::kMagic, sizeof jxs::head::kMagic).zeros(jxs::thumbdir::kDataStart - sizeof jxs::head::kMagic);
+    head.patchU32(jxs::head::kThumbDirOffset, static_cast<uint32_t>(jxs::thumbdir::kPos));
+    head.patchU32(jxs::head::kGeneralOffset, static_cast<uint32_t>(generalPos));
+    head.patchU32(jxs::head::kLayerTableOffset, static_cast<uint32_t>(tablePos));
+    head.patchU32(jxs::thumbdir::kPos + jxs::thumbdir::kSmallSize, static_cast<uint32_t>(s));
+    head.patchU32(jxs::thumbdir::kPos + jxs::thumbdir::kSmallOffset, static_cast<uint32_t>(kThumbStart));
+    head.patchU32(jxs::thumbdir::kPos + jxs::thumbdir::kNormalSize, static_cast<uint32_t>(n));
+    head.patchU32(jxs::thumbdir::kPos + jxs::thumbdir::kNormalOffset, static_cast<uint32_t>(kThumbStart + s));
     seek_out(*m_out, 0);
-    static const unsigned char kMagic[8] = {'Q', 'V', 0x03, 0x00, 0x00, 0x01, 0x01, 0x00};
-    m_out->write(reinterpret_cast<const char*>(kMagic), 8);
-    const std::array<char, 80> zeros{};
-    m_out->write(zeros.data(), 12);
-    put_le(*m_out, static_cast<uint64_t>(kHeaderSize), 4);
-    put_le(*m_out, static_cast<uint64_t>(generalPos), 4);
-    put_le(*m_out, static_cast<uint64_t>(tablePos), 4);
-    m_out->write(zeros.data(), 80);
-    put_le(*m_out, static_cast<uint64_t>(s), 4);
-    put_le(*m_out, static_cast<uint64_t>(kThumbStart), 4);
-    put_le(*m_out, static_cast<uint64_t>(n), 4);
-    put_le(*m_out, static_cast<uint64_t>(kThumbStart + s), 4);
-    m_out->write(zeros.data(), 16);
+    m_out->write(reinterpret_cast<const char*>(head.buffer().data()), static_cast<std::streamsize>(head.size()));
 
     GeneralData general;
     m_param.get_general_data(data, layerCnt, general);
@@ -236,14 +235,14 @@ void ExportJxs::do_export(slice_data_t& data)
     for (int i = 0; i < layerCnt; ++i) {
         const int64_t special = specialSize[static_cast<size_t>(i)];
         const int64_t image = imageSize[static_cast<size_t>(i)];
-        put_le(*m_out, static_cast<uint64_t>(i), 8);
-        put_le(*m_out, static_cast<uint64_t>(special != 0 ? p : 0), 8);
-        put_le(*m_out, static_cast<uint64_t>(image), 8);
-        put_le(*m_out, static_cast<uint64_t>(p + special), 8);
-        put_le(*m_out, 0, 8);
-        put_le(*m_out, 0, 8);
-        put_le(*m_out, m_param.get_jxs_layer_print_mode(i), 2);
-        m_out->write(zeros.data(), 30);
+        binio::ByteWriter e;
+        e.zeros(jxs::entry::kSize);
+        e.patchU64(jxs::entry::kIndex, static_cast<uint64_t>(i));
+        e.patchU64(jxs::entry::kSpecialOffset, static_cast<uint64_t>(special != 0 ? p : 0));
+        e.patchU64(jxs::entry::kImageSize, static_cast<uint64_t>(image));
+        e.patchU64(jxs::entry::kImageOffset, static_cast<uint64_t>(p + special));
+        e.patchU16(jxs::entry::kPrintMode, m_param.get_jxs_layer_print_mode(i));
+        m_out->write(reinterpret_cast<const char*>(e.buffer().data()), static_cast<std::streamsize>(e.size()));
         p += special + image;
     }
 

@@ -84,11 +84,11 @@ void set_loop_record(SpecialLayerBaseData& rec, const config_clip_param_dlp_loop
 {
     const std::array<float, 8> lift = loop_lift_values(loop);
     for (size_t i = 0; i < lift.size(); ++i)
-        rec.setU16(SpecialLayerBaseData::kMotion + 2 * i, jxs_r100(lift[i]));
-    rec.setU16(SpecialLayerBaseData::kTime, jxs_r100(loop.time));
-    rec.setU16(SpecialLayerBaseData::kLight, jxs_r10(loop.lightIntensity));
-    rec.setU16(SpecialLayerBaseData::kLightOnDelay, jxs_r100(loop.lightOnDelay));
-    rec.setU16(SpecialLayerBaseData::kLightOffDelay, jxs_r100(loop.lightOffDelay));
+        rec.setU16(jxs::special::kMotion + 2 * i, jxs_r100(lift[i]));
+    rec.setU16(jxs::special::kTime, jxs_r100(loop.time));
+    rec.setU16(jxs::special::kLight, jxs_r10(loop.lightIntensity));
+    rec.setU16(jxs::special::kLightOnDelay, jxs_r100(loop.lightOnDelay));
+    rec.setU16(jxs::special::kLightOffDelay, jxs_r100(loop.lightOffDelay));
 }
 
 } // namespace
@@ -190,43 +190,43 @@ void ExportJxsParam::get_general_data(const slice_data_t& data, int layerCnt, Ge
 
     block.fill(0xFF);
     const bool flip = m_poly2img.flipXy;
-    block.setU32(GeneralData::kWidth, static_cast<uint32_t>(flip ? m_poly2img.pixelY : m_poly2img.pixelX));
-    block.setU32(GeneralData::kHeight, static_cast<uint32_t>(flip ? m_poly2img.pixelX : m_poly2img.pixelY));
+    block.setU32(jxs::general::kWidth, static_cast<uint32_t>(flip ? m_poly2img.pixelY : m_poly2img.pixelX));
+    block.setU32(jxs::general::kHeight, static_cast<uint32_t>(flip ? m_poly2img.pixelX : m_poly2img.pixelY));
     for (int i = 0; i < 3; ++i) {
-        block.setF32(GeneralData::kRangeMin + 4 * i, minv[i]);
-        block.setF32(GeneralData::kRangeMax + 4 * i, maxv[i]);
+        block.setF32(jxs::general::kRangeMin + 4 * i, minv[i]);
+        block.setF32(jxs::general::kRangeMax + 4 * i, maxv[i]);
     }
-    block.setF32(GeneralData::kPlatformSize + 0, m_poly2img.sizeX);
-    block.setF32(GeneralData::kPlatformSize + 4, m_poly2img.sizeY);
-    block.setF32(GeneralData::kPlatformSize + 8, m_poly2img.sizeZ);
-    block.setF32(GeneralData::kOne1, 1.0f);
-    block.setF32(GeneralData::kOne2, 1.0f);
+    block.setF32(jxs::general::kPlatformSize + 0, m_poly2img.sizeX);
+    block.setF32(jxs::general::kPlatformSize + 4, m_poly2img.sizeY);
+    block.setF32(jxs::general::kPlatformSize + 8, m_poly2img.sizeZ);
+    block.setF32(jxs::general::kOne1, 1.0f);
+    block.setF32(jxs::general::kOne2, 1.0f);
 
     // At most 255 bytes, NUL-padded; a name of 255 bytes or more keeps no
     // terminator in the field (the reader knows the field width).
-    block.fillRange(GeneralData::kMaterialName, GeneralData::kMaterialNameLen, 0);
-    block.setBytes(GeneralData::kMaterialName, m_materialName.data(),
-                   std::min(m_materialName.size(), GeneralData::kMaterialNameLen));
+    block.fillRange(jxs::general::kMaterialName, jxs::general::kMaterialNameLen, 0);
+    block.setBytes(jxs::general::kMaterialName, m_materialName.data(),
+                   std::min(m_materialName.size(), jxs::general::kMaterialNameLen));
 
-    block.setF32(GeneralData::kVolume, get_print_volume(data));
-    block.setU32(GeneralData::kZero312, 0);
-    block.setF32(GeneralData::kLayerHeight, m_layerHeight);
-    block.setU32(GeneralData::kLayerCount, static_cast<uint32_t>(layerCnt));
+    block.setF32(jxs::general::kVolume, get_print_volume(data));
+    block.setU32(jxs::general::kZero312, 0);
+    block.setF32(jxs::general::kLayerHeight, m_layerHeight);
+    block.setU32(jxs::general::kLayerCount, static_cast<uint32_t>(layerCnt));
 
     switch (m_printMode) {
     case PRINT_MODE_CLIP:
-        block.setU16(GeneralData::kPrintMode, m_clipInterval != 0 ? 2 : 1);
+        block.setU16(jxs::general::kPrintMode, m_clipInterval != 0 ? 2 : 1);
         get_clip_general_param(block);
         break;
     case PRINT_MODE_MIXED:
-        block.setU16(GeneralData::kPrintMode, 2);
+        block.setU16(jxs::general::kPrintMode, 2);
         break;
     case PRINT_MODE_DLP_EXT:
-        block.setU16(GeneralData::kPrintMode, 0);
+        block.setU16(jxs::general::kPrintMode, 0);
         get_dlp_ext_general_param(block);
         break;
     default:
-        block.setU16(GeneralData::kPrintMode, 0);
+        block.setU16(jxs::general::kPrintMode, 0);
         get_dlp_base_general_param(block);
         break;
     }
@@ -234,35 +234,35 @@ void ExportJxsParam::get_general_data(const slice_data_t& data, int layerCnt, Ge
 
 void ExportJxsParam::get_dlp_base_general_param(GeneralData& block) const
 {
-    block.setU16(GeneralData::kAttachTime, jxs_r100(m_dlpBase.attachTime));
-    block.setU32(GeneralData::kAttachLayerCnt, static_cast<uint32_t>(m_dlpBase.attachLayerCnt));
-    block.setU32(GeneralData::kGradualLayerCnt, static_cast<uint32_t>(m_dlpBase.gradualTimeLayerCnt));
-    block.setU16(GeneralData::kBaseTime, jxs_r100(m_dlpBase.baseTime));
+    block.setU16(jxs::general::kAttachTime, jxs_r100(m_dlpBase.attachTime));
+    block.setU32(jxs::general::kAttachLayerCnt, static_cast<uint32_t>(m_dlpBase.attachLayerCnt));
+    block.setU32(jxs::general::kGradualLayerCnt, static_cast<uint32_t>(m_dlpBase.gradualTimeLayerCnt));
+    block.setU16(jxs::general::kBaseTime, jxs_r100(m_dlpBase.baseTime));
 }
 
 void ExportJxsParam::get_dlp_ext_general_param(GeneralData& block) const
 {
-    block.setU16(GeneralData::kAttachTime, jxs_r100(m_dlpExt.attachTime));
-    block.setU16(GeneralData::kAttachLight, jxs_r10(m_dlpExt.attachLightIntensity));
-    block.setU32(GeneralData::kAttachLayerCnt, static_cast<uint32_t>(m_dlpExt.attachLayerCnt));
-    block.setU32(GeneralData::kGradualLayerCnt, 0);
+    block.setU16(jxs::general::kAttachTime, jxs_r100(m_dlpExt.attachTime));
+    block.setU16(jxs::general::kAttachLight, jxs_r10(m_dlpExt.attachLightIntensity));
+    block.setU32(jxs::general::kAttachLayerCnt, static_cast<uint32_t>(m_dlpExt.attachLayerCnt));
+    block.setU32(jxs::general::kGradualLayerCnt, 0);
     const std::array<float, 16> motion = motion_values(m_dlpMotion);
     for (size_t i = 0; i < motion.size(); ++i)
-        block.setU16(GeneralData::kMotion + 2 * i, jxs_r100(motion[i]));
-    block.setU16(GeneralData::kLightOnDelay, jxs_r100(m_dlpExt.lightOnDelay));
-    block.setU16(GeneralData::kLightOffDelay, jxs_r100(m_dlpExt.lightOffDelay));
-    block.setU16(GeneralData::kBaseTime, jxs_r100(m_dlpExt.baseTime));
-    block.setU16(GeneralData::kBaseLight, jxs_r10(m_dlpExt.baseLightIntensity));
+        block.setU16(jxs::general::kMotion + 2 * i, jxs_r100(motion[i]));
+    block.setU16(jxs::general::kLightOnDelay, jxs_r100(m_dlpExt.lightOnDelay));
+    block.setU16(jxs::general::kLightOffDelay, jxs_r100(m_dlpExt.lightOffDelay));
+    block.setU16(jxs::general::kBaseTime, jxs_r100(m_dlpExt.baseTime));
+    block.setU16(jxs::general::kBaseLight, jxs_r10(m_dlpExt.baseLightIntensity));
 }
 
 void ExportJxsParam::get_clip_general_param(GeneralData& block) const
 {
-    block.setU16(GeneralData::kAttachLiftSpeed, jxs_r100(m_clipBase.attachLiftISpeed));
-    block.setU16(GeneralData::kAttachLight, jxs_r10(m_clipBase.attachLightIntensity));
-    block.setU32(GeneralData::kAttachLayerCnt, static_cast<uint32_t>(m_clipAttach));
-    block.setU32(GeneralData::kGradualLayerCnt, 0);
-    block.setU16(GeneralData::kBaseLiftSpeed, jxs_r100(m_clipBase.baseLiftISpeed));
-    block.setU16(GeneralData::kBaseLight, jxs_r10(m_clipBase.baseLightIntensity));
+    block.setU16(jxs::general::kAttachLiftSpeed, jxs_r100(m_clipBase.attachLiftISpeed));
+    block.setU16(jxs::general::kAttachLight, jxs_r10(m_clipBase.attachLightIntensity));
+    block.setU32(jxs::general::kAttachLayerCnt, static_cast<uint32_t>(m_clipAttach));
+    block.setU32(jxs::general::kGradualLayerCnt, 0);
+    block.setU16(jxs::general::kBaseLiftSpeed, jxs_r100(m_clipBase.baseLiftISpeed));
+    block.setU16(jxs::general::kBaseLight, jxs_r10(m_clipBase.baseLightIntensity));
 }
 
 bool ExportJxsParam::get_special_layer_data(int layer, SpecialLayerBaseData& rec) const
@@ -293,9 +293,9 @@ bool ExportJxsParam::get_dlp_ext_special_param(int layer, SpecialLayerBaseData& 
         return false;
     const config_pair_t& pair = m_dlpExt.gradualTimeLayers[static_cast<size_t>(j)];
     rec.fill(0xFF);
-    rec.setF32(SpecialLayerBaseData::kLayerHeight, m_layerHeight);
-    rec.setU16(SpecialLayerBaseData::kTime, jxs_r100(pair.first));
-    rec.setU16(SpecialLayerBaseData::kLightOffDelay, jxs_r100(pair.second));
+    rec.setF32(jxs::special::kLayerHeight, m_layerHeight);
+    rec.setU16(jxs::special::kTime, jxs_r100(pair.first));
+    rec.setU16(jxs::special::kLightOffDelay, jxs_r100(pair.second));
     return true;
 }
 
@@ -308,16 +308,16 @@ bool ExportJxsParam::get_clip_special_param(int layer, SpecialLayerBaseData& rec
     if (k >= 0) {
         const config_triple_t& entry = m_clipBase.gradualTimeLayers[static_cast<size_t>(k)];
         rec.fill(0xFF);
-        rec.setF32(SpecialLayerBaseData::kLayerHeight, m_layerHeight);
-        rec.setU16(SpecialLayerBaseData::kLiftISpeed, jxs_r100(entry.third));
-        rec.setU16(SpecialLayerBaseData::kLight, clip_gradual_light(entry, m_clipLoop));
+        rec.setF32(jxs::special::kLayerHeight, m_layerHeight);
+        rec.setU16(jxs::special::kLiftISpeed, jxs_r100(entry.third));
+        rec.setU16(jxs::special::kLight, clip_gradual_light(entry, m_clipLoop));
         return true;
     }
     const int64_t t = j - total_count(m_clipCum);
     if (!is_loop_layer(t, m_clipInterval))
         return false;
     rec.fill(0xFF);
-    rec.setF32(SpecialLayerBaseData::kLayerHeight, m_layerHeight);
+    rec.setF32(jxs::special::kLayerHeight, m_layerHeight);
     set_loop_record(rec, m_clipLoop);
     return true;
 }
@@ -357,24 +357,24 @@ void ExportJxsParam::get_mixed_dlp_special_param(float z, int itemIndex, Special
     const int64_t j = static_cast<int64_t>(mixedLayerOffset(z, item)) - base.attachLayerCnt;
     const int64_t pairs = static_cast<int64_t>(base.gradualTimeLayers.size());
     if (j < 0) {
-        rec.setU16(SpecialLayerBaseData::kTime, jxs_r100(base.attachTime));
-        rec.setU16(SpecialLayerBaseData::kLight, jxs_r10(base.attachLightIntensity));
-        rec.setU16(SpecialLayerBaseData::kLightOffDelay, jxs_r100(base.lightOffDelay));
+        rec.setU16(jxs::special::kTime, jxs_r100(base.attachTime));
+        rec.setU16(jxs::special::kLight, jxs_r10(base.attachLightIntensity));
+        rec.setU16(jxs::special::kLightOffDelay, jxs_r100(base.lightOffDelay));
     } else if (j < pairs) {
         const config_pair_t& pair = base.gradualTimeLayers[static_cast<size_t>(j)];
-        rec.setU16(SpecialLayerBaseData::kTime, jxs_r100(pair.first));
-        rec.setU16(SpecialLayerBaseData::kLight, jxs_r10(base.baseLightIntensity));
-        rec.setU16(SpecialLayerBaseData::kLightOffDelay, jxs_r100(pair.second));
+        rec.setU16(jxs::special::kTime, jxs_r100(pair.first));
+        rec.setU16(jxs::special::kLight, jxs_r10(base.baseLightIntensity));
+        rec.setU16(jxs::special::kLightOffDelay, jxs_r100(pair.second));
     } else {
-        rec.setU16(SpecialLayerBaseData::kTime, jxs_r100(base.baseTime));
-        rec.setU16(SpecialLayerBaseData::kLight, jxs_r10(base.baseLightIntensity));
-        rec.setU16(SpecialLayerBaseData::kLightOffDelay, jxs_r100(base.lightOffDelay));
+        rec.setU16(jxs::special::kTime, jxs_r100(base.baseTime));
+        rec.setU16(jxs::special::kLight, jxs_r10(base.baseLightIntensity));
+        rec.setU16(jxs::special::kLightOffDelay, jxs_r100(base.lightOffDelay));
     }
-    rec.setF32(SpecialLayerBaseData::kLayerHeight, m_layerHeight);
-    rec.setU16(SpecialLayerBaseData::kLightOnDelay, jxs_r100(base.lightOnDelay));
+    rec.setF32(jxs::special::kLayerHeight, m_layerHeight);
+    rec.setU16(jxs::special::kLightOnDelay, jxs_r100(base.lightOnDelay));
     const std::array<float, 16> motion = motion_values(item.dlpMotion);
     for (size_t i = 0; i < motion.size(); ++i)
-        rec.setU16(SpecialLayerBaseData::kMotion + 2 * i, jxs_r100(motion[i]));
+        rec.setU16(jxs::special::kMotion + 2 * i, jxs_r100(motion[i]));
 }
 
 void ExportJxsParam::get_mixed_clip_special_param(float z, int itemIndex, SpecialLayerBaseData& rec) const
@@ -386,18 +386,18 @@ void ExportJxsParam::get_mixed_clip_special_param(float z, int itemIndex, Specia
     const int64_t j = static_cast<int64_t>(mixedLayerOffset(z, item)) - m_mixedAttach.at(k);
     const int64_t total = total_count(cum);
     if (j < 0) {
-        rec.setU16(SpecialLayerBaseData::kLiftISpeed, jxs_r100(item.clipBase.attachLiftISpeed));
-        rec.setU16(SpecialLayerBaseData::kLight, jxs_r10(item.clipBase.attachLightIntensity));
+        rec.setU16(jxs::special::kLiftISpeed, jxs_r100(item.clipBase.attachLiftISpeed));
+        rec.setU16(jxs::special::kLight, jxs_r10(item.clipBase.attachLightIntensity));
     } else if (j >= total) {
-        rec.setU16(SpecialLayerBaseData::kLiftISpeed, jxs_r100(item.clipBase.baseLiftISpeed));
-        rec.setU16(SpecialLayerBaseData::kLight, jxs_r10(item.clipBase.baseLightIntensity));
+        rec.setU16(jxs::special::kLiftISpeed, jxs_r100(item.clipBase.baseLiftISpeed));
+        rec.setU16(jxs::special::kLight, jxs_r10(item.clipBase.baseLightIntensity));
     } else {
         const int m = first_entry_above(cum, j);
         const config_triple_t& entry = item.clipBase.gradualTimeLayers.at(static_cast<size_t>(m));
-        rec.setU16(SpecialLayerBaseData::kLiftISpeed, jxs_r100(entry.third));
-        rec.setU16(SpecialLayerBaseData::kLight, clip_gradual_light(entry, item.clipDlpLoop));
+        rec.setU16(jxs::special::kLiftISpeed, jxs_r100(entry.third));
+        rec.setU16(jxs::special::kLight, clip_gradual_light(entry, item.clipDlpLoop));
     }
-    rec.setF32(SpecialLayerBaseData::kLayerHeight, m_layerHeight);
+    rec.setF32(jxs::special::kLayerHeight, m_layerHeight);
     if (is_loop_layer(j - total, m_mixedLoop.at(k)))
         set_loop_record(rec, item.clipDlpLoop);
 }

@@ -29,7 +29,7 @@ void check_layers(const ExportJxsParam& param, float layerHeight, const std::vec
         EXPECT_EQ(param.get_jxs_layer_print_mode(e.layer), e.printMode);
         if (!e.record)
             continue;
-        EXPECT_EQ(rec.f32(SpecialLayerBaseData::kLayerHeight), layerHeight);
+        EXPECT_EQ(rec.f32(jxs::special::kLayerHeight), layerHeight);
         for (const auto& s : e.slots)
             EXPECT_EQ(rec.u16(s.first), s.second) << "slot " << s.first;
     }
@@ -79,11 +79,11 @@ TEST(ExportJxsParam, DlpBaseHasNoRecordsAndHundredthsOfSeconds)
     GeneralData g;
     g.fill(0xFF);
     param.get_dlp_base_general_param(g);
-    EXPECT_EQ(g.u16(GeneralData::kBaseTime), 300);
-    EXPECT_EQ(g.u16(GeneralData::kAttachTime), 550);
-    EXPECT_EQ(g.u32(GeneralData::kAttachLayerCnt), 4u);
-    EXPECT_EQ(g.u32(GeneralData::kGradualLayerCnt), 8u);
-    EXPECT_EQ(g.u16(GeneralData::kAttachLight), 0xFFFF);
+    EXPECT_EQ(g.u16(jxs::general::kBaseTime), 300);
+    EXPECT_EQ(g.u16(jxs::general::kAttachTime), 550);
+    EXPECT_EQ(g.u32(jxs::general::kAttachLayerCnt), 4u);
+    EXPECT_EQ(g.u32(jxs::general::kGradualLayerCnt), 8u);
+    EXPECT_EQ(g.u16(jxs::general::kAttachLight), 0xFFFF);
     EXPECT_EQ(param.get_jxs_general_print_mode(), 0);
 }
 
@@ -109,16 +109,16 @@ TEST(ExportJxsParam, DlpExtGradualLayersCarryRecords)
     GeneralData g;
     g.fill(0xFF);
     param.get_dlp_ext_general_param(g);
-    EXPECT_EQ(g.u32(GeneralData::kGradualLayerCnt), 0u);
-    EXPECT_EQ(g.u32(GeneralData::kAttachLayerCnt), 4u);
-    EXPECT_EQ(g.u16(GeneralData::kAttachLight), 250);  // 2500 / 10
-    EXPECT_EQ(g.u16(GeneralData::kBaseLight), 200);
-    EXPECT_EQ(g.u16(GeneralData::kMotion + 0), 10);     // liftIDist 0.1
-    EXPECT_EQ(g.u16(GeneralData::kMotion + 2), 100);    // liftISpeed 1
-    EXPECT_EQ(g.u16(GeneralData::kMotion + 8), 400);    // liftIIDist 4
-    EXPECT_EQ(g.u16(GeneralData::kMotion + 30), 0);     // dropIIDec 0
-    EXPECT_EQ(g.u16(GeneralData::kLightOnDelay), 100);
-    EXPECT_EQ(g.u16(GeneralData::kAttachLiftSpeed), 0xFFFF);
+    EXPECT_EQ(g.u32(jxs::general::kGradualLayerCnt), 0u);
+    EXPECT_EQ(g.u32(jxs::general::kAttachLayerCnt), 4u);
+    EXPECT_EQ(g.u16(jxs::general::kAttachLight), 250);  // 2500 / 10
+    EXPECT_EQ(g.u16(jxs::general::kBaseLight), 200);
+    EXPECT_EQ(g.u16(jxs::general::kMotion + 0), 10);     // liftIDist 0.1
+    EXPECT_EQ(g.u16(jxs::general::kMotion + 2), 100);    // liftISpeed 1
+    EXPECT_EQ(g.u16(jxs::general::kMotion + 8), 400);    // liftIIDist 4
+    EXPECT_EQ(g.u16(jxs::general::kMotion + 30), 0);     // dropIIDec 0
+    EXPECT_EQ(g.u16(jxs::general::kLightOnDelay), 100);
+    EXPECT_EQ(g.u16(jxs::general::kAttachLiftSpeed), 0xFFFF);
 }
 
 TEST(ExportJxsParam, ClipAttachGradualAndLoopLayers)
@@ -154,14 +154,14 @@ TEST(ExportJxsParam, ClipAttachGradualAndLoopLayers)
     GeneralData g;
     g.fill(0xFF);
     param.get_clip_general_param(g);
-    EXPECT_EQ(g.u32(GeneralData::kAttachLayerCnt), 2u);
-    EXPECT_EQ(g.u32(GeneralData::kGradualLayerCnt), 0u);
-    EXPECT_EQ(g.u16(GeneralData::kAttachLiftSpeed), 100);
-    EXPECT_EQ(g.u16(GeneralData::kBaseLiftSpeed), 100);
-    EXPECT_EQ(g.u16(GeneralData::kAttachLight), 250);
-    EXPECT_EQ(g.u16(GeneralData::kBaseLight), 200);
-    EXPECT_EQ(g.u16(GeneralData::kAttachTime), 0xFFFF);
-    EXPECT_EQ(g.u16(GeneralData::kBaseTime), 0xFFFF);
+    EXPECT_EQ(g.u32(jxs::general::kAttachLayerCnt), 2u);
+    EXPECT_EQ(g.u32(jxs::general::kGradualLayerCnt), 0u);
+    EXPECT_EQ(g.u16(jxs::general::kAttachLiftSpeed), 100);
+    EXPECT_EQ(g.u16(jxs::general::kBaseLiftSpeed), 100);
+    EXPECT_EQ(g.u16(jxs::general::kAttachLight), 250);
+    EXPECT_EQ(g.u16(jxs::general::kBaseLight), 200);
+    EXPECT_EQ(g.u16(jxs::general::kAttachTime), 0xFFFF);
+    EXPECT_EQ(g.u16(jxs::general::kBaseTime), 0xFFFF);
 }
 
 TEST(ExportJxsParam, ClipWithoutLoopOnlyGradualRecords)

@@ -23,10 +23,9 @@ struct opt_data_t;
 
 class ExportJxs : public ExportBase {
 public:
-    static constexpr int64_t kHeaderSize = 112;
-    static constexpr int64_t kDirectorySize = 32;
-    static constexpr int64_t kThumbStart = kHeaderSize + kDirectorySize; // 144
-    static constexpr int64_t kTableEntrySize = 80;
+    static constexpr int64_t kHeaderSize = jxs::head::kSize;
+    static constexpr int64_t kThumbStart = jxs::thumbdir::kDataStart;
+    static constexpr int64_t kTableEntrySize = jxs::entry::kSize;
 
     explicit ExportJxs(const opt_data_t& opt);
     // Opens both thumbnails before creating the print file, so that a missing

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "jxs/JxsLayout.h"
+
 namespace qvslicer {
 
 template <std::size_t N>
@@ -76,44 +78,10 @@ private:
     std::array<uint8_t, N> m_bytes;
 };
 
-// General print block (436 bytes).
-struct GeneralData : JxsBlock<436> {
-    static constexpr std::size_t kWidth = 0;
-    static constexpr std::size_t kHeight = 4;
-    static constexpr std::size_t kRangeMin = 8;       // 3 x f32
-    static constexpr std::size_t kRangeMax = 20;      // 3 x f32
-    static constexpr std::size_t kPlatformSize = 32;  // 3 x f32
-    static constexpr std::size_t kOne1 = 44;
-    static constexpr std::size_t kOne2 = 48;
-    static constexpr std::size_t kMaterialName = 52;
-    static constexpr std::size_t kMaterialNameLen = 255;
-    static constexpr std::size_t kVolume = 308;
-    static constexpr std::size_t kZero312 = 312;
-    static constexpr std::size_t kLayerHeight = 336;
-    static constexpr std::size_t kAttachLiftSpeed = 340;
-    static constexpr std::size_t kAttachTime = 344;
-    static constexpr std::size_t kAttachLight = 346;
-    static constexpr std::size_t kAttachLayerCnt = 348;
-    static constexpr std::size_t kGradualLayerCnt = 352;
-    static constexpr std::size_t kLayerCount = 356;
-    static constexpr std::size_t kMotion = 360;       // 16 x u16
-    static constexpr std::size_t kBaseLiftSpeed = 362; // the lift I speed slot
-    static constexpr std::size_t kLightOnDelay = 392;
-    static constexpr std::size_t kLightOffDelay = 394;
-    static constexpr std::size_t kBaseTime = 404;
-    static constexpr std::size_t kBaseLight = 406;
-    static constexpr std::size_t kPrintMode = 416;
-};
+// General print block; its field offsets are jxs::general.
+struct GeneralData : JxsBlock<jxs::general::kSize> {};
 
-// Per-layer special record (60 bytes).
-struct SpecialLayerBaseData : JxsBlock<60> {
-    static constexpr std::size_t kLayerHeight = 0;
-    static constexpr std::size_t kMotion = 4;        // 16 x u16
-    static constexpr std::size_t kLiftISpeed = 6;    // motion slot 1
-    static constexpr std::size_t kTime = 36;
-    static constexpr std::size_t kLight = 38;
-    static constexpr std::size_t kLightOnDelay = 48;
-    static constexpr std::size_t kLightOffDelay = 50; // gradual intensity in dlpExt
-};
+// Per-layer special record; its field offsets are jxs::special.
+struct SpecialLayerBaseData : JxsBlock<jxs::special::kSize> {};
 
 } // namespace qvslicer

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "jxs/JxsRle.h"
+
 namespace qvslicer {
 
 // Lookup table of the quantiser for grayLevel steps (2 to 256): v becomes
@@ -15,27 +17,8 @@ std::array<uint8_t, 256> gray_level_table(int grayLevel);
 // Applies the table in place to len bytes.
 void apply_gray_table(const std::array<uint8_t, 256>& table, uint8_t* data, uint64_t len);
 
-// Streaming form of the run-length coder: runs and byte ranges added one
-// after the other code exactly like their concatenation coded at once.
-class RleCoder {
-public:
-    explicit RleCoder(std::vector<uint8_t>& out);
-    void add_run(uint8_t v, uint64_t n);
-    void add_bytes(const uint8_t* data, uint64_t len);
-    // Emits the last run, sizes out to the coded length and returns it.
-    uint64_t finish();
-
-private:
-    void flush_run();
-
-    std::vector<uint8_t>& m_out;
-    uint64_t m_used = 0;
-    uint64_t m_count = 0;
-    uint8_t m_value = 0;
-};
-
-// Run-length codes len bytes into out (resized to the coded length, which
-// never exceeds 2 x len) and returns the coded length. len 0 gives 0.
-uint64_t rle_encode(std::vector<uint8_t>& out, const uint8_t* data, uint64_t len);
+// The run-length coder of the file format.
+using jxs::RleCoder;
+using jxs::rle_encode;
 
 } // namespace qvslicer

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/SupportGenerator.h"
+#include "support/SupportMesh.h"
 
 namespace support {
 
@@ -72,6 +73,32 @@ public:
 
     std::vector<MeshTypeInfo> getSupportMeshInfo(SupportType type, const SupportData& data,
                                                  const SupportStructureParam& param);
+
+    // Render pieces (SupportGeneratorImplMesh.cpp). The type is not consulted;
+    // the process-wide template cache and the tip direction (-0, -0, -1).
+    static std::vector<MeshTypeInfo> getSupportMesh(SupportType type, const SupportData& data,
+                                                    const SupportStructureParam& param);
+    // In order: balls, top stretch, bottom stretch (bottom tips or cap),
+    // joints, middle stretches. Empty for fewer than two points or a
+    // non-finite size or point.
+    static std::vector<MeshTypeInfo> getTreeMeshInfo(const SupportMesh& cache,
+                                                     const SupportData& data,
+                                                     const SupportStructureParam& param,
+                                                     const qvmesh::Vector3& tipDirection);
+    // Adds the ball pieces and shortens the path ends; points holds two or more.
+    static void addTipSphere(const SupportMesh& cache, const SupportData& data,
+                             const SupportStructureParam& param,
+                             const qvmesh::Vector3& tipDirection,
+                             std::vector<MeshTypeInfo>& pieces,
+                             std::vector<qvmesh::Vector3>& points,
+                             std::vector<qvmesh::Vector3>& bottomContacts);
+    // Places a unit-height template on the stretch from b up to a (fromA
+    // false) or hanging from a down to b, sheared or turned.
+    static qvmesh::Matrix4 makeTransformMatrix(const qvmesh::Vector3& a, const qvmesh::Vector3& b,
+                                               bool fromA, bool shear);
+    // The diameters of a support drawn at scale s (all three read and written).
+    static void getSupportRadiusByScale(float scale, float& tipSize, float& postSize,
+                                        float& bottomTipSize);
 };
 
 } // namespace support

@@ -1,0 +1,170 @@
+// The TCP transport's handshake and line primitives against the stand-in
+// printer, faults included.
+#include "WifiFixture.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace com;
+using lumitest::StandInPrinter;
+
+namespace {
+
+using WifiTest = WifiFixture;
+
+TEST_F(WifiTest, HandshakeTakesControlAndChecksTheInformation)
+{
+    EXPECT_EQ(m_com->get_com_stat(), COM_UNKNOWN_ERROR);
+    connect();
+    EXPECT_EQ(m_com->get_com_stat(), COM_SUCCESS);
+    const std::vector<std::string> expected = {"~M601 S1", "~M115"};
+    EXPECT_EQ(m_printer.commands(), expected);
+    int t0, t0t, t1, t1t, b, bt;
+    EXPECT_EQ(m_com->get_temp(t0, t0t, t1, t1t, b, bt, 3000), COM_SUCCESS);
+    EXPECT_EQ(t0, 25);
+    EXPECT_EQ(b, 30);
+    EXPECT_EQ(m_com->disconnect(), COM_SUCCESS);
+    EXPECT_EQ(m_printer.commands().back(), "~M602");
+    EXPECT_EQ(m_com->get_com_stat(), COM_UNKNOWN_ERROR);
+    const size_t before = m_printer.commands().size();
+    EXPECT_EQ(m_com->disconnect(), COM_SUCCESS);  // closed: nothing sent
+    usleep(50000);
+    EXPECT_EQ(m_printer.commands().size(), before);
+
+    // Without control, only the information check.
+    ComWifi plain("127.0.0.1", m_printer.port(), m_dir.path(), false);
+    ASSERT_EQ(plain.connect(5000, false), COM_SUCCESS);
+    EXPECT_EQ(m_printer.commands().back(), "~M115");
+}
+
+TEST_F(WifiTest, HandshakeFailuresCloseTheSocketWithExecuteFailure)
+{
+    struct Case {
+        const char* name;
+        void (*set)(StandInPrinter::Faults&);
+    };
+    const Case cases[] = {
+        {"control refused", [](StandInPrinter::Faults& f) { f.controlRefused = true; }},
+        {"information refused", [](StandInPrinter::Faults& f) { f.infoRefused = true; }},
+        {"echo without period", [](StandInPrinter::Faults& f) { f.echoWithoutPeriod = true; }},
+        {"garbage", [](StandInPrinter::Faults& f) { f.garbage = true; }},
+        {"silent", [](StandInPrinter::Faults& f) { f.silent = true; }},
+    };
+    for (const Case& c : cases) {
+        StandInPrinter::Faults faults;
+        c.set(faults);
+        m_printer.setFaults(faults);
+        ComWifi com("127.0.0.1", m_printer.port(), m_dir.path(), false);
+        const long long begin = get_steady_time();
+        EXPECT_EQ(com.connect(5000, true), COM_EXECUTE_FAILURE) << c.name;
+        EXPECT_EQ(com.get_com_stat(), COM_UNKNOWN_ERROR) << c.name;
+        EXPECT_LT(get_steady_time() - begin, 4000) << c.name;
+    }
+}
+
+TEST_F(WifiTest, AddressesAreUsedAsWrittenAndRefusalsTimeOutOrFail)
+{
+    for (const char* address : {"localhost", "printer.local", "", "127.0.0.1 ", "1.2.3"}) {
+        ComWifi com(address, m_printer.port(), m_dir.path(), false);
+        EXPECT_EQ(com.connect(5000, true), COM_CONNECT_FAILURE) << address;
+        EXPECT_EQ(m_printer.connections(), 0);
+    }
+    const uint16_t port = m_printer.port();
+    m_printer.stop();
+    ComWifi com("127.0.0.1", port, m_dir.path(), false);
+    EXPECT_EQ(com.connect(1000, true), COM_TIMEOUT);
+    EXPECT_EQ(com.get_com_stat(), COM_UNKNOWN_ERROR);
+    int written = 0;
+    EXPECT_EQ(com.com_write("x", 1, written, 100), COM_UNKNOWN_ERROR);
+    char line[128];
+    EXPECT_EQ(com.com_readline(line, sizeof line, written, 100), COM_UNKNOWN_ERROR);
+    EXPECT_EQ(com.com_clear_buffer(100), COM_UNKNOWN_ERROR);
+    EXPECT_EQ(com.com_read(line, sizeof line, written, 100), COM_UNKNOWN_ERROR);
+}
+
+TEST_F(WifiTest, ReplyFaultsGiveTheirCodes)
+{
+    connect();
+    StandInPrinter::Faults faults;
+
+    faults.splitReplies = true;  // first byte alone, the rest later: delivered whole
+    m_printer.setFaults(faults);
+    EXPECT_EQ(m_com->pause_print(3000), COM_SUCCESS);
+
+    faults = {};
+    faults.statusWithoutF = true;
+    m_printer.setFaults(faults);
+    int xe, ye, ze, s, l, j, f;
+    std::string status, mode;
+    EXPECT_EQ(m_com->get_machine_status(xe, ye, ze, status, mode, s, l, j, f, 3000), COM_UNKNOWN_ERROR);
+    // The rest of that reply stays buffered: the next line read is the "ok".
+    char line[128];
+    int length = 0;
+    ASSERT_EQ(m_com->com_readline(line, sizeof line, length, 1000), COM_SUCCESS);
+    EXPECT_STREQ(line, "ok");
+
+    faults = {};
+    faults.endlessReplies = true;
+    m_printer.setFaults(faults);
+    const long long begin = get_steady_time();
+    std::string a, b, c, d, e;
+    float x, y, z;
+    int n;
+    EXPECT_EQ(m_com->get_machine_info(a, b, c, d, x, y, z, n, e, 300), COM_TIMEOUT);
+    EXPECT_GE(get_steady_time() - begin, 300);
+    EXPECT_LT(get_steady_time() - begin, 2000);
+    // A new command ends the endless reply.
+    m_printer.setFaults({});
+    m_com->pause_print(300);
+    for (int i = 0; i < 20 && m_com->com_clear_buffer(100) == COM_SUCCESS; ++i) {
+    }
+
+    faults = {};
+    faults.silent = true;
+    m_printer.setFaults(faults);
+    const long long quiet = get_steady_time();
+    EXPECT_EQ(m_com->pause_print(200), COM_TIMEOUT);
+    EXPECT_GE(get_steady_time() - quiet, 200);
+    EXPECT_GE(count("com_readline: timeout"), 1);
+
+    // A line of 128 characters or more gives 12 and stays buffered.
+    faults = {};
+    faults.longLine = true;
+    m_printer.setFaults(faults);
+    EXPECT_EQ(m_com->pause_print(3000), COM_OVERFLOW);
+    EXPECT_EQ(m_com->pause_print(3000), COM_OVERFLOW);
+}
+
+TEST_F(WifiTest, ClearingWithNothingPendingKeepsBufferedLines)
+{
+    connect();
+    int written = 0;
+    ASSERT_EQ(m_com->com_write("~M105\r\n", 7, written, 1000), COM_SUCCESS);
+    char line[128];
+    int length = 0;
+    ASSERT_EQ(m_com->com_readline(line, sizeof line, length, 1000), COM_SUCCESS);
+    EXPECT_STREQ(line, "CMD M105 Received.");
+    usleep(50000);
+    EXPECT_EQ(m_com->com_clear_buffer(100), COM_TIMEOUT);
+    ASSERT_EQ(m_com->com_readline(line, sizeof line, length, 1000), COM_SUCCESS);
+    EXPECT_STREQ(line, "T0:25/0 T1:0/0 B:30/0");
+    EXPECT_GE(count("com_clear_buffer: timeout"), 1);
+}
+
+TEST_F(WifiTest, ClosedConnectionIsReportedAsDisconnected)
+{
+    connect();
+    m_printer.stop();  // closes the printer's side
+    usleep(50000);
+    const long long begin = get_steady_time();
+    int t0, t0t, t1, t1t, b, bt;
+    com_errno rc = m_com->get_temp(t0, t0t, t1, t1t, b, bt, 3000);
+    EXPECT_TRUE(rc == COM_DISCONNECTED || rc == COM_UNKNOWN_ERROR) << rc;
+    EXPECT_LT(get_steady_time() - begin, 1000);
+    // Every later command fails at once as well, without spinning.
+    rc = m_com->get_temp(t0, t0t, t1, t1t, b, bt, 3000);
+    EXPECT_TRUE(rc == COM_DISCONNECTED || rc == COM_UNKNOWN_ERROR) << rc;
+    EXPECT_LT(get_steady_time() - begin, 1000);
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 # usage: xvfb.sh start|stop DISPLAY STATEDIR
 #
 # The screen is 1280x1024x24 with GLX: read-back of window pixels outside the
-# screen is undefined, so every test window must fit inside it.
+# screen is undefined, so every test window must fit inside it. -noreset:
+# by default the server resets whenever its last client leaves, and a test
+# connecting at that moment loses its connection.
 #
 # start runs a private Xvfb on the first free display from DISPLAY on (a
 # display held by a live server is passed over, a stale lock of a dead one is
@@ -75,7 +77,7 @@ case "$action" in
       fi
       : > "$readyfile"
       # -displayfd writes the display number once connections are accepted.
-      Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp -displayfd 3 \
+      Xvfb ":$num" -screen 0 1280x1024x24 -noreset -nolisten tcp -displayfd 3 \
         3>"$readyfile" </dev/null >/dev/null 2>&1 &
       pid=$!
       echo "$pid" > "$pidfile"

@@ -74,4 +74,11 @@ void ColorManager::modelCurrentHeightColor(float& height, Color& color) const
     color = m_currentHeightColor;
 }
 
+void ColorManager::setModelGradualColors(const GradualLayers& layers)
+{
+    if (&layers != &m_gradualLayers)
+        m_gradualLayers = layers;
+    m_gradualTexture.upload(m_gradualLayers);
+}
+
 } // namespace graph

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/GradualLayer.h"
+#include "graph/GradualTexture.h"
 #include "graph/GraphTypes.h"
 
 namespace graph {
@@ -41,6 +43,16 @@ public:
     void setModelCurrentColorForSupport(const Color& color) { m_currentColorForSupport = color; }
     const Color& modelCurrentColorForSupport() const { return m_currentColorForSupport; }
 
+    // The variable-layer-height bands and their 1D texture for the gradual
+    // program (a current GL context is needed). Setting the bands copies them
+    // and uploads one texel per band, making the texture first when there is
+    // none or it was deleted; deleting keeps the stored name.
+    bool generateGradualTexture() { return m_gradualTexture.generate(); }
+    void deleteGradualTexture() { m_gradualTexture.remove(); }
+    void setModelGradualColors(const GradualLayers& layers);
+    const GradualLayers& gradualLayers() const { return m_gradualLayers; }
+    unsigned gradualTexture() const { return m_gradualTexture.name(); }
+
     // Read and written directly by the material manager and the renderers.
     Color cutPlaneColor{0.4f, 0.0f, 0.0f, 0.5f};
     Color cutPlanePickedColor{0.75f, 0.0f, 0.0f, 0.5f};
@@ -71,6 +83,8 @@ private:
     float m_currentHeight = FLOAT_MIN;
     Color m_currentHeightColor{0.7f, 0.0f, 0.0f, 1.0f};
     Color m_currentColorForSupport{1.0f, 1.0f, 1.0f, 1.0f};
+    GradualTexture m_gradualTexture;
+    GradualLayers m_gradualLayers;
 };
 
 } // namespace graph

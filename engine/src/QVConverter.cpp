@@ -8,7 +8,6 @@
 #include <limits>
 #include <unistd.h>
 
-#include "engine/JxgConverter.h"
 #include "engine/Utils.h"
 
 namespace engine {
@@ -34,7 +33,11 @@ qint64 sizeOf(const QString& path) { return path.isEmpty() ? 0 : QFileInfo(path)
 
 } // namespace
 
-// Defined by the kmt converter; it answers 2 until it is built.
+// Defined by the jxg and kmt converters; they answer 2 until those are built.
+int convertToJxgFile(Engine* engine, ProgressCallback cb, void* user, int from, int to,
+                     const QString& tmpPath, const SliceProfile& profile,
+                     const QString& enginePath, const QString& smallThumb,
+                     const QString& normalThumb);
 int convertToKmtFile(Engine* engine, ProgressCallback cb, void* user, int from, int to,
                      const QString& tmpPath, const SliceProfile& profile,
                      const QString& enginePath);
@@ -90,8 +93,8 @@ int QVConverter::convert(const QString& path, const QString& tmpPath, const QStr
     if (path.endsWith(QLatin1String(".svgx"), Qt::CaseInsensitive)) {
         written = writeSvgx(tmpPath, enginePath, smallThumb, normalThumb);
     } else if (path.endsWith(QLatin1String(".jxg"), Qt::CaseInsensitive)) {
-        JxgConverter jxg(m_engine, m_callback, m_user, m_from, m_to);
-        result = jxg.convertToJxg(tmpPath, profile, enginePath, smallThumb, normalThumb);
+        result = convertToJxgFile(m_engine, m_callback, m_user, m_from, m_to, tmpPath, profile,
+                                  enginePath, smallThumb, normalThumb);
     } else if (path.endsWith(QLatin1String(".kmt"), Qt::CaseInsensitive)) {
         result = convertToKmtFile(m_engine, m_callback, m_user, m_from, m_to, tmpPath, profile,
                                   enginePath);

@@ -3,8 +3,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QApplication>
-#include <QStyle>
 
 #include <algorithm>
 #include <cstdarg>
@@ -86,9 +84,4 @@ void WgtUtils::clearFocus(QWidget* w)
     w->setEnabled(false);
     w->clearFocus();
     w->setEnabled(true);
-}
-
-int WgtUtils::titleBarHeight()
-{
-    return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }

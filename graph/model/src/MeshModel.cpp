@@ -8,7 +8,7 @@
 namespace graph {
 
 MeshModel::MeshModel(const std::shared_ptr<qvmesh::Mesh>& mesh)
-    : m_mesh(mesh)
+    : m_renderMesh(mesh ? RenderMesh(mesh) : RenderMesh())
 {
     needUpdateAABB();
 }
@@ -19,7 +19,8 @@ MeshModel::MeshModel(const MeshModel& other)
     , m_steepSinValue(other.m_steepSinValue)
     , m_meshErrorState(other.m_meshErrorState)
     , m_displayMode(other.m_displayMode)
-    , m_mesh(other.m_mesh)
+    , m_renderMesh(other.m_renderMesh)
+    , m_errorEdgeList(other.m_errorEdgeList)
 {
 }
 
@@ -28,16 +29,10 @@ MeshModel::~MeshModel()
     std::printf("~Model\n");
 }
 
-void MeshModel::render(ModelRenderMode, const qvmesh::AABB&, float, float)
-{
-    // Drawn once the scene and the shaders exist; a model outside a scene
-    // draws nothing.
-}
-
 qvmesh::AABB MeshModel::aabb()
 {
     if (m_boxStale) {
-        const qvmesh::AABB box = m_mesh ? PublicFunc::calcAABB(m_mesh->vertices(),
+        const qvmesh::AABB box = getModelMesh() ? PublicFunc::calcAABB(getModelMesh()->vertices(),
                                                                fullTransformedMatrix(false))
                                         : qvmesh::AABB::invalid;
         storeBox(box);
@@ -48,7 +43,7 @@ qvmesh::AABB MeshModel::aabb()
 qvmesh::Rect MeshModel::projectionRect(const qvmesh::Matrix4& modelView, const double* projection,
                                        const int* viewport, bool)
 {
-    return PublicFunc::calcProjectRect(m_mesh, modelView * fullTransformedMatrix(false),
+    return PublicFunc::calcProjectRect(getModelMesh(), modelView * fullTransformedMatrix(false),
                                        projection, viewport);
 }
 
@@ -62,13 +57,13 @@ std::string MeshModel::name() const
 
 std::string MeshModel::pureName() const
 {
-    return m_mesh ? m_mesh->name() : std::string();
+    return getModelMesh() ? getModelMesh()->name() : std::string();
 }
 
 void MeshModel::setName(const std::string& name)
 {
-    if (m_mesh)
-        m_mesh->name() = name;
+    if (getModelMesh())
+        getModelMesh()->name() = name;
 }
 
 ModelPtr MeshModel::duplicate()
@@ -81,14 +76,34 @@ ModelPtr MeshModel::duplicate()
     }
 }
 
+bool MeshModel::isUnrenderable() const
+{
+    return m_renderMesh.isUnrenderable();
+}
+
+void MeshModel::setModelMesh(const std::shared_ptr<qvmesh::Mesh>& mesh)
+{
+    if (mesh)
+        m_renderMesh.setMesh(mesh);
+}
+
+void MeshModel::updateMesh()
+{
+    if (!getModelMesh())
+        return;
+    getModelMesh()->updateBoundingBox();
+    m_renderMesh.generateDisplayList();
+    needUpdateAABB();
+}
+
 bool MeshModel::pointPick(PickInfo& info, const qvmesh::Ray& ray, float minZ)
 {
-    if (!m_mesh)
+    if (!getModelMesh())
         return false;
     const qvmesh::Matrix4 full = fullTransformedMatrix(false);
     const qvmesh::Ray local = PublicFunc::transformRay(ray, full.inverse());
     std::vector<PickResult> hits;
-    PublicFunc::pointPick(m_mesh, local, hits);
+    PublicFunc::pointPick(getModelMesh(), local, hits);
     for (const PickResult& hit : hits) {
         const qvmesh::Vector3 scenePoint = full * hit.hitPoint;
         // Faces below the level being picked (with a small tolerance) are
@@ -98,7 +113,7 @@ bool MeshModel::pointPick(PickInfo& info, const qvmesh::Ray& ray, float minZ)
         info.model = std::static_pointer_cast<Model>(weak_from_this().lock());
         info.hitPoint = scenePoint;
         info.normal = PublicFunc::getNormalMatrix(full) * hit.faceNormal;
-        qvmesh::Triangle facet = m_mesh->getTriangle(hit.faceIndex);
+        qvmesh::Triangle facet = getModelMesh()->getTriangle(hit.faceIndex);
         facet.transform(full);
         info.facet = facet;
         info.distance = (scenePoint - ray.origin).length();
@@ -111,13 +126,13 @@ bool MeshModel::rectanglePick(const qvmesh::Vector2& corner1, const qvmesh::Vect
                               const qvmesh::Matrix4& modelView, const double* projection,
                               const int* viewport)
 {
-    return PublicFunc::rectanglePick(m_mesh, modelView * fullTransformedMatrix(false), projection,
+    return PublicFunc::rectanglePick(getModelMesh(), modelView * fullTransformedMatrix(false), projection,
                                      viewport, corner1, corner2);
 }
 
 qvmesh::Vector3 MeshModel::modelCenter()
 {
-    return m_mesh ? m_mesh->aabb().getCenter() : qvmesh::Vector3::zero;
+    return getModelMesh() ? getModelMesh()->aabb().getCenter() : qvmesh::Vector3::zero;
 }
 
 void MeshModel::showSteep(bool show)

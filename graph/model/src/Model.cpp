@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "graph/SceneLink.h"
+
 namespace graph {
 
 namespace {
@@ -37,6 +39,18 @@ Model::Model(const Model& other)
     , m_scale(other.m_scale)
     , m_extruder(other.m_extruder)
 {
+}
+
+void Model::needUpdate()
+{
+    if (m_scene && sceneLink().needRerender)
+        sceneLink().needRerender(m_scene, UpdateType(1));
+}
+
+void Model::needResave()
+{
+    if (m_scene && sceneLink().setDirty)
+        sceneLink().setDirty(m_scene, isDirty());
 }
 
 void Model::renderForImage() {}

@@ -2,7 +2,7 @@
 // PublicFunc. Projection goes through GLU, which needs no GL context.
 #include "graph/PublicFunc.h"
 
-#include <GL/glu.h>
+#include "graph/GraphGL.h"
 
 #include <algorithm>
 #include <boost/geometry/algorithms/intersects.hpp>

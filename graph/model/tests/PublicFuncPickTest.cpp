@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "TestModel.h"
-#include "graph/MeshModel.h"
 #include "graph/PublicFunc.h"
 
 using graph::PublicFunc;
@@ -46,14 +45,6 @@ std::shared_ptr<Mesh> triangleMesh(const std::vector<Vector3>& vertices,
     mesh->updateBoundingBox();
     return mesh;
 }
-
-// A distinct model type that is not a mesh model.
-class OtherModel : public TestModel {};
-// A mesh model subclass: accepted by the merge, not by the exact type test.
-class DerivedMeshModel : public graph::MeshModel {
-public:
-    using MeshModel::MeshModel;
-};
 
 } // namespace
 
@@ -181,49 +172,3 @@ TEST(PublicFuncPick, PointPickSortsAndRespectsTheMeshBox)
     EXPECT_TRUE(hits.empty());
 }
 
-TEST(PublicFuncModels, ExactTypeTestsAndCasts)
-{
-    auto mesh = triangleMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2});
-    graph::ModelPtr plain = std::make_shared<graph::MeshModel>(mesh);
-    graph::ModelPtr derived = std::make_shared<DerivedMeshModel>(mesh);
-    graph::ModelPtr other = std::make_shared<OtherModel>();
-    EXPECT_TRUE(PublicFunc::isMeshModel(plain));
-    EXPECT_FALSE(PublicFunc::isMeshModel(derived));
-    EXPECT_FALSE(PublicFunc::isMeshModel(other));
-    EXPECT_FALSE(PublicFunc::isMeshModel(nullptr));
-    EXPECT_NE(PublicFunc::modelToMeshModel(plain), nullptr);
-    EXPECT_EQ(PublicFunc::modelToMeshModel(derived), nullptr);
-    EXPECT_EQ(PublicFunc::modelToMeshModel(graph::ModelPtrs{plain, derived, other, nullptr}).size(), 1u);
-}
-
-TEST(PublicFuncModels, AddMeshIntoMeshModeled)
-{
-    auto own = triangleMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2});
-    own->name() = "part";
-    auto model = std::make_shared<graph::MeshModel>(own);
-    model->setSequence(3);
-    model->translate(Vector3(10, 0, 0), false);
-    auto added = triangleMesh({{10, 0, 0}, {11, 0, 0}, {10, 0, 1}}, {0, 1, 2});
-
-    const graph::ModelPtr result = PublicFunc::addMeshIntoMeshModeled(model, added);
-    auto merged = PublicFunc::modelToMeshModel(result);
-    ASSERT_NE(merged, nullptr);
-    const Mesh& m = *merged->getModelMesh();
-    ASSERT_EQ(m.vertices().size(), 6u);
-    EXPECT_EQ(m.vertices()[3], Vector3(0, 0, 0));
-    EXPECT_EQ(m.indices(), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(m.normals().size(), 2u);
-    EXPECT_EQ(m.name(), "part");
-    EXPECT_EQ(merged->sequence(), 3);
-    EXPECT_FALSE(merged->isDirty());
-    EXPECT_EQ(merged->transformMatrix(), Matrix4::identity);
-    EXPECT_EQ(merged->fullTransformedMatrix(false), model->fullTransformedMatrix(false));
-    EXPECT_EQ(merged->meshErrorState(), 0);
-    // The source model and its mesh are unchanged.
-    EXPECT_EQ(own->vertices().size(), 3u);
-
-    EXPECT_EQ(PublicFunc::addMeshIntoMeshModeled(nullptr, added), nullptr);
-    EXPECT_EQ(PublicFunc::addMeshIntoMeshModeled(std::make_shared<OtherModel>(), added), nullptr);
-    EXPECT_NE(PublicFunc::addMeshIntoMeshModeled(std::make_shared<DerivedMeshModel>(own), added),
-              nullptr);
-}

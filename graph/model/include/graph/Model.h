@@ -31,6 +31,10 @@ public:
     Model(const Model& other);
     ~Model() override = default;
 
+    // While in a scene: a redraw of the models, and the unsaved-changes flag.
+    void needUpdate() override;
+    void needResave() override;
+
     // Drawing. A concrete model draws itself; the base draws nothing else yet.
     virtual void render(ModelRenderMode mode, const qvmesh::AABB& clipBox, float clipA,
                         float clipB) = 0;
@@ -59,6 +63,9 @@ public:
     virtual void transform(const qvmesh::Matrix4& m);
     // Centre point in mesh coordinates.
     virtual qvmesh::Vector3 modelCenter() = 0;
+    // The OpenGL material of the model: its extruder's colour, or the
+    // highlight colours when the scene highlights picked and hovered models.
+    virtual void prepareModelColor();
 
     int32_t sequence() const { return m_sequence; }
     void setSequence(int32_t sequence) { m_sequence = sequence; }

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "graph/GraphTypes.h"
+#include "graph/PlatHole.h"
+#include "graph/RenderMode.h"
+#include "graph/ScaffoldInfo.h"
+#include "graph/UpdateType.h"
+#include "qvmesh/base/AABB.h"
+#include "qvmesh/base/Matrix4.h"
+#include "qvmesh/base/Vector2.h"
+#include "qvmesh/base/Vector3.h"
+
+namespace graph {
+
+class BaseFrame;
+class Camera;
+class Frustum;
+class Light;
+
+// 1 and 2 let picked and hovered models take their highlight colours.
+using HighlightType = int;
+
+// The one scene (graph::Singleton<Scene>::instance(), made with no camera,
+// never deleted): build volume, camera, the scene's own view rotation, the
+// models on their scaffold levels (platform first, only the top level is
+// edited) and the render mode. Invariant: every member of a level carries
+// the scene as its scene link and the level height as its base height, and
+// mesh models carry the scene's outline and overhang settings.
+class Scene {
+public:
+    // Sets the OpenGL viewport: needs a current context.
+    explicit Scene(Camera* camera = nullptr);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Creates the light, frame, camera and frustum that are missing.
+    void initialize(const qvmesh::Vector3& frameSize, const std::vector<PlatHole>& holes);
+    void destroy();
+
+    // A height of 0 or less becomes 1.
+    void setViewPort(int x, int y, int width, int height);
+    void getViewport(int* out) const;
+    void updateFrustum();
+    void setFrameSize(const qvmesh::Vector3& size);
+    void setPlatHoles(const std::vector<PlatHole>& holes);
+
+    void setCamera(Camera* camera);
+    void addFrame(BaseFrame* frame);
+    void setLight(Light* light);
+    Camera* camera() const { return m_camera; }
+    Frustum* frustum() const { return m_frustum; }
+    BaseFrame* baseFrame() const { return m_baseFrame; }
+    Light* light() const { return m_light; }
+    const qvmesh::Matrix4& sceneViewMatrix() const { return m_sceneViewMatrix; }
+    void setSceneViewMatrix(const qvmesh::Matrix4& m) { m_sceneViewMatrix = m; }
+    int projectionMode() const { return m_projectionMode; }
+
+    // Models. The one-argument forms work on the top level; the level form
+    // appends, the indexed form inserts before index (clamped to the end),
+    // so an undone deletion puts a model back where it was.
+    void addModel(const ModelPtr& model);
+    void addModel(ScaffoldInfo& level, const ModelPtr& model);
+    void addModel(ScaffoldInfo& level, const ModelPtr& model, size_t index);
+    void removeModel(const ModelPtr& model);
+    void removeModel(ScaffoldInfo& level, const ModelPtr& model);
+    void clearModel();
+    // The top level's models, or those of all levels in level order.
+    ModelPtrs getModel(bool topOnly) const;
+
+    // Scaffold levels.
+    float topScaffoldHeight() const;
+    void addScaffold(const ScaffoldInfo& level, int index);
+    ScaffoldInfo removeScaffold(int index);
+    void resetScaffold(const std::vector<ScaffoldInfo>& levels);
+    void mergeScaffold(const std::vector<ScaffoldInfo>& levels);
+    // Leaves no level at all; the next addModel makes the platform level.
+    void clearScaffolds();
+    const std::vector<ScaffoldInfo>& scaffolds() const { return m_levels; }
+    std::vector<ScaffoldInfo>& scaffolds() { return m_levels; }
+
+    // Unsaved changes: the scene's flag or any dirty model.
+    void setDirty(bool dirty);
+    bool isDirty() const;
+
+    // Display switches.
+    void showOutline(bool show);
+    bool isOutlineShown() const { return m_showOutline; }
+    void showSteep(bool show);
+    bool isSteepShown() const { return m_showSteep; }
+    void setSteepAngle(float degrees);
+    float steepAngle() const { return m_steepAngle; }
+    float steepSinValue() const;
+    void enableHighlight(bool enable);
+    void setHighlightType(HighlightType type);
+    HighlightType highlightType() const { return m_highlightType; }
+    void showVisualSlice(bool show);
+    bool isVisualSliceShown() const { return m_showVisualSlice; }
+    void setGradualColorFlag(bool flag) { m_gradualColor = flag; }
+    bool gradualColorFlag() const { return m_gradualColor; }
+    void setUpperClipPlane(float value) { m_upperClip = value; }
+    float upperClipPlane() const { return m_upperClip; }
+    void setLowerClipPlane(float value) { m_lowerClip = value; }
+    float lowerClipPlane() const { return m_lowerClip; }
+    void setClipHeight(float height) { m_clipHeight = height; }
+    float clipHeight() const { return m_clipHeight; }
+    void setScaleFactor(float factor) { m_scaleFactor = factor; }
+    float scaleFactor() const { return m_scaleFactor; }
+
+    // Render mode and the pending redraw.
+    void setRenderMode(const RenderMode& mode, bool perModeStack);
+    RenderMode renderMode() const { return m_renderMode; }
+    bool perModeStackFlag() const { return m_perModeStack; }
+    // Stores the kind (3 becomes 1 in model editing) and returns it.
+    UpdateType needRerender(const UpdateType& kind);
+    UpdateType updateType() const { return m_updateType; }
+    void resetUpdateType() { m_updateType = UpdateType(0); }
+
+    // Boxes and frame checks.
+    qvmesh::AABB getBoundingBox(bool withSupports, bool topOnly, bool withoutFreeSupports) const;
+    bool isPointInFrame(const qvmesh::Vector2& point) const;
+    bool isAABBInFrame(const qvmesh::AABB& box) const;
+    bool isModelInFrame(const ModelPtrs& models) const;
+    bool isModelOnPlatform(const ModelPtrs& models) const;
+
+    // Model numbering among equal names; safe from the loading thread.
+    void setModelFileInfo(const ModelPtr& model, std::string name, int sequence);
+    void initFileNameChecker();
+    void clearFileNameChecker();
+
+private:
+    // Scene link, base height and mesh-model settings of a level member.
+    void joinLevel(const ModelPtr& model, float height);
+    void leaveScene(const ModelPtr& model);
+    void applyGlViewport();
+
+    bool m_dirty = false;
+    bool m_showOutline = false;
+    bool m_showSteep = false;
+    bool m_gradualColor = false;
+    bool m_showVisualSlice = false;
+    float m_clipHeight = -3.4028235e38f;
+    float m_steepAngle = 45.0f; // degrees
+    float m_scaleFactor = 1.0f;
+    float m_upperClip = 3.4028235e38f;
+    float m_lowerClip = -3.4028235e38f;
+    int m_viewport[4] = {0, 0, 800, 600};
+    Camera* m_camera = nullptr; // owned
+    Frustum* m_frustum = nullptr; // owned
+    BaseFrame* m_baseFrame = nullptr; // owned
+    Light* m_light = nullptr; // owned
+    int m_projectionMode = 0;
+    qvmesh::Matrix4 m_sceneViewMatrix = qvmesh::Matrix4::identity;
+    RenderMode m_renderMode;
+    HighlightType m_highlightType = 1;
+    bool m_perModeStack = true;
+    UpdateType m_updateType;
+    std::vector<ScaffoldInfo> m_levels;
+    // Highest number given per model name. The loading thread numbers the
+    // models it reads while the GUI thread may number others.
+    std::unordered_map<std::string, int> m_fileNames;
+    mutable std::mutex m_fileNamesMutex;
+};
+
+} // namespace graph

@@ -92,6 +92,8 @@ TEST_F(WgtUtilsTest, MakeFrameAndLayoutBuilders)
     EXPECT_EQ(centred->itemAt(0)->widget(), &b);
     delete centred;
 
+    EXPECT_GT(WgtUtils::titleBarHeight(), 0);
+
     // WgtUtils also offers the back-end helpers.
     EXPECT_EQ(WgtUtils::joinPath("/a", "b"), "/a/b");
 }

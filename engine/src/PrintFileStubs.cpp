@@ -7,12 +7,6 @@ namespace engine {
 
 class Engine;
 
-int convertToJxgFile(Engine*, ProgressCallback, void*, int, int, const QString&,
-                     const SliceProfile&, const QString&, const QString&, const QString&)
-{
-    return 2;
-}
-
 int convertToKmtFile(Engine*, ProgressCallback, void*, int, int, const QString&,
                      const SliceProfile&, const QString&)
 {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <unistd.h>
 
+#include "engine/JxgConverter.h"
 #include "engine/Utils.h"
 
 namespace engine {
@@ -33,11 +34,7 @@ qint64 sizeOf(const QString& path) { return path.isEmpty() ? 0 : QFileInfo(path)
 
 } // namespace
 
-// Defined by the jxg and kmt converters; they answer 2 until those are built.
-int convertToJxgFile(Engine* engine, ProgressCallback cb, void* user, int from, int to,
-                     const QString& tmpPath, const SliceProfile& profile,
-                     const QString& enginePath, const QString& smallThumb,
-                     const QString& normalThumb);
+// Defined by the kmt converter; it answers 2 until it is built.
 int convertToKmtFile(Engine* engine, ProgressCallback cb, void* user, int from, int to,
                      const QString& tmpPath, const SliceProfile& profile,
                      const QString& enginePath);
@@ -93,8 +90,8 @@ int QVConverter::convert(const QString& path, const QString& tmpPath, const QStr
     if (path.endsWith(QLatin1String(".svgx"), Qt::CaseInsensitive)) {
         written = writeSvgx(tmpPath, enginePath, smallThumb, normalThumb);
     } else if (path.endsWith(QLatin1String(".jxg"), Qt::CaseInsensitive)) {
-        result = convertToJxgFile(m_engine, m_callback, m_user, m_from, m_to, tmpPath, profile,
-                                  enginePath, smallThumb, normalThumb);
+        JxgConverter jxg(m_engine, m_callback, m_user, m_from, m_to);
+        result = jxg.convertToJxg(tmpPath, profile, enginePath, smallThumb, normalThumb);
     } else if (path.endsWith(QLatin1String(".kmt"), Qt::CaseInsensitive)) {
         result = convertToKmtFile(m_engine, m_callback, m_user, m_from, m_to, tmpPath, profile,
                                   enginePath);

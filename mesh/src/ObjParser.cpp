@@ -1,5 +1,7 @@
 #include "qvmesh/ObjParser.h"
 
+#include <cmath>
+
 #include <cstdio>
 
 #include "CNumber.h"
@@ -89,6 +91,10 @@ void ObjParser::getStatCount(std::istream& in, size_t& lines, size_t& vertices,
     in.clear();
     in.seekg(0);
 }
+
+namespace {
+bool isFiniteVertex(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+} // namespace
 
 bool ObjParser::insertVertex(std::vector<Vector3>& vertices, const char* text) const
 {
@@ -182,8 +188,14 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback cb
         const char* line = reader.buffer();
         if (line[0] == '\0' || line[1] == '\0' || line[2] == '\0')
             continue;
-        if (isStatement(line, 'v'))
-            insertVertex(mesh.vertices(), line + 1);
+        if (isStatement(line, 'v')) {
+            if (insertVertex(mesh.vertices(), line + 1) && !isFiniteVertex(mesh.vertices().back())) {
+                // NaN or infinite corners poison every later step: refuse the file.
+                std::printf("OBJ file(%s): non-finite coordinate\n", path.c_str());
+                mesh.clear();
+                return -1;
+            }
+        }
         else if (isStatement(line, 'f'))
             insertIndex(mesh.indices(), line + 1, mesh.vertices().size());
         progress.advance();

@@ -1,6 +1,7 @@
 #include "qvmesh/QVMParser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -206,6 +207,13 @@ int QVMParser::load(Mesh& mesh, const std::string& path, ProgressCallback cb, vo
     m_fileStream.close();
     if (!ok || v == 0 || i == 0)
         return -1;
+    for (const Vector3& p : mesh.vertices()) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            std::printf("qvm file(%s): non-finite coordinate\n", path.c_str());
+            mesh.clear();
+            return -1;
+        }
+    }
     for (uint32_t idx : mesh.indices()) {
         if (idx >= v) {
             std::printf("qvm file(%s): index %u out of range\n", path.c_str(), idx);

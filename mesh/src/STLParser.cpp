@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "CNumber.h"
@@ -239,6 +240,12 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback cb)
             Vector3 p;
             for (int k = 0; k < 3; ++k)
                 p[k] = cnum::parseFloat(tok[k + 1], end[k + 1]);
+            // NaN or infinite corners poison every later step: refuse the file.
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+                std::printf("STLParser: non-finite coordinate\n");
+                mesh.clear();
+                return -1;
+            }
             mesh.indices().push_back(welder.insert(p));
             progress.advance();
         } else if (equalsUpper(tok[0], end[0], "ENDSOLID")) {
@@ -293,6 +300,14 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback cb)
             return -1; // the file shrank under us
         for (size_t i = 0; i < n; ++i)
             std::memcpy(&corners[3 * i], buf.data() + i * kRecordSize + 12, 36);
+        // NaN or infinite corners poison every later step: refuse the file.
+        for (size_t i = 0; i < 3 * n; ++i) {
+            if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y) || !std::isfinite(corners[i].z)) {
+                std::printf("STLParser: non-finite coordinate\n");
+                mesh.clear();
+                return -1;
+            }
+        }
         auto& ix = mesh.indices();
         const size_t first = ix.size();
         ix.resize(first + 3 * n);

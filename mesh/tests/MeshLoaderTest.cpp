@@ -73,7 +73,9 @@ TEST_F(MeshLoaderTest, SaveMeshResults)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "File(" + path("noext") + ") Is Not STL/OBJ File!");
 
     testing::internal::CaptureStdout();
-    ASSERT_EQ(MeshLoader::saveMesh(path("out.qvm"), {{mesh, Matrix4()}}, false, nullptr, nullptr), 0);
+    // The identity: the default matrix is all zeros, which would place every
+    // corner at NaN, and the reader refuses non-finite corners.
+    ASSERT_EQ(MeshLoader::saveMesh(path("out.qvm"), {{mesh, Matrix4::identity}}, false, nullptr, nullptr), 0);
     const auto back = MeshLoader::loadMesh(path("out.qvm"), nullptr, nullptr);
     testing::internal::GetCapturedStdout();
     ASSERT_TRUE(back);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <cstring>
 
@@ -139,15 +141,29 @@ TEST(STLParser, WeldIsExact)
     ASSERT_EQ(load(path, m), 0);
     EXPECT_EQ(m.vertices().size(), 5u) << "next float and -0 stay separate";
 
-    // NaN corners are never welded. A file full of one NaN pattern must load
-    // in linear time (a hash chain of all of them would take minutes).
+}
+
+TEST(STLParser, NonFiniteCornersAreRefused)
+{
+    TempDir dir;
+    const std::string path = dir.file("n.stl");
     const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    Mesh m;
+    // A file full of one NaN pattern is refused quickly (a weld chain of all
+    // of them would take minutes).
     const std::vector<std::array<Vector3, 3>> nanFacets(
         100000, {{Vector3(nan, 0, 0), Vector3(nan, 0, 0), Vector3(nan, 0, 0)}});
     writeFile(path, binaryStl("", int32_t(nanFacets.size()), nanFacets));
-    ASSERT_EQ(load(path, m), 0);
-    EXPECT_EQ(m.vertices().size(), 300000u);
-    EXPECT_EQ(m.indices()[299999], 299999u);
+    EXPECT_EQ(load(path, m), -1);
+    EXPECT_TRUE(m.vertices().empty());
+    writeFile(path, binaryStl("", 2, {{{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)}},
+                                      {{Vector3(0, 0, 0), Vector3(0, inf, 0), Vector3(0, 1, 0)}}}));
+    EXPECT_EQ(load(path, m), -1);
+    writeFile(path, "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\n"
+                    "endloop\nendfacet\nendsolid s\n");
+    EXPECT_EQ(load(path, m), -1);
+    EXPECT_TRUE(m.indices().empty());
 }
 
 TEST(STLParser, AsciiLineRules)

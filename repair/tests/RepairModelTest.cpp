@@ -235,3 +235,19 @@ TEST(RepairRoad, NonFiniteCoordinatesFinish)
             EXPECT_LT(i, r.out.vertices.size() / 3);
     }
 }
+
+TEST(RepairRoad, FacesOnANonFiniteVertexAreDropped)
+{
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        // A closed cube plus one fin on a ninth vertex that lies nowhere.
+        _s_mesh_data in = makeCube();
+        addVertex(in, bad, 0, 0);
+        addFace(in, 0, 1, 8);
+        const Result r = repair(in);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.out.indices.size(), 36u);
+        for (uint32_t i : r.out.indices)
+            EXPECT_NE(i, 8u) << "a face still uses the non-finite vertex";
+        EXPECT_TRUE(closedAndConsistent(r.out));
+    }
+}

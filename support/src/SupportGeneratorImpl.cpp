@@ -116,12 +116,32 @@ void SupportGeneratorImpl::clearup()
     grid->cleanUp();
 }
 
+int SupportGeneratorImpl::gridCellSize(const ModelInfo& info)
+{
+    // The product of the largest X and Y, not the footprint area: kept as
+    // the engine has always chosen its cell.
+    const float p = info.aabb.max.x * info.aabb.max.y;
+    if (p > 400.0f)
+        return int(std::llround(double(0.4f) * 10000.0));
+    return 2500;
+}
+
+bool SupportGeneratorImpl::createGrid(const ModelInfo& info, const ModelSliceData& slices,
+                                      const SupportParam& param)
+{
+    SupportPolygonGrid* grid = Singleton<SupportPolygonGrid>::instance();
+    return grid->createGrid(&slices, gridCellSize(info), param);
+}
+
 int SupportGeneratorImpl::prepareForSupport(const ModelInfo& info, const SupportParam& param,
-                                            ProgressCallback, void*)
+                                            ProgressCallback callback, void* context)
 {
     if (refuseInput(param, info))
         return -1;
-    return 0;
+    ModelSliceData* slices = Singleton<ModelSliceData>::instance();
+    slices->sliceModel(info, param, callback, context, 0, 98);
+    slices->optimizeData(param, callback, context, 99, 100);
+    return createGrid(info, *slices, param) ? 0 : 2;
 }
 
 int SupportGeneratorImpl::generateSupport(std::vector<SupportStructures>& result,

@@ -3,6 +3,7 @@
 // bodies are split by road over SupportGeneratorImpl*.cpp.
 #include <vector>
 
+#include "support/ModelSliceData.h"
 #include "support/SupportGenerator.h"
 #include "support/SupportMesh.h"
 
@@ -30,6 +31,10 @@ public:
     }
 
     void clearup();
+
+    // 4000 units when max X times max Y of the scene box exceeds 400, else 2500.
+    static int gridCellSize(const ModelInfo& info);
+    bool createGrid(const ModelInfo& info, const ModelSliceData& slices, const SupportParam& param);
 
     int prepareForSupport(const ModelInfo& info, const SupportParam& param,
                           ProgressCallback callback, void* context);

@@ -60,6 +60,11 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
 private:
+    // Lets tests (and only tests, which define it) end one start of a
+    // manager and begin the next in the same process.
+    template <class U>
+    friend struct SingletonTestAccess;
+
     // The complete instance; null until its constructor has returned.
     static std::atomic<T*> s_inst;
     // The instance under construction, read only under lock().

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QApplication>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstdarg>
@@ -84,4 +86,9 @@ void WgtUtils::clearFocus(QWidget* w)
     w->setEnabled(false);
     w->clearFocus();
     w->setEnabled(true);
+}
+
+int WgtUtils::titleBarHeight()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }

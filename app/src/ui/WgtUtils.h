@@ -35,4 +35,8 @@ public:
     // Takes the focus away by disabling the widget for a moment; a null or
     // disabled widget is left alone.
     static void clearFocus(QWidget* w);
+
+    // The style's title bar height (pixels); start-up hands it to the
+    // settings with ConfigMgr::setTitleBarHeightSource before their first use.
+    static int titleBarHeight();
 };

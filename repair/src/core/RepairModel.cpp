@@ -2,6 +2,7 @@
 
 #include "qvrepair/ModelRepairData.h"
 
+#include <cmath>
 #include <cstring>
 #include <algorithm>
 
@@ -58,6 +59,38 @@ void weldIndices(const std::vector<Vector3>& positions, std::vector<uint32_t>& i
         i = first[i];
 }
 
+bool finite(const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Drops every face that uses a NaN or infinite corner (with its normal when
+// the normals are per face): such a face has no place in space, and every
+// later step (boxes, spatial hash, hole filling) would carry it along.
+void dropNonFiniteFaces(const std::vector<Vector3>& positions, std::vector<uint32_t>& indices,
+                        std::vector<Vector3>& normals)
+{
+    const size_t n = positions.size();
+    const size_t faces = indices.size() / 3;
+    const bool perFace = normals.size() == faces;
+    size_t kept = 0;
+    for (size_t f = 0; f < faces; ++f) {
+        const uint32_t* t = &indices[3 * f];
+        const bool bad = (t[0] < n && !finite(positions[t[0]])) || (t[1] < n && !finite(positions[t[1]]))
+                         || (t[2] < n && !finite(positions[t[2]]));
+        if (bad)
+            continue;
+        if (kept != f) {
+            std::copy(t, t + 3, &indices[3 * kept]);
+            if (perFace)
+                normals[kept] = normals[f];
+        }
+        ++kept;
+    }
+    if (kept == faces)
+        return;
+    indices.resize(3 * kept + indices.size() % 3);
+    if (perFace)
+        normals.resize(kept);
+}
+
 } // namespace
 
 RepairModel::RepairModel(const _s_mesh_data& data)
@@ -71,6 +104,7 @@ RepairModel::RepairModel(const _s_mesh_data& data)
         for (size_t i = 0; i + 2 < data.normals.size(); i += 3)
             repair->m_normals.emplace_back(data.normals[i], data.normals[i + 1], data.normals[i + 2]);
         repair->m_indices = data.indices;
+        dropNonFiniteFaces(repair->m_positions, repair->m_indices, repair->m_normals);
         weldIndices(repair->m_positions, repair->m_indices);
         repair->init();
         m_repairData = std::move(repair);

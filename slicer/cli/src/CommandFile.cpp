@@ -8,7 +8,11 @@ std::vector<std::string> split_command_file(const std::string& text)
     std::string token;
     bool inToken = false; // a quote starts a token even when nothing follows
     bool inQuote = false;
-    for (const char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        // A carriage return before a line end (CR LF files) is a blank.
+        if (c == '\r' && (i + 1 == text.size() || text[i + 1] == '\n'))
+            c = ' ';
         if (c == '"') {
             inQuote = !inQuote;
             inToken = true;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include <locale.h>
+#include <sys/stat.h>
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
@@ -19,6 +20,7 @@
 #include "qvslicer/CommandFile.h"
 #include "qvslicer/DiskFile.h"
 #include "qvslicer/ErrorReport.h"
+#include "qvslicer/OutputFile.h"
 
 namespace po = boost::program_options;
 
@@ -38,6 +40,12 @@ const char* const kStrayTokens = "\x7fstray-tokens";
 std::shared_ptr<IVirtualFile> disk_file(const std::string& path)
 {
     return std::make_shared<DiskFile>(path);
+}
+
+// Outputs are written beside their final name and put in place when whole.
+std::shared_ptr<IVirtualFile> output_file(const std::string& path)
+{
+    return std::make_shared<OutputFile>(path);
 }
 
 // The C library's atof rule (leading blanks skipped, the longest numeric prefix
@@ -65,6 +73,15 @@ std::vector<std::vector<std::string>> split_items(std::string value)
         out.push_back(std::move(fields));
     }
     return out;
+}
+
+// The same file on disk: device and inode after following links. A path that
+// does not exist yet cannot be the same as an input.
+bool same_file(const std::string& a, const std::string& b)
+{
+    struct stat sa, sb;
+    return !a.empty() && !b.empty() && ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0
+           && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 bool starts_with(const std::string& s, const char* prefix, std::string& rest)
@@ -133,7 +150,10 @@ std::optional<int> OptParser::parse(const char* cmdFile, opt_data_t& data)
         m_out << "can't open file " << path << std::endl;
         return -1;
     }
-    return parse(split_command_file(text), data);
+    m_commandFile = path;
+    std::optional<int> rc = parse(split_command_file(text), data);
+    m_commandFile.clear();
+    return rc;
 }
 
 std::optional<int> OptParser::parse(int argc, const char* const argv[], opt_data_t& data)
@@ -189,21 +209,53 @@ std::optional<int> OptParser::parse(const std::vector<std::string>& args, opt_da
             parse_model(value, data.models.back());
         }
         if (vm.count("svg"))
-            data.svgFile = disk_file(vm["svg"].as<std::string>());
+            data.svgFile = output_file(vm["svg"].as<std::string>());
         if (vm.count("jxs"))
-            data.jxsFile = disk_file(vm["jxs"].as<std::string>());
+            data.jxsFile = output_file(vm["jxs"].as<std::string>());
         if (vm.count("die-info"))
-            data.dieInfoFile = disk_file(vm["die-info"].as<std::string>());
+            data.dieInfoFile = output_file(vm["die-info"].as<std::string>());
         if (data.jxsFile && (!data.smallThumbFile || !data.normalThumbFile))
             fail("not specify thumbnail file.");
         if (!data.svgFile && !data.jxsFile && !data.dieInfoFile)
             fail("not specify any output.");
+        check_outputs(data);
         return std::nullopt;
     } catch (const OptExit& e) {
         return e.code;
+    } catch (const po::unknown_option& e) {
+        // Built here: the option library's own message substitutes %...%
+        // placeholders again in the user's text, which never ends for a token
+        // that holds one.
+        m_out << "unrecognised option '" << e.get_option_name() << "'" << std::endl;
+        return -1;
     } catch (...) {
         report_current_exception(m_out);
         return -1;
+    }
+}
+
+void OptParser::check_outputs(const opt_data_t& data)
+{
+    std::vector<std::string> inputs;
+    auto add = [&inputs](const std::shared_ptr<IVirtualFile>& f) {
+        if (f)
+            inputs.push_back(f->path());
+    };
+    add(data.configFile);
+    add(data.smallThumbFile);
+    add(data.normalThumbFile);
+    for (const opt_model_t& m : data.models) {
+        add(m.file);
+        add(m.nameFile);
+    }
+    if (!m_commandFile.empty())
+        inputs.push_back(m_commandFile);
+    for (const auto& out : {data.svgFile, data.jxsFile, data.dieInfoFile}) {
+        if (!out)
+            continue;
+        for (const std::string& in : inputs)
+            if (same_file(out->path(), in))
+                fail("output file is also an input: " + out->path());
     }
 }
 

@@ -21,7 +21,9 @@ TEST(CommandFileTest, SplitsLikeTheInteractiveProgramWrites)
         {"x \"unmatched  rest\n of text", {"x", "unmatched  rest\n of text"}},
         {"x \"", {"x", ""}},
         {"C:\\path\\file a\\\"b\"", {"C:\\path\\file", "a\\b"}}, // no escapes
-        {"a\r\nb", {"a\r", "b"}},                        // CR is no separator
+        {"a\r\nb", {"a", "b"}},                          // CR LF line ends
+        {"out.svg\r\n", {"out.svg"}},
+        {"a\rb", {"a\rb"}},                               // a lone CR is no separator
     };
     for (const Case& c : cases)
         EXPECT_EQ(split_command_file(c.text), c.expect) << c.text;

@@ -15,6 +15,10 @@ namespace qvslicer {
 
 namespace {
 
+// An engine configuration is a few kilobytes; anything this big is not one.
+constexpr size_t kMaxConfigFileSize = 16 * 1024 * 1024;
+
+
 using namespace fields;
 
 void clamp(float& v, FRange r)
@@ -175,7 +179,19 @@ void ConfigParser::load(const std::shared_ptr<IVirtualFile>& file, slicer_config
     {
         file->open(OPEN_READ);
         CloseGuard guard{*file};
-        std::istream in(file->rdbuf());
+        // Read in blocks up to the bound, as the command file is: a device or
+        // a pipe has no size to ask for and may never end.
+        std::string text;
+        char block[4096];
+        for (;;) {
+            const int n = file->read(block, sizeof block);
+            if (n <= 0)
+                break;
+            text.append(block, static_cast<size_t>(n));
+            if (text.size() > kMaxConfigFileSize)
+                throw std::runtime_error("configuration file too large: " + file->path());
+        }
+        std::istringstream in(text);
         in.imbue(std::locale::classic());
         boost::property_tree::ini_parser::read_ini(in, pt);
     }

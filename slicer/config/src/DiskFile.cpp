@@ -27,6 +27,12 @@ void DiskFile::open(open_mode_t mode)
     }
 }
 
+void DiskFile::adopt(FILE* file)
+{
+    close();
+    m_file = file;
+}
+
 int DiskFile::close()
 {
     if (!m_file)

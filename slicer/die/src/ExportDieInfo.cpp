@@ -1,8 +1,10 @@
 #include "qvslicer/ExportDieInfo.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +12,19 @@
 #include "qvslicer/ProgressMgr.h"
 
 namespace qvslicer {
+
+namespace {
+
+// The stage's own text, then what failed.
+std::string die_write_error(const std::string& path, int err)
+{
+    std::string text = "write die info failed! " + path;
+    if (err != 0)
+        text += std::string(": ") + std::strerror(err);
+    return text;
+}
+
+} // namespace
 
 ExportDieInfo::ExportDieInfo(const opt_data_t& opt)
     : m_file(opt.dieInfoFile)
@@ -24,8 +39,9 @@ ExportDieInfo::ExportDieInfo(const opt_data_t& opt)
 ExportDieInfo::~ExportDieInfo()
 {
     m_out.reset();
+    // Only a committed picture counts; anything else is dropped.
     if (m_file)
-        m_file->close();
+        m_file->discard();
 }
 
 void ExportDieInfo::init_vals(const slicer_config_t& config)
@@ -52,13 +68,18 @@ void ExportDieInfo::doCraft(slice_data_t& data)
             merge_volume_info(polygons, labels, volumePolygons, areas, points);
         }
     }
-    export_svg(polygons, labels);
+    try {
+        export_svg(polygons, labels);
+        m_out->flush();
+    } catch (const std::ios_base::failure&) {
+        throw std::runtime_error(die_write_error(m_file->path(), errno));
+    }
     // A write the file layer could not complete is an error, not a picture.
-    m_out->flush();
     m_out.reset();
-    VirtualFilePtr file = std::move(m_file);
-    if (file->close() != 0)
-        throw std::runtime_error("write die info failed!");
+    errno = 0;
+    if (m_file->flush() != 0 || m_file->commit() != 0)
+        throw std::runtime_error(die_write_error(m_file->path(), errno));
+    m_file.reset();
 }
 
 void ExportDieInfo::get_volume_info(const slice_data_t& data, int volume, ClipperLib::Paths& polygons,

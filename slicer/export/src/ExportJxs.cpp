@@ -1,6 +1,7 @@
 #include "qvslicer/ExportJxs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "jxs/JxsLayout.h"
 #include "qvslicer/OptData.h"
 #include "qvslicer/OrderedLayerPipeline.h"
+#include "qvslicer/OutputFile.h"
 #include "qvslicer/Polygon.h"
 #include "qvslicer/ProgressMgr.h"
 
@@ -55,10 +57,13 @@ ExportJxs::ExportJxs(VirtualFilePtr jxsFile, VirtualFilePtr smallThumb, VirtualF
 {
     if (!m_jxsFile)
         throw std::runtime_error("not specify any output.");
+    // Every check on the inputs comes before the print file is created; the
+    // file itself is opened when the export starts, after the image size check.
     try {
         m_smallIn = open_input(m_smallFile);
         m_normalIn = open_input(m_normalFile);
-        m_jxsFile->open(OPEN_WRITE);
+        check_thumb_size(*m_smallIn);
+        check_thumb_size(*m_normalIn);
     } catch (...) {
         if (m_smallIn)
             m_smallFile->close();
@@ -66,6 +71,11 @@ ExportJxs::ExportJxs(VirtualFilePtr jxsFile, VirtualFilePtr smallThumb, VirtualF
             m_normalFile->close();
         throw;
     }
+}
+
+void ExportJxs::open_output()
+{
+    m_jxsFile->open(OPEN_WRITE);
     m_out = std::make_unique<std::ostream>(m_jxsFile->rdbuf());
     m_out->exceptions(std::ios_base::failbit | std::ios_base::badbit);
 }
@@ -85,13 +95,10 @@ void ExportJxs::closeAll()
     if (m_smallFile)
         m_smallFile->close();
     if (m_jxsFile) {
-        m_jxsFile->close();
-        // A run that failed part-way leaves no half-written print file.
-        if (!m_complete) {
-            const std::string path = m_jxsFile->path();
-            if (!path.empty())
-                std::remove(path.c_str());
-        }
+        // A run that failed part-way leaves no half-written print file, and
+        // whatever stood at the final name stays as it was.
+        if (!m_complete)
+            m_jxsFile->discard();
         m_jxsFile.reset();
     }
 }
@@ -106,7 +113,7 @@ void ExportJxs::init_vals(const slicer_config_t& config)
     m_param.init_vals(config);
 }
 
-int64_t ExportJxs::write_thumb(int64_t pos, std::istream& in)
+int64_t ExportJxs::check_thumb_size(std::istream& in)
 {
     in.seekg(0, std::ios_base::end);
     const int64_t size = static_cast<int64_t>(in.tellg());
@@ -115,6 +122,14 @@ int64_t ExportJxs::write_thumb(int64_t pos, std::istream& in)
     // The directory holds u32 sizes and offsets.
     if (size < 0 || size > static_cast<int64_t>(UINT32_MAX) / 2)
         throw std::runtime_error("thumbnail file too large");
+    return size;
+}
+
+int64_t ExportJxs::write_thumb(int64_t pos, std::istream& in)
+{
+    if (!m_out)
+        open_output();
+    const int64_t size = check_thumb_size(in);
     seek_out(*m_out, pos);
     // Copied in slices, so that a large file costs no large buffer.
     std::vector<char> buf(static_cast<size_t>(std::min<int64_t>(size, int64_t(1) << 20)));
@@ -145,6 +160,8 @@ uint64_t ExportJxs::rle_compress(std::vector<uint8_t>& out, const uint8_t* data,
 
 void ExportJxs::write_record(const encoded_layer_t& rec)
 {
+    if (!m_out)
+        open_output();
     put_le(*m_out, rec.codedLen, 4);
     m_out->write(reinterpret_cast<const char*>(rec.data.data()),
                  static_cast<std::streamsize>(rec.data.size()));
@@ -162,6 +179,8 @@ int ExportJxs::write_special_layer_data(int layer)
     SpecialLayerBaseData rec;
     if (!m_param.get_special_layer_data(layer, rec))
         return 0;
+    if (!m_out)
+        open_output();
     m_out->write(reinterpret_cast<const char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
     return static_cast<int>(rec.size());
 }
@@ -170,6 +189,22 @@ void ExportJxs::do_export(slice_data_t& data)
 {
     if (m_encoders.empty())
         throw std::logic_error("ExportJxs::init_vals was not called");
+    try {
+        write_all(data);
+    } catch (const std::ios_base::failure&) {
+        throw std::runtime_error(write_error_text(m_jxsFile->path(), errno));
+    }
+    // The data must reach the disk before the run counts as a success.
+    errno = 0;
+    if (m_jxsFile->flush() != 0 || m_jxsFile->commit() != 0)
+        throw std::runtime_error(write_error_text(m_jxsFile->path(), errno));
+    m_complete = true;
+}
+
+void ExportJxs::write_all(slice_data_t& data)
+{
+    if (!m_out)
+        open_output();
     const int raftCnt = static_cast<int>(data.raftLayers.size());
     const int modelCnt = get_valid_layer_cnt(data);
     const int layerCnt = raftCnt + modelCnt;
@@ -246,11 +281,7 @@ void ExportJxs::do_export(slice_data_t& data)
         p += special + image;
     }
 
-    // The data must reach the disk before the run counts as a success.
     m_out->flush();
-    if (m_jxsFile->flush() != 0 || m_jxsFile->close() != 0)
-        throw std::runtime_error("fail to write file " + m_jxsFile->path());
-    m_complete = true;
 }
 
 } // namespace qvslicer

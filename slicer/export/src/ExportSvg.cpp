@@ -1,11 +1,13 @@
 #include "qvslicer/ExportSvg.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <locale.h>
 #include <stdexcept>
 
 #include "qvslicer/OptData.h"
+#include "qvslicer/OutputFile.h"
 #include "qvslicer/Polygon.h"
 #include "qvslicer/ProgressMgr.h"
 #include "qvslicer/SliceUtils.h"
@@ -38,8 +40,9 @@ ExportSvg::ExportSvg(VirtualFilePtr svgFile, std::string materialName)
 ExportSvg::~ExportSvg()
 {
     m_out.reset();
+    // Only a committed file counts; anything else is dropped.
     if (m_svgFile)
-        m_svgFile->close();
+        m_svgFile->discard();
 }
 
 void ExportSvg::init_vals(const slicer_config_t& config)
@@ -202,6 +205,20 @@ void ExportSvg::export_end()
 
 void ExportSvg::do_export(slice_data_t& data)
 {
+    try {
+        write_all(data);
+    } catch (const std::ios_base::failure&) {
+        throw std::runtime_error(write_error_text(m_svgFile->path(), errno));
+    }
+    // A write the C library could not complete must not count as a success.
+    errno = 0;
+    if (m_svgFile->flush() != 0 || m_svgFile->commit() != 0)
+        throw std::runtime_error(write_error_text(m_svgFile->path(), errno));
+    m_svgFile.reset();
+}
+
+void ExportSvg::write_all(slice_data_t& data)
+{
     const int modelCnt = get_valid_layer_cnt(data);
     const int raftCnt = static_cast<int>(data.raftLayers.size());
     const int total = raftCnt + modelCnt;
@@ -217,10 +234,7 @@ void ExportSvg::do_export(slice_data_t& data)
                             static_cast<float>(raftCnt + m + 1) / static_cast<float>(total));
     }
     export_end();
-    // A write the C library could not complete must not count as a success.
     m_out->flush();
-    if (m_svgFile->flush() != 0 || m_svgFile->close() != 0)
-        throw std::runtime_error("fail to write file " + m_svgFile->path());
 }
 
 } // namespace qvslicer

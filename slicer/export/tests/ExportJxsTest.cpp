@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "qvslicer/DiskFile.h"
 #include "qvslicer/ExportJxs.h"
+#include "qvslicer/OutputFile.h"
 #include "JxsTestUtil.h"
 #include "TempDir.h"
 
@@ -108,9 +110,9 @@ size_t lit_pixels(const std::vector<uint8_t>& img)
 }
 
 // Write failures after a given number of bytes.
-class FailingFile : public DiskFile {
+class FailingFile : public OutputFile {
 public:
-    FailingFile(std::string path, int64_t budget) : DiskFile(std::move(path)), m_budget(budget) {}
+    FailingFile(std::string path, int64_t budget) : OutputFile(std::move(path)), m_budget(budget) {}
     int write(const void* src, int count) override
     {
         if (m_written + count > m_budget)
@@ -238,20 +240,30 @@ TEST(ExportJxs, MissingThumbnailLeavesNoPrintFile)
     EXPECT_FALSE(std::filesystem::exists(r.jxs));
 }
 
-TEST(ExportJxs, FailedWriteRemovesPartialOutput)
+TEST(ExportJxs, FailedWriteLeavesTheOldFileAndNoPartialOutput)
 {
     qvtest::TempDir dir;
     const JxsFiles r = make_files(dir, "fail");
+    std::ofstream(r.jxs) << "old print file";
     slice_data_t data = fixture();
     {
         // Header, directory and thumbnails fit; the layer data do not.
-        ExportJxs writer(std::make_shared<FailingFile>(r.jxs, 6000), std::make_shared<DiskFile>(r.small),
-                         std::make_shared<DiskFile>(r.normal), "x");
+        auto out = std::make_shared<FailingFile>(r.jxs, 6000);
+        ExportJxs writer(out, std::make_shared<DiskFile>(r.small), std::make_shared<DiskFile>(r.normal), "x");
         writer.init_vals(data.config);
-        EXPECT_THROW(writer.do_export(data), std::exception);
-        EXPECT_TRUE(std::filesystem::exists(r.jxs));
+        try {
+            writer.do_export(data);
+            FAIL() << "expected an error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("fail to write file " + r.jxs, 0), 0u) << e.what();
+        }
+        EXPECT_FALSE(out->tempPath().empty());
     }
-    EXPECT_FALSE(std::filesystem::exists(r.jxs));
+    EXPECT_EQ(qvtest::TempDir::read(r.jxs), "old print file");
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(r.jxs).parent_path()))
+        files += e.path().filename().string().find(".tmp") != std::string::npos;
+    EXPECT_EQ(files, 0u) << "a temporary file was left behind";
 }
 
 TEST(ExportJxs, LayerImageTooLargeIsRefusedBeforeAnyImage)

@@ -20,18 +20,27 @@ NameData NameLoader::load(const VirtualFilePtr& file)
     is.exceptions(std::ios_base::failbit | std::ios_base::badbit);
     LoaderStream in(is);
 
-    char magic[8];
-    in.read(magic, sizeof magic);
-    if (std::memcmp(magic, kMagic, sizeof kMagic) != 0) throw std::runtime_error("invalid name file header!");
-    in.skip(8); // not written meaningfully
     NameData data;
-    data.m_lineHeight = loader::plainCoord(in.f32(), kBadCoord);
-    const uint32_t count = in.u32();
-    in.require(count, 8); // advance and polygon count per glyph
-    data.m_chars.resize(count);
-    for (name_char_t& glyph : data.m_chars) {
-        loadChar(in, glyph);
-        data.m_totalAdvance += glyph.advance;
+    size_t glyphs = 0;
+    try {
+        char magic[8];
+        in.read(magic, sizeof magic);
+        if (std::memcmp(magic, kMagic, sizeof kMagic) != 0) throw std::runtime_error("invalid name file header!");
+        in.skip(8); // not written meaningfully
+        data.m_lineHeight = loader::plainCoord(in.f32(), kBadCoord);
+        const uint32_t count = in.u32();
+        in.require(count, 8); // advance and polygon count per glyph
+        data.m_chars.resize(count);
+        for (name_char_t& glyph : data.m_chars) {
+            loadChar(in, glyph);
+            data.m_totalAdvance += glyph.advance;
+            ++glyphs;
+        }
+    } catch (const std::ios_base::failure&) {
+        // Name the file and where it ended instead of the bare stream error.
+        throw std::runtime_error("read name file failed: " + file->path() + ": file ends "
+                                 + (data.m_chars.empty() ? std::string("inside the header")
+                                                         : "inside glyph " + std::to_string(glyphs)));
     }
     file->close();
     return data;

@@ -40,12 +40,21 @@ SlcData SlcLoader::load(const VirtualFilePtr& file)
     LoaderStream in(is);
 
     bool mm = true;
-    readHeader(in, mm);
-    in.skip(256); // reserved block
     SlcData data;
-    readSampleTable(in, data.m_minZLevel, data.m_layerThickness);
-    slc_layer_t layer;
-    while (readLayer(in, layer)) data.m_layers.push_back(std::move(layer));
+    bool inLayers = false;
+    try {
+        readHeader(in, mm);
+        in.skip(256); // reserved block
+        readSampleTable(in, data.m_minZLevel, data.m_layerThickness);
+        inLayers = true;
+        slc_layer_t layer;
+        while (readLayer(in, layer)) data.m_layers.push_back(std::move(layer));
+    } catch (const std::ios_base::failure&) {
+        // Name the file and where it ended instead of the bare stream error.
+        throw std::runtime_error("read slc failed: " + file->path() + ": file ends inside "
+                                 + (inLayers ? "layer " + std::to_string(data.m_layers.size())
+                                             : std::string("the header")));
+    }
     file->close();
     if (!mm) convertInchToMm(data);
     checkCoordinates(data);

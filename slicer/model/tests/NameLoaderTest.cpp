@@ -67,11 +67,11 @@ TEST(NameLoaderTest, BadFilesAreRefused)
         std::string message;
     } cases[] = {
         {"magic", magic.s, "invalid name file header!"},
-        {"glyph count beyond size", glyphs.s, "stream error"},
-        {"polygon count beyond size", polys.s, "stream error"},
-        {"point count beyond size", points.s, "stream error"},
-        {"truncated", truncated.s, "stream error"},
-        {"short header", std::string("name1.0\0", 8), "stream error"},
+        {"glyph count beyond size", glyphs.s, "read name file failed: <file>: file ends inside the header"},
+        {"polygon count beyond size", polys.s, "read name file failed: <file>: file ends inside glyph 0"},
+        {"point count beyond size", points.s, "read name file failed: <file>: file ends inside glyph 0"},
+        {"truncated", truncated.s, "read name file failed: <file>: file ends inside glyph 0"},
+        {"short header", std::string("name1.0\0", 8), "read name file failed: <file>: file ends inside the header"},
         {"nan point", nanPoint.s, "invalid name file coordinate!"},
         {"advance beyond 1e6 mm", hugeAdvance.s, "invalid name file coordinate!"},
     };

@@ -81,9 +81,9 @@ TEST(QvmLoaderTest, BadFilesAreRefusedWithTheirMessages)
     }
 }
 
-TEST(QvmLoaderTest, ShortFileRaisesTheStreamError)
+TEST(QvmLoaderTest, ShortFileIsRefusedNamingTheFile)
 {
-    TempDir dir;
-    EXPECT_THROW(QvmLoader::load(dir.write("short.qvm", std::string("#Tavrelmoor100\0\0", 16))),
-                 std::ios_base::failure);
+    EXPECT_EQ(qvslicer::test::loadError([](const VirtualFilePtr& f) { QvmLoader::load(f); }, "short.qvm",
+                                        std::string("#Tavrelmoor100\0\0", 16)),
+              "read qvm failed: <file>: file ends early");
 }

@@ -30,8 +30,9 @@ public:
 
 using Bytes = lumitest::Bytes;
 
-// The text of the error `load` raises for a file of these bytes: "stream
-// error" for a failed read, "" when it loads.
+// The text of the error `load` raises for a file of these bytes, with the
+// file's path written as "<file>": "stream error" for a bare stream failure
+// (which names no file), "" when it loads.
 template <class Load>
 std::string loadError(Load load, const std::string& name, const std::string& bytes)
 {
@@ -41,7 +42,11 @@ std::string loadError(Load load, const std::string& name, const std::string& byt
     } catch (const std::ios_base::failure&) {
         return "stream error";
     } catch (const std::exception& e) {
-        return e.what();
+        std::string text = e.what();
+        const std::string path = dir.file(name);
+        for (size_t at = text.find(path); at != std::string::npos; at = text.find(path))
+            text.replace(at, path.size(), "<file>");
+        return text;
     }
     return "";
 }

@@ -42,10 +42,13 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& message);
+    // Refuses an output that is the same file as one of the run's inputs.
+    void check_outputs(const opt_data_t& data);
 
     std::ostream& m_out;
     boost::program_options::options_description m_desc;   // shown by --help
     boost::program_options::options_description m_hidden; // collects stray tokens
+    std::string m_commandFile;  // while a command file is parsed
 };
 
 } // namespace qvslicer

@@ -23,6 +23,10 @@ public:
     std::string path() const override { return m_path; }
     bool isOpen() const { return m_file != nullptr; }
 
+protected:
+    // Takes over an already open handle (closing any old one).
+    void adopt(FILE* file);
+
 private:
     std::string m_path;
     FILE* m_file = nullptr;

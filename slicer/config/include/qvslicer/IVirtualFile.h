@@ -31,6 +31,13 @@ public:
     virtual int64_t tell() = 0;
     // Where the bytes live, for error messages; empty when there is no path.
     virtual std::string path() const { return {}; }
+    // Ends a complete write: the file is closed and, for an output that is
+    // written beside its final name, put in place. 0 on success, -1 with
+    // errno set on failure.
+    virtual int commit() { return close(); }
+    // Ends a write that failed part-way: nothing of it may remain where a
+    // reader would take it for a whole file.
+    virtual void discard() { close(); }
 };
 
 using VirtualFilePtr = std::shared_ptr<IVirtualFile>;

@@ -28,11 +28,11 @@ public:
     static constexpr int64_t kTableEntrySize = jxs::entry::kSize;
 
     explicit ExportJxs(const opt_data_t& opt);
-    // Opens both thumbnails before creating the print file, so that a missing
-    // thumbnail leaves no file behind.
+    // Opens both thumbnails and checks their sizes; the print file is created
+    // only when the export starts.
     ExportJxs(VirtualFilePtr jxsFile, VirtualFilePtr smallThumb, VirtualFilePtr normalThumb,
               std::string materialName);
-    // Closes the files; a print file whose writing did not complete is removed.
+    // Closes the files; a print file whose writing did not complete is dropped.
     ~ExportJxs() override;
 
     void init_vals(const slicer_config_t& config) override;
@@ -54,6 +54,9 @@ public:
     const ExportJxsParam& param() const { return m_param; }
 
 private:
+    static int64_t check_thumb_size(std::istream& in);
+    void open_output();
+    void write_all(slice_data_t& data);
     void write_record(const encoded_layer_t& rec);
     void closeAll();
 

@@ -42,6 +42,7 @@ public:
     float volume() const { return m_volume; }
 
 private:
+    void write_all(slice_data_t& data);
     VirtualFilePtr m_svgFile;
     std::unique_ptr<std::ostream> m_out;
     std::string m_materialName;

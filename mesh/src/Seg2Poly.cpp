@@ -1,5 +1,7 @@
 #include "qvmesh/Seg2Poly.h"
 
+#include <unordered_map>
+
 #include <functional>
 
 namespace graph {
@@ -97,6 +99,13 @@ void Seg2Poly::linkPolys(const std::unordered_map<int, int>& faceSegs, const std
                          std::vector<Path>& open, std::vector<cut_poly_t>& polys)
 {
     std::vector<bool> visited(segs.size(), false);
+    // Segments by their first upper vertex: where the plane passes through a
+    // corner, consecutive segments come from faces that share only that
+    // corner, so the face neighbours do not lead on.
+    std::unordered_multimap<int, int> byStart;
+    byStart.reserve(segs.size());
+    for (size_t k = 0; k < segs.size(); ++k)
+        byStart.emplace(segs[k].upperVex[0], int(k));
     for (size_t i = 0; i < segs.size(); ++i) {
         if (visited[i])
             continue;
@@ -127,6 +136,18 @@ void Seg2Poly::linkPolys(const std::unordered_map<int, int>& faceSegs, const std
                     if (t == int(i) && makePoly(segs, path, polys)) {
                         closed = true;
                         break;
+                    }
+                }
+            }
+            if (!closed && !advanced) {
+                auto range = byStart.equal_range(segs[size_t(s)].upperVex[1]);
+                for (auto it = range.first; it != range.second && !advanced && !closed; ++it) {
+                    const int t = it->second;
+                    if (!visited[size_t(t)]) {
+                        path.push_back(t);
+                        advanced = true;
+                    } else if (t == int(i) && makePoly(segs, path, polys)) {
+                        closed = true;
                     }
                 }
             }

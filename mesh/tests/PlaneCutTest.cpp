@@ -160,7 +160,7 @@ TEST(PlaneCut, MissAndProgress)
 TEST(PlaneSplit, OnPlaneVerticesAndSegments)
 {
     // One triangle with a vertex on the plane and the others below: it goes
-    // whole to the lower piece; a zero-length segment is recorded.
+    // whole to the lower piece; a corner is no segment.
     Mesh tri;
     tri.vertices() = {{0, 0, 0}, {1, 0, -1}, {0, 1, -1}};
     tri.indices() = {0, 1, 2};
@@ -169,19 +169,107 @@ TEST(PlaneSplit, OnPlaneVerticesAndSegments)
     graph::PlaneSplit().splitMesh(tri, Vector3::zero, Vector3::unitZ, up, low, info);
     EXPECT_EQ(low.indices().size(), 3u);
     EXPECT_TRUE(up.indices().empty());
-    ASSERT_EQ(info.segs.size(), 1u);
-    EXPECT_EQ(info.segs[0].upperVex[0], info.segs[0].upperVex[1]);
+    EXPECT_TRUE(info.segs.empty());
 
-    // In the plane: upper piece, no segment. Unused vertices disappear.
-    Mesh flat;
-    flat.vertices() = {{7, 7, 7}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    flat.indices() = {1, 2, 3};
-    Mesh u2, l2;
-    graph::cut_info_t info2;
-    graph::PlaneSplit().splitMesh(flat, Vector3::zero, Vector3::unitZ, u2, l2, info2);
-    EXPECT_EQ(u2.vertices().size(), 3u);
-    EXPECT_EQ(u2.indices(), (std::vector<uint32_t>{0, 1, 2}));
-    EXPECT_TRUE(info2.segs.empty());
+    // In the plane: the piece behind the face (facing along the normal: the
+    // lower one), no segment. Unused vertices disappear.
+    for (const bool facingUp : {true, false}) {
+        Mesh flat;
+        flat.vertices() = {{7, 7, 7}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        flat.indices() = facingUp ? std::vector<uint32_t>{1, 2, 3} : std::vector<uint32_t>{1, 3, 2};
+        Mesh u2, l2;
+        graph::cut_info_t info2;
+        graph::PlaneSplit().splitMesh(flat, Vector3::zero, Vector3::unitZ, u2, l2, info2);
+        const Mesh& behind = facingUp ? l2 : u2;
+        EXPECT_EQ(behind.vertices().size(), 3u);
+        EXPECT_EQ(behind.indices().size(), 3u);
+        EXPECT_TRUE((facingUp ? u2 : l2).indices().empty());
+        EXPECT_TRUE(info2.segs.empty());
+    }
+}
+
+namespace {
+
+// A closed tube of the given ring heights, capped at both ends.
+Mesh ringedCylinder(float radius, const std::vector<float>& heights, int segments)
+{
+    Mesh m;
+    auto& v = m.vertices();
+    auto& ix = m.indices();
+    for (float z : heights)
+        for (int s = 0; s < segments; ++s) {
+            const double a = 2 * M_PI * s / segments;
+            v.emplace_back(float(radius * std::cos(a)), float(radius * std::sin(a)), z);
+        }
+    const uint32_t n = uint32_t(segments);
+    for (uint32_t r = 0; r + 1 < heights.size(); ++r)
+        for (uint32_t s = 0; s < n; ++s) {
+            const uint32_t a = r * n + s, b = r * n + (s + 1) % n, c = a + n, d = b + n;
+            ix.insert(ix.end(), {a, b, d, a, d, c});
+        }
+    const uint32_t bottom = uint32_t(v.size()), top = bottom + 1;
+    v.emplace_back(0.0f, 0.0f, heights.front());
+    v.emplace_back(0.0f, 0.0f, heights.back());
+    const uint32_t last = uint32_t(heights.size() - 1) * n;
+    for (uint32_t s = 0; s < n; ++s) {
+        ix.insert(ix.end(), {bottom, (s + 1) % n, s});
+        ix.insert(ix.end(), {top, last + s, last + (s + 1) % n});
+    }
+    m.updateBoundingBox();
+    return m;
+}
+
+} // namespace
+
+TEST(PlaneCut, ThroughCornersOnThePlane)
+{
+    const Mesh cylinder = ringedCylinder(4, {0, 2.5f, 5, 7.5f, 10}, 24);
+    const auto torus = Simple3DObject::makeTorus(10, 3, 24, 48);
+    // A height at which the torus has a ring of corners other than z = 0.
+    float ringZ = 0;
+    for (const Vector3& p : torus->vertices())
+        if (p.z > 0.5f && (ringZ == 0 || p.z < ringZ))
+            ringZ = p.z;
+    const auto cube = Simple3DObject::makeCube(10);
+    struct Case {
+        const char* what;
+        const Mesh* mesh;
+        Vector3 point, normal;
+    };
+    const Case cases[] = {
+        {"cylinder at its middle ring", &cylinder, Vector3(0, 0, 5), Vector3::unitZ},
+        {"cylinder at a ring, normal down", &cylinder, Vector3(0, 0, 2.5f), Vector3(0, 0, -1)},
+        {"cylinder through its axis corners", &cylinder, Vector3(0, 0, 0), Vector3(0, 1, 0)},
+        {"torus at its equator rings", torus.get(), Vector3(0, 0, 0), Vector3::unitZ},
+        {"torus at an upper ring", torus.get(), Vector3(0, 0, ringZ), Vector3::unitZ},
+    };
+    for (const Case& c : cases)
+        expectClosedPieces(*c.mesh, cut(*c.mesh, c.point, c.normal), c.what);
+}
+
+TEST(PlaneCut, PlaneThroughAFaceGivesTheWholeMesh)
+{
+    const auto cube = Simple3DObject::makeCube(10);
+    struct Case {
+        const char* what;
+        Vector3 point, normal;
+        bool wholeBelow;
+    };
+    const Case cases[] = {
+        {"top face", Vector3(0, 0, 10), Vector3::unitZ, true},
+        {"bottom face", Vector3(0, 0, 0), Vector3::unitZ, false},
+        {"top face, normal down", Vector3(0, 0, 10), Vector3(0, 0, -1), false},
+        {"side face", Vector3(cube->aabb().max.x, 0, 0), Vector3(1, 0, 0), true},
+    };
+    for (const Case& c : cases) {
+        const Cut r = cut(*cube, c.point, c.normal);
+        const Mesh& whole = c.wholeBelow ? r.lower : r.upper;
+        const Mesh& empty = c.wholeBelow ? r.upper : r.lower;
+        EXPECT_FALSE(empty.isValid()) << c.what;
+        EXPECT_EQ(empty.triangleCount(), 0u) << c.what;
+        EXPECT_TRUE(isClosed(whole)) << c.what;
+        EXPECT_NEAR(volume6(whole), volume6(*cube), 1e-4 * volume6(*cube)) << c.what;
+    }
 }
 
 TEST(Seg2Poly, JoiningOpenPathsByDistance)

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "qvmesh/CutTypes.h"
@@ -19,6 +20,8 @@ public:
         std::vector<qvmesh::Vector3> vertices;
         qvmesh::VertexWelder welder{vertices, 0};
         int lookup(const qvmesh::Vector3& p) { return int(welder.insert(p)); }
+        // The index of p, or -1 when p is not in the table (nothing added).
+        int find(const qvmesh::Vector3& p) const { return int(welder.find(p)); }
         size_t size() const { return vertices.size(); }
     };
 
@@ -39,12 +42,21 @@ public:
     void clear();
 
 private:
+    // addFace that also notes the input face of every lower-piece triangle.
+    void addLowerAware(std::vector<uint32_t>& indices, VertexTable& table, const qvmesh::Vector3& a,
+                       const qvmesh::Vector3& b, const qvmesh::Vector3& c, int face, int& ib, int& ic);
+    // The cut segments, from the lower piece's open edges on the plane.
+    void recordSegments();
+
     std::vector<float> m_dists;
     std::vector<uint32_t> m_upperIndices;
     std::vector<uint32_t> m_lowerIndices;
     std::unique_ptr<VertexTable> m_upperTable = std::make_unique<VertexTable>();
     std::unique_ptr<VertexTable> m_lowerTable = std::make_unique<VertexTable>();
     cut_info_t* m_info = nullptr;
+    qvmesh::Vector3 m_normal;
+    std::vector<int> m_lowerFaces;                              // input face per lower triangle
+    std::unordered_set<qvmesh::Vector3, vec3_hash_t> m_onPlane;  // cut points and vertices on the plane
 };
 
 } // namespace graph

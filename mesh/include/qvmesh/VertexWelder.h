@@ -56,6 +56,25 @@ public:
         return idx;
     }
 
+    // Index of the vertex equal to p, or -1 when there is none (a point with
+    // a NaN coordinate is never found).
+    int64_t find(const Vector3& p) const
+    {
+        if (p.x != p.x || p.y != p.y || p.z != p.z || m_slots.empty())
+            return -1;
+        uint32_t bits[3];
+        std::memcpy(bits, &p, sizeof bits);
+        for (size_t h = hash(bits) & m_mask;; h = (h + 1) & m_mask) {
+            const uint32_t s = m_slots[h];
+            if (s == kEmpty)
+                return -1;
+            uint32_t other[3];
+            std::memcpy(other, &m_vertices[s], sizeof other);
+            if (other[0] == bits[0] && other[1] == bits[1] && other[2] == bits[2])
+                return s;
+        }
+    }
+
     // Welds n points into out[0..n); the table slots are prefetched a few
     // points ahead, which hides most of the cache misses of a large table.
     void insertBatch(const Vector3* pts, size_t n, uint32_t* out)

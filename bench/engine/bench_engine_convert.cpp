@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/JxgConverter.h"
+#include "engine/KmtConverter.h"
 #include "engine/QVCaller.h"
 #include "engine/SvgParser.h"
 #include "qvmesh/QVMParser.h"
@@ -117,6 +118,30 @@ void BM_SvgToJxg(benchmark::State& state)
     state.counters["ms_per_layer"] = ms / double(state.iterations()) / double(j.layers);
 }
 BENCHMARK(BM_SvgToJxg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Expanding the jxs layers, run coding and the kmt writer.
+void BM_JxsToKmt(benchmark::State& state)
+{
+    Job& j = job();
+    if (!j.ok) {
+        state.SkipWithError("engine run failed");
+        return;
+    }
+    const QString out = j.dir.filePath("out.kmt");
+    double ms = 0;
+    for (auto _ : state) {
+        QFile::remove(out);
+        QElapsedTimer t;
+        t.start();
+        engine::KmtConverter conv(nullptr, nullptr, nullptr, 99, 100);
+        if (conv.convertToKmt(out, j.profile, j.jxs) != 0)
+            state.SkipWithError("conversion failed");
+        ms += double(t.nsecsElapsed()) / 1e6;
+    }
+    state.counters["layers"] = double(j.layers);
+    state.counters["ms_per_layer"] = ms / double(state.iterations()) / double(j.layers);
+}
+BENCHMARK(BM_JxsToKmt)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

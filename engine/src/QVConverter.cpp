@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/JxgConverter.h"
+#include "engine/KmtConverter.h"
 #include "engine/Utils.h"
 
 namespace engine {
@@ -33,11 +34,6 @@ void putU32(char* dst, uint32_t v)
 qint64 sizeOf(const QString& path) { return path.isEmpty() ? 0 : QFileInfo(path).size(); }
 
 } // namespace
-
-// Defined by the kmt converter; it answers 2 until it is built.
-int convertToKmtFile(Engine* engine, ProgressCallback cb, void* user, int from, int to,
-                     const QString& tmpPath, const SliceProfile& profile,
-                     const QString& enginePath);
 
 bool renameNoReplace(const QString& src, const QString& dst)
 {
@@ -93,14 +89,15 @@ int QVConverter::convert(const QString& path, const QString& tmpPath, const QStr
         JxgConverter jxg(m_engine, m_callback, m_user, m_from, m_to);
         result = jxg.convertToJxg(tmpPath, profile, enginePath, smallThumb, normalThumb);
     } else if (path.endsWith(QLatin1String(".kmt"), Qt::CaseInsensitive)) {
-        result = convertToKmtFile(m_engine, m_callback, m_user, m_from, m_to, tmpPath, profile,
-                                  enginePath);
+        KmtConverter kmt(m_engine, m_callback, m_user, m_from, m_to);
+        result = kmt.convertToKmt(tmpPath, profile, enginePath);
     } else {
         written = QFile::copy(enginePath, tmpPath);
     }
     if (result != 0 || !written) {
         QFile::remove(tmpPath);
-        return result != 0 ? result : 2;
+        // A converter's failure (negative) is a failed conversion; 1 is an abort.
+        return result > 0 ? result : 2;
     }
     if (!renameNoReplace(tmpPath, path)) {
         QFile::remove(tmpPath);

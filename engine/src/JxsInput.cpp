@@ -1,0 +1,114 @@
+#include "JxsInput.h"
+
+#include <QFile>
+
+#include "engine/Utils.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint64_t kHeadSize = 112;
+constexpr uint64_t kThumbDirSize = 32;
+constexpr uint64_t kEntrySize = 80;
+constexpr uint64_t kMaxPixels = uint64_t(1) << 31; // 2 GiB of 8-bit pixels
+constexpr uint64_t kMaxThumbnail = uint64_t(256) << 20;
+constexpr uint64_t kMaxBlock = uint64_t(1) << 31;
+
+uint32_t le32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+uint64_t le64(const unsigned char* p) { return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32; }
+
+} // namespace
+
+bool JxsInput::failWith(const char* error)
+{
+    m_error = error;
+    return false;
+}
+
+bool JxsInput::open(const QString& path)
+{
+    if (!Utils::openFileStream(m_stream, QFile::encodeName(path).toStdString(), true, false))
+        return false;
+    m_stream.seekg(0, std::ios::end);
+    const std::streamoff end = m_stream.tellg();
+    m_size = end > 0 ? uint64_t(end) : 0;
+    m_stream.seekg(0);
+    return m_stream.good();
+}
+
+bool JxsInput::fits(uint64_t offset, uint64_t size) const
+{
+    return offset <= m_size && size <= m_size - offset;
+}
+
+bool JxsInput::readAt(uint64_t offset, uint64_t size, unsigned char* out)
+{
+    if (!fits(offset, size))
+        return false;
+    m_stream.clear();
+    m_stream.seekg(std::streamoff(offset));
+    m_stream.read(reinterpret_cast<char*>(out), std::streamsize(size));
+    return uint64_t(m_stream.gcount()) == size;
+}
+
+bool JxsInput::readLayout()
+{
+    unsigned char head[kHeadSize];
+    if (!readAt(0, kHeadSize, head))
+        return failWith("file head cut off");
+    if (!readAt(le32(head + 24), qvmesh::JxsGeneralData::kSize, m_general.bytes))
+        return failWith("general data outside the file");
+    if (!readAt(le32(head + 20), kThumbDirSize, m_thumbDir))
+        return failWith("thumbnail directory outside the file");
+    const uint64_t width = m_general.imageWidth(), height = m_general.imageHeight();
+    const uint64_t stride = (width + 3) / 4 * 4;
+    if (width == 0 || height == 0 || stride * height > kMaxPixels)
+        return failWith("image size zero or above 2 GiB of pixels");
+    const uint64_t tableSize = uint64_t(m_general.layerCount()) * kEntrySize;
+    if (!fits(le32(head + 28), tableSize))
+        return failWith("layer table outside the file");
+    m_table.resize(size_t(tableSize));
+    if (!readAt(le32(head + 28), tableSize, m_table.data()))
+        return failWith("layer table cut off");
+    return true;
+}
+
+bool JxsInput::readThumbnail(int which, std::vector<unsigned char>& out)
+{
+    const uint64_t length = le32(m_thumbDir + 8 * which);
+    const uint64_t offset = le32(m_thumbDir + 8 * which + 4);
+    out.clear();
+    if (length == 0)
+        return true;
+    if (length > kMaxThumbnail || !fits(offset, length))
+        return failWith("thumbnail outside the file");
+    out.resize(size_t(length));
+    return readAt(offset, length, out.data()) || failWith("thumbnail cut off");
+}
+
+bool JxsInput::readLayerBlocks(uint32_t i, std::vector<unsigned char>& first,
+                               std::vector<unsigned char>& second)
+{
+    const unsigned char* e = m_table.data() + size_t(i) * kEntrySize;
+    const uint64_t lengths[2] = {le64(e + 16), le64(e + 32)};
+    const uint64_t offsets[2] = {le64(e + 24), le64(e + 40)};
+    std::vector<unsigned char>* blocks[2] = {&first, &second};
+    for (int b = 0; b < 2; ++b) {
+        blocks[b]->clear();
+        if (lengths[b] == 0)
+            continue;
+        if (lengths[b] > kMaxBlock || !fits(offsets[b], lengths[b]))
+            return failWith("layer image block outside the file");
+        blocks[b]->resize(size_t(lengths[b]));
+        if (!readAt(offsets[b], lengths[b], blocks[b]->data()))
+            return failWith("layer image block cut off");
+    }
+    return true;
+}
+
+} // namespace engine

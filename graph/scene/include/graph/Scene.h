@@ -6,14 +6,20 @@
 #include <vector>
 
 #include "graph/GraphTypes.h"
+#include "graph/ModelTypes.h"
+#include "graph/PickInfo.h"
 #include "graph/PlatHole.h"
 #include "graph/RenderMode.h"
 #include "graph/ScaffoldInfo.h"
 #include "graph/UpdateType.h"
 #include "qvmesh/base/AABB.h"
 #include "qvmesh/base/Matrix4.h"
+#include "qvmesh/base/Ray.h"
+#include "qvmesh/base/Rect.h"
 #include "qvmesh/base/Vector2.h"
 #include "qvmesh/base/Vector3.h"
+
+class QImage;
 
 namespace graph {
 
@@ -133,7 +139,90 @@ public:
     void initFileNameChecker();
     void clearFileNameChecker();
 
+
+    // One frame: opening state, the passes of the render mode, closing. A
+    // frame leaves the attribute and matrix stacks as it found them and
+    // resets the pending update.
+    void render();
+    void beginRender();
+    void endRender();
+    void initLight(const Light* light);
+    void setFrustum(Frustum* frustum);
+    void transformCamera(const Camera* camera);
+    void transform();
+    void renderScaffold(ModelRenderMode mode, const qvmesh::AABB& box);
+    void renderScaffold(const ScaffoldInfo& level, ModelRenderMode mode, const qvmesh::AABB& box,
+                        bool withHoles);
+    void renderModel(const ModelPtrs& models, float height, ModelRenderMode mode,
+                     const qvmesh::AABB& box, float upper, float lower);
+    void renderFrame();
+
+    // Matrices and conversions between window points (OpenGL window
+    // coordinates: origin bottom left, y up), world and scene coordinates.
+    // All need the camera (an assertion stops without one).
+    const qvmesh::Matrix4& getViewMatrix() const { return m_sceneViewMatrix; }
+    const qvmesh::Matrix4& getCameraViewMatrix() const;
+    void getProjection(double* out) const;
+    qvmesh::Vector3 worldToViewport(const qvmesh::Vector3& point) const;
+    qvmesh::Vector3 viewportToWorld(float x, float y, float depth) const;
+    qvmesh::Vector3 viewportToWorld(float x, float y) const;
+    qvmesh::Vector3 sceneToViewport(const qvmesh::Vector3& point) const;
+    qvmesh::Vector3 viewportToScene(float x, float y, float depth) const;
+    // Reads the depth buffer under the point: on nothing drawn, the point on
+    // the platform when it lies on it, else the scene origin's depth.
+    qvmesh::Vector3 viewportToScene(float x, float y) const;
+    float getViewportDepth(float x, float y) const;
+    // The point where the view ray meets z = height (x, y, z) and its
+    // distance from the ray's near point (w); the far point when the ray does
+    // not cross that height.
+    struct PlanePoint {
+        qvmesh::Vector3 point;
+        float distance = 0.0f;
+    };
+    PlanePoint getPointOnXYPlane(const qvmesh::Vector2& windowPoint, float height,
+                                 bool clampToFrame) const;
+    qvmesh::Vector3 getVertical3DPoint(float x, float y, const qvmesh::Vector3& point) const;
+    qvmesh::Ray getSceneRay(const qvmesh::Vector2& windowPoint) const;
+
+    // Preset views (0 home, 1 top, 2 bottom, 3 front, 4 back, 5 left,
+    // 6 right) and view changes.
+    void setView(int view);
+    void rotate(const qvmesh::Vector3& degrees, const qvmesh::Vector3& centre, int space);
+    static qvmesh::Matrix4 makeScaleMatrix(const qvmesh::Vector3& factors,
+                                           const qvmesh::Vector3& centre);
+    bool canScale(float factor) const;
+    void mouseScale(float factor, float x, float y);
+    void scale(float factor);
+    void translate(float x0, float y0, float x1, float y1);
+    void scaleToFit();
+    void scaleToFit(const ModelPtrs& models);
+    void scaleToFitWindow(float x1, float y1, float x2, float y2);
+    void setProjectionMode(int mode);
+
+    // Picks under a window point or inside a window rectangle; true when
+    // something was picked. Only a strictly nearer hit replaces the best, so
+    // the first of equal hits wins.
+    bool pointPickModel(PickInfo& info, const qvmesh::Vector2& windowPoint);
+    bool rectanglePick(std::vector<PickInfo>& picked, const qvmesh::Vector2& corner1,
+                       const qvmesh::Vector2& corner2);
+    bool pointPickFrame(int& view, const qvmesh::Vector2& windowPoint);
+
+    // Thumbnails: the framing matrix of the scene's contents (the identity
+    // when there are none) and a picture of them. A width or height of 0 or
+    // less gives a null image.
+    qvmesh::Matrix4 getImageMatrix(bool withSupports) const;
+    QImage getModelImage(int width, int height, bool withSupports, bool withHoles, float zoom,
+                         bool transparent);
+    void renderModelForImage();
+
 private:
+    // The pick ray under a window point, moved into the top level.
+    qvmesh::Ray pickRay(const qvmesh::Vector2& windowPoint) const;
+    // Camera view x scene view: scene coordinates to eye coordinates.
+    qvmesh::Matrix4 sceneView() const;
+    // The build volume's window rectangle through the scene view.
+    qvmesh::Rect frameProjectRect() const;
+
     // Scene link, base height and mesh-model settings of a level member.
     void joinLevel(const ModelPtr& model, float height);
     void leaveScene(const ModelPtr& model);

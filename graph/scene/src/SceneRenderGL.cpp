@@ -1,0 +1,164 @@
+// The frame loop of the scene: opening state, the model passes of each
+// render mode, the frame, and the closing.
+#include "graph/GraphGL.h"
+
+#include "graph/BaseFrame.h"
+#include "graph/Camera.h"
+#include "graph/Frustum.h"
+#include "graph/Light.h"
+#include "graph/Model.h"
+#include "graph/PublicFunc.h"
+#include "graph/Scene.h"
+
+namespace graph {
+
+namespace {
+
+// Every attribute group the frame may change.
+constexpr GLbitfield kAllAttribBits = 0xFFFFF;
+
+void multMatrix(const qvmesh::Matrix4& m)
+{
+    double gl[16];
+    PublicFunc::toGLMatrix(m, gl);
+    glMultMatrixd(gl);
+}
+
+void lightColor(GLenum name, const Color& c)
+{
+    const GLfloat v[] = {c.r, c.g, c.b, c.a};
+    glLightfv(GL_LIGHT0, name, v);
+}
+
+} // namespace
+
+void Scene::render()
+{
+    beginRender();
+    const int mode = m_renderMode.type;
+    if (mode == 1) {
+        // Slice preview: the print-file preview, then the frame.
+        renderFrame();
+    } else {
+        renderScaffold(m_gradualColor ? MODEL_RENDER_HEIGHT_GRADIENT : MODEL_RENDER_NORMAL,
+                       getBoundingBox(true, false, false));
+        renderFrame();
+    }
+    endRender();
+    m_updateType = UpdateType(0);
+}
+
+void Scene::beginRender()
+{
+    glGetError(); // a pending error of earlier GL work is not the frame's
+    glPushAttrib(kAllAttribBits);
+    // The push and the pop at the end work on the model-view stack whatever
+    // matrix mode the caller left (the mode itself comes back with the
+    // attributes), so the stacks end as they were found.
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_FASTEST);
+    glEnable(GL_LIGHTING);
+    glShadeModel(GL_FLAT);
+    glEnable(GL_MULTISAMPLE);
+
+    glClearColor(0.83f, 0.88f, 0.92f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (m_frustum)
+        setFrustum(m_frustum);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    initLight(m_light);
+    transformCamera(m_camera);
+    transform();
+}
+
+void Scene::endRender()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+    glFlush();
+}
+
+void Scene::initLight(const Light* light)
+{
+    if (!light)
+        return;
+    // Identity first, so that the light stays fixed to the eye.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    lightColor(GL_AMBIENT, light->ambient);
+    lightColor(GL_DIFFUSE, light->diffuse);
+    lightColor(GL_SPECULAR, light->specular);
+    const GLfloat position[] = {light->position[0], light->position[1], light->position[2], 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glEnable(GL_LIGHT0);
+    const GLfloat ambient[] = {0.2f, 0.2f, 0.2f, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+}
+
+void Scene::setFrustum(Frustum* frustum)
+{
+    if (!frustum)
+        return;
+    double m[16];
+    frustum->projectMatrix(m);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMultMatrixd(m);
+}
+
+void Scene::transformCamera(const Camera* camera)
+{
+    if (camera)
+        multMatrix(camera->getViewMatrix());
+}
+
+void Scene::transform() { multMatrix(m_sceneViewMatrix); }
+
+void Scene::renderScaffold(ModelRenderMode mode, const qvmesh::AABB& box)
+{
+    if (m_levels.empty())
+        return;
+    const int renderMode = m_renderMode.type;
+    if (renderMode == 2 || renderMode == 3) {
+        // Support and hole editing show only the top level.
+        const ScaffoldInfo& top = m_levels.back();
+        renderModel(top.models, top.height, mode, box, m_upperClip, m_lowerClip);
+        return;
+    }
+    for (const ScaffoldInfo& level : m_levels)
+        renderScaffold(level, mode, box, true);
+}
+
+void Scene::renderScaffold(const ScaffoldInfo& level, ModelRenderMode mode, const qvmesh::AABB& box,
+                           bool /*withHoles*/)
+{
+    renderModel(level.models, level.height, mode, box, m_upperClip, m_lowerClip);
+}
+
+void Scene::renderModel(const ModelPtrs& models, float height, ModelRenderMode mode,
+                        const qvmesh::AABB& box, float upper, float lower)
+{
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, height);
+    for (const ModelPtr& model : models)
+        model->render(mode, box, upper, lower);
+    glPopMatrix();
+}
+
+void Scene::renderFrame()
+{
+    if (m_baseFrame)
+        m_baseFrame->render();
+}
+
+} // namespace graph

@@ -1,0 +1,160 @@
+// Picks, conversions and view changes of the scene.
+#include "SceneFixture.h"
+
+using namespace graph;
+using namespace graph::test;
+
+namespace {
+
+qvmesh::Vector2 windowOf(const Scene& scene, const qvmesh::Vector3& p)
+{
+    const qvmesh::Vector3 w = scene.sceneToViewport(p);
+    return qvmesh::Vector2(w.x, w.y);
+}
+
+TEST_F(SceneTest, PointPickHitsTheTopFaceAtTheCentreAndMissesOutside)
+{
+    auto cube = addCube();
+    m_scene->setView(1);
+    m_scene->render();
+    const PixelBox red = redBox(readBackBuffer());
+    ASSERT_FALSE(red.empty());
+
+    PickInfo info;
+    ASSERT_TRUE(m_scene->pointPickModel(info, windowOf(*m_scene, {0, 0, 20})));
+    EXPECT_EQ(info.model, cube);
+    EXPECT_NEAR(info.normal.z, 1.0f, 1e-4f);
+    EXPECT_NEAR(info.hitPoint.z, 20.0f, 1e-3f);
+    for (const qvmesh::Vector3& corner : info.facet.vertex)
+        EXPECT_NEAR(corner.z, 20.0f, 1e-4f);
+
+    PickInfo missed;
+    const float outside = float(red.x1) + 1.5f;
+    EXPECT_FALSE(m_scene->pointPickModel(missed, qvmesh::Vector2(outside, 128.0f)));
+    EXPECT_EQ(missed.distance, FLOAT_MAX);
+}
+
+TEST_F(SceneTest, EqualHitsPickTheFirstModelOfTheList)
+{
+    auto first = addCube();
+    auto second = addCube();
+    m_scene->setView(1);
+    PickInfo info;
+    ASSERT_TRUE(m_scene->pointPickModel(info, windowOf(*m_scene, {0, 0, 20})));
+    EXPECT_EQ(info.model, first);
+    EXPECT_NE(info.model, second);
+}
+
+TEST_F(SceneTest, PickOnARaisedLevelHitsTheModelWhereItIsDrawn)
+{
+    ScaffoldInfo raised;
+    raised.height = 30.0f;
+    m_scene->addScaffold(raised, 1);
+    auto cube = addCube();
+    m_scene->setView(0); // oblique: the lift moves the cube on the screen
+    m_scene->render();
+    const qvmesh::Vector2 drawnCentre = windowOf(*m_scene, {0, 0, 40});
+    EXPECT_TRUE(isRed(readBackBuffer().at(int(drawnCentre.x), int(drawnCentre.y))));
+    PickInfo info;
+    ASSERT_TRUE(m_scene->pointPickModel(info, drawnCentre));
+    EXPECT_EQ(info.model, cube);
+}
+
+TEST_F(SceneTest, RectanglePickTakesTheModelsItMeets)
+{
+    auto cube = addCube();
+    m_scene->setView(1);
+    std::vector<PickInfo> picked;
+    const qvmesh::Vector2 c = windowOf(*m_scene, {0, 0, 20});
+    ASSERT_TRUE(m_scene->rectanglePick(picked, c - qvmesh::Vector2(3, 3), c + qvmesh::Vector2(3, 3)));
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].model, cube);
+    EXPECT_FALSE(m_scene->rectanglePick(picked, {0, 0}, {3, 3}));
+    EXPECT_TRUE(picked.empty());
+}
+
+TEST_F(SceneTest, ViewportToSceneOnAndBesideThePlatform)
+{
+    m_scene->setView(0);
+    m_scene->render();
+    const qvmesh::Vector2 onPlatform = windowOf(*m_scene, {20, 10, 0});
+    const qvmesh::Vector3 p = m_scene->viewportToScene(onPlatform.x, onPlatform.y);
+    EXPECT_NEAR(p.z, 0.0f, 0.01f);
+    EXPECT_NEAR(p.x, 20.0f, 1.0f);
+
+    // The window corner shows nothing and its ray meets z = 0 off the
+    // platform: the point lies at the origin's depth instead.
+    const qvmesh::Vector3 beside = m_scene->viewportToScene(1.0f, 1.0f);
+    const qvmesh::Vector3 expected =
+        m_scene->viewportToScene(1.0f, 1.0f, m_scene->sceneToViewport({0, 0, 0}).z);
+    EXPECT_NEAR(beside.x, expected.x, 1e-3f);
+    EXPECT_NEAR(beside.y, expected.y, 1e-3f);
+    EXPECT_NEAR(beside.z, expected.z, 1e-3f);
+    EXPECT_GT(std::fabs(beside.z), 1.0f) << "not the point on the platform plane";
+}
+
+TEST_F(SceneTest, PointOnXYPlaneOfAParallelRayIsTheFarPoint)
+{
+    m_scene->setView(3); // front: the ray through the origin is horizontal
+    const qvmesh::Vector2 axis = windowOf(*m_scene, {0, 0, 0});
+    const Scene::PlanePoint p = m_scene->getPointOnXYPlane(axis, 5.0f, false);
+    const qvmesh::Vector3 far = m_scene->viewportToScene(axis.x, axis.y, 1.0f);
+    EXPECT_NEAR(p.point.x, far.x, 1e-3f);
+    EXPECT_NEAR(p.point.y, far.y, 1e-2f);
+    EXPECT_NEAR(p.point.z, far.z, 1e-3f);
+
+    m_scene->setView(0); // a ray that crosses z = 5
+    const Scene::PlanePoint q =
+        m_scene->getPointOnXYPlane(windowOf(*m_scene, {10, 5, 5}), 5.0f, false);
+    EXPECT_NEAR(q.point.z, 5.0f, 1e-2f);
+    EXPECT_NEAR(q.point.x, 10.0f, 0.05f);
+    EXPECT_NEAR(q.point.y, 5.0f, 0.05f);
+}
+
+TEST_F(SceneTest, FrontViewIsTheIdentityAndZoomHasItsLimits)
+{
+    m_scene->setView(3);
+    EXPECT_TRUE(m_scene->getViewMatrix() == qvmesh::Matrix4::identity);
+    EXPECT_FLOAT_EQ(m_scene->scaleFactor(), 1.0f);
+
+    EXPECT_TRUE(m_scene->canScale(1.0f));
+    EXPECT_FALSE(m_scene->canScale(0.0001f)) << "the volume would be under 10 pixels";
+    double before[16];
+    m_scene->getProjection(before);
+    m_scene->mouseScale(0.0001f, 128, 128);
+    double after[16];
+    m_scene->getProjection(after);
+    EXPECT_FLOAT_EQ(m_scene->scaleFactor(), 1.0f);
+    EXPECT_TRUE(std::equal(before, before + 16, after));
+
+    m_scene->scale(0.0001f);
+    EXPECT_FLOAT_EQ(m_scene->scaleFactor(), 0.0001f) << "scale does not check";
+    m_scene->setView(3);
+    EXPECT_FLOAT_EQ(m_scene->scaleFactor(), 1.0f) << "refitting resets the factor";
+}
+
+TEST_F(SceneTest, ProjectionModeSwitchRefitsAndAsksForARedraw)
+{
+    m_scene->setProjectionMode(1);
+    EXPECT_EQ(m_scene->projectionMode(), 1);
+    EXPECT_EQ(m_scene->updateType().type, 9);
+    m_scene->resetUpdateType();
+    m_scene->setProjectionMode(1);
+    EXPECT_EQ(m_scene->updateType().type, 0) << "the same mode changes nothing";
+    m_scene->setProjectionMode(0);
+}
+
+TEST_F(SceneTest, RotateInSceneAndViewSpace)
+{
+    m_scene->setView(3);
+    m_scene->rotate({0, 0, 90}, {10, 0, 0}, 0);
+    // About (10, 0, 0) by 90 degrees: the origin goes to (10, -10, 0).
+    const qvmesh::Vector3 moved = m_scene->getViewMatrix() * qvmesh::Vector3(0, 0, 0);
+    EXPECT_NEAR(moved.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(moved.y, -10.0f, 1e-4f);
+    const qvmesh::Matrix4 v = m_scene->getViewMatrix();
+    m_scene->rotate({0, 0, 90}, {}, 7);
+    EXPECT_TRUE(m_scene->getViewMatrix() == v) << "an unknown space does nothing";
+}
+
+} // namespace

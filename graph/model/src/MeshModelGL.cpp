@@ -17,6 +17,9 @@ void setMaterial(const Color& colour)
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, &colour.r);
     glMaterialfv(GL_FRONT, GL_SPECULAR, &colour.r);
     glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);
+    // Under colour material (the scene's frames and thumbnails) ambient and
+    // diffuse follow the current colour instead.
+    glColor4fv(&colour.r);
 }
 
 } // namespace

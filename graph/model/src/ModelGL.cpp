@@ -34,6 +34,10 @@ void Model::prepareModelColor()
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, &colour->r);
     glMaterialfv(GL_FRONT, GL_SPECULAR, &colour->r);
     glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);
+    // The scene's frame draws with colour material on, which makes ambient
+    // and diffuse follow the current colour and ignores the material calls
+    // for them: the current colour carries the model colour too.
+    glColor4fv(&colour->r);
 }
 
 } // namespace graph

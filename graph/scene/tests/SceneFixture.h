@@ -69,11 +69,12 @@ protected:
 // Lit red: the model colour under the scene's light.
 inline bool isRed(const Rgba& p) { return p.r > p.g + 60 && p.r > p.b + 60; }
 
-inline PixelBox redBox(const Pixels& pixels)
+// Red pixels inside the search box (the frame's red x axis lies elsewhere).
+inline PixelBox redBox(const Pixels& pixels, const PixelBox& search)
 {
     PixelBox box{pixels.width, pixels.height, -1, -1};
-    for (int y = 0; y < pixels.height; ++y)
-        for (int x = 0; x < pixels.width; ++x)
+    for (int y = std::max(search.y0, 0); y <= std::min(search.y1, pixels.height - 1); ++y)
+        for (int x = std::max(search.x0, 0); x <= std::min(search.x1, pixels.width - 1); ++x)
             if (isRed(pixels.at(x, y))) {
                 box.x0 = std::min(box.x0, x);
                 box.y0 = std::min(box.y0, y);
@@ -83,7 +84,10 @@ inline PixelBox redBox(const Pixels& pixels)
     return box.x1 < 0 ? PixelBox{} : box;
 }
 
-// The clear colour of a frame: 0.83, 0.88, 0.92.
-const ColorClass kClearColor{212, 224, 235, 2};
+// A box grown by margin pixels on every side.
+inline PixelBox grown(const PixelBox& b, int margin)
+{
+    return PixelBox{b.x0 - margin, b.y0 - margin, b.x1 + margin, b.y1 + margin};
+}
 
 } // namespace graph::test

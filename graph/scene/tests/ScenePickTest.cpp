@@ -17,7 +17,7 @@ TEST_F(SceneTest, PointPickHitsTheTopFaceAtTheCentreAndMissesOutside)
     auto cube = addCube();
     m_scene->setView(1);
     m_scene->render();
-    const PixelBox red = redBox(readBackBuffer());
+    const PixelBox red = redBox(readBackBuffer(), grown(projectedCube(), 12));
     ASSERT_FALSE(red.empty());
 
     PickInfo info;

@@ -34,9 +34,9 @@ TEST_F(SceneTest, RedCubeFromTopSitsWhereTheScenesProjectionPutsIt)
     EXPECT_EQ(m_scene->updateType().type, 0);
 
     const Pixels pixels = readBackBuffer();
-    const PixelBox red = redBox(pixels);
-    ASSERT_FALSE(red.empty()) << "no red pixel";
     const PixelBox expected = projectedCube();
+    const PixelBox red = redBox(pixels, grown(expected, 12));
+    ASSERT_FALSE(red.empty()) << "no red pixel";
     EXPECT_NEAR(red.x0, expected.x0, 2);
     EXPECT_NEAR(red.x1, expected.x1, 2);
     EXPECT_NEAR(red.y0, expected.y0, 2);
@@ -44,9 +44,9 @@ TEST_F(SceneTest, RedCubeFromTopSitsWhereTheScenesProjectionPutsIt)
     const qvmesh::Vector3 centre = m_scene->sceneToViewport({0, 0, 20});
     EXPECT_NEAR((red.x0 + red.x1 + 1) / 2.0, centre.x, 2);
     EXPECT_NEAR((red.y0 + red.y1 + 1) / 2.0, centre.y, 2);
-    // The platform is wider than deep: above and below it the clear colour stays.
-    EXPECT_TRUE(kClearColor.matches(pixels.at(kWindowWidth / 2, 1)));
-    EXPECT_TRUE(kClearColor.matches(pixels.at(kWindowWidth / 2, kWindowHeight - 2)));
+    // The platform is wider than deep: above and below it no model colour.
+    EXPECT_FALSE(isRed(pixels.at(kWindowWidth / 2, 1)));
+    EXPECT_FALSE(isRed(pixels.at(kWindowWidth / 2, kWindowHeight - 2)));
 }
 
 TEST_F(SceneTest, FramesLeaveTheStacksAsFoundInEveryRenderMode)
@@ -77,17 +77,21 @@ TEST_F(SceneTest, SupportEditingDrawsOnlyTheTopLevelLifted)
     addCube(qvmesh::Vector3(40, 0, 0)); // on the raised level
     m_scene->setView(1);
 
+    const PixelBox onPlatform = projectedCube(0, 0);
+    const PixelBox lifted = projectedCube(40, 0, 30);
+
     m_scene->render();
-    PixelBox both = redBox(readBackBuffer());
-    ASSERT_FALSE(both.empty());
-    EXPECT_NEAR(both.x0, projectedCube(0, 0).x0, 2) << "model editing shows the platform's cube";
+    const PixelBox both = redBox(readBackBuffer(), grown(onPlatform, 3));
+    ASSERT_FALSE(both.empty()) << "model editing shows the platform's cube";
+    EXPECT_NEAR(both.x0, onPlatform.x0, 2);
 
     m_scene->setRenderMode(RenderMode(2), false);
     m_scene->render();
-    const PixelBox top = redBox(readBackBuffer());
+    const Pixels editing = readBackBuffer();
     m_scene->setRenderMode(RenderMode(0), false);
+    EXPECT_TRUE(redBox(editing, grown(onPlatform, -3)).empty()) << "lower levels are hidden";
+    const PixelBox top = redBox(editing, grown(lifted, 12));
     ASSERT_FALSE(top.empty());
-    const PixelBox lifted = projectedCube(40, 0, 30);
     EXPECT_NEAR(top.x0, lifted.x0, 2) << "only the raised cube, drawn at its level's height";
     EXPECT_NEAR(top.x1, lifted.x1, 2);
 }

@@ -73,6 +73,8 @@ public:
     void setBaseHeight(float height) { m_baseHeight = height; }
     ExtruderType extruder() const { return m_extruder; }
     void setExtruder(ExtruderType extruder);
+    // The extruder a reset returns to: 0 for every model, never copied.
+    ExtruderType defaultExtruder() const { return m_defaultExtruder; }
 
     const qvmesh::Matrix4& initMatrix() const { return m_initMatrix; }
     void setInitMatrix(const qvmesh::Matrix4& m);
@@ -123,6 +125,7 @@ protected:
     qvmesh::Vector3 m_translation;
     qvmesh::Vector3 m_scale = qvmesh::Vector3::unitScale;
     ExtruderType m_extruder = 0;
+    ExtruderType m_defaultExtruder = 0;
     Scene* m_scene = nullptr; // set and cleared by the scene, not owned
 };
 

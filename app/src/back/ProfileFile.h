@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+// What the two user profile managers share: file names and checked writes.
+namespace profilefile {
+
+// {dir}/{machine}_{name}{suffix}, with the ten characters \ / : * ? " < > |
+// and NUL of the name replaced by their decimal codes, in that order, so a
+// name never leaves the folder or makes an invalid file name.
+QString path(const QString& dir, int machine, const QString& name, const QString& suffix);
+
+// Flushes the file; on failure logs one line naming it and returns false.
+// The settings library keeps the first error it met: a file it could not
+// parse when it was opened keeps reporting that (it is still rewritten), so
+// only an error other than the one found at opening counts then.
+bool flush(QSettings& settings, const QString& path, int statusAtOpen);
+
+// Deletes a profile file; a file that is already gone counts as deleted. On
+// failure logs one line naming it and returns false.
+bool remove(const QString& path);
+
+void logLine(const QString& line);
+
+} // namespace profilefile

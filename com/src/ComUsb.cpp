@@ -11,7 +11,6 @@ namespace com {
 namespace {
 
 constexpr int kReleaseTimeout = 1000;
-constexpr int kClearTimeout = 1000;
 
 // Copies at most 128 characters and always terminates.
 void copy_text(char (&field)[132], const char* text, size_t length)

@@ -87,6 +87,7 @@ com_errno ComWifi::open_socket(int timeout, bool logFailures)
     // not dotted IPv4 is sent anywhere.
     if (inet_pton(AF_INET, m_address.c_str(), &peer.sin_addr) != 1)
         return COM_CONNECT_FAILURE;
+    close_socket();  // a socket still open would leak
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return COM_CONNECT_FAILURE;

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -25,31 +26,46 @@
 namespace {
 
 // Everything the manager emitted, in order, recorded on the emitting thread.
+// The record outlives the recorder (the connections hold it), so a signal
+// emitted after a test's end finds it still there.
 class Recorder {
+    struct Record {
+        std::mutex mutex;
+        QStringList events;
+    };
+
 public:
-    explicit Recorder(ComMgr* mgr)
+    explicit Recorder(ComMgr* mgr) : m_record(std::make_shared<Record>())
     {
-        auto add = [this](const QString& event) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_events << event;
+        std::shared_ptr<Record> record = m_record;
+        auto add = [record](const QString& event) {
+            std::lock_guard<std::mutex> lock(record->mutex);
+            record->events << event;
         };
-        QObject::connect(mgr, &ComMgr::comErrored, [add](const QString& t) { add("comErrored:" + t); });
-        QObject::connect(mgr, &ComMgr::connectChanged, [add](bool on) { add(on ? "changed:1" : "changed:0"); });
-        QObject::connect(mgr, &ComMgr::connectDone, [add](bool ok) { add(ok ? "done:1" : "done:0"); });
-        QObject::connect(mgr, &ComMgr::connectErrored, [add](const QString& t) { add("errored:" + t); });
-        QObject::connect(mgr, &ComMgr::disconnectDone, [add] { add("disconnectDone"); });
-        QObject::connect(mgr, &ComMgr::extruderDistUpdated, [add](ComExtruderDist) { add("extruderDist"); });
-        QObject::connect(mgr, &ComMgr::infoUpdated, [add](ComInfo) { add("info"); });
-        QObject::connect(mgr, &ComMgr::posUpdated, [add](ComPos) { add("pos"); });
-        QObject::connect(mgr, &ComMgr::printInfoUpdated, [add](ComPrintInfo) { add("printInfo"); });
-        QObject::connect(mgr, &ComMgr::statusUpdated,
-                         [add](ComStatus s) { add("status:" + QString::number(s.state)); });
-        QObject::connect(mgr, &ComMgr::tempUpdated, [add](ComTemp) { add("temp"); });
+        m_connections = {
+            QObject::connect(mgr, &ComMgr::comErrored, [add](const QString& t) { add("comErrored:" + t); }),
+            QObject::connect(mgr, &ComMgr::connectChanged, [add](bool on) { add(on ? "changed:1" : "changed:0"); }),
+            QObject::connect(mgr, &ComMgr::connectDone, [add](bool ok) { add(ok ? "done:1" : "done:0"); }),
+            QObject::connect(mgr, &ComMgr::connectErrored, [add](const QString& t) { add("errored:" + t); }),
+            QObject::connect(mgr, &ComMgr::disconnectDone, [add] { add("disconnectDone"); }),
+            QObject::connect(mgr, &ComMgr::extruderDistUpdated, [add](ComExtruderDist) { add("extruderDist"); }),
+            QObject::connect(mgr, &ComMgr::infoUpdated, [add](ComInfo) { add("info"); }),
+            QObject::connect(mgr, &ComMgr::posUpdated, [add](ComPos) { add("pos"); }),
+            QObject::connect(mgr, &ComMgr::printInfoUpdated, [add](ComPrintInfo) { add("printInfo"); }),
+            QObject::connect(mgr, &ComMgr::statusUpdated,
+                             [add](ComStatus s) { add("status:" + QString::number(s.state)); }),
+            QObject::connect(mgr, &ComMgr::tempUpdated, [add](ComTemp) { add("temp"); }),
+        };
+    }
+    ~Recorder()
+    {
+        for (const QMetaObject::Connection& c : m_connections)
+            QObject::disconnect(c);
     }
     QStringList events() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_events;
+        std::lock_guard<std::mutex> lock(m_record->mutex);
+        return m_record->events;
     }
     bool has(const QString& event) const { return events().contains(event); }
     bool waitFor(const QString& event, int ms) const
@@ -74,8 +90,8 @@ public:
     }
 
 private:
-    mutable std::mutex m_mutex;
-    QStringList m_events;
+    std::shared_ptr<Record> m_record;
+    std::vector<QMetaObject::Connection> m_connections;
 };
 
 // A scripted printer in memory: answers every command line, or fails or
@@ -452,6 +468,7 @@ TEST_F(ComMgrTest, ExceptionInTheLoopClosesTheTransportAndClearsTheQueue)
     ASSERT_TRUE(connectManager());
     ASSERT_TRUE(waitUntil([&] { return recorder.events().count("changed:1") == 2; }, 3000));
     mgr->disconnect();
+    ASSERT_TRUE(waitUntil([&] { return recorder.events().count("changed:0") == 2; }, 3000));
 }
 
 TEST_F(ComMgrTest, UploadBlocksTheLoopAndShowsThePrinterBusy)

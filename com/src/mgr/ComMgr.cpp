@@ -102,6 +102,8 @@ int ComMgr::listDev(std::vector<com::serial_dev>& devices)
 
 bool ComMgr::putCmd(ComCmd* cmd, int priority, bool unique)
 {
+    if (!cmd)
+        return false;
     QSharedPointer<ComCmd> shared(cmd);
     bool connected;
     {

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "graph/MeshModel.h"
+#include "support/SupportParam.h"
 
 namespace graph {
 
@@ -71,6 +72,11 @@ ModelPtr PublicFunc::addMeshIntoMeshModeled(const ModelPtr& model,
     result->clearDirtyFlag();
     result->setMeshErrorState(0);
     return result;
+}
+
+float PublicFunc::calcTipLength(const support::SupportStructureParam& param)
+{
+    return param.tipLen;
 }
 
 } // namespace graph

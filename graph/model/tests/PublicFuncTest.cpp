@@ -10,6 +10,7 @@
 #include "TestModel.h"
 #include "graph/PublicFunc.h"
 #include "qvmesh/base/Math.h"
+#include "support/SupportParam.h"
 
 using graph::PublicFunc;
 using qvmesh::AABB;
@@ -256,4 +257,13 @@ TEST(PublicFuncGeometry, PolygonTests)
     EXPECT_FALSE(PublicFunc::isPolygonClockwise({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
     EXPECT_FALSE(PublicFunc::isPolygonClockwise({{0, 0}, {1, 0}}));
     EXPECT_FALSE(PublicFunc::isPolygonClockwise({{0, 0}, {1, 1}, {2, 2}}));
+}
+
+TEST(PublicFuncGeometry, TipLengthOfSupportParameters)
+{
+    support::SupportStructureParam param;
+    param.tipLen = -1.0f; // as thick as the post
+    EXPECT_EQ(PublicFunc::calcTipLength(param), -1.0f);
+    param.tipLen = 2.5f;
+    EXPECT_EQ(PublicFunc::calcTipLength(param), 2.5f);
 }

@@ -17,6 +17,10 @@
 #include "qvmesh/base/Vector2.h"
 #include "qvmesh/base/Vector3.h"
 
+namespace support {
+struct SupportStructureParam;
+} // namespace support
+
 namespace graph {
 
 // Static functions shared by the whole scene code. No state.
@@ -121,6 +125,9 @@ public:
     // (scene coordinates) appended; null for a null or non-mesh model.
     static ModelPtr addMeshIntoMeshModeled(const ModelPtr& model,
                                            const std::shared_ptr<qvmesh::Mesh>& mesh);
+
+    // The tip length of the support parameters (negative: as thick as the post).
+    static float calcTipLength(const support::SupportStructureParam& param);
 };
 
 } // namespace graph

@@ -135,7 +135,10 @@ TEST_F(WifiUploadTest, DroppedConnectionWithoutReconnectFailsFast)
 TEST_F(WifiUploadTest, AbortBetweenBlocksClosesTheFileAndGivesCanceled)
 {
     connect();
-    const std::string bytes = pattern_bytes(4 * 1024 * 1024);
+    StandInPrinter::Faults slow;
+    slow.ackDelayMs = 5;  // the whole upload would take seconds
+    m_printer.setFaults(slow);
+    const std::string bytes = pattern_bytes(1024 * 1024);
     const std::string local = m_dir.write("big.dat", bytes);
     std::thread aborter([&] {
         while (m_printer.blocks().size() < 3)

@@ -251,6 +251,8 @@ bool StandInPrinter::handleBlock(int client, const std::string& block)
     const uint32_t crc = be32(block, 12);
     Block seen{index, length, false};
     auto ack = [&](uint32_t number, const char* word) {
+        if (m_faults.ackDelayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_faults.ackDelayMs));
         sendRaw(client, "N" + std::to_string(number) + " " + word + "\r\n");
     };
     if (m_faults.closeAtBlock == static_cast<int>(index) || m_faults.resetAtBlock == static_cast<int>(index)) {

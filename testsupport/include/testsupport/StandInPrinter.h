@@ -39,6 +39,7 @@ public:
         int resetAfterAck = -1;          // resets the connection right after acknowledging this block
         bool refuseReconnect = false;    // after a close or reset, accepts no further connection
         int replyDelayMs = 0;            // pause before each reply
+        int ackDelayMs = 0;              // pause before each block's answer
     };
 
     struct Block {

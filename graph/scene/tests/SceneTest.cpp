@@ -216,6 +216,13 @@ TEST_F(SceneTest, RenderModeAndPendingUpdate)
     graph::BaseFrame::FramePicked part;
     scene->baseFrame()->pointPick(part, qvmesh::Ray(Vector3(0, -500, 50), Vector3(0, 1, 0)));
     EXPECT_EQ(scene->updateType(), 8);
+    // The same part again asks for nothing; a miss clears it with a redraw.
+    scene->resetUpdateType();
+    scene->baseFrame()->pointPick(part, qvmesh::Ray(Vector3(0, -500, 50), Vector3(0, 1, 0)));
+    EXPECT_EQ(scene->updateType(), 0);
+    EXPECT_FALSE(scene->baseFrame()->pointPick(part, qvmesh::Ray(Vector3(0, -500, 900), Vector3(0, 1, 0))));
+    EXPECT_EQ(part, graph::BaseFrame::PICKED_NONE);
+    EXPECT_EQ(scene->updateType(), 8);
 }
 
 TEST_F(SceneTest, FrameChecks)

@@ -296,7 +296,8 @@ TEST_F(ComMgrTest, ConnectDuringSetUpWaitsForIt)
     clock.start();
     EXPECT_FALSE(mgr->connect("127.0.0.1", printer.port()));
     EXPECT_GT(clock.elapsed(), 200);
-    EXPECT_TRUE(recorder.has("done:1"));
+    // connectDone follows the set-up's end, so it may come just after.
+    EXPECT_TRUE(recorder.waitFor("done:1", 2000));
     mgr->disconnect();
     ASSERT_TRUE(recorder.waitFor("changed:0", 3000));
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Traction: for every contact of the part graph, the areas of the layers
+// above whose pull passes through it, keyed by the layer the pull starts
+// at. Pulls older than a window of layers are coarsened into buckets.
+#include <cstdint>
+#include <vector>
+
+#include "support/ProgressCallback.h"
+#include "support/SupportParam.h"
+#include "support/SupportPartGraph.h"
+
+namespace support {
+
+class SupportTraction {
+public:
+    void initVals(const SupportParam& param, int unusedTolerance, int unusedMinEdge,
+                  int bottomLayer);
+    void setProgressCallback(ProgressCallback callback, void* user, int from, int to);
+
+    void analyzeTraction(support_part_garph_t& graph);
+    void analyzeTractionOMP(support_part_garph_t& graph) { analyzeTraction(graph); }
+
+    void addLowersTraction(part_graph_node_t& part, int origin, const Paths& region);
+    void addDistantTraction(part_graph_node_t& part, const Paths& region);
+    void mergeTractions(part_intersection_t& contact, int layer);
+
+    int32_t minArea = 1000000;
+    int32_t bottomLayer = 0;
+    int32_t window = 0;
+    int32_t recentLayers = 0;
+    std::vector<int32_t> bucketStarts;
+    int32_t progressStart = 0;
+    int32_t progressSpan = 0;
+    ProgressCallback progressCallback = nullptr;
+    void* progressUser = nullptr;
+
+private:
+    // Pieces of region (less what the part already holds) that each lower
+    // contact passes on; add(contact, piece) stores one.
+    template <class Add>
+    void spread(part_graph_node_t& part, const Paths& region, Add add);
+};
+
+} // namespace support

@@ -1,0 +1,150 @@
+#include "support/SupportTraction.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace support {
+
+void SupportTraction::initVals(const SupportParam& param, int, int, int bottom)
+{
+    minArea = 1000000;
+    bottomLayer = bottom;
+    const float space = std::min(std::max(param.space, 5.0f), 10.0f);
+    window = int32_t(std::roundf(space / param.layerHeight));
+    recentLayers = window / 3;
+    const int n = std::max(0, window - recentLayers);
+    bucketStarts.assign(size_t(n), 0);
+    // Runs of growing length, each entry holding its run's first index; the
+    // runs grow by one after every block of about a fifth of the table.
+    const int block = int(std::ceil(float(n) / 5.0f));
+    int start = 0, length = 2, blockStart = 0;
+    while (start < n) {
+        const int end = std::min(start + length, n);
+        for (int i = start; i < end; ++i)
+            bucketStarts[size_t(i)] = start;
+        if (end - blockStart >= block) {
+            blockStart = end;
+            ++length;
+        }
+        start = end;
+    }
+}
+
+void SupportTraction::setProgressCallback(ProgressCallback callback, void* user, int from, int to)
+{
+    progressCallback = callback;
+    progressUser = user;
+    progressStart = from;
+    progressSpan = to - from;
+}
+
+void SupportTraction::analyzeTraction(support_part_garph_t& graph)
+{
+    const int n = int(graph.layers.size());
+    if (bottomLayer >= n)
+        return;
+    for (int L = n - 1; L >= std::max(0, bottomLayer); --L) {
+        for (part_graph_node_t& part : graph.layers[size_t(L)]) {
+            addLowersTraction(part, L, part.polys);
+            for (part_intersection_t* above : part.uppers) {
+                for (const auto& [origin, region] : above->tractions) {
+                    if (origin - L < window)
+                        addLowersTraction(part, origin, region);
+                    else
+                        addDistantTraction(part, region);
+                }
+                mergeTractions(*above, L + 1);
+            }
+        }
+        if (progressCallback)
+            progressCallback(progressStart + ((n - L) * progressSpan) / (n - bottomLayer),
+                             progressUser);
+    }
+}
+
+template <class Add>
+void SupportTraction::spread(part_graph_node_t& part, const Paths& region, Add add)
+{
+    if (part.lowers.empty() || region.empty())
+        return;
+    Paths rest;
+    if (part.supportedPolys.empty())
+        rest = region;
+    else
+        Polygon::difference(region, part.supportedPolys, rest);
+    if (rest.empty())
+        return; // wholly held already: nothing to clip
+    const AABB2i box = Polygon::aabb(rest);
+    Paths piece;
+    for (part_intersection_t& contact : part.lowers) {
+        if (!contact.grownBox.intersects(box))
+            continue;
+        Polygon::intersect(contact.grownPolys, rest, piece);
+        Polygon::removeTinyPolygon(piece, minArea);
+        if (!piece.empty())
+            add(contact, piece);
+    }
+}
+
+void SupportTraction::addLowersTraction(part_graph_node_t& part, int origin, const Paths& region)
+{
+    spread(part, region, [origin](part_intersection_t& contact, Paths& piece) {
+        auto found = contact.tractions.find(origin);
+        if (found == contact.tractions.end())
+            contact.tractions.emplace(origin, std::move(piece));
+        else
+            Polygon::union_(found->second, piece, found->second);
+    });
+}
+
+void SupportTraction::addDistantTraction(part_graph_node_t& part, const Paths& region)
+{
+    const int key = part.layer + window;
+    spread(part, region, [key](part_intersection_t& contact, Paths& piece) {
+        auto found = contact.tractions.find(key);
+        if (found == contact.tractions.end())
+            contact.tractions.emplace(key, std::move(piece));
+        else if (Polygon::area(piece) > Polygon::area(found->second))
+            found->second = std::move(piece);
+    });
+}
+
+void SupportTraction::mergeTractions(part_intersection_t& contact, int c)
+{
+    // Without a bucket table (a window of 0) the entries stay as they are.
+    if (bucketStarts.empty())
+        return;
+    auto& map = contact.tractions;
+    bool haveQ = false;
+    int qKey = 0;
+    double qArea = 0.0;
+    for (auto it = map.begin(); it != map.end();) {
+        const int k = it->first;
+        if (k - c < recentLayers) {
+            ++it;
+            continue;
+        }
+        const size_t i = std::min(size_t(k - c - recentLayers), bucketStarts.size() - 1);
+        const int bucket = c + recentLayers + bucketStarts[i];
+        if (bucket == k) {
+            haveQ = true;
+            qKey = k;
+            qArea = Polygon::area(it->second);
+            ++it;
+            continue;
+        }
+        const double area = Polygon::area(it->second);
+        if (!haveQ || qKey != bucket) {
+            map[bucket] = it->second;
+            haveQ = true;
+            qKey = bucket;
+            qArea = area;
+        } else if (area > qArea) {
+            map[bucket] = it->second;
+            qArea = area;
+        }
+        it = map.erase(it);
+    }
+}
+
+} // namespace support

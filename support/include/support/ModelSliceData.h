@@ -4,7 +4,12 @@
 // into parts with boxes, once as sliced and once grown by the clearance.
 // It slices again only when meshes, transforms or the layer height change.
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
+
+#include "qvmesh/Mesh.h"
+#include "qvmesh/base/Matrix4.h"
 
 #include "support/AABB2i.h"
 #include "support/ModelInfo.h"
@@ -42,6 +47,15 @@ public:
                       int from, int to);
     bool needOptimize(const SupportParam& param);
     void clearup();
+
+    // Hollowing (ModelSliceDataHollow.cpp): slices the model at the
+    // hollowing precision into the layers and builds its inner shell into
+    // result, with the identity matrix. The cache is left in its "must
+    // reslice" state, since its layers then describe the shell's slice.
+    void makeInteriorShell(const ModelInfo& info,
+                           std::pair<std::shared_ptr<qvmesh::Mesh>, qvmesh::Matrix4>& result,
+                           const SimpleHollowParam& param, ProgressCallback callback,
+                           void* context, int from, int to);
 
     // The next sliceModel slices whatever it is given (set when the layers no
     // longer describe the cached scene, as after hollowing).

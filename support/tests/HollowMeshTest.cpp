@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "TestScenes.h"
+#include "qvmesh/Simple3DObject.h"
+#include "support/ModelSliceData.h"
+#include "support/Singleton.h"
+#include "support/SupportGenerator.h"
+
+using qvmesh::Matrix4;
+using qvmesh::Mesh;
+using qvmesh::Vector3;
+using support::ModelInfo;
+using support::ShellResult;
+using support::SimpleHollowParam;
+using support::SupportGenerator;
+
+namespace {
+
+ShellResult shell(const ModelInfo& info, float precision, float thickness,
+                  support::ProgressCallback cb = nullptr, void* ctx = nullptr, int from = 0,
+                  int to = 100)
+{
+    ShellResult result;
+    SupportGenerator().makeInteriorShell(info, result, SimpleHollowParam{precision, thickness}, cb,
+                                         ctx, from, to);
+    return result;
+}
+
+double signedVolume(const Mesh& m)
+{
+    double v = 0.0;
+    const auto& p = m.vertices();
+    const auto& idx = m.indices();
+    for (std::size_t f = 0; f + 2 < idx.size(); f += 3) {
+        const Vector3 &a = p[idx[f]], &b = p[idx[f + 1]], &c = p[idx[f + 2]];
+        v += double(a.x) * (double(b.y) * c.z - double(b.z) * c.y)
+            - double(a.y) * (double(b.x) * c.z - double(b.z) * c.x)
+            + double(a.z) * (double(b.x) * c.y - double(b.y) * c.x);
+    }
+    return v / 6.0;
+}
+
+// Every directed edge once, and its reverse once: closed and consistently wound.
+bool closedAndConsistent(const Mesh& m)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    const auto& idx = m.indices();
+    for (std::size_t f = 0; f + 2 < idx.size(); f += 3)
+        for (int e = 0; e < 3; ++e)
+            ++edges[{idx[f + e], idx[f + (e + 1) % 3]}];
+    for (const auto& [edge, count] : edges) {
+        if (count != 1)
+            return false;
+        const auto back = edges.find({edge.second, edge.first});
+        if (back == edges.end() || back->second != 1)
+            return false;
+    }
+    return !edges.empty();
+}
+
+ModelInfo cube(float dx = 0.0f, float dy = 0.0f)
+{
+    return support::test::sceneOf(
+        {support::test::boxMesh({-10.0f + dx, -10.0f + dy, 0.0f}, {10.0f + dx, 10.0f + dy, 20.0f})});
+}
+
+class HollowTest : public ::testing::Test {
+protected:
+    void TearDown() override { SupportGenerator().clearup(); }
+};
+
+} // namespace
+
+TEST_F(HollowTest, CubeGetsABoxShapedCavity)
+{
+    for (const auto& [dx, dy] : {std::pair<float, float>{0, 0}, {5, -3}}) {
+        const ShellResult r = shell(cube(dx, dy), 0.2f, 2.0f);
+        ASSERT_TRUE(r.first);
+        EXPECT_EQ(r.second, Matrix4::identity);
+        const Mesh& m = *r.first;
+        ASSERT_EQ(m.vertices().size(), 8u);
+        EXPECT_EQ(m.indices().size(), 36u);
+        EXPECT_TRUE(m.normals().empty());
+        for (const Vector3& v : m.vertices()) {
+            EXPECT_FLOAT_EQ(std::fabs(v.x - dx), 8.0f);
+            EXPECT_FLOAT_EQ(std::fabs(v.y - dy), 8.0f);
+            EXPECT_TRUE(std::fabs(v.z - 2.0f) < 1e-5f || std::fabs(v.z - 18.0f) < 1e-5f) << v.z;
+        }
+        EXPECT_TRUE(closedAndConsistent(m));
+        // Faces look into the cavity: a negative volume.
+        EXPECT_NEAR(signedVolume(m), -4096.0, 0.5);
+    }
+}
+
+TEST_F(HollowTest, SphereShellKeepsTheWall)
+{
+    auto sphere = qvmesh::Simple3DObject::makeSphere(20.0f, 64, 64);
+    const Matrix4 up(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 20, 0, 0, 0, 1);
+    ModelInfo info;
+    info.meshes.push_back(support::test::entryOf(sphere, up));
+    info.aabb = info.meshes[0].aabb;
+    const ShellResult r = shell(info, 0.2f, 2.0f);
+    const Mesh& m = *r.first;
+    ASSERT_GT(m.indices().size(), 300u);
+    EXPECT_TRUE(closedAndConsistent(m));
+    for (const Vector3& v : m.vertices()) {
+        const float d = (v - Vector3(0, 0, 20)).length();
+        EXPECT_GE(d, 20.0f - 3.25f);
+        EXPECT_LE(d, 20.0f - 1.75f);
+    }
+    const double ball = 4.0 / 3.0 * M_PI * 18.0 * 18.0 * 18.0;
+    const double cavity = -signedVolume(m);
+    EXPECT_GT(cavity, 0.8 * ball);
+    EXPECT_LT(cavity, ball);
+}
+
+TEST_F(HollowTest, PlateTooThinForACavity)
+{
+    const ModelInfo plate = support::test::sceneOf(
+        {support::test::boxMesh({-10.0f, -10.0f, 0.0f}, {10.0f, 10.0f, 3.0f})});
+    const ShellResult r = shell(plate, 0.2f, 2.0f);
+    ASSERT_TRUE(r.first);
+    EXPECT_TRUE(r.first->indices().empty());
+}
+
+TEST_F(HollowTest, BadParametersAreRefused)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<float, float> bad[] = {{0.0f, 2.0f}, {0.2f, nan}, {0.2f, 0.0f},
+                                           {std::numeric_limits<float>::infinity(), 2.0f}};
+    for (const auto& [precision, wall] : bad) {
+        testing::internal::CaptureStdout();
+        const ShellResult r = shell(cube(), precision, wall);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "hollow parameters out of range\n");
+        ASSERT_TRUE(r.first);
+        EXPECT_TRUE(r.first->vertices().empty());
+        EXPECT_EQ(r.second, Matrix4::identity);
+    }
+}
+
+TEST_F(HollowTest, ProgressStaysInItsRangeAndNeverFalls)
+{
+    std::vector<int> seen;
+    auto cb = [](int p, void* ctx) { static_cast<std::vector<int>*>(ctx)->push_back(p); };
+    shell(cube(), 0.2f, 2.0f, cb, &seen, 30, 60);
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i], 30);
+        EXPECT_LE(seen[i], 60);
+        if (i > 0) {
+            EXPECT_GE(seen[i], seen[i - 1]) << i;
+        }
+    }
+}
+
+TEST_F(HollowTest, LayerCacheIsNotLeftOnTheShellsSlice)
+{
+    // A scene prepared for supports, a shell of another model without
+    // clearup, then the first scene again: the same layers as before.
+    const ModelInfo bar = support::test::barScene();
+    const support::SupportParam param = support::test::callerParam();
+    SupportGenerator gen;
+    ASSERT_EQ(gen.prepareForSupport(bar, param, nullptr, nullptr), 0);
+    support::ModelSliceData* slices = support::Singleton<support::ModelSliceData>::instance();
+    const auto before = slices->sliceData().layers;
+    shell(cube(), 0.2f, 2.0f);
+    ASSERT_EQ(gen.prepareForSupport(bar, param, nullptr, nullptr), 0);
+    const auto& after = slices->sliceData().layers;
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        ASSERT_EQ(after[i].models.size(), before[i].models.size()) << i;
+        for (std::size_t k = 0; k < after[i].models.size(); ++k)
+            EXPECT_EQ(after[i].models[k].polygons, before[i].models[k].polygons) << i;
+    }
+}

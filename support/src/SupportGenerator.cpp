@@ -26,8 +26,8 @@ void SupportGenerator::makeInteriorShell(const ModelInfo& info, ShellResult& res
                                          ProgressCallback callback, void* context,
                                          int progressFrom, int progressTo)
 {
-    if (SupportGeneratorImpl::refuseScene(info))
-        return;
+    // The driver refuses bad requests itself and still hands back an empty
+    // mesh with the identity, so the caller never meets a null mesh.
     SupportGeneratorImpl impl;
     impl.makeInteriorShell(info, result, param, callback, context, progressFrom, progressTo);
 }

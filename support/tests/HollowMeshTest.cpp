@@ -144,6 +144,16 @@ TEST_F(HollowTest, BadParametersAreRefused)
     }
 }
 
+TEST_F(HollowTest, SceneOutOfRangeGivesAnEmptyMesh)
+{
+    testing::internal::CaptureStdout();
+    const ShellResult r = shell(cube(300.0f, 0.0f), 0.2f, 2.0f);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "support scene out of range\n");
+    ASSERT_TRUE(r.first);
+    EXPECT_TRUE(r.first->vertices().empty());
+    EXPECT_EQ(r.second, Matrix4::identity);
+}
+
 TEST_F(HollowTest, ProgressStaysInItsRangeAndNeverFalls)
 {
     std::vector<int> seen;

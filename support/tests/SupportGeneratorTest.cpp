@@ -184,7 +184,10 @@ TEST(SupportGenerator, OutOfRangeScenesAreRefused)
     gen.makeInteriorShell(oneCube(300), shell, SimpleHollowParam{0.5f, 2.0f}, nullptr, nullptr, 0,
                           100);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
-    EXPECT_FALSE(shell.first);
+    // Refused, the shell is an empty mesh with the identity.
+    ASSERT_TRUE(shell.first);
+    EXPECT_TRUE(shell.first->vertices().empty());
+    EXPECT_EQ(shell.second, qvmesh::Matrix4::identity);
 }
 
 TEST(SupportGenerator, PlaceholdersComputeNothing)

@@ -265,3 +265,23 @@ TEST_F(ProfileMgrTest, SupportSavesRemovalAndClashes)
     EXPECT_EQ(errorOf([] { CustomSupSlnMgr::sln(DMachineTarsel69, "Resin|A"); }), "invalid profile name");
     EXPECT_TRUE(CustomSupSlnMgr::removeSln(DMachineTarsel69, "Resin|A"));
 }
+
+TEST_F(ProfileMgrTest, UnparsableFilesAreStillReadAndRewritten)
+{
+    const QByteArray garbage("\x01[[zz\n\xff\xfe no equals here\n", 26);
+    writeFile(m_support + "/4_Broken.sprofile", garbage);
+    writeFile(m_slice + "/4_Broken.profile_dlp", garbage);
+    EXPECT_EQ(CustomSupSlnMgr::sln(DMachineTarsel, "4_Broken"), SupportPref()) << "a default record";
+    EXPECT_TRUE(CustomSlnMgrDLP::sln(DMachineTarsel, "4_Broken").isEmpty());
+
+    // Rewritten in place of the damaged file, and reported as written.
+    SupportPref pref;
+    pref.space = 4.25;
+    CustomSupSlnMgr::sln(DMachineTarsel, "4_Broken") = pref;
+    EXPECT_TRUE(CustomSupSlnMgr::saveSln(DMachineTarsel, "4_Broken"));
+    EXPECT_TRUE(CustomSlnMgrDLP::saveNewSln(DMachineTarsel, "4_Broken", presetsOf({0.1f})));
+    restart();
+    EXPECT_EQ(CustomSupSlnMgr::sln(DMachineTarsel, "4_Broken").space, 4.25);
+    ASSERT_EQ(CustomSlnMgrDLP::sln(DMachineTarsel, "4_Broken").size(), 1);
+    EXPECT_EQ(CustomSlnMgrDLP::sln(DMachineTarsel, "4_Broken")[0].layerHeight, 0.1f);
+}

@@ -22,7 +22,7 @@ namespace {
 const char* const kVersion = "1.4.1";
 const char* const kProgramVersion = "2.3.0";
 // Setting of the build: the address a first Wi-Fi connection offers.
-const char* const kDefaultIpPort = "192.168.1.100:8899";
+const char* const kDefaultIpPort = LUMI_DEFAULT_IP_PORT;
 
 int (*g_titleBarHeight)() = nullptr;
 

@@ -104,7 +104,7 @@ bool CustomSlnMgrDLP::saveSlnSetting(int machine, const QString& name, const Pre
 {
     const QString path = fileOf(machine, name);
     QSettings s(path, QSettings::IniFormat);
-    const int statusAtOpen = s.status();
+    const profilefile::Opened atOpen = profilefile::opened(s, path);
     if (index == -1) {
         m_slnFiles[machine][name] = path;
         // The whole profile: groups of a longer former list must not come back.
@@ -119,7 +119,7 @@ bool CustomSlnMgrDLP::saveSlnSetting(int machine, const QString& name, const Pre
         writePreset(s, presets[i]);
         s.endGroup();
     }
-    return profilefile::flush(s, path, statusAtOpen);
+    return profilefile::flush(s, path, atOpen);
 }
 
 QMap<QString, CustomSlnMgrDLP::Presets>& CustomSlnMgrDLP::slnMap(DMachineId machine)

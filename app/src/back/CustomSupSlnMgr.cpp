@@ -96,11 +96,11 @@ bool CustomSupSlnMgr::saveSlnSetting(int machine, const QString& name, const Sup
     const QString path = fileOf(machine, name);
     m_slnFiles[machine][name] = path;
     QSettings s(path, QSettings::IniFormat);
-    const int statusAtOpen = s.status();
+    const profilefile::Opened atOpen = profilefile::opened(s, path);
     s.setValue(QStringLiteral("machineId"), machine);
     s.setValue(QStringLiteral("slnName"), name);
     writePref(s, pref);
-    return profilefile::flush(s, path, statusAtOpen);
+    return profilefile::flush(s, path, atOpen);
 }
 
 QMap<QString, SupportPref>& CustomSupSlnMgr::slnMap(DMachineId machine)

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace profilefile {
 
@@ -19,14 +20,37 @@ QString path(const QString& dir, int machine, const QString& name, const QString
     return Utils::joinPath(dir, QStringLiteral("%1_%2").arg(machine).arg(safe) + suffix);
 }
 
-bool flush(QSettings& settings, const QString& path, int statusAtOpen)
+namespace {
+
+unsigned long long inodeOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return static_cast<unsigned long long>(st.st_ino);
+}
+
+} // namespace
+
+Opened opened(const QSettings& settings, const QString& path)
+{
+    return Opened{static_cast<int>(settings.status()), inodeOf(path)};
+}
+
+bool flush(QSettings& settings, const QString& path, const Opened& atOpen)
 {
     settings.sync();
-    if (settings.status() == QSettings::NoError || settings.status() == statusAtOpen)
-        return true;
+    if (atOpen.status == QSettings::NoError) {
+        if (settings.status() == QSettings::NoError)
+            return true;
+    } else {
+        const unsigned long long now = inodeOf(path);
+        if (now != 0 && now != atOpen.inode)
+            return true;
+    }
     logLine(QStringLiteral("Profile file %1 could not be written (%2)")
                 .arg(path, settings.status() == QSettings::AccessError ? QStringLiteral("access error")
-                                                                       : QStringLiteral("format error")));
+                                                                       : QStringLiteral("not replaced")));
     return false;
 }
 

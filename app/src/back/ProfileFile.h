@@ -12,11 +12,19 @@ namespace profilefile {
 // name never leaves the folder or makes an invalid file name.
 QString path(const QString& dir, int machine, const QString& name, const QString& suffix);
 
+// The settings' state right after opening a profile file.
+struct Opened
+{
+    int status = 0;       // QSettings::Status
+    unsigned long long inode = 0; // 0: no file
+};
+Opened opened(const QSettings& settings, const QString& path);
+
 // Flushes the file; on failure logs one line naming it and returns false.
-// The settings library keeps the first error it met: a file it could not
-// parse when it was opened keeps reporting that (it is still rewritten), so
-// only an error other than the one found at opening counts then.
-bool flush(QSettings& settings, const QString& path, int statusAtOpen);
+// The settings library keeps the first error it met, so for a file it could
+// not parse when it was opened the status tells nothing: the file is
+// replaced atomically on success, so a new file (inode) shows the write.
+bool flush(QSettings& settings, const QString& path, const Opened& atOpen);
 
 // Deletes a profile file; a file that is already gone counts as deleted. On
 // failure logs one line naming it and returns false.

@@ -7,6 +7,7 @@
 
 #include "CNumber.h"
 #include "LineReader.h"
+#include "STLAscii.h"
 #include "qvmesh/MeshUtils.h"
 #include "qvmesh/base/QVAssert.h"
 #include "qvmesh/VertexWelder.h"
@@ -36,34 +37,6 @@ std::string head5(const char* s)
     for (int i = 0; i < 5 && s[i]; ++i)
         h.push_back(upper(s[i]));
     return h;
-}
-
-bool equalsUpper(const char* b, const char* e, const char* word)
-{
-    for (; b < e && *word; ++b, ++word)
-        if (upper(*b) != *word)
-            return false;
-    return b == e && *word == '\0';
-}
-
-// Splits a trimmed line into at most 8 tokens.
-int tokenize(char* line, const char* tok[8], const char* end[8])
-{
-    int n = 0;
-    char* p = line;
-    while (*p && n < 8) {
-        while (*p && isBlank(*p))
-            ++p;
-        if (!*p)
-            break;
-        tok[n] = p;
-        while (*p && !isBlank(*p))
-            ++p;
-        end[n] = p;
-        ++n;
-    }
-    // Count further tokens only as "more than 8" (never needed beyond that).
-    return n;
 }
 
 void putU32(char* p, uint32_t v) { std::memcpy(p, &v, 4); }
@@ -215,43 +188,54 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback cb)
     if (!m_stream.is_open())
         return -1;
     mesh.clear();
-    const size_t facets = getAsciiFacetNumber();
-    if (facets == 0)
+    m_stream.clear();
+    m_stream.seekg(0, std::ios::end);
+    const std::streamoff size = m_stream.tellg();
+    m_stream.clear();
+    m_stream.seekg(0);
+    // Large blocks straight from the file; the lines are parsed in the reader.
+    bool readError = false;
+    const stlascii::ReadFn read = [this, &readError](char* dst, size_t n) -> size_t {
+        if (readError)
+            return 0;
+        m_stream.read(dst, std::streamsize(n));
+        const size_t got = size_t(m_stream.gcount());
+        if (m_stream.bad())
+            readError = true;
+        m_stream.clear(m_stream.rdstate() & ~std::ios::failbit);
+        return readError ? 0 : got;
+    };
+    stlascii::Result parsed = stlascii::parse(read, size > 0 ? size_t(size) : 0);
+    if (readError || parsed.facets == 0)
         return -1;
-    mesh.indices().reserve(facets * 3);
+    const size_t facets = parsed.facets;
+    std::vector<Vector3>& corners = parsed.corners;
+    mesh.indices().reserve(std::max(facets * 3, corners.size()));
     ProgressTracker progress(cb, m_user, 100.0 / (3.0 * double(facets)));
     VertexWelder welder(mesh.vertices(), facets / 2 + 16);
 
-    LineReader reader(m_stream);
-    for (;;) {
-        const LineReader::Status st = reader.next();
-        if (st == LineReader::End)
-            break;
-        if (st == LineReader::Error)
-            return -1;
-        if (st == LineReader::TooLong)
-            continue;
-        const char* tok[8];
-        const char* end[8];
-        const int n = tokenize(reader.buffer(), tok, end);
-        if (n < 4)
-            continue;
-        if (equalsUpper(tok[0], end[0], "VERTEX")) {
-            Vector3 p;
-            for (int k = 0; k < 3; ++k)
-                p[k] = cnum::parseFloat(tok[k + 1], end[k + 1]);
-            // NaN or infinite corners poison every later step: refuse the file.
-            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-                std::printf("STLParser: non-finite coordinate\n");
-                mesh.clear();
-                return -1;
-            }
-            mesh.indices().push_back(welder.insert(p));
+    // Welded in file order, so the vertices keep their order of first appearance.
+    constexpr size_t kChunk = 8192;
+    auto& ix = mesh.indices();
+    for (size_t done = 0; done < corners.size(); done += kChunk) {
+        const size_t n = std::min(kChunk, corners.size() - done);
+        // NaN or infinite corners poison every later step: refuse the file.
+        size_t good = 0;
+        while (good < n && std::isfinite(corners[done + good].x) && std::isfinite(corners[done + good].y)
+               && std::isfinite(corners[done + good].z))
+            ++good;
+        const size_t first = ix.size();
+        ix.resize(first + good);
+        welder.insertBatch(corners.data() + done, good, ix.data() + first);
+        for (size_t i = 0; i < good; ++i)
             progress.advance();
-        } else if (equalsUpper(tok[0], end[0], "ENDSOLID")) {
-            break;
+        if (good < n) {
+            std::printf("STLParser: non-finite coordinate\n");
+            mesh.clear();
+            return -1;
         }
     }
+    std::vector<Vector3>().swap(corners);
     welder.release();
     return finishLoad(mesh, progress);
 }

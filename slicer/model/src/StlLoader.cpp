@@ -1,10 +1,13 @@
 #include "qvslicer/StlLoader.h"
 
-#include <charconv>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
 #include "LoaderCommon.h"
+#include "StlAscii.h"
 #include "qvslicer/LoaderStream.h"
 
 namespace qvslicer {
@@ -13,36 +16,18 @@ namespace {
 
 constexpr const char* kReadFailed = "read stl failed!";
 constexpr const char* kBadCoord = "invalid stl coordinate!";
-constexpr size_t kLineMax = 1024; // lines of up to 1023 characters
 
 // Binary records are copied straight into floats.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "little-endian host expected");
 
 [[noreturn]] void failed() { throw std::runtime_error(kReadFailed); }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-// Points p past the first word when it is "vertex".
-bool firstWordIsVertex(const char*& p)
+// The ASCII reader over a standard stream, from its start.
+stlascii::Result parseStream(std::istream& is, size_t limit)
 {
-    while (*p && isBlank(*p)) ++p;
-    static const char kWord[] = "vertex";
-    if (std::strncmp(p, kWord, sizeof kWord - 1) != 0) return false;
-    const char after = p[sizeof kWord - 1];
-    if (after != '\0' && !isBlank(after)) return false;
-    p += sizeof kWord - 1;
-    return true;
-}
-
-// A number as scanf's %f would take it, always in the C locale.
-bool parseFloat(const char*& p, const char* end, float& out)
-{
-    while (p < end && isBlank(*p)) ++p;
-    if (p < end && *p == '+') ++p;
-    const auto res = std::from_chars(p, end, out, std::chars_format::general);
-    if (res.ec != std::errc()) return false;
-    p = res.ptr;
-    return true;
+    LoaderStream in(is);
+    const stlascii::ReadFn read = [&in](char* dst, size_t n) { return in.readSome(dst, n); };
+    return stlascii::parse(read, limit, static_cast<size_t>(in.size()));
 }
 
 } // namespace
@@ -54,10 +39,19 @@ TriMesh StlLoader::load(const VirtualFilePtr& file)
     std::istream is(file->rdbuf());
     std::vector<Point3i32> soup;
     if (isAscii(is)) {
-        const size_t count = countAsciiVertex(is);
-        if (count % 3 != 0) failed();
-        soup.resize(count);
-        loadAscii(is, soup);
+        // Read in large blocks straight from the file, past the stream buffer.
+        if (file->seek(0, SEEK_DIR_END) != 0) failed();
+        const int64_t size = file->tell();
+        if (size < 0 || file->seek(0, SEEK_DIR_BEGIN) != 0) failed();
+        const stlascii::ReadFn read = [&file](char* dst, size_t n) {
+            const int got = file->read(dst, static_cast<int>(std::min<size_t>(n, INT_MAX)));
+            return got > 0 ? static_cast<size_t>(got) : size_t(0);
+        };
+        stlascii::Result r = stlascii::parse(read, SIZE_MAX, static_cast<size_t>(size));
+        // Vertices not in threes are refused before any bad number is looked at.
+        if (r.vertexLines % 3 != 0) failed();
+        if (r.error) throw std::runtime_error(r.error);
+        soup = std::move(r.soup);
     } else {
         loadBin(is, soup);
     }
@@ -76,34 +70,15 @@ bool StlLoader::isAscii(std::istream& is)
 
 size_t StlLoader::countAsciiVertex(std::istream& is)
 {
-    LoaderStream in(is);
-    char line[kLineMax];
-    bool tooLong = false;
-    size_t count = 0;
-    while (in.getline(line, sizeof line, &tooLong)) {
-        const char* p = line;
-        if (!tooLong && firstWordIsVertex(p)) ++count;
-    }
-    return count;
+    return parseStream(is, 0).vertexLines;
 }
 
 void StlLoader::loadAscii(std::istream& is, std::vector<Point3i32>& soup)
 {
-    LoaderStream in(is);
-    char line[kLineMax];
-    bool tooLong = false;
-    size_t done = 0;
-    while (done < soup.size() && in.getline(line, sizeof line, &tooLong)) {
-        const char* p = line;
-        if (tooLong || !firstWordIsVertex(p)) continue;
-        const char* end = line + std::strlen(line);
-        float v[3];
-        for (float& f : v)
-            if (!parseFloat(p, end, f)) failed();
-        soup[done++] = Point3i32{loader::meshCoord(v[0], kBadCoord), loader::meshCoord(v[1], kBadCoord),
-                                 loader::meshCoord(v[2], kBadCoord)};
-    }
-    if (done < soup.size()) failed();
+    stlascii::Result r = parseStream(is, soup.size());
+    if (r.error) throw std::runtime_error(r.error);
+    if (r.soup.size() < soup.size()) failed();
+    soup = std::move(r.soup);
 }
 
 void StlLoader::loadBin(std::istream& is, std::vector<Point3i32>& soup)

@@ -1,0 +1,34 @@
+#pragma once
+// The ASCII STL reader: the file is read in large blocks of whole lines, and
+// a large file's blocks are parsed by several threads whose pieces are joined
+// in file order, so the corners come out exactly as a line-by-line read
+// gives them.
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "qvmesh/base/Vector3.h"
+
+namespace qvmesh {
+namespace stlascii {
+
+// Reads up to n bytes into dst and answers the count; 0 at the end of the input.
+using ReadFn = std::function<size_t(char* dst, size_t n)>;
+
+struct Options {
+    unsigned threads = 0;                      // 0: one per core, at most 16
+    size_t blockBytes = size_t(32) << 20;      // bytes read at a time
+    size_t parallelFrom = size_t(8) << 20;     // smaller inputs are parsed on one thread
+};
+
+struct Result {
+    std::vector<Vector3> corners;  // every "vertex" line before the first stopping "endsolid" line
+    size_t facets = 0;             // lines starting with "facet", in the whole input
+};
+
+// Lines over 1023 characters are skipped. Keywords are read in any case; a
+// number that cannot be read is 0, as strtof gives it (in the C locale).
+Result parse(const ReadFn& read, size_t sizeHint, const Options& options = Options());
+
+} // namespace stlascii
+} // namespace qvmesh

@@ -17,7 +17,7 @@ using ReadFn = std::function<size_t(char* dst, size_t n)>;
 
 struct Options {
     unsigned threads = 0;                      // 0: one per core, at most 16
-    size_t blockBytes = size_t(32) << 20;      // bytes read at a time
+    size_t blockBytes = size_t(8) << 20;       // bytes read at a time
     size_t parallelFrom = size_t(8) << 20;     // smaller inputs are parsed on one thread
 };
 

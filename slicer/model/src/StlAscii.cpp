@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cstring>
 #include <exception>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "LoaderCommon.h"
@@ -30,52 +34,70 @@ inline bool parseFloat(const char*& p, const char* end, float& out)
     return true;
 }
 
-// Whole lines of the input, one block at a time. A partial line at the end of
-// a block is carried into the next; one that is already too long is dropped
-// up to its line feed, so no line ever needs more than the carry space.
+// Whole lines of the input, one block at a time, in two alternating buffers:
+// the block handed out last stays untouched while the next one is read into
+// the other buffer, so reading and parsing overlap. A partial line at the end
+// of a block is carried into the next; one that is already too long is
+// dropped up to its line feed, so no line ever needs more than the carry space.
 class LineBlocks {
 public:
     LineBlocks(const ReadFn& read, size_t blockBytes)
-        : m_read(read), m_block(std::max<size_t>(blockBytes, 4096)), m_buf(m_block + kLineMax + 1)
+        : m_read(read), m_block(std::max<size_t>(blockBytes, 4096))
     {
     }
 
     // The next run of whole lines (the input's last line may lack its line
-    // feed); false at the end of the input.
+    // feed); false at the end of the input. The run stays valid until the
+    // call after this one.
     bool next(const char*& b, const char*& e)
     {
+        if (m_eof)
+            return false;
+        const int t = 1 - m_cur;
+        std::vector<char>& to = m_buf[t];
+        if (to.size() < m_block + kLineMax + 1)
+            to.resize(m_block + kLineMax + 1);
+        size_t n = m_carryLen;
+        if (n)
+            std::memcpy(to.data(), m_buf[m_cur].data() + m_carryPos, n);
+        m_carryLen = 0;
+        m_cur = t;
         for (;;) {
-            if (m_eof) return false;
-            std::memmove(m_buf.data(), m_buf.data() + m_carryPos, m_carryLen);
-            size_t n = m_carryLen;
-            const size_t got = fill(m_buf.data() + n);
+            const size_t got = fill(to.data() + n);
             if (got == 0) {
                 m_eof = true;
-                if (m_carryLen == 0) return false;
-                b = m_buf.data();
-                e = b + m_carryLen;
-                m_carryLen = 0;
+                if (n == 0)
+                    return false;
+                b = to.data();
+                e = b + n;
                 return true;
             }
-            char* start = m_buf.data();
-            if (m_skipping) {
-                char* nl = static_cast<char*>(std::memchr(start + n, '\n', got));
-                if (!nl) {
-                    m_carryLen = 0;
-                    m_carryPos = 0;
+            char* start = to.data();
+            char* const stop = start + n + got;
+            if (m_skipping) { // n is 0 here
+                char* nl = static_cast<char*>(std::memchr(start, '\n', got));
+                if (!nl)
                     continue;
-                }
                 m_skipping = false;
                 start = nl + 1;
             }
-            n += got;
-            char* const stop = m_buf.data() + n;
             char* last = start < stop ? static_cast<char*>(memrchr(start, '\n', size_t(stop - start))) : nullptr;
-            if (!last) {
-                carry(start, stop);
+            if (!last) { // part of one line only: keep it at the front
+                n = size_t(stop - start);
+                if (n > kLineMax) {
+                    m_skipping = true;
+                    n = 0;
+                } else {
+                    std::memmove(to.data(), start, n);
+                }
                 continue;
             }
-            carry(last + 1, stop);
+            m_carryPos = size_t(last + 1 - to.data());
+            m_carryLen = size_t(stop - (last + 1));
+            if (m_carryLen > kLineMax) { // too long already: skip the rest of it
+                m_skipping = true;
+                m_carryLen = 0;
+            }
             b = start;
             e = last + 1;
             return true;
@@ -88,26 +110,17 @@ private:
         size_t got = 0;
         while (got < m_block) {
             const size_t r = m_read(dst + got, m_block - got);
-            if (r == 0) break;
+            if (r == 0)
+                break;
             got += r;
         }
         return got;
     }
 
-    void carry(char* from, char* stop)
-    {
-        m_carryPos = size_t(from - m_buf.data());
-        m_carryLen = size_t(stop - from);
-        if (m_carryLen > kLineMax) { // too long already: skip the rest of it
-            m_skipping = true;
-            m_carryLen = 0;
-            m_carryPos = 0;
-        }
-    }
-
     const ReadFn& m_read;
     const size_t m_block;
-    std::vector<char> m_buf;
+    std::vector<char> m_buf[2];
+    int m_cur = 0;
     size_t m_carryPos = 0;
     size_t m_carryLen = 0;
     bool m_skipping = false;
@@ -156,6 +169,83 @@ void parsePiece(const char* b, const char* e, bool keep, Piece& out)
     }
 }
 
+// A fixed crew of threads for the whole read: each round runs job(i) for
+// every i below the crew's size, the calling thread taking 0, and returns
+// when all are done. Starting threads once keeps their cost out of every block.
+class Crew {
+public:
+    explicit Crew(unsigned size) : m_size(size)
+    {
+        for (unsigned i = 1; i < size; ++i)
+            m_threads.emplace_back([this, i] { work(i); });
+    }
+
+    ~Crew()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    unsigned size() const { return m_size; }
+
+    // job must not throw.
+    void run(const std::function<void(unsigned)>& job)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_job = &job;
+            m_busy = m_size - 1;
+            ++m_round;
+        }
+        m_wake.notify_all();
+        job(0);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this] { return m_busy == 0; });
+        m_job = nullptr;
+    }
+
+private:
+    void work(unsigned index)
+    {
+        unsigned seen = 0;
+        for (;;) {
+            const std::function<void(unsigned)>* job = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stop || m_round != seen; });
+                if (m_stop)
+                    return;
+                seen = m_round;
+                job = m_job;
+            }
+            (*job)(index);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                --m_busy;
+            }
+            m_done.notify_one();
+        }
+    }
+
+    const unsigned m_size;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    const std::function<void(unsigned)>* m_job = nullptr;
+    unsigned m_busy = 0;
+    unsigned m_round = 0;
+    bool m_stop = false;
+};
+
 // Cuts [b, e) into up to n pieces that start at line starts.
 std::vector<std::pair<const char*, const char*>> split(const char* b, const char* e, unsigned n)
 {
@@ -186,15 +276,16 @@ unsigned threadCount(const Options& options, size_t sizeHint)
 
 LineKind parseLine(const char* b, const char* e, float v[3])
 {
-    // The line ends at a zero byte, as a C string would.
-    if (const void* zero = std::memchr(b, 0, size_t(e - b))) e = static_cast<const char*>(zero);
+    // The line counts up to a zero byte, as a C string would. No search is
+    // needed for that: a zero byte is neither a blank, nor a letter of the
+    // word, nor part of a number, so every scan below stops at it anyway.
     const char* p = b;
     while (p < e && isBlank(*p)) ++p;
     static const char kWord[] = "vertex";
     constexpr size_t kLen = sizeof kWord - 1;
     if (size_t(e - p) < kLen || std::memcmp(p, kWord, kLen) != 0) return LineKind::Other;
     p += kLen;
-    if (p < e && !isBlank(*p)) return LineKind::Other;
+    if (p < e && *p != '\0' && !isBlank(*p)) return LineKind::Other;
     for (int k = 0; k < 3; ++k)
         if (!parseFloat(p, e, v[k])) return LineKind::BadNumber;
     return LineKind::Vertex;
@@ -208,27 +299,56 @@ Result parse(const ReadFn& read, size_t limit, size_t sizeHint, const Options& o
     LineBlocks blocks(read, options.blockBytes);
     const char* b = nullptr;
     const char* e = nullptr;
+    bool have = blocks.next(b, e);
     std::vector<Piece> pieces;
-    while (blocks.next(b, e)) {
+    size_t bytesDone = 0;
+    Crew crew(threads);
+    while (have) {
+        const char* nb = nullptr;
+        const char* ne = nullptr;
+        // The next block is read while this one is parsed.
+        std::future<bool> ahead;
+        if (threads > 1)
+            ahead = std::async(std::launch::async, [&blocks, &nb, &ne] { return blocks.next(nb, ne); });
         const auto ranges = split(b, e, threads);
-        pieces.assign(ranges.size(), Piece());
-        std::vector<std::thread> workers;
-        for (size_t i = 1; i < ranges.size(); ++i)
-            workers.emplace_back(parsePiece, ranges[i].first, ranges[i].second, keep, std::ref(pieces[i]));
-        parsePiece(ranges[0].first, ranges[0].second, keep, pieces[0]);
-        for (std::thread& t : workers) t.join();
+        pieces.resize(ranges.size());
+        // Room for the vertices a piece of this size holds at most in usual
+        // files (a vertex line has some 30 bytes or more), kept across blocks.
+        for (size_t i = 0; i < ranges.size(); ++i)
+            pieces[i].pts.reserve(size_t(ranges[i].second - ranges[i].first) / 32);
+        for (Piece& piece : pieces) {
+            piece.pts.clear();
+            piece.vertexLines = 0;
+            piece.error = nullptr;
+            piece.thrown = nullptr;
+        }
+        crew.run([&](unsigned i) {
+            if (i < ranges.size())
+                parsePiece(ranges[i].first, ranges[i].second, keep, pieces[i]);
+        });
         // Joined in file order: the vertices and the first failure as one
         // reading from the start would meet them.
         for (Piece& piece : pieces) {
-            if (piece.thrown) std::rethrow_exception(piece.thrown);
+            if (piece.thrown)
+                std::rethrow_exception(piece.thrown);
             const size_t before = result.vertexLines;
             result.vertexLines += piece.vertexLines;
-            if (!keep || result.error || result.soup.size() >= limit) continue;
-            const size_t room = limit - result.soup.size();
-            const size_t take = std::min(room, piece.pts.size());
+            if (!keep || result.error || result.soup.size() >= limit)
+                continue;
+            const size_t take = std::min(limit - result.soup.size(), piece.pts.size());
             result.soup.insert(result.soup.end(), piece.pts.begin(), piece.pts.begin() + long(take));
-            if (piece.error && before + piece.errorAt < limit) result.error = piece.error;
+            if (piece.error && before + piece.errorAt < limit)
+                result.error = piece.error;
         }
+        // One allocation for the whole output, estimated from the share read so far.
+        bytesDone += size_t(e - b);
+        if (bytesDone < sizeHint && result.soup.size() == result.soup.capacity()) {
+            const double share = double(sizeHint) / double(bytesDone);
+            result.soup.reserve(size_t(double(result.soup.size()) * share * 1.05) + 1024);
+        }
+        have = threads > 1 ? ahead.get() : blocks.next(nb, ne);
+        b = nb;
+        e = ne;
     }
     return result;
 }

@@ -1,0 +1,169 @@
+// The ASCII STL reader of the mesh library: numbers bit for bit as the
+// C-locale conversion gives them, and the same corners on one thread and on
+// many, whatever the block and piece boundaries.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "STLAscii.h"
+#include "TestFiles.h"
+#include "qvmesh/STLParser.h"
+
+using namespace qvmesh;
+using namespace qvtest;
+
+namespace {
+
+uint32_t bitsOf(float f)
+{
+    uint32_t b;
+    std::memcpy(&b, &f, 4);
+    return b;
+}
+
+stlascii::Result parseText(const std::string& text, unsigned threads, size_t blockBytes)
+{
+    size_t pos = 0;
+    // Short reads of varying size, as a pipe or a slow disk gives them.
+    const stlascii::ReadFn read = [&](char* dst, size_t n) {
+        const size_t k = std::min({n, text.size() - pos, size_t(1) + pos % 7919});
+        std::memcpy(dst, text.data() + pos, k);
+        pos += k;
+        return k;
+    };
+    stlascii::Options options;
+    options.threads = threads;
+    options.blockBytes = blockBytes;
+    options.parallelFrom = 0;
+    return stlascii::parse(read, text.size(), options);
+}
+
+std::string manyFacets(int facets)
+{
+    std::string s = "solid big\n";
+    char line[160];
+    for (int i = 0; i < facets; ++i) {
+        s += i % 3 ? "  facet normal 0 0 1\n    outer loop\n" : "\tFACET NORMAL 0 0 1\r\n\tOUTER LOOP\r\n";
+        for (int k = 0; k < 3; ++k) {
+            std::snprintf(line, sizeof line, "      %s %.6e %.7g\t%g%s", i % 7 ? "vertex" : "VERTEX",
+                          i * 0.001 - 17.0, k + i * 1e-4, -i * 0.5, i % 5 == 0 ? "\r\n" : "\n");
+            s += line;
+        }
+        s += "    endloop\n  endfacet\n";
+    }
+    return s + "endsolid big\n";
+}
+
+int loadText(const std::string& text, Mesh& mesh)
+{
+    TempDir dir;
+    const std::string path = dir.file("a.stl");
+    writeFile(path, text);
+    STLParser parser;
+    return parser.loadMesh(mesh, path, nullptr);
+}
+
+} // namespace
+
+TEST(STLAsciiTest, NumbersAreTheFloatsOfTheConversionBitForBit)
+{
+    const struct {
+        const char* number;
+        uint32_t bits;
+    } cases[] = {
+        {"1e-45", 0x00000001u}, // smallest subnormal
+        {"7e-46", 0x00000000u}, // underflow gives 0
+        {"1.17549435e-38", 0x00800000u},
+        {"1.1754942e-38", 0x007fffffu},
+        {"3.4028235e38", 0x7f7fffffu},
+        {"1e39", 0x7f800000u}, // overflow gives infinity, as strtof
+        {"-0", 0x80000000u},
+        {"+1.5", 0x3fc00000u},
+        {"+-1", 0x00000000u}, // no number
+        {".5", 0x3f000000u},
+        {"5.", 0x40a00000u},
+        {"1E2", 0x42c80000u},
+        {"1e+2", 0x42c80000u},
+        {"2.5E-3", 0x3b23d70au},
+        {"0.100000001490116119384765625", 0x3dcccccdu},
+        {"123456789012345678901234567890", 0x6fc77488u},
+        {"-9.99999e-05", 0xb8d1b70au},
+        {"-inf", 0xff800000u},
+        {"0x10", 0x00000000u},
+        {"1,5", 0x3f800000u}, // the number before the comma
+        {"1e", 0x3f800000u},
+        {"abc", 0x00000000u},
+    };
+    std::string text = "solid t\n";
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        // The second and third corners differ per facet, so nothing welds into the first.
+        text += "facet normal 0 0 1\nouter loop\n\tvertex " + std::string(cases[i].number) + " 0 0\r\n";
+        text += "vertex 0 " + std::to_string(i + 1) + " 0\nvertex 0 0 " + std::to_string(i + 1) + "\nendloop\nendfacet\n";
+    }
+    text += "endsolid t\n";
+    Mesh mesh;
+    ASSERT_EQ(loadText(text, mesh), 0);
+    ASSERT_EQ(mesh.indices().size(), 3 * (sizeof cases / sizeof cases[0]));
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        SCOPED_TRACE(cases[i].number);
+        const Vector3& v = mesh.vertices()[mesh.indices()[3 * i]];
+        EXPECT_EQ(bitsOf(v.x), cases[i].bits);
+        EXPECT_EQ(bitsOf(v.y), 0u);
+    }
+}
+
+TEST(STLAsciiTest, OneAndManyThreadsGiveTheSameCorners)
+{
+    const std::string text = manyFacets(6000); // about 1.5 MB
+    const stlascii::Result one = parseText(text, 1, 1 << 20);
+    ASSERT_EQ(one.facets, 6000u);
+    ASSERT_EQ(one.corners.size(), 18000u);
+    const struct {
+        unsigned threads;
+        size_t block;
+    } runs[] = {{2, 4096}, {8, 4096}, {8, 65536}, {16, 1 << 20}, {3, 100000}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(std::to_string(r.threads) + " threads, block " + std::to_string(r.block));
+        const stlascii::Result many = parseText(text, r.threads, r.block);
+        EXPECT_EQ(many.facets, one.facets);
+        ASSERT_EQ(many.corners.size(), one.corners.size());
+        EXPECT_EQ(std::memcmp(many.corners.data(), one.corners.data(), one.corners.size() * sizeof(Vector3)), 0);
+    }
+    // The whole load welds them in file order.
+    Mesh mesh;
+    ASSERT_EQ(loadText(text, mesh), 0);
+    EXPECT_EQ(mesh.triangleCount(), 6000u);
+    EXPECT_EQ(mesh.vertices()[0].x, one.corners[0].x);
+}
+
+TEST(STLAsciiTest, EndsolidOfFourWordsStopsTheCornersWhereverItFalls)
+{
+    // A second solid after "endsolid" of four or more words is not read;
+    // its facets still count. Bad numbers read as 0, at any place.
+    std::string text = manyFacets(2000);
+    const size_t first = text.find("VERTEX"); // the first facet's corners are upper-case
+    text.replace(first, text.find('\n', first) - first, "vertex x 2 3");
+    const size_t cut = text.find("endloop", text.size() / 2 + 333);
+    text.insert(cut, "endsolid big part a\n");
+    text += "solid second\nfacet normal 0 0 1\nouter loop\nvertex 9 9 9\nvertex 9 9 8\nvertex 9 8 9\nendloop\nendfacet\n";
+    const stlascii::Result one = parseText(text, 1, 1 << 20);
+    EXPECT_EQ(one.facets, 2001u);
+    EXPECT_EQ(one.corners[0].x, 0.0f);
+    EXPECT_EQ(one.corners.size() % 3, 0u);
+    EXPECT_LT(one.corners.size(), 6000u);
+    for (unsigned threads : {4u, 16u}) {
+        const stlascii::Result many = parseText(text, threads, 4096);
+        EXPECT_EQ(many.facets, one.facets);
+        ASSERT_EQ(many.corners.size(), one.corners.size()) << threads;
+    }
+}
+
+TEST(STLAsciiTest, FilesWithoutFacetsAreRefused)
+{
+    Mesh mesh;
+    EXPECT_EQ(loadText("solid a\nvertex 1 2 3\nvertex 1 2 4\nvertex 1 3 3\nendsolid a\n", mesh), -1);
+    EXPECT_TRUE(mesh.vertices().empty());
+    // A facet line without corners gives no mesh either.
+    EXPECT_EQ(loadText("solid a\nfacet normal 0 0 1\nendfacet\nendsolid a\n", mesh), -1);
+}

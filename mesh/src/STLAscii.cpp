@@ -314,6 +314,7 @@ Result parse(const ReadFn& read, size_t sizeHint, const Options& options)
     bool have = blocks.next(b, e);
     std::vector<Piece> pieces;
     size_t bytesDone = 0;
+    size_t blocksDone = 0;
     Crew crew(threads);
     while (have) {
         const char* nb = nullptr;
@@ -349,11 +350,17 @@ Result parse(const ReadFn& read, size_t sizeHint, const Options& options)
             result.corners.insert(result.corners.end(), piece.corners.begin(), piece.corners.end());
             stopped = piece.stopped;
         }
-        // One allocation for the whole output, estimated from the share read so far.
+        // Room for the rest of the output, estimated from the share read so
+        // far (at most eight times what was found, so a misleading start
+        // costs little), instead of doubling step by step.
         bytesDone += size_t(e - b);
-        if (bytesDone < sizeHint && result.corners.size() == result.corners.capacity()) {
+        ++blocksDone;
+        std::vector<Vector3>& out = result.corners;
+        const size_t perBlock = out.size() / blocksDone + 1;
+        if (bytesDone < sizeHint && out.capacity() - out.size() < perBlock) {
             const double share = double(sizeHint) / double(bytesDone);
-            result.corners.reserve(size_t(double(result.corners.size()) * share * 1.05) + 1024);
+            const size_t estimate = size_t(double(out.size()) * share * 1.05);
+            out.reserve(std::max(out.size() + perBlock, std::min(estimate, out.size() * 8)));
         }
         have = threads > 1 ? ahead.get() : blocks.next(nb, ne);
         b = nb;

@@ -24,6 +24,8 @@ ENGINE="$(realpath "$ENGINE")"
 cd "$WORK"
 echo 'translate([0, 0, 20]) sphere(r = 20, $fn = 700);' > sphere.scad
 openscad --export-format binstl -o sphere.stl sphere.scad >/dev/null 2>&1
+# The same facets as ASCII: the engine's run on both shows the cost of the text.
+openscad --export-format asciistl -o sphere_ascii.stl sphere.scad >/dev/null 2>&1
 head -c 4096 /dev/urandom > thumb.png
 cat > engine.cfg <<'CFG'
 layerHeight = 0.05
@@ -51,20 +53,27 @@ measure() {
 
 best() { sort -n | head -1; }
 
-ref_runs=(); our_runs=()
+ref_runs=(); our_runs=(); ascii_runs=()
 for _ in $(seq "$RUNS"); do
   ref_runs+=("$(measure prusa-slicer --export-sla --printer-technology SLA --no-supports-enable \
       --no-pad-enable --layer-height 0.05 --display-width 192 --display-height 120 \
       --display-pixels-x 3840 --display-pixels-y 2400 --output ref.sl1 sphere.stl)")
   our_runs+=("$(measure "$ENGINE" --config engine.cfg --jxs out.jxs --small-thumb thumb.png \
       --normal-thumb thumb.png --material-name sphere --model "file:sphere.stl")")
+  ascii_runs+=("$(measure "$ENGINE" --config engine.cfg --jxs out_ascii.jxs --small-thumb thumb.png \
+      --normal-thumb thumb.png --material-name sphere --model "file:sphere_ascii.stl")")
 done
 
 ref_best=$(printf '%s\n' "${ref_runs[@]}" | best)
 our_best=$(printf '%s\n' "${our_runs[@]}" | best)
 read -r ref_wall ref_mem <<<"$ref_best"
 read -r our_wall our_mem <<<"$our_best"
+ascii_best=$(printf '%s\n' "${ascii_runs[@]}" | best)
+read -r ascii_wall ascii_mem <<<"$ascii_best"
 echo "facets: $(od -An -t u4 -j 80 -N 4 sphere.stl | tr -d ' ')"
 echo "reference: wall ${ref_wall} s, peak ${ref_mem} KB (best of $RUNS)"
 echo "engine:    wall ${our_wall} s, peak ${our_mem} KB (best of $RUNS)"
+echo "engine on the ASCII file ($(( $(stat -c %s sphere_ascii.stl) / 1000000 )) MB): wall ${ascii_wall} s, peak ${ascii_mem} KB (best of $RUNS)"
 awk -v r="$ref_wall" -v o="$our_wall" 'BEGIN { if (o > 0) printf "speed-up: %.1fx\n", r / o }'
+awk -v r="$ref_wall" -v o="$ascii_wall" 'BEGIN { if (o > 0) printf "speed-up on ASCII: %.1fx\n", r / o }'
+awk -v b="$our_wall" -v a="$ascii_wall" 'BEGIN { if (b > 0) printf "ASCII / binary run: %.2f\n", a / b }'

@@ -302,6 +302,7 @@ Result parse(const ReadFn& read, size_t limit, size_t sizeHint, const Options& o
     bool have = blocks.next(b, e);
     std::vector<Piece> pieces;
     size_t bytesDone = 0;
+    size_t blocksDone = 0;
     Crew crew(threads);
     while (have) {
         const char* nb = nullptr;
@@ -314,7 +315,7 @@ Result parse(const ReadFn& read, size_t limit, size_t sizeHint, const Options& o
         pieces.resize(ranges.size());
         // Room for the vertices a piece of this size holds at most in usual
         // files (a vertex line has some 30 bytes or more), kept across blocks.
-        for (size_t i = 0; i < ranges.size(); ++i)
+        for (size_t i = 0; keep && i < ranges.size(); ++i)
             pieces[i].pts.reserve(size_t(ranges[i].second - ranges[i].first) / 32);
         for (Piece& piece : pieces) {
             piece.pts.clear();
@@ -340,11 +341,17 @@ Result parse(const ReadFn& read, size_t limit, size_t sizeHint, const Options& o
             if (piece.error && before + piece.errorAt < limit)
                 result.error = piece.error;
         }
-        // One allocation for the whole output, estimated from the share read so far.
+        // Room for the rest of the output, estimated from the share read so
+        // far (at most eight times what was found, so a misleading start
+        // costs little), instead of doubling step by step.
         bytesDone += size_t(e - b);
-        if (bytesDone < sizeHint && result.soup.size() == result.soup.capacity()) {
+        ++blocksDone;
+        std::vector<Point3i32>& out = result.soup;
+        const size_t perBlock = out.size() / blocksDone + 1;
+        if (bytesDone < sizeHint && out.capacity() - out.size() < perBlock) {
             const double share = double(sizeHint) / double(bytesDone);
-            result.soup.reserve(size_t(double(result.soup.size()) * share * 1.05) + 1024);
+            const size_t estimate = size_t(double(out.size()) * share * 1.05);
+            out.reserve(std::max(out.size() + perBlock, std::min(estimate, out.size() * 8)));
         }
         have = threads > 1 ? ahead.get() : blocks.next(nb, ne);
         b = nb;

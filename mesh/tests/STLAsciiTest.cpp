@@ -77,7 +77,6 @@ TEST(STLAsciiTest, NumbersAreTheFloatsOfTheConversionBitForBit)
         {"1.17549435e-38", 0x00800000u},
         {"1.1754942e-38", 0x007fffffu},
         {"3.4028235e38", 0x7f7fffffu},
-        {"1e39", 0x7f800000u}, // overflow gives infinity, as strtof
         {"-0", 0x80000000u},
         {"+1.5", 0x3fc00000u},
         {"+-1", 0x00000000u}, // no number
@@ -89,7 +88,6 @@ TEST(STLAsciiTest, NumbersAreTheFloatsOfTheConversionBitForBit)
         {"0.100000001490116119384765625", 0x3dcccccdu},
         {"123456789012345678901234567890", 0x6fc77488u},
         {"-9.99999e-05", 0xb8d1b70au},
-        {"-inf", 0xff800000u},
         {"0x10", 0x00000000u},
         {"1,5", 0x3f800000u}, // the number before the comma
         {"1e", 0x3f800000u},
@@ -159,8 +157,20 @@ TEST(STLAsciiTest, EndsolidOfFourWordsStopsTheCornersWhereverItFalls)
     }
 }
 
-TEST(STLAsciiTest, FilesWithoutFacetsAreRefused)
+TEST(STLAsciiTest, FilesWithoutFacetsOrWithNonFiniteCornersAreRefused)
 {
+    // Overflow gives infinity, as strtof does; such a corner refuses the file
+    // wherever it stands, also after the first block.
+    for (const char* bad : {"1e39", "-inf", "nan"}) {
+        std::string text = manyFacets(40000); // beyond one block of the reader
+        const size_t at = text.rfind("vertex");
+        text.replace(at, text.find('\n', at) - at, std::string("vertex 1 ") + bad + " 2");
+        Mesh mesh;
+        EXPECT_EQ(loadText(text, mesh), -1) << bad;
+        EXPECT_TRUE(mesh.vertices().empty());
+        EXPECT_TRUE(mesh.indices().empty());
+    }
+
     Mesh mesh;
     EXPECT_EQ(loadText("solid a\nvertex 1 2 3\nvertex 1 2 4\nvertex 1 3 3\nendsolid a\n", mesh), -1);
     EXPECT_TRUE(mesh.vertices().empty());

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 class QSettings;
@@ -66,14 +67,15 @@ public:
     QMap<int, CfgSliceDLP> sliceDLP;
     QMap<int, CfgSupportDLP> supportDLP;
 
-    // Group "makeHole"; keepHolePart is also read by the hole splitting task
-    // on the task thread.
+    // Group "makeHole". keepHolePart is also read by the hole splitting task
+    // on the task thread while the GUI thread may assign it: atomic, with the
+    // plain bool's use (assign, read).
     int holeShape = 0;
     double holeSize = 0.0;
     double holeBottomSize = 0.0;
     double holeDepth = 0.0;
     int holeDirection = 0;
-    bool keepHolePart = false;
+    std::atomic<bool> keepHolePart{false};
 
     // Group "bracket".
     double platformHeight = 0.0;

@@ -190,7 +190,7 @@ bool ConfigMgr::syncMakeHole()
     s.setValue(QStringLiteral("holeBottomSize"), c->holeBottomSize);
     s.setValue(QStringLiteral("holeDepth"), c->holeDepth);
     s.setValue(QStringLiteral("holeDirection"), c->holeDirection);
-    s.setValue(QStringLiteral("keepHolePart"), c->keepHolePart);
+    s.setValue(QStringLiteral("keepHolePart"), c->keepHolePart.load());
     s.endGroup();
     return c->flush("makeHole");
 }

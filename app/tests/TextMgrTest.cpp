@@ -1,3 +1,4 @@
+#include "back/ConfigMgr.h"
 #include "back/TextList.h"
 #include "back/TextMgr.h"
 
@@ -273,6 +274,26 @@ TEST_F(TextMgrTest, BuiltCataloguesSitInTheDataFolder)
     useLanguage(QStringLiteral("ar_AE"), QString());
     EXPECT_EQ(TextMgr::text(TextId(10)), QString::fromUtf8("خطأ"));
     EXPECT_EQ(TextMgr::get_append_colon(TextId(295)), QString::fromUtf8("اللغة"));
+}
+
+TEST_F(TextMgrTest, ProgramSourcesAreTheSettingsLanguageAndTheLanguageTable)
+{
+    // No sources handed in: the settings' language, the program's data
+    // folder and the built-in language table's colon flag.
+    TextMgr::setSources(TextMgrSources());
+    ConfigMgr& config = *ConfigMgr::inst();
+    const QString before = config.language;
+    config.language = QStringLiteral("de_DE");
+    TextMgr::retranslate();
+    EXPECT_EQ(TextMgr::text(TextId(30)), QLatin1String("&Datei"));
+    EXPECT_EQ(TextMgr::get_append_colon(TextId(295)), QLatin1String("Sprache:"));
+    config.language = QStringLiteral("ar_AE");
+    TextMgr::retranslate();
+    EXPECT_EQ(TextMgr::get_append_colon(TextId(295)), QString::fromUtf8("اللغة"));
+    config.language = QStringLiteral("en_US");
+    TextMgr::retranslate();
+    EXPECT_EQ(TextMgr::get_append_colon(TextId(295)), QLatin1String("Language:"));
+    config.language = before;
 }
 
 } // namespace

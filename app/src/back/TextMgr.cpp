@@ -1,5 +1,7 @@
 #include "back/TextMgr.h"
 
+#include "back/ConfigMgr.h"
+#include "back/DataMgr.h"
 #include "back/PathMgr.h"
 #include "back/TextList.h"
 #include "back/Utils.h"
@@ -15,15 +17,16 @@
 
 namespace {
 
-// Defaults until the settings layer hands over its sources: English, the
-// application's data folder, and Arabic as the one language without colons
-// (as the built-in language table says).
+// The program's own sources: the language stored in the settings (reading it
+// builds the settings on first use), the application's data folder, and the
+// colon flag of the built-in language table ("invalid language" for a code
+// outside it).
 TextMgrSources defaultSources()
 {
     TextMgrSources s;
-    s.language = [] { return QStringLiteral("en_US"); };
+    s.language = [] { return ConfigMgr::inst()->language; };
     s.dataDir = [] { return PathMgr::inst()->dataDir(); };
-    s.noColon = [](const QString& code) { return code == QLatin1String("ar_AE"); };
+    s.noColon = [](const QString& code) { return DataMgr::language(code).noColon; };
     return s;
 }
 

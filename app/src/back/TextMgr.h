@@ -13,9 +13,9 @@
 
 class QTranslator;
 
-// Where the table learns its language and finds its translation files. The
-// settings, the application folders and the built-in language table are
-// plugged in here, so the table itself reads none of them directly.
+// Where the table learns its language and finds its translation files: by
+// default the settings, the application folders and the built-in language
+// table; tests hand in their own.
 struct TextMgrSources {
     std::function<QString()> language;            // stored language code, e.g. "de_DE"
     std::function<QString()> dataDir;             // folder holding "language_<code>.qm"
@@ -37,8 +37,8 @@ public:
     // the toolkit's own texts through the lookup so lupdate puts them in the catalogues.
     static void showExtraTs();
 
-    // Replaces the sources used by the next load (the settings layer calls this
-    // once; tests point it at their own files). Empty members keep their default.
+    // Replaces the sources used by the next load; empty members take the
+    // program's own.
     static void setSources(const TextMgrSources& sources);
 
 private:

@@ -160,14 +160,4 @@ int SupportGeneratorImpl::generateSupport(std::vector<SupportStructures>& result
     return generatePillarSupport(result, modelIds, info, param, existing, callback, context);
 }
 
-int SupportGeneratorImpl::generatePillarSupport(std::vector<SupportStructures>& result,
-                                                const std::vector<int>& modelIds,
-                                                const ModelInfo&, const SupportParam&,
-                                                const std::vector<SupportDataParamPair>&,
-                                                ProgressCallback, void*)
-{
-    result.resize(modelIds.size());
-    return 0;
-}
-
 } // namespace support

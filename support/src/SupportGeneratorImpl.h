@@ -3,7 +3,12 @@
 // bodies are split by road over SupportGeneratorImpl*.cpp.
 #include <vector>
 
+#include <map>
+#include <memory>
+#include <utility>
+
 #include "support/ModelSliceData.h"
+#include "support/PathNode.h"
 #include "support/SupportGenerator.h"
 #include "support/SupportMesh.h"
 
@@ -47,6 +52,24 @@ public:
                               const SupportParam& param,
                               const std::vector<SupportDataParamPair>& existing,
                               ProgressCallback callback, void* context);
+
+    // The automatic road's steps (SupportGeneratorImplPillar.cpp).
+    using ExistingPoints = std::vector<std::pair<SupportPoint, float>>;
+    using NodeStructures = std::map<std::shared_ptr<PathNode>, SupportStructurePtr>;
+    using NodeIndices = std::map<std::shared_ptr<PathNode>, int32_t>;
+    static void convertSupportPoints(ExistingPoints& points, std::vector<int32_t>& modelIds,
+                                     const std::vector<SupportDataParamPair>& existing,
+                                     float layerHeight);
+    static void filterSupportPath(std::vector<SupportPath>& paths, const std::vector<int>& modelIds);
+    static SupportStructurePtr convertNodeToStructrue(const SupportMesh& meshes,
+                                                      const std::shared_ptr<PathNode>& node,
+                                                      const SupportParam& param, float zOffset,
+                                                      bool adjustEnds); // name kept as given
+    static void setSupportStructConnects(const NodeStructures& structures,
+                                         const NodeIndices& indices);
+    static void setSupportStructAdhering(const NodeStructures& structures);
+    static void filterStructures(std::vector<SupportStructures>& result,
+                                 const std::vector<int>& modelIds);
 
     void makeInteriorShell(const ModelInfo& info, ShellResult& result,
                            const SimpleHollowParam& param, ProgressCallback callback,

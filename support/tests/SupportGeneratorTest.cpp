@@ -48,7 +48,8 @@ struct Reports {
 
 // Every computing operation with the given input; returns what it printed.
 std::string runAll(const ModelInfo& info, const SupportParam& param, int& prepareRc,
-                   int& generateRc, std::vector<SupportStructures>& generated)
+                   int& generateRc, std::vector<SupportStructures>& generated,
+                   size_t* reported = nullptr)
 {
     SupportGenerator gen;
     Reports reports;
@@ -65,7 +66,8 @@ std::string runAll(const ModelInfo& info, const SupportParam& param, int& prepar
     EXPECT_TRUE(gen.generateForDragPillarSupport(xy, info, dragged, {}, {}, param, true).empty());
     qvmesh::Vector3 joint(0, 0, 0.5f);
     EXPECT_TRUE(gen.generateForDragSupportSphere(joint, 1, info, dragged, {}, param, false).empty());
-    EXPECT_TRUE(reports.values.empty());
+    if (reported)
+        *reported = reports.values.size();
     return testing::internal::GetCapturedStdout();
 }
 
@@ -140,8 +142,11 @@ TEST(SupportGenerator, OutOfRangeParametersAreRefused)
         c.set(param, c.value);
         int prepareRc = 0, generateRc = 0;
         std::vector<SupportStructures> generated;
-        const std::string out = runAll(oneCube(5), param, prepareRc, generateRc, generated);
+        size_t reported = 1;
+        const std::string out =
+            runAll(oneCube(5), param, prepareRc, generateRc, generated, &reported);
         EXPECT_EQ(out, line + line + line + line + line + line) << c.what;
+        EXPECT_EQ(reported, 0u) << "nothing is computed";
         EXPECT_EQ(prepareRc, -1) << c.what;
         EXPECT_EQ(generateRc, -1) << c.what;
         EXPECT_TRUE(generated.empty()) << c.what;
@@ -167,8 +172,11 @@ TEST(SupportGenerator, OutOfRangeScenesAreRefused)
             corner[axis] = v;
             int prepareRc = 0, generateRc = 0;
             std::vector<SupportStructures> generated;
-            const std::string out = runAll(info, callerParam(), prepareRc, generateRc, generated);
+            size_t reported = 1;
+            const std::string out =
+                runAll(info, callerParam(), prepareRc, generateRc, generated, &reported);
             EXPECT_EQ(out, line + line + line + line + line + line) << axis << " " << v;
+            EXPECT_EQ(reported, 0u);
             EXPECT_EQ(prepareRc, -1);
             EXPECT_EQ(generateRc, -1);
         }

@@ -1,0 +1,66 @@
+#pragma once
+// Pillar routing: from each laid-out contact a tip, a way round the model
+// below, a base on the platform or a foot on the model; pillars that run
+// through the model are dropped; optional trunks and cross links.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "support/PathNode.h"
+#include "support/ProgressCallback.h"
+#include "support/SupportParam.h"
+#include "support/SupportPath.h"
+
+namespace support {
+
+class ModelSliceData;
+class SupportPolygonGrid;
+
+class PillarSupport {
+public:
+    using Nodes = std::vector<std::shared_ptr<PathNode>>;
+
+    explicit PillarSupport(ModelSliceData* sliceData);
+
+    // The automatic road; always 0.
+    int generatePaths(Nodes& out, const std::vector<SupportPath>& paths, const SupportParam& param,
+                      ProgressCallback callback, void* context, int progressFrom, int progressTo);
+    // Drag operations: no tips, no trunks, removal only when asked; always 0.
+    int generateDragPaths(Nodes& out, const std::vector<SupportPath>& paths,
+                          const SupportParam& param, bool removeAttached);
+
+    void makeSupportTop(std::vector<SupportPath>& paths, const SupportParam& param, int from, int to);
+    void makeSupportPath(std::vector<SupportPath>& paths, const SupportParam& param, int from,
+                         int to);
+    void makeSupportBase(std::vector<SupportPath>& paths, const SupportParam& param, int from,
+                         int to);
+    bool isSupportTopIntersect(const std::vector<SupportPoint>& points, int& layer,
+                               ClipperLib::IntPoint& point) const;
+    bool getPointInPolygon(const ClipperLib::IntPoint& q, int layer, const SupportParam& param,
+                           ClipperLib::IntPoint& out) const;
+    void dealwithShortSupport(SupportPath& path, std::vector<SupportPoint>& points, int from,
+                              int to) const; // name kept as the interface gives it
+    void removeAttachedSupport(std::vector<SupportPath>& paths, const SupportParam& param, int from,
+                               int to);
+    void makeBaseContectPath(std::vector<SupportPath>& paths, const SupportParam& param);
+
+    // The path's XY at a layer: interpolated on the first stretch that
+    // passes below it, the first point when none does.
+    static ClipperLib::IntPoint positionAt(const std::vector<SupportPoint>& points, int layer);
+
+    int32_t topLayers() const { return m_topLayers; }
+    int32_t baseLayers() const { return m_baseLayers; }
+
+private:
+    void setLayerCounts(const SupportParam& param);
+    void report(int from, int to, float fraction) const;
+    SupportPolygonGrid& grid() const;
+
+    int32_t m_topLayers = 1;
+    int32_t m_baseLayers = 0;
+    ModelSliceData* m_sliceData = nullptr;
+    ProgressCallback m_progressCallback = nullptr;
+    void* m_progressUser = nullptr;
+};
+
+} // namespace support

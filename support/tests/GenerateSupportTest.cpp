@@ -1,0 +1,179 @@
+// Automatic supports end to end through the facade.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "TestScenes.h"
+#include "support/PillarSupport.h"
+#include "support/Singleton.h"
+#include "support/SupportGenerator.h"
+#include "support/SupportPolygonGrid.h"
+
+using namespace support;
+using namespace support::test;
+
+namespace {
+
+struct Reports {
+    std::vector<int> values;
+    static void record(int percent, void* context)
+    {
+        static_cast<Reports*>(context)->values.push_back(percent);
+    }
+};
+
+int generate(std::vector<SupportStructures>& out, const std::vector<int>& ids, const ModelInfo& info,
+             const SupportParam& param = callerParam(),
+             const std::vector<SupportDataParamPair>& existing = {}, Reports* r = nullptr)
+{
+    SupportGenerator gen;
+    return gen.generateSupport(out, ids, info, param, existing, r ? &Reports::record : nullptr, r);
+}
+
+std::vector<float> sortedX(const SupportStructures& list)
+{
+    std::vector<float> xs;
+    for (const SupportStructurePtr& s : list)
+        xs.push_back(s->data.points.front().x);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+ModelInfo twoBars()
+{
+    return sceneOf({boxMesh({-10.0f, -0.5f, 5.0f}, {10.0f, 0.5f, 6.0f}),
+                    boxMesh({20.0f, -0.5f, 5.0f}, {40.0f, 0.5f, 6.0f})});
+}
+
+} // namespace
+
+TEST(GenerateSupport, BarGetsSixPillars)
+{
+    SupportGenerator().clearup();
+    std::vector<SupportStructures> out;
+    Reports r;
+    ASSERT_EQ(generate(out, {0}, barScene(), callerParam(), {}, &r), 0);
+    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(out[0].size(), 6u);
+    const std::vector<float> xs = sortedX(out[0]);
+    const float expected[] = {-8.3333f, -5.0f, -1.6667f, 1.6667f, 5.0f, 8.3333f};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(xs[i], expected[i], 0.001f) << i;
+    for (const SupportStructurePtr& s : out[0]) {
+        EXPECT_EQ(s->type, SupportStructureType::Pillar);
+        EXPECT_TRUE(s->data.hasTip);
+        EXPECT_TRUE(s->data.bottomOnModel);
+        EXPECT_FALSE(s->data.spareFlag);
+        ASSERT_EQ(s->data.points.size(), 4u);
+        const float zs[] = {5.05f, 3.0f, 0.4f, 0.0f};
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_NEAR(s->data.points[k].z, zs[k], 1e-5f) << k;
+            EXPECT_NEAR(s->data.points[k].y, 0.0f, 1e-6f);
+        }
+        std::vector<SupportMeshType> kinds;
+        for (const MeshTypeInfo& m : s->meshes)
+            kinds.push_back(m.type);
+        EXPECT_EQ(kinds, (std::vector<SupportMeshType>{SupportMeshType::TipFrustum,
+                                                       SupportMeshType::BaseFrustum,
+                                                       SupportMeshType::PostCylinder}));
+        EXPECT_TRUE(s->connects.empty());
+        EXPECT_TRUE(s->adherings.empty());
+    }
+    // Progress: 0, slicing 0-8, preparation 9-10, layout 11-84, 85, 86, 87,
+    // routing 88-99, 100.
+    ASSERT_FALSE(r.values.empty());
+    EXPECT_EQ(r.values.front(), 0);
+    EXPECT_EQ(r.values.back(), 100);
+    for (int mark : {8, 10, 84, 85, 86, 87, 99})
+        EXPECT_NE(std::find(r.values.begin(), r.values.end(), mark), r.values.end()) << mark;
+    for (size_t i = 1; i < r.values.size(); ++i)
+        EXPECT_LE(r.values[i - 1], r.values[i]);
+
+    // The same result again, from the cached slice.
+    std::vector<SupportStructures> again;
+    ASSERT_EQ(generate(again, {0}, barScene()), 0);
+    ASSERT_EQ(again[0].size(), 6u);
+    EXPECT_EQ(sortedX(again[0]), xs);
+}
+
+TEST(GenerateSupport, ListsFollowTheRequestedIds)
+{
+    std::vector<SupportStructures> out;
+    ASSERT_EQ(generate(out, {1, 0}, twoBars()), 0);
+    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out[0].size(), 6u);
+    ASSERT_EQ(out[1].size(), 6u);
+    EXPECT_NEAR(sortedX(out[0]).front(), 30.0f - 8.3333f, 0.001f);
+    EXPECT_NEAR(sortedX(out[1]).front(), -8.3333f, 0.001f);
+
+    // An id that names no model gets an empty list.
+    std::vector<SupportStructures> some;
+    ASSERT_EQ(generate(some, {0, 5}, barScene()), 0);
+    ASSERT_EQ(some.size(), 2u);
+    EXPECT_EQ(some[0].size(), 6u);
+    EXPECT_TRUE(some[1].empty());
+
+    // An empty scene: one empty list per id, no progress.
+    std::vector<SupportStructures> none;
+    Reports r;
+    ASSERT_EQ(generate(none, {0, 1}, ModelInfo(), callerParam(), {}, &r), 0);
+    EXPECT_EQ(none.size(), 2u);
+    EXPECT_TRUE(r.values.empty());
+}
+
+TEST(GenerateSupport, ExistingSupportsKeepNewPointsAway)
+{
+    std::vector<SupportStructures> first;
+    ASSERT_EQ(generate(first, {0}, barScene()), 0);
+    std::vector<SupportDataParamPair> existing;
+    for (const SupportStructurePtr& s : first[0])
+        existing.push_back({s->data, callerParam().structureParam, 0});
+    existing.push_back({SupportData(), callerParam().structureParam, 0}); // no points: skipped
+    std::vector<SupportStructures> second;
+    ASSERT_EQ(generate(second, {0}, barScene(), callerParam(), existing), 0);
+    for (const SupportStructurePtr& s : second[0])
+        for (const SupportStructurePtr& old : first[0]) {
+            const qvmesh::Vector3 a = s->data.points.front(), b = old->data.points.front();
+            EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 3.24f - 0.001f);
+        }
+}
+
+TEST(GenerateSupport, RelationCyclesAreFreedByClearingThem)
+{
+    // A plate raised on linked posts: links refer to pillars and back.
+    ModelInfo info = sceneOf({boxMesh({0, 0, 20}, {20, 20, 21})});
+    SupportParam param = callerParam();
+    param.linkPosts = true;
+    param.yConnection = false;
+    std::vector<SupportStructures> out;
+    ASSERT_EQ(generate(out, {0}, info, param), 0);
+    ASSERT_FALSE(out[0].empty());
+    std::vector<std::weak_ptr<SupportStructure>> watched;
+    size_t links = 0;
+    for (const SupportStructurePtr& s : out[0]) {
+        watched.push_back(s);
+        links += s->type == SupportStructureType::Link;
+    }
+    EXPECT_GT(links, 0u);
+    for (const SupportStructurePtr& s : out[0]) {
+        s->connects.clear();
+        s->adherings.clear();
+    }
+    out.clear();
+    for (const auto& w : watched)
+        EXPECT_TRUE(w.expired());
+}
+
+TEST(PillarSupport, PositionAtALayer)
+{
+    const std::vector<SupportPoint> pts{{{0, 0}, 50}, {{100, -100}, 30}, {{100, -100}, 30},
+                                        {{100, -100}, 0}};
+    EXPECT_EQ(PillarSupport::positionAt(pts, 40), ClipperLib::IntPoint(50, -50));
+    // Above the first point: along the first stretch; below every point: the first.
+    EXPECT_EQ(PillarSupport::positionAt(pts, 60), ClipperLib::IntPoint(-50, 50));
+    EXPECT_EQ(PillarSupport::positionAt(pts, 0), ClipperLib::IntPoint(0, 0));
+    EXPECT_EQ(PillarSupport::positionAt(pts, 10), ClipperLib::IntPoint(100, -100));
+    // Two points on one layer: the earlier one, no division by zero.
+    const std::vector<SupportPoint> flat{{{5, 5}, 20}, {{9, 9}, 20}};
+    EXPECT_EQ(PillarSupport::positionAt(flat, 25), ClipperLib::IntPoint(5, 5));
+}

@@ -1,0 +1,18 @@
+#include "back/TaskBase.h"
+
+#include "back/TaskMgr.h"
+#include "back/TextMgr.h"
+
+TaskBase::TaskBase() : QObject(nullptr) { moveToThread(TaskMgr::inst()); }
+
+void TaskBase::reportResult(int result, int code, const QString& text)
+{
+    if (result == 0)
+        return;
+    TaskError error;
+    error.code = code;
+    error.text = text;
+    if (result == 2)
+        error.text += "\n" + TextMgr::text(TxtOutMemoryHaveTry);
+    emit errored(error);
+}

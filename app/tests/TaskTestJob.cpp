@@ -1,0 +1,54 @@
+#include "TaskTestJob.h"
+
+#include "testsupport/QGLTestFixture.h"
+
+#include <QGLContext>
+#include <QGLWidget>
+#include <QOpenGLContext>
+
+namespace tasktest {
+
+bool initTaskThread()
+{
+    static bool s_done = false;
+    if (!s_done) {
+        s_done = true;
+        QGLWidget* widget = lumitest::glWidget();
+        TaskMgr::inst()->init(widget ? widget->context() : nullptr);
+    }
+    return TaskMgr::inst()->context() != nullptr;
+}
+
+bool threadedOpenGL() { return QOpenGLContext::supportsThreadedOpenGL(); }
+
+bool taskContextIsCurrent()
+{
+    QOpenGLContext* here = QOpenGLContext::currentContext();
+    QGLContext* task = TaskMgr::inst()->context();
+    return here && task && here == task->contextHandle();
+}
+
+bool currentSharesWithView()
+{
+    QOpenGLContext* here = QOpenGLContext::currentContext();
+    QGLWidget* widget = lumitest::glWidget();
+    return here && widget && QOpenGLContext::areSharing(here, widget->context()->contextHandle());
+}
+
+Recorder::Recorder()
+{
+    TaskMgr* mgr = TaskMgr::inst();
+    auto note = [this](const std::string& what, TaskBase* task) {
+        events.push_back(what);
+        lastTask = task;
+    };
+    connect(mgr, &TaskMgr::taskStarted, this, [note](TaskBase* t) { note("started", t); });
+    connect(mgr, &TaskMgr::taskFinished, this, [note](TaskBase* t) { note("finished", t); });
+    connect(mgr, &TaskMgr::taskAborted, this, [note](TaskBase* t) { note("aborted", t); });
+    connect(mgr, &TaskMgr::taskErrored, this, [note](TaskBase* t, TaskError e) {
+        note("errored " + std::to_string(e.code) + " " + e.text.toStdString(), t);
+    });
+    connect(mgr, &TaskMgr::taskStoped, this, [note](TaskBase* t) { note("stoped", t); });
+}
+
+} // namespace tasktest

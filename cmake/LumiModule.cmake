@@ -1,16 +1,18 @@
 # lumi_add_gtest(NAME SOURCES... LIBS libs... [ENV VAR=value...]
-#                [DISPLAY none|offscreen|xvfb] [WORKING_DIRECTORY dir])
+#                [DISPLAY none|offscreen|xvfb] [TEST_PREFIX text] [WORKING_DIRECTORY dir])
 # Builds one GoogleTest executable and registers its cases with CTest.
 # DISPLAY offscreen and xvfb link the display test main (a QApplication on
 # Qt's offscreen platform, or on the shared virtual X server with Mesa's
 # software renderer, throw-away HOME and TMPDIR); xvfb also requires the
 # server's fixture. Any number of ENV entries are passed through `env`, since
 # the ENVIRONMENT test property loses all but the first of a list here.
+# TEST_PREFIX keeps CTest names unique when one source is built twice: two
+# tests of one name would share one set of properties (the fixture's too).
 function(lumi_add_gtest name)
   if(NOT LUMI_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "WORKING_DIRECTORY;DISPLAY" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "WORKING_DIRECTORY;DISPLAY;TEST_PREFIX" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT T_DISPLAY)
     set(T_DISPLAY none)
   endif()
@@ -36,6 +38,7 @@ function(lumi_add_gtest name)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
+    TEST_PREFIX "${T_TEST_PREFIX}"
     PROPERTIES ${props}
     DISCOVERY_TIMEOUT 60)
 endfunction()

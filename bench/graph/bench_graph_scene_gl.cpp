@@ -4,6 +4,7 @@
 #include "graph/GraphGL.h"
 
 #include "graph/MeshModel.h"
+#include "graph/PublicFunc.h"
 #include "graph/Scene.h"
 #include "graph/ShaderManager.h"
 #include "graph/Singleton.h"
@@ -55,7 +56,7 @@ void BM_SceneRenderFrame(benchmark::State& state)
     }
     state.counters["triangles"] = double(s_sphere->getModelMesh()->triangleCount());
 }
-BENCHMARK(BM_SceneRenderFrame)->Iterations(1)->Repetitions(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneRenderFrame)->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The limit: the same triangles once from one vertex buffer (positions and
 // normals), fixed-function light, in the scene's own frame state.
@@ -92,7 +93,7 @@ void BM_DrawArraysLimit(benchmark::State& state)
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDeleteBuffers(1, &buffer);
 }
-BENCHMARK(BM_DrawArraysLimit)->Iterations(1)->Repetitions(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawArraysLimit)->Iterations(1)->Repetitions(10)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PointPickModel(benchmark::State& state)
 {
@@ -108,9 +109,15 @@ BENCHMARK(BM_PointPickModel)->UseRealTime()->Unit(benchmark::kMillisecond);
 // the box test passes and every triangle is tried.
 void BM_RectanglePickMiss(benchmark::State& state)
 {
-    const qvmesh::Vector3 corner = scene().sceneToViewport(qvmesh::Vector3(-49, -49, 49));
-    const qvmesh::Vector2 a(corner.x, corner.y);
-    const qvmesh::Vector2 b(corner.x + 2, corner.y + 2);
+    double projection[16];
+    scene().getProjection(projection);
+    int viewport[4];
+    scene().getViewport(viewport);
+    const qvmesh::Rect box = PublicFunc::getModelProjectRect(
+        {s_sphere}, scene().getCameraViewMatrix() * scene().getViewMatrix(), projection, viewport);
+    // The corner of the outline's box lies outside the round outline.
+    const qvmesh::Vector2 a = box.min + qvmesh::Vector2(1, 1);
+    const qvmesh::Vector2 b = box.min + qvmesh::Vector2(3, 3);
     std::vector<PickInfo> picked;
     for (auto _ : state)
         benchmark::DoNotOptimize(scene().rectanglePick(picked, a, b));

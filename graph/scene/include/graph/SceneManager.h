@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "graph/Frustum.h"
+#include "graph/GraphTypes.h"
+#include "graph/PickContainer.h"
+#include "graph/PlatHole.h"
+#include "graph/RenderMode.h"
+#include "graph/Scene.h"
+
+namespace graph {
+
+// True when GLEW loaded at the scene manager's initialisation: the support
+// batches then draw from vertex buffers, otherwise from display lists.
+extern bool vboSupported;
+
+// The preset views of Scene::setView: 0 home, 1 top, 2 bottom, 3 front,
+// 4 back, 5 left, 6 right.
+using ViewMode = int;
+
+// What the application shell and the slicing driver drive the 3D view
+// through. The state lives in the process-wide singletons (scene, selection,
+// colours, shaders), so every instance acts on the same scene.
+class SceneManager {
+public:
+    virtual ~SceneManager() = default;
+
+    // Needs the view's context current. Prints "Begin Initialize Scene!",
+    // loads GLEW ("glewInit error" when that fails; set-up goes on), sets
+    // up the scene and the shader programs, prints "Success Initialize
+    // Scene!" and shows the home view.
+    virtual void initialize(float width, float depth, float height,
+                            const std::vector<PlatHole>& platHoles) = 0;
+    virtual void destroy() = 0;
+    virtual bool setFrameSize(float width, float depth, float height) = 0;
+    virtual void setPlatHoles(const std::vector<PlatHole>& holes) = 0;
+    virtual bool setRenderMode(const RenderMode& mode, bool perModeStack) = 0;
+    virtual RenderMode getRenderMode() = 0;
+
+    // The operations below up to setPickMode stop at an assertion before
+    // initialize.
+    virtual void render() = 0;
+    virtual void setViewport(int x, int y, int width, int height) = 0;
+    virtual void setViewMode(const ViewMode& view) = 0;
+    // The view of the build-volume face under a window point.
+    virtual bool setViewMode(int x, int y) = 0;
+    virtual void yaw(float degrees) = 0;
+    virtual void pitch(float degrees) = 0;
+    virtual void roll(float degrees) = 0;
+    // Pans from (x2, y2), the previous pointer position, to (x1, y1).
+    virtual void translate(float x1, float y1, float x2, float y2) = 0;
+    virtual void scale(float factor) = 0;
+    virtual void mouseScale(float x, float y, float factor) = 0;
+    // True when the change needs a redraw.
+    virtual bool showOutline(bool show) = 0;
+    virtual bool showOverhang(bool show) = 0;
+    virtual void setPickMode(const PickMode& mode) = 0;
+
+    virtual ModelPtrs getPickedModel() = 0;
+    virtual void setClipPlane(float height) = 0;
+    virtual void setModelGradualColorFlag(bool flag) = 0;
+    virtual void setModelCurrentHeightColor(float height, float red, float green, float blue) = 0;
+    virtual float steepAngle() = 0;
+    virtual void setSteepAngle(float degrees) = 0;
+    virtual ProjectionMode projectionMode() = 0;
+    virtual bool setProjectionMode(ProjectionMode mode) = 0;
+    virtual void setHighlightType(HighlightType type) = 0;
+    virtual void showVisualSlice(bool show) = 0;
+    virtual bool isVisualSliceShown() = 0;
+    virtual void clearVisualSlice() = 0;
+    virtual float getUpperClipPlane() = 0;
+    virtual void setUpperClipPlane(float value) = 0;
+    virtual float getLowerClipPlane() = 0;
+    virtual void setLowerClipPlane(float value) = 0;
+};
+
+} // namespace graph

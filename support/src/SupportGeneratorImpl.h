@@ -60,6 +60,10 @@ public:
     static void convertSupportPoints(ExistingPoints& points, std::vector<int32_t>& modelIds,
                                      const std::vector<SupportDataParamPair>& existing,
                                      float layerHeight);
+    // Step 13's filter: a routed node becomes a structure unless it is too
+    // short for what it ends on, or it stands on the model while only the
+    // platform may carry supports.
+    static bool keepNode(const PathNode& node, const SupportParam& param);
     static void filterSupportPath(std::vector<SupportPath>& paths, const std::vector<int>& modelIds);
     static SupportStructurePtr convertNodeToStructrue(const SupportMesh& meshes,
                                                       const std::shared_ptr<PathNode>& node,

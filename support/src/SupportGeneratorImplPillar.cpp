@@ -85,11 +85,7 @@ int SupportGeneratorImpl::generatePillarSupport(std::vector<SupportStructures>& 
         const size_t n = node->points.size();
         if (n == 0 || node->modId < 0 || size_t(node->modId) >= models)
             continue;
-        const SupportPoint& last = node->points.back();
-        if (n < (node->hasTip ? 3u : 2u) && last.layer != 0)
-            continue;
-        // Supports standing on the model are dropped when only the platform may carry them.
-        if (n >= 3 && param.exteriorSupport && node->bottomOnModel && last.layer > 0)
+        if (!keepNode(*node, param))
             continue;
         SupportStructurePtr s = convertNodeToStructrue(*meshes, node, param, h * 0.5f, true);
         result[size_t(node->modId)].push_back(s);
@@ -100,6 +96,17 @@ int SupportGeneratorImpl::generatePillarSupport(std::vector<SupportStructures>& 
     filterStructures(result, modelIds);
     report(callback, context, 100);
     return 0;
+}
+
+bool SupportGeneratorImpl::keepNode(const PathNode& node, const SupportParam& param)
+{
+    const size_t n = node.points.size();
+    if (n == 0)
+        return false;
+    const SupportPoint& last = node.points.back();
+    if (n < (node.hasTip ? 3u : 2u) && last.layer != 0)
+        return false;
+    return !(n >= 3 && param.exteriorSupport && node.bottomOnModel && last.layer > 0);
 }
 
 void SupportGeneratorImpl::convertSupportPoints(ExistingPoints& points,

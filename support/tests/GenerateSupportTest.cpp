@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SupportGeneratorImpl.h"
 #include "TestScenes.h"
 #include "support/PillarSupport.h"
 #include "support/Singleton.h"
@@ -176,4 +177,78 @@ TEST(PillarSupport, PositionAtALayer)
     // Two points on one layer: the earlier one, no division by zero.
     const std::vector<SupportPoint> flat{{{5, 5}, 20}, {{9, 9}, 20}};
     EXPECT_EQ(PillarSupport::positionAt(flat, 25), ClipperLib::IntPoint(5, 5));
+}
+
+TEST(GenerateSupport, NodeFilter)
+{
+    struct Case {
+        size_t points;
+        int lastLayer;
+        bool hasTip, onModel, exterior, kept;
+    };
+    const Case cases[] = {
+        {2, 0, false, false, true, true},  // two points to the platform, no tip
+        {2, 5, false, false, true, true},  // ... ending at layer 5
+        {2, 5, true, false, true, false},  // with a tip, two points are too few
+        {2, 0, true, false, true, true},
+        {3, 5, true, true, true, false},   // stands on the model: platform only
+        {3, 5, true, true, false, true},   // allowed on the model
+        {3, 0, true, true, true, true},
+        {0, 0, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        PathNode node;
+        for (size_t i = 0; i < c.points; ++i)
+            node.points.push_back({ClipperLib::IntPoint(0, 0), int(i + 1 == c.points ? c.lastLayer : 50)});
+        node.hasTip = c.hasTip;
+        node.bottomOnModel = c.onModel;
+        SupportParam p = callerParam();
+        p.exteriorSupport = c.exterior;
+        EXPECT_EQ(SupportGeneratorImpl::keepNode(node, p), c.kept)
+            << c.points << " " << c.lastLayer << " " << c.hasTip << c.onModel << c.exterior;
+    }
+}
+
+TEST(GenerateSupport, SphereGeometryIsHonest)
+{
+    // A sphere of radius 6 mm raised to z 8..20.
+    auto mesh = std::make_shared<qvmesh::Mesh>("sphere");
+    const int seg = 48, rings = 24;
+    const float r = 6.0f, cz = 14.0f;
+    for (int i = 0; i < rings; ++i)
+        for (int s = 0; s < seg; ++s) {
+            const double phi = M_PI * (i + 0.5) / rings, th = 2 * M_PI * s / seg;
+            mesh->vertices().emplace_back(float(r * std::sin(phi) * std::cos(th)),
+                                          float(r * std::sin(phi) * std::sin(th)),
+                                          float(cz + r * std::cos(phi)));
+        }
+    auto at = [&](int i, int s) { return uint32_t(i * seg + s % seg); };
+    for (int i = 0; i + 1 < rings; ++i)
+        for (int s = 0; s < seg; ++s)
+            mesh->indices().insert(mesh->indices().end(), {at(i, s), at(i + 1, s), at(i + 1, s + 1),
+                                                           at(i, s), at(i + 1, s + 1), at(i, s + 1)});
+    const uint32_t top = uint32_t(mesh->vertices().size());
+    mesh->vertices().emplace_back(0.0f, 0.0f, cz + r);
+    mesh->vertices().emplace_back(0.0f, 0.0f, cz - r);
+    for (int s = 0; s < seg; ++s)
+        mesh->indices().insert(mesh->indices().end(), {top, at(0, s), at(0, s + 1), top + 1,
+                                                       at(rings - 1, s + 1), at(rings - 1, s)});
+    std::vector<SupportStructures> out;
+    ASSERT_EQ(generate(out, {0}, sceneOf({mesh})), 0);
+    ASSERT_FALSE(out[0].empty());
+    for (const SupportStructurePtr& s : out[0]) {
+        if (s->type != SupportStructureType::Pillar || !s->data.hasTip)
+            continue;
+        const qvmesh::Vector3 tip = s->data.points.front();
+        const float d = std::sqrt(tip.x * tip.x + tip.y * tip.y + (tip.z - cz) * (tip.z - cz));
+        EXPECT_NEAR(d, r, 0.2f) << "tips touch the model";
+        // No contact above 55 degrees up from the bottom of the sphere.
+        EXPECT_LT(std::acos(std::min(1.0f, (cz - tip.z) / d)), 55.0f * float(M_PI) / 180.0f);
+        EXPECT_EQ(s->data.points.back().z, 0.0f) << "reaches the platform";
+        for (size_t k = 1; k < s->data.points.size(); ++k) {
+            const qvmesh::Vector3 p = s->data.points[k];
+            const float dk = std::sqrt(p.x * p.x + p.y * p.y + (p.z - cz) * (p.z - cz));
+            EXPECT_GT(dk, r - 0.5f) << "no centre line deep inside the model";
+        }
+    }
 }

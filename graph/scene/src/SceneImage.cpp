@@ -4,16 +4,9 @@
 #include "qvmesh/base/Maths.h"
 #include "qvmesh/base/Matrix3.h"
 
+#include "SceneMatrices.h"
+
 namespace graph {
-
-namespace {
-
-qvmesh::Matrix4 translation(const qvmesh::Vector3& v)
-{
-    return qvmesh::Matrix4(1, 0, 0, v.x, 0, 1, 0, v.y, 0, 0, 1, v.z, 0, 0, 0, 1);
-}
-
-} // namespace
 
 qvmesh::Matrix4 Scene::getImageMatrix(bool withSupports) const
 {
@@ -28,8 +21,8 @@ qvmesh::Matrix4 Scene::getImageMatrix(bool withSupports) const
     r.fromEulerAnglesXYZ(-63.0f * qvmesh::Math::deg2Rad, 0.0f, 30.0f * qvmesh::Math::deg2Rad);
     const float distance = (box.max - box.min).length();
     const qvmesh::Vector3 centre = (box.min + box.max) * 0.5f;
-    return translation(qvmesh::Vector3(0.0f, 0.0f, -distance)) * qvmesh::Matrix4(r)
-        * translation(-centre);
+    return translationMatrix(qvmesh::Vector3(0.0f, 0.0f, -distance)) * qvmesh::Matrix4(r)
+        * translationMatrix(-centre);
 }
 
 } // namespace graph

@@ -5,6 +5,8 @@
 #include "graph/Model.h"
 #include "graph/PublicFunc.h"
 
+#include "SceneMatrices.h"
+
 namespace graph {
 
 namespace {
@@ -12,11 +14,6 @@ namespace {
 // Views the faces of the build volume turn to (front, back, left, right,
 // top, bottom).
 constexpr int kFaceViews[] = {-1, 3, 4, 5, 6, 1, 2};
-
-qvmesh::Matrix4 lift(float height)
-{
-    return qvmesh::Matrix4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, height, 0, 0, 0, 1);
-}
 
 } // namespace
 
@@ -54,7 +51,8 @@ bool Scene::rectanglePick(std::vector<PickInfo>& picked, const qvmesh::Vector2& 
     picked.clear();
     double projection[16];
     getProjection(projection);
-    const qvmesh::Matrix4 modelView = sceneView() * lift(topScaffoldHeight());
+    const qvmesh::Matrix4 modelView =
+        sceneView() * translationMatrix(qvmesh::Vector3(0.0f, 0.0f, topScaffoldHeight()));
     for (const ModelPtr& model : m_levels.back().models) {
         if (model->rectanglePick(corner1, corner2, modelView, projection, m_viewport)) {
             PickInfo result;

@@ -8,6 +8,8 @@
 #include "graph/Frustum.h"
 #include "graph/PublicFunc.h"
 
+#include "SceneMatrices.h"
+
 #include "qvmesh/base/Matrix3.h"
 #include "qvmesh/base/QVAssert.h"
 
@@ -26,11 +28,6 @@ struct ViewAngles {
 };
 // Euler angles (degrees, about x then z) of the preset views.
 constexpr ViewAngles kViews[] = {{27, 30}, {90, 0}, {-90, 0}, {0, 0}, {0, 180}, {0, 90}, {0, -90}};
-
-qvmesh::Matrix4 translation(const qvmesh::Vector3& v)
-{
-    return qvmesh::Matrix4(1, 0, 0, v.x, 0, 1, 0, v.y, 0, 0, 1, v.z, 0, 0, 0, 1);
-}
 
 qvmesh::Vector3 project(const qvmesh::Vector3& p, const qvmesh::Matrix4& modelView,
                         const double* projection, const int* viewport)
@@ -181,14 +178,15 @@ void Scene::rotate(const qvmesh::Vector3& degrees, const qvmesh::Vector3& centre
     qvmesh::Matrix3 r;
     r.fromEulerAnglesXYZ(degrees.x * 0.017453292f, degrees.y * 0.017453292f,
                          degrees.z * 0.017453292f);
-    const qvmesh::Matrix4 turn = translation(centre) * qvmesh::Matrix4(r) * translation(-centre);
+    const qvmesh::Matrix4 turn =
+        translationMatrix(centre) * qvmesh::Matrix4(r) * translationMatrix(-centre);
     m_sceneViewMatrix = space == 0 ? m_sceneViewMatrix * turn : turn * m_sceneViewMatrix;
 }
 
 qvmesh::Matrix4 Scene::makeScaleMatrix(const qvmesh::Vector3& factors, const qvmesh::Vector3& centre)
 {
     const qvmesh::Matrix4 s(factors.x, 0, 0, 0, 0, factors.y, 0, 0, 0, 0, factors.z, 0, 0, 0, 0, 1);
-    return translation(centre) * s * translation(-centre);
+    return translationMatrix(centre) * s * translationMatrix(-centre);
 }
 
 qvmesh::Rect Scene::frameProjectRect() const

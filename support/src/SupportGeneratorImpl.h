@@ -75,6 +75,14 @@ public:
     static void filterStructures(std::vector<SupportStructures>& result,
                                  const std::vector<int>& modelIds);
 
+    // Supports by hand (SupportGeneratorImplManual.cpp).
+    static void convertSupportDataToPathNode(const std::vector<SupportData>& supports,
+                                             float layerHeight,
+                                             std::vector<std::shared_ptr<PathNode>>& nodes,
+                                             NodeIndices& indices);
+    static void removeRepeatPoints(std::vector<qvmesh::Vector3>& points);
+    static void removeRepeatPoints(SupportData& data);
+
     void makeInteriorShell(const ModelInfo& info, ShellResult& result,
                            const SimpleHollowParam& param, ProgressCallback callback,
                            void* context, int progressFrom, int progressTo);

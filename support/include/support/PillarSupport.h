@@ -48,6 +48,17 @@ public:
     // passes below it, the first point when none does.
     static ClipperLib::IntPoint positionAt(const std::vector<SupportPoint>& points, int layer);
 
+    // Checks and small operations outside the routing (PillarSupportChecks.cpp).
+    // True when the straight path is clear of the model between its ends.
+    bool checkPath(const SupportPath& path) const;
+    // Leans the paths that run into the grown model onto the others.
+    void combAttachedSupports(std::vector<SupportPath>& out, std::vector<SupportPath>& paths,
+                              const SupportParam& param);
+    // Name kept as the interface gives it.
+    static ClipperLib::IntPoint getIinterpolationPoint(const std::vector<SupportPoint>& points,
+                                                       int layer);
+    static void removeRepeatPoint(std::vector<SupportPath>& paths);
+
     int32_t topLayers() const { return m_topLayers; }
     int32_t baseLayers() const { return m_baseLayers; }
 

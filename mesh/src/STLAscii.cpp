@@ -153,31 +153,28 @@ void parseLine(const char* b, const char* e, Piece& out)
         return;
     if (const void* zero = std::memchr(w, 0, size_t(e - w)))
         e = static_cast<const char*>(zero);
-    // The first four words; lines of fewer are not looked at.
-    const char* tok[4];
-    const char* end[4];
-    int n = 0;
-    while (p < e && n < 4) {
+    // The next three words; a line of fewer than four words is not looked at.
+    // A number is read from its word's start: it never runs past a blank, so
+    // reading up to the line's end gives what reading the word alone gives.
+    Vector3 v;
+    p = w;
+    for (int k = 0; k < 3; ++k) {
         while (p < e && isBlank(*p))
             ++p;
         if (p == e)
-            break;
-        tok[n] = p;
+            return;
+        if (vertex) {
+            const char* stop = p;
+            v[k] = cnum::parseFloat(p, e, &stop);
+            p = stop > p ? stop : p;
+        }
         while (p < e && !isBlank(*p))
             ++p;
-        end[n] = p;
-        ++n;
     }
-    if (n < 4)
-        return;
-    if (vertex) {
-        Vector3 v;
-        for (int k = 0; k < 3; ++k)
-            v[k] = cnum::parseFloat(tok[k + 1], end[k + 1]);
+    if (vertex)
         out.corners.push_back(v);
-    } else {
+    else
         out.stopped = true;
-    }
 }
 
 void parsePiece(const char* b, const char* e, Piece& out)

@@ -54,6 +54,12 @@ int SvgParser::parserFile(const std::string& path)
     return 0;
 }
 
+void SvgParser::forgetWindow()
+{
+    m_buffer[0] = '\0';
+    m_cursor = m_buffer.data();
+}
+
 bool SvgParser::atEnd() const { return !m_stream.is_open() || !m_stream.good(); }
 
 void SvgParser::refill(size_t kept)
@@ -97,8 +103,10 @@ std::string SvgParser::findNodeText(const char* begin, const char* end)
     char* found = std::strstr(m_cursor, begin);
     while (!found) {
         const size_t kept = carryPartial(m_cursor, begin, beginLen, nullptr);
-        if (atEnd())
+        if (atEnd()) {
+            forgetWindow();
             return {};
+        }
         refill(kept);
         found = std::strstr(m_buffer.data(), begin);
     }
@@ -107,10 +115,15 @@ std::string SvgParser::findNodeText(const char* begin, const char* end)
     char* stop = std::strstr(from, end);
     while (!stop) {
         const size_t kept = carryPartial(from, end, endLen, &result);
-        if (result.size() > kMaxNodeSize)
+        if (result.size() > kMaxNodeSize) {
+            forgetWindow();
             return {};
-        if (atEnd())
-            return result; // a node without end tag comes back cut off
+        }
+        if (atEnd()) {
+            // A node without end tag comes back cut off, once: the file is done.
+            forgetWindow();
+            return result;
+        }
         refill(kept);
         from = m_buffer.data();
         stop = std::strstr(from, end);

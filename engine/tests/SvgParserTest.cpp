@@ -145,6 +145,22 @@ TEST(SvgParser, DefaultsAndRules)
     EXPECT_EQ(engine::XmlParser(QByteArray("<root><printparams")).getPrintParam(p), -1);
 }
 
+TEST(SvgParser, GroupWithoutEndTagComesBackOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.svg");
+    for (const char* tail : {"<g id=\"layer-1\" area=\"1\"><path d=\"M 0 0", "<g id=\"other\"><path"}) {
+        ASSERT_TRUE(writeBytes(path, QByteArray(kHead) + params() + layer(0) + tail));
+        for (unsigned window : kWindows) {
+            engine::SvgParser parser(QFile::encodeName(path).toStdString(), window);
+            const std::vector<std::string> got = allLayers(parser); // must end
+            EXPECT_EQ(got.size(), std::string(tail).find("layer-") != std::string::npos ? 2u : 1u)
+                << tail << " " << window;
+            EXPECT_EQ(parser.nextLayer(), "");
+        }
+    }
+}
+
 TEST(SvgParser, MissingFileThrows)
 {
     try {

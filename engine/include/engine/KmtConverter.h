@@ -55,11 +55,13 @@ public:
     static float calcTime(const DlpPrintParam& param);
 
 private:
-    Engine* m_engine;
-    ProgressCallback m_callback;
-    void* m_user;
-    int m_from;
-    int m_to;
+    // Kept as the conversion step hands them over; the kmt conversion reports
+    // no progress and reads no stop flag.
+    [[maybe_unused]] Engine* m_engine;
+    [[maybe_unused]] ProgressCallback m_callback;
+    [[maybe_unused]] void* m_user;
+    [[maybe_unused]] int m_from;
+    [[maybe_unused]] int m_to;
 };
 
 } // namespace engine

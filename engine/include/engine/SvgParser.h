@@ -44,6 +44,8 @@ private:
     // Keeps a possible partial tag at the window's end; returns its length.
     size_t carryPartial(const char* text, const char* tag, size_t tagLen, std::string* before);
     void refill(size_t kept);
+    // At the end of the file: later searches find nothing.
+    void forgetWindow();
 
     std::fstream m_stream;
     std::vector<char> m_buffer;

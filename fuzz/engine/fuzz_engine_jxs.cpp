@@ -1,6 +1,6 @@
 // A jxs file converted for kmt into a writer that keeps nothing: every
 // offset and length of the file is outside input.
-#include "../mesh/FuzzFile.h"
+#include "FuzzInput.h"
 #include "engine/KmtConverter.h"
 
 #include <KmtSDKFormat/KmtSDKFormatBase.h>
@@ -18,8 +18,8 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzSilence();
-    const std::string path = fuzzWriteFile(".jxs", data, size);
+    fuzzQuiet();
+    const std::string path = fuzzInputFile(".jxs", data, size);
     NullWriter writer;
     engine::KmtConverter conv(nullptr, nullptr, nullptr, 0, 100);
     conv.convertToKmt(writer, "/dev/null", engine::SliceProfile(), QString::fromStdString(path));

@@ -1,13 +1,13 @@
 // The SVG slice file through a small window: print parameters, then layers.
-#include "../mesh/FuzzFile.h"
+#include "FuzzInput.h"
 #include "engine/SvgParser.h"
 
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzSilence();
-    const std::string path = fuzzWriteFile(".svg", data, size);
+    fuzzQuiet();
+    const std::string path = fuzzInputFile(".svg", data, size);
     try {
         engine::SvgParser parser(path, 64);
         size_t total = 0;

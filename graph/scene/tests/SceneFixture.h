@@ -18,7 +18,7 @@ namespace graph::test {
 
 using namespace lumitest;
 
-class SceneTest : public GLTest {
+class SceneViewTest : public GLTest {
 protected:
     void SetUp() override
     {

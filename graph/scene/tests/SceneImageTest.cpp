@@ -8,14 +8,14 @@ using namespace graph::test;
 
 namespace {
 
-TEST_F(SceneTest, EmptySceneFramesWithTheIdentity)
+TEST_F(SceneViewTest, EmptySceneFramesWithTheIdentity)
 {
     EXPECT_TRUE(m_scene->getImageMatrix(true) == qvmesh::Matrix4::identity);
     m_scene->clearScaffolds();
     EXPECT_TRUE(m_scene->getImageMatrix(false) == qvmesh::Matrix4::identity);
 }
 
-TEST_F(SceneTest, ThumbnailShowsTheModelOnATransparentOrOpaqueBackground)
+TEST_F(SceneViewTest, ThumbnailShowsTheModelOnATransparentOrOpaqueBackground)
 {
     addCube();
     const QImage image = m_scene->getModelImage(128, 128, false, false, 1.0f, true);
@@ -37,7 +37,7 @@ TEST_F(SceneTest, ThumbnailShowsTheModelOnATransparentOrOpaqueBackground)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST_F(SceneTest, ThumbnailWithoutPixelsIsANullImage)
+TEST_F(SceneViewTest, ThumbnailWithoutPixelsIsANullImage)
 {
     addCube();
     EXPECT_TRUE(m_scene->getModelImage(0, 128, false, false, 1.0f, true).isNull());

@@ -12,7 +12,7 @@ qvmesh::Vector2 windowOf(const Scene& scene, const qvmesh::Vector3& p)
     return qvmesh::Vector2(w.x, w.y);
 }
 
-TEST_F(SceneTest, PointPickHitsTheTopFaceAtTheCentreAndMissesOutside)
+TEST_F(SceneViewTest, PointPickHitsTheTopFaceAtTheCentreAndMissesOutside)
 {
     auto cube = addCube();
     m_scene->setView(1);
@@ -34,7 +34,7 @@ TEST_F(SceneTest, PointPickHitsTheTopFaceAtTheCentreAndMissesOutside)
     EXPECT_EQ(missed.distance, FLOAT_MAX);
 }
 
-TEST_F(SceneTest, EqualHitsPickTheFirstModelOfTheList)
+TEST_F(SceneViewTest, EqualHitsPickTheFirstModelOfTheList)
 {
     auto first = addCube();
     auto second = addCube();
@@ -45,7 +45,7 @@ TEST_F(SceneTest, EqualHitsPickTheFirstModelOfTheList)
     EXPECT_NE(info.model, second);
 }
 
-TEST_F(SceneTest, PickOnARaisedLevelHitsTheModelWhereItIsDrawn)
+TEST_F(SceneViewTest, PickOnARaisedLevelHitsTheModelWhereItIsDrawn)
 {
     ScaffoldInfo raised;
     raised.height = 30.0f;
@@ -60,7 +60,7 @@ TEST_F(SceneTest, PickOnARaisedLevelHitsTheModelWhereItIsDrawn)
     EXPECT_EQ(info.model, cube);
 }
 
-TEST_F(SceneTest, RectanglePickTakesTheModelsItMeets)
+TEST_F(SceneViewTest, RectanglePickTakesTheModelsItMeets)
 {
     auto cube = addCube();
     m_scene->setView(1);
@@ -73,7 +73,7 @@ TEST_F(SceneTest, RectanglePickTakesTheModelsItMeets)
     EXPECT_TRUE(picked.empty());
 }
 
-TEST_F(SceneTest, ViewportToSceneOnAndBesideThePlatform)
+TEST_F(SceneViewTest, ViewportToSceneOnAndBesideThePlatform)
 {
     m_scene->setView(0);
     m_scene->render();
@@ -93,7 +93,7 @@ TEST_F(SceneTest, ViewportToSceneOnAndBesideThePlatform)
     EXPECT_GT(std::fabs(beside.z), 1.0f) << "not the point on the platform plane";
 }
 
-TEST_F(SceneTest, PointOnXYPlaneOfAParallelRayIsTheFarPoint)
+TEST_F(SceneViewTest, PointOnXYPlaneOfAParallelRayIsTheFarPoint)
 {
     m_scene->setView(3); // front: the ray through the origin is horizontal
     const qvmesh::Vector2 axis = windowOf(*m_scene, {0, 0, 0});
@@ -111,7 +111,7 @@ TEST_F(SceneTest, PointOnXYPlaneOfAParallelRayIsTheFarPoint)
     EXPECT_NEAR(q.point.y, 5.0f, 0.05f);
 }
 
-TEST_F(SceneTest, FrontViewIsTheIdentityAndZoomHasItsLimits)
+TEST_F(SceneViewTest, FrontViewIsTheIdentityAndZoomHasItsLimits)
 {
     m_scene->setView(3);
     EXPECT_TRUE(m_scene->getViewMatrix() == qvmesh::Matrix4::identity);
@@ -133,7 +133,7 @@ TEST_F(SceneTest, FrontViewIsTheIdentityAndZoomHasItsLimits)
     EXPECT_FLOAT_EQ(m_scene->scaleFactor(), 1.0f) << "refitting resets the factor";
 }
 
-TEST_F(SceneTest, ProjectionModeSwitchRefitsAndAsksForARedraw)
+TEST_F(SceneViewTest, ProjectionModeSwitchRefitsAndAsksForARedraw)
 {
     m_scene->setProjectionMode(1);
     EXPECT_EQ(m_scene->projectionMode(), 1);
@@ -144,7 +144,7 @@ TEST_F(SceneTest, ProjectionModeSwitchRefitsAndAsksForARedraw)
     m_scene->setProjectionMode(0);
 }
 
-TEST_F(SceneTest, RotateInSceneAndViewSpace)
+TEST_F(SceneViewTest, RotateInSceneAndViewSpace)
 {
     m_scene->setView(3);
     m_scene->rotate({0, 0, 90}, {10, 0, 0}, 0);
@@ -155,6 +155,44 @@ TEST_F(SceneTest, RotateInSceneAndViewSpace)
     const qvmesh::Matrix4 v = m_scene->getViewMatrix();
     m_scene->rotate({0, 0, 90}, {}, 7);
     EXPECT_TRUE(m_scene->getViewMatrix() == v) << "an unknown space does nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneViewTest, ClickOnAFaceOfTheVolumeTurnsToItsView)
+{
+    m_scene->setView(0);
+    const qvmesh::Vector2 top = windowOf(*m_scene, {0, 0, 150});
+    int view = -1;
+    ASSERT_TRUE(m_scene->pointPickFrame(view, top));
+    EXPECT_EQ(view, 1);
+    const qvmesh::Matrix4 picked = m_scene->getViewMatrix();
+    m_scene->setView(1);
+    EXPECT_TRUE(picked == m_scene->getViewMatrix());
+
+    m_scene->setView(0);
+    view = -1;
+    EXPECT_FALSE(m_scene->pointPickFrame(view, {1, 1})) << "the window corner misses the volume";
+    EXPECT_EQ(view, -1);
+}
+
+TEST_F(SceneViewTest, FitToAWindowRectangleZoomsUnlessTheVolumeWouldVanish)
+{
+    m_scene->setView(3);
+    double before[16];
+    m_scene->getProjection(before);
+    m_scene->scaleToFitWindow(100, 100, 140, 130);
+    double after[16];
+    m_scene->getProjection(after);
+    EXPECT_FALSE(std::equal(before, before + 16, after)) << "a small rectangle zooms in";
+
+    m_scene->setView(3);
+    m_scene->getProjection(before);
+    m_scene->scaleToFitWindow(-100000, -100000, 100000, 100000);
+    m_scene->getProjection(after);
+    EXPECT_TRUE(std::equal(before, before + 16, after)) << "the volume would shrink below 10 pixels";
 }
 
 } // namespace

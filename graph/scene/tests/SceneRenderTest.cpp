@@ -25,7 +25,7 @@ StackDepths stackDepths()
     return d;
 }
 
-TEST_F(SceneTest, RedCubeFromTopSitsWhereTheScenesProjectionPutsIt)
+TEST_F(SceneViewTest, RedCubeFromTopSitsWhereTheScenesProjectionPutsIt)
 {
     addCube();
     m_scene->setView(1);
@@ -49,7 +49,7 @@ TEST_F(SceneTest, RedCubeFromTopSitsWhereTheScenesProjectionPutsIt)
     EXPECT_FALSE(isRed(pixels.at(kWindowWidth / 2, kWindowHeight - 2)));
 }
 
-TEST_F(SceneTest, FramesLeaveTheStacksAsFoundInEveryRenderMode)
+TEST_F(SceneViewTest, FramesLeaveTheStacksAsFoundInEveryRenderMode)
 {
     addCube();
     m_scene->setView(0);
@@ -68,7 +68,7 @@ TEST_F(SceneTest, FramesLeaveTheStacksAsFoundInEveryRenderMode)
     m_scene->setRenderMode(RenderMode(0), false);
 }
 
-TEST_F(SceneTest, SupportEditingDrawsOnlyTheTopLevelLifted)
+TEST_F(SceneViewTest, SupportEditingDrawsOnlyTheTopLevelLifted)
 {
     addCube(); // on the platform
     ScaffoldInfo raised;

@@ -101,7 +101,7 @@ void QVEngine::beginSlice(const QString& path, const ModelPtrs& models,
     // command file: the engine would fail on a file that does not exist.
     struct Thumb { QImage* image; QString* path; };
     for (const Thumb& t : {Thumb{smallThumb, &m_smallThumb}, Thumb{normalThumb, &m_normalThumb}}) {
-        if (!t.image) {
+        if (!t.image || t.image->isNull()) {
             t.path->clear();
         } else if (!t.image->save(*t.path)) {
             std::printf("fail to save thumbnail %s\n", t.path->toUtf8().constData());

@@ -161,6 +161,40 @@ TEST_F(ManualTest, SphereDragMovesInnerJointsOnly)
     }
 }
 
+TEST_F(ManualTest, RepeatedDragsOfASupportOnTheModelDoNotSink)
+{
+    // A support placed above the bar stands on its top face.
+    const SupportStructures placed =
+        gen.generateSinglePillarSupport_1(info, {}, {2, 0, 11.0f}, {0, 0, -1}, param, false);
+    ASSERT_EQ(placed.size(), 1u);
+    SupportData current = placed[0]->data;
+    ASSERT_TRUE(current.bottomOnModel);
+    ASSERT_GT(current.points.size(), 2u);
+    const Vector3 tip = current.points.front();
+    // The routing lands the given foot anew on the first drag; from then on
+    // every drag gives the same support, tip and foot included.
+    Vector3 q(2, 0, 8.7f);
+    SupportStructures out = gen.generateForDragSupportSphere(q, 1, info, current, {}, param, false);
+    ASSERT_EQ(out.size(), 1u);
+    const SupportData first = out[0]->data;
+    for (int i = 0; i < 4; ++i) {
+        Vector3 again(2, 0, 8.7f);
+        out = gen.generateForDragSupportSphere(again, 1, info, out[0]->data, {}, param, false);
+        ASSERT_EQ(out.size(), 1u) << i;
+        const SupportData& d = out[0]->data;
+        EXPECT_NEAR(d.points.front().z, tip.z, 1e-4f) << i;
+        ASSERT_EQ(d.points.size(), first.points.size()) << i;
+        for (std::size_t k = 0; k < d.points.size(); ++k)
+            EXPECT_NEAR(d.points[k].z, first.points[k].z, 1e-4f) << i << " " << k;
+    }
+    for (int i = 0; i < 3; ++i) {
+        qvmesh::Vector2 xy(2.0f, 0.0f);
+        out = gen.generateForDragPillarSupport(xy, info, out[0]->data, {}, {}, param, true);
+        ASSERT_FALSE(out.empty()) << i;
+        EXPECT_NEAR(out[0]->data.points.front().z, tip.z, 1e-4f) << i;
+    }
+}
+
 TEST_F(ManualTest, JointKeepsFiveLayersToItsNeighbours)
 {
     SupportData d;

@@ -12,11 +12,14 @@ namespace support {
 namespace {
 
 // The layer count and the shell's layers divide by the precision; the
-// request comes from the user's settings unchecked.
+// request comes from the user's settings unchecked. Beyond a metre the
+// values no longer fit the integer units of the slicing and the outlines.
 bool refuseHollow(const SimpleHollowParam& param)
 {
+    constexpr float kMaxMm = 1000.0f;
     if (std::isfinite(param.precision) && std::isfinite(param.thickness)
-        && param.precision >= 0.001f && param.thickness >= 0.001f)
+        && param.precision >= 0.001f && param.thickness >= 0.001f && param.precision <= kMaxMm
+        && param.thickness <= kMaxMm)
         return false;
     std::printf("hollow parameters out of range\n");
     return true;

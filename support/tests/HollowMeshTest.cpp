@@ -133,7 +133,8 @@ TEST_F(HollowTest, BadParametersAreRefused)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::pair<float, float> bad[] = {{0.0f, 2.0f}, {0.2f, nan}, {0.2f, 0.0f},
-                                           {std::numeric_limits<float>::infinity(), 2.0f}};
+                                           {std::numeric_limits<float>::infinity(), 2.0f},
+                                           {0.2f, 1e30f}, {5000.0f, 2.0f}};
     for (const auto& [precision, wall] : bad) {
         testing::internal::CaptureStdout();
         const ShellResult r = shell(cube(), precision, wall);

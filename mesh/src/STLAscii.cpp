@@ -195,13 +195,15 @@ void parsePiece(const char* b, const char* e, Piece& out)
 }
 
 // A fixed crew of threads for the whole read: each round runs job(i) for
-// every i below the crew's size, the calling thread taking 0, and returns
-// when all are done. Starting threads once keeps their cost out of every block.
+// every i below the crew's size on the crew's threads, between start() and
+// wait(), so the calling thread is free for other work meanwhile. A crew of
+// one runs its job in start(). Starting threads once keeps their cost out of
+// every block.
 class Crew {
 public:
     explicit Crew(unsigned size) : m_size(size)
     {
-        for (unsigned i = 1; i < size; ++i)
+        for (unsigned i = 0; size > 1 && i < size; ++i)
             m_threads.emplace_back([this, i] { work(i); });
     }
 
@@ -219,19 +221,24 @@ public:
     Crew(const Crew&) = delete;
     Crew& operator=(const Crew&) = delete;
 
-    unsigned size() const { return m_size; }
-
-    // job must not throw.
-    void run(const std::function<void(unsigned)>& job)
+    // job must not throw, and must live until wait() returns.
+    void start(const std::function<void(unsigned)>& job)
     {
+        if (m_threads.empty()) {
+            job(0);
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_job = &job;
-            m_busy = m_size - 1;
+            m_busy = m_size;
             ++m_round;
         }
         m_wake.notify_all();
-        job(0);
+    }
+
+    void wait()
+    {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_done.wait(lock, [this] { return m_busy == 0; });
         m_job = nullptr;
@@ -300,7 +307,7 @@ unsigned threadCount(const Options& options, size_t sizeHint)
 
 } // namespace
 
-Result parse(const ReadFn& read, size_t sizeHint, const Options& options)
+Result parse(const ReadFn& read, size_t sizeHint, const Options& options, const CornerSink& sink)
 {
     const unsigned threads = threadCount(options, sizeHint);
     Result result;
@@ -310,6 +317,8 @@ Result parse(const ReadFn& read, size_t sizeHint, const Options& options)
     const char* e = nullptr;
     bool have = blocks.next(b, e);
     std::vector<Piece> pieces;
+    // The corners of the block parsed last, waiting for the sink.
+    std::vector<Vector3> pending;
     size_t bytesDone = 0;
     size_t blocksDone = 0;
     Crew crew(threads);
@@ -322,39 +331,57 @@ Result parse(const ReadFn& read, size_t sizeHint, const Options& options)
             ahead = std::async(std::launch::async, [&blocks, &nb, &ne] { return blocks.next(nb, ne); });
         const auto ranges = split(b, e, threads);
         pieces.resize(ranges.size());
-        // Room for the vertices a piece of this size holds at most in usual
+        // Room for the corners a piece of this size holds at most in usual
         // files (a vertex line has some 30 bytes or more), kept across blocks.
-        for (size_t i = 0; i < ranges.size(); ++i)
-            pieces[i].corners.reserve(size_t(ranges[i].second - ranges[i].first) / 32);
         // Past the stopping line only the facets are counted.
-        for (Piece& piece : pieces) {
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            Piece& piece = pieces[i];
             piece.corners.clear();
+            piece.corners.reserve(size_t(ranges[i].second - ranges[i].first) / 32);
             piece.facets = 0;
             piece.stopped = stopped;
             piece.thrown = nullptr;
         }
-        crew.run([&](unsigned i) {
+        const std::function<void(unsigned)> job = [&](unsigned i) {
             if (i < ranges.size())
                 parsePiece(ranges[i].first, ranges[i].second, pieces[i]);
-        });
+        };
+        crew.start(job);
+        // The sink takes the previous block while the crew parses this one.
+        if (sink && !pending.empty() && !result.stopped) {
+            bool go = false;
+            try {
+                go = sink(pending.data(), pending.size(), bytesDone);
+            } catch (...) {
+                crew.wait(); // the crew still reads this block's ranges
+                throw;
+            }
+            if (!go) {
+                // Only the facets are still counted from here on.
+                result.stopped = true;
+                stopped = true;
+            }
+        }
+        pending.clear();
+        crew.wait();
         // Joined in file order; corners after the first stopping line are dropped.
+        std::vector<Vector3>& out = sink ? pending : result.corners;
         for (Piece& piece : pieces) {
             if (piece.thrown)
                 std::rethrow_exception(piece.thrown);
             result.facets += piece.facets;
             if (stopped)
                 continue;
-            result.corners.insert(result.corners.end(), piece.corners.begin(), piece.corners.end());
+            out.insert(out.end(), piece.corners.begin(), piece.corners.end());
             stopped = piece.stopped;
         }
+        bytesDone += size_t(e - b);
+        ++blocksDone;
         // Room for the rest of the output, estimated from the share read so
         // far (at most eight times what was found, so a misleading start
         // costs little), instead of doubling step by step.
-        bytesDone += size_t(e - b);
-        ++blocksDone;
-        std::vector<Vector3>& out = result.corners;
         const size_t perBlock = out.size() / blocksDone + 1;
-        if (bytesDone < sizeHint && out.capacity() - out.size() < perBlock) {
+        if (!sink && bytesDone < sizeHint && out.capacity() - out.size() < perBlock) {
             const double share = double(sizeHint) / double(bytesDone);
             const size_t estimate = size_t(double(out.size()) * share * 1.05);
             out.reserve(std::max(out.size() + perBlock, std::min(estimate, out.size() * 8)));
@@ -363,6 +390,8 @@ Result parse(const ReadFn& read, size_t sizeHint, const Options& options)
         b = nb;
         e = ne;
     }
+    if (sink && !pending.empty() && !result.stopped && !sink(pending.data(), pending.size(), bytesDone))
+        result.stopped = true;
     return result;
 }
 

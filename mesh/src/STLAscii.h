@@ -24,11 +24,20 @@ struct Options {
 struct Result {
     std::vector<Vector3> corners;  // every "vertex" line before the first stopping "endsolid" line
     size_t facets = 0;             // lines starting with "facet", in the whole input
+    bool stopped = false;          // the sink ended the corners early
 };
+
+// Takes the corners of each block in file order, with the input's bytes
+// read so far; answering false ends the corners (the facets are still
+// counted to the end). It runs on the calling thread while the next block is
+// parsed.
+using CornerSink = std::function<bool(const Vector3* corners, size_t n, size_t bytesDone)>;
 
 // Lines over 1023 characters are skipped. Keywords are read in any case; a
 // number that cannot be read is 0, as strtof gives it (in the C locale).
-Result parse(const ReadFn& read, size_t sizeHint, const Options& options = Options());
+// With a sink the corners go there and result.corners stays empty.
+Result parse(const ReadFn& read, size_t sizeHint, const Options& options = Options(),
+             const CornerSink& sink = CornerSink());
 
 } // namespace stlascii
 } // namespace qvmesh

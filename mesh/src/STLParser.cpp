@@ -205,37 +205,42 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback cb)
         m_stream.clear(m_stream.rdstate() & ~std::ios::failbit);
         return readError ? 0 : got;
     };
-    stlascii::Result parsed = stlascii::parse(read, size > 0 ? size_t(size) : 0);
-    if (readError || parsed.facets == 0)
-        return -1;
-    const size_t facets = parsed.facets;
-    std::vector<Vector3>& corners = parsed.corners;
-    mesh.indices().reserve(std::max(facets * 3, corners.size()));
-    ProgressTracker progress(cb, m_user, 100.0 / (3.0 * double(facets)));
-    VertexWelder welder(mesh.vertices(), facets / 2 + 16);
-
-    // Welded in file order, so the vertices keep their order of first appearance.
-    constexpr size_t kChunk = 8192;
+    const size_t total = size > 0 ? size_t(size) : 0;
+    // Corners are welded block by block in file order, while the next block
+    // is parsed, so the vertices keep their order of first appearance. The
+    // table starts at about one vertex per 400 bytes and grows as needed.
+    VertexWelder welder(mesh.vertices(), std::min<size_t>(total / 400 + 16, size_t(1) << 22));
+    ProgressTracker progress(cb, m_user);
     auto& ix = mesh.indices();
-    for (size_t done = 0; done < corners.size(); done += kChunk) {
-        const size_t n = std::min(kChunk, corners.size() - done);
-        // NaN or infinite corners poison every later step: refuse the file.
+    ix.reserve(std::min<size_t>(total / 90, size_t(1) << 26)); // three per facet of some 260 bytes
+    bool nonFinite = false;
+    const stlascii::CornerSink weld = [&](const Vector3* corners, size_t n, size_t bytesDone) {
+        // NaN or infinite corners poison every later step: the file is refused.
         size_t good = 0;
-        while (good < n && std::isfinite(corners[done + good].x) && std::isfinite(corners[done + good].y)
-               && std::isfinite(corners[done + good].z))
+        while (good < n && std::isfinite(corners[good].x) && std::isfinite(corners[good].y)
+               && std::isfinite(corners[good].z))
             ++good;
         const size_t first = ix.size();
         ix.resize(first + good);
-        welder.insertBatch(corners.data() + done, good, ix.data() + first);
-        for (size_t i = 0; i < good; ++i)
-            progress.advance();
+        welder.insertBatch(corners, good, ix.data() + first);
         if (good < n) {
-            std::printf("STLParser: non-finite coordinate\n");
-            mesh.clear();
-            return -1;
+            nonFinite = true;
+            return false;
         }
+        if (total > 0)
+            progress.set(100.0 * double(bytesDone) / double(total));
+        return true;
+    };
+    const stlascii::Result parsed = stlascii::parse(read, total, stlascii::Options(), weld);
+    if (readError || parsed.facets == 0) {
+        mesh.clear();
+        return -1;
     }
-    std::vector<Vector3>().swap(corners);
+    if (nonFinite) {
+        std::printf("STLParser: non-finite coordinate\n");
+        mesh.clear();
+        return -1;
+    }
     welder.release();
     return finishLoad(mesh, progress);
 }

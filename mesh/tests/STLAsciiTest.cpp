@@ -9,6 +9,7 @@
 #include "STLAscii.h"
 #include "TestFiles.h"
 #include "qvmesh/STLParser.h"
+#include "qvmesh/VertexWelder.h"
 
 using namespace qvmesh;
 using namespace qvtest;
@@ -128,11 +129,32 @@ TEST(STLAsciiTest, OneAndManyThreadsGiveTheSameCorners)
         ASSERT_EQ(many.corners.size(), one.corners.size());
         EXPECT_EQ(std::memcmp(many.corners.data(), one.corners.data(), one.corners.size() * sizeof(Vector3)), 0);
     }
-    // The whole load welds them in file order.
+}
+
+TEST(STLAsciiTest, LargeFilesWeldWhileTheyAreReadAsInOnePass)
+{
+    // Beyond one block, so the load parses on several threads and welds each
+    // block while the next is read; the mesh equals welding the corners of a
+    // one-thread read in file order.
+    const std::string text = manyFacets(50000);
+    ASSERT_GT(text.size(), size_t(8) << 20);
+    const stlascii::Result one = parseText(text, 1, size_t(64) << 20);
+    std::vector<Vector3> vertices;
+    std::vector<uint32_t> indices(one.corners.size());
+    VertexWelder welder(vertices, 16);
+    welder.insertBatch(one.corners.data(), one.corners.size(), indices.data());
+
     Mesh mesh;
-    ASSERT_EQ(loadText(text, mesh), 0);
-    EXPECT_EQ(mesh.triangleCount(), 6000u);
-    EXPECT_EQ(mesh.vertices()[0].x, one.corners[0].x);
+    ProgressLog log;
+    TempDir dir;
+    const std::string path = dir.file("big.stl");
+    writeFile(path, text);
+    STLParser parser(&log);
+    ASSERT_EQ(parser.loadMesh(mesh, path, &ProgressLog::cb), 0);
+    EXPECT_TRUE(mesh.indices() == indices);
+    ASSERT_EQ(mesh.vertices().size(), vertices.size());
+    EXPECT_EQ(std::memcmp(mesh.vertices().data(), vertices.data(), vertices.size() * sizeof(Vector3)), 0);
+    EXPECT_TRUE(log.ascendingTo100()) << ::testing::PrintToString(log.values);
 }
 
 TEST(STLAsciiTest, EndsolidOfFourWordsStopsTheCornersWhereverItFalls)
@@ -162,7 +184,7 @@ TEST(STLAsciiTest, FilesWithoutFacetsOrWithNonFiniteCornersAreRefused)
     // Overflow gives infinity, as strtof does; such a corner refuses the file
     // wherever it stands, also after the first block.
     for (const char* bad : {"1e39", "-inf", "nan"}) {
-        std::string text = manyFacets(40000); // beyond one block of the reader
+        std::string text = manyFacets(50000); // beyond one block of the reader
         const size_t at = text.rfind("vertex");
         text.replace(at, text.find('\n', at) - at, std::string("vertex 1 ") + bad + " 2");
         Mesh mesh;

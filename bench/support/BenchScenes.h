@@ -11,8 +11,8 @@
 namespace support::bench {
 
 // A UV sphere like OpenSCAD's sphere(r, $fn = segments): rings of segments
-// points at the centres of (segments + 1) / 2 latitude bands, poles closed
-// by fans; about segments^2 facets.
+// points at the centres of (segments + 1) / 2 latitude bands, flat caps;
+// about segments^2 facets.
 inline std::shared_ptr<qvmesh::Mesh> sphereMesh(float radius, int segments, qvmesh::Vector3 centre)
 {
     auto mesh = std::make_shared<qvmesh::Mesh>("sphere");
@@ -35,13 +35,10 @@ inline std::shared_ptr<qvmesh::Mesh> sphereMesh(float radius, int segments, qvme
             idx.insert(idx.end(), {at(r, s), at(r + 1, s), at(r + 1, s + 1)});
             idx.insert(idx.end(), {at(r, s), at(r + 1, s + 1), at(r, s + 1)});
         }
-    const uint32_t top = uint32_t(v.size());
-    v.emplace_back(centre.x, centre.y, centre.z + radius);
-    const uint32_t bottom = uint32_t(v.size());
-    v.emplace_back(centre.x, centre.y, centre.z - radius);
-    for (int s = 0; s < segments; ++s) {
-        idx.insert(idx.end(), {top, at(0, s), at(0, s + 1)});
-        idx.insert(idx.end(), {bottom, at(rings - 1, s + 1), at(rings - 1, s)});
+    // Flat caps on the first and last rings, as OpenSCAD closes them.
+    for (int s = 1; s + 1 < segments; ++s) {
+        idx.insert(idx.end(), {at(0, 0), at(0, s), at(0, s + 1)});
+        idx.insert(idx.end(), {at(rings - 1, 0), at(rings - 1, s + 1), at(rings - 1, s)});
     }
     mesh->updateBoundingBox();
     return mesh;

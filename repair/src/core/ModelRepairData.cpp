@@ -2,6 +2,7 @@
 
 #include "core/EdgeTable.h"
 #include "core/ListUtil.h"
+#include "core/Parallel.h"
 #include "qvrepair/MeshRecord.h"
 
 #include <algorithm>
@@ -309,23 +310,56 @@ void ModelRepairData::createFaceEdgeTopology()
     const int64_t want = int64_t(m_indices.size()) + int64_t(m_faces.size()) - 2;
     const size_t reserve = want > 0 ? size_t(want) : 0;
     m_edges.reserve(reserve);
-    // A closed mesh has 1.5 edges per face; the table grows when there are more.
-    EdgeTable table(m_faces.size() * 3 / 2 + 16);
+    // Edges are numbered in the order the faces first name them. An edge a-b
+    // already made is found through the faces of its lower vertex: they are
+    // listed in face order, and any earlier face holding both ends has the
+    // edge (a face's three corners differ, so every pair of them is a side).
+    // That walks a few nearby records instead of a large table; only around
+    // vertices with very many faces, where the walk would grow long, a table
+    // holds their edges.
+    constexpr size_t kWalkLimit = 48;
+    std::unique_ptr<EdgeTable> crowded;
     for (Face* f : m_faces) {
+        const uint32_t fid = uint32_t(f->id);
         for (int k = 0; k < 3; ++k) {
             const int32_t a = f->vertexIds[k];
             const int32_t b = f->vertexIds[(k + 1) % 3];
-            const uint64_t pairKey = EdgeTable::key(a, b);
-            const int32_t found = table.find(pairKey);
+            const int32_t lo = a < b ? a : b;
+            const int32_t hi = a < b ? b : a;
+            const Vertex* v = vertex(lo);
+            int32_t found = -1;
+            uint64_t pairKey = 0;
+            if (v->faceIds.size() > kWalkLimit) {
+                if (!crowded)
+                    crowded = std::make_unique<EdgeTable>(1024);
+                pairKey = EdgeTable::key(a, b);
+                found = crowded->find(pairKey);
+            } else {
+                for (uint32_t other : v->faceIds) {
+                    if (other >= fid)
+                        break;
+                    const Face* g = m_faces[other];
+                    int j = 0;
+                    while (j < 3 && g->vertexIds[j] != hi)
+                        ++j;
+                    if (j == 3)
+                        continue;
+                    // Side j runs from corner j to j + 1, side j - 1 ends at corner j.
+                    const int32_t next = g->vertexIds[(j + 1) % 3];
+                    found = next == lo ? g->edgeIds[j] : g->edgeIds[(j + 2) % 3];
+                    break;
+                }
+            }
             if (found >= 0) {
                 Edge* e = edge(found);
-                pushUnique(e->faceIds, uint32_t(f->id));
+                pushUnique(e->faceIds, fid);
                 f->edgeIds[k] = e->id;
             } else {
                 Edge* e = newEdge(&m_positions, a, b);
                 e->id = int32_t(m_edges.size());
-                e->faceIds.push_back(uint32_t(f->id));
-                table.insert(pairKey, e->id);
+                e->faceIds.push_back(fid);
+                if (crowded && v->faceIds.size() > kWalkLimit)
+                    crowded->insert(pairKey, e->id);
                 m_edges.push_back(e);
                 f->edgeIds[k] = e->id;
             }
@@ -335,28 +369,36 @@ void ModelRepairData::createFaceEdgeTopology()
 
 void ModelRepairData::createFace2FaceTopology()
 {
-    for (Face* f : m_faces) {
-        for (int k = 0; k < 3; ++k) {
-            const Edge* e = edge(f->edgeIds[k]);
-            for (uint32_t other : e->faceIds)
-                if (other != uint32_t(f->id))
-                    pushUnique(f->adjacentFaces, other);
+    // Each face writes only its own list: faces are independent.
+    parallelRanges(m_faces.size(), 50000, [this](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            Face* f = m_faces[i];
+            for (int k = 0; k < 3; ++k) {
+                const Edge* e = edge(f->edgeIds[k]);
+                for (uint32_t other : e->faceIds)
+                    if (other != uint32_t(f->id))
+                        pushUnique(f->adjacentFaces, other);
+            }
         }
-    }
+    });
 }
 
 void ModelRepairData::createVertexToEdge()
 {
-    for (Vertex* v : m_vertices) {
-        for (uint32_t fid : v->faceIds) {
-            const Face* f = face(fid);
-            for (int k = 0; k < 3; ++k) {
-                const Edge* e = edge(f->edgeIds[k]);
-                if (e->vertexIds[0] == v->id || e->vertexIds[1] == v->id)
-                    pushUnique(v->edgeIds, e->id);
+    // Each vertex writes only its own list: vertices are independent.
+    parallelRanges(m_vertices.size(), 25000, [this](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            Vertex* v = m_vertices[i];
+            for (uint32_t fid : v->faceIds) {
+                const Face* f = face(fid);
+                for (int k = 0; k < 3; ++k) {
+                    const Edge* e = edge(f->edgeIds[k]);
+                    if (e->vertexIds[0] == v->id || e->vertexIds[1] == v->id)
+                        pushUnique(v->edgeIds, e->id);
+                }
             }
         }
-    }
+    });
 }
 
 void ModelRepairData::checkFaceNormal()

@@ -70,6 +70,7 @@ void runRoad(benchmark::State& state, const _s_mesh_data& mesh, const std::strin
     for (int i = 0; i < 7; ++i)
         state.counters[labels[i]] = steps.seconds[values[i]] / n;
     state.counters["s_total"] = total / n;
+    state.counters["s_road"] = (total - build) / n; // repairAuto alone
 }
 
 void BM_CleanSphere(benchmark::State& state)
@@ -84,6 +85,12 @@ void BM_SphereWithHolesAndFins(benchmark::State& state)
     runRoad(state, damage(makeSphere(segmentsFor(1000000)), 2500, 2500, 1000), "sphere_holes_fins");
 }
 
+void BM_SphereMissingFaces(benchmark::State& state)
+{
+    // 2,000 faces taken out one by one: 2,000 three-vertex holes.
+    runRoad(state, damage(makeSphere(segmentsFor(1000000)), 2000, 0, 0), "sphere_2000_removed");
+}
+
 void BM_OpenHeightField(benchmark::State& state)
 {
     runRoad(state, makeHeightField(1000, 500), "heightfield");
@@ -93,6 +100,7 @@ void BM_OpenHeightField(benchmark::State& state)
 
 BENCHMARK(BM_CleanSphere)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SphereWithHolesAndFins)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SphereMissingFaces)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenHeightField)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)

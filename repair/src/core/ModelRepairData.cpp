@@ -290,6 +290,20 @@ void ModelRepairData::createFaceVertexTopology()
         v->id = int32_t(i);
         m_vertices.push_back(v);
     }
+    // Face counts first, so that every list is allocated once at its size.
+    std::vector<uint32_t> counts(m_positions.size(), 0);
+    for (const Face* f : m_faces)
+        for (int k = 0; k < 3; ++k)
+            ++counts[size_t(uint32_t(f->vertexIds[k]))];
+    for (size_t i = 0; i < m_vertices.size(); ++i) {
+        if (counts[i] == 0)
+            continue;
+        Vertex* v = m_vertices[i];
+        v->faceIds.reserve(counts[i]);
+        v->faceIdsAll.reserve(counts[i]);
+        v->edgeIds.reserve(counts[i]); // one more at a boundary
+    }
+    std::vector<uint32_t>().swap(counts);
     for (size_t i = 0; i < m_faces.size(); ++i) {
         Face* f = m_faces[i];
         f->id = int32_t(i);

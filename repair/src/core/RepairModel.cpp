@@ -5,56 +5,72 @@
 #include <cmath>
 #include <cstring>
 #include <algorithm>
+#include <cstdint>
 
 namespace qvrepair {
 
 namespace {
 
 // Bit pattern of a position: welding joins only bit-identical coordinates.
-struct PositionKey {
+struct PositionBits {
     uint32_t x, y, z;
-    uint32_t index;
-    bool sameBits(const PositionKey& o) const { return x == o.x && y == o.y && z == o.z; }
-    bool operator<(const PositionKey& o) const
-    {
-        if (x != o.x) return x < o.x;
-        if (y != o.y) return y < o.y;
-        if (z != o.z) return z < o.z;
-        return index < o.index;
-    }
+    bool operator==(const PositionBits& o) const { return x == o.x && y == o.y && z == o.z; }
 };
+
+PositionBits bitsOf(const Vector3& p)
+{
+    PositionBits b;
+    std::memcpy(&b.x, &p.x, 4);
+    std::memcpy(&b.y, &p.y, 4);
+    std::memcpy(&b.z, &p.z, 4);
+    return b;
+}
+
+size_t hashBits(const PositionBits& b)
+{
+    uint64_t h = (uint64_t(b.x) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(b.y) * 0xC2B2AE3D27D4EB4Full)
+                 ^ (uint64_t(b.z) * 0x165667B19E3779F9ull);
+    return size_t(h ^ (h >> 29));
+}
 
 // Maps every index to the first vertex with a bit-identical position, so that
 // unwelded input (every face or patch with its own vertices) is connected.
 // Positions themselves stay, so the write-back still writes every one of them.
+// One pass over an open-addressing table finds the first vertex of every
+// position; input that is already welded is left as it is.
 void weldIndices(const std::vector<Vector3>& positions, std::vector<uint32_t>& indices)
 {
     const size_t n = positions.size();
     for (uint32_t i : indices)
         if (i >= n)
             return; // the topology build reports the bad index
-    std::vector<PositionKey> keys(n);
-    for (size_t i = 0; i < n; ++i) {
-        std::memcpy(&keys[i].x, &positions[i].x, 4);
-        std::memcpy(&keys[i].y, &positions[i].y, 4);
-        std::memcpy(&keys[i].z, &positions[i].z, 4);
-        keys[i].index = uint32_t(i);
-    }
-    std::sort(keys.begin(), keys.end());
+    size_t cap = 16;
+    while (cap < 2 * n)
+        cap <<= 1;
+    const size_t mask = cap - 1;
+    constexpr uint32_t kEmpty = ~uint32_t(0);
+    std::vector<uint32_t> slots(cap, kEmpty); // vertex index per slot
     std::vector<uint32_t> first;
-    for (size_t i = 1; i < n; ++i) {
-        if (!keys[i].sameBits(keys[i - 1]))
+    for (size_t v = 0; v < n; ++v) {
+        const PositionBits b = bitsOf(positions[v]);
+        size_t s = hashBits(b) & mask;
+        while (slots[s] != kEmpty && !(bitsOf(positions[slots[s]]) == b))
+            s = (s + 1) & mask;
+        if (slots[s] == kEmpty) {
+            slots[s] = uint32_t(v);
             continue;
+        }
         if (first.empty()) {
             first.resize(n);
-            for (size_t v = 0; v < n; ++v)
-                first[v] = uint32_t(v);
+            for (size_t u = 0; u < n; ++u)
+                first[u] = uint32_t(u);
         }
-        // Runs are sorted by index, so the run's first entry is the first vertex.
-        first[keys[i].index] = first[keys[i - 1].index];
+        // Vertices enter in index order, so the slot holds the first of them.
+        first[v] = slots[s];
     }
     if (first.empty())
         return; // already welded: nothing changes
+    std::vector<uint32_t>().swap(slots);
     for (uint32_t& i : indices)
         i = first[i];
 }

@@ -2,12 +2,9 @@
 
 namespace qvrepair {
 
-Vertex::Vertex(const std::vector<Vector3>* pos, uint32_t index) : positionIndex(index), positions(pos)
-{
-    edgeIds.reserve(3);
-    faceIds.reserve(3);
-    faceIdsAll.reserve(3);
-}
+// The lists start empty: the topology build sizes them from the face count
+// of the vertex, and vertices no face uses (left by welding) need none.
+Vertex::Vertex(const std::vector<Vector3>* pos, uint32_t index) : positionIndex(index), positions(pos) {}
 
 Vertex::Vertex(const std::vector<Vector3>* pos, uint32_t index, int32_t vid) : Vertex(pos, index)
 {

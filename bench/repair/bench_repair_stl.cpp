@@ -1,5 +1,5 @@
-// Runs the automatic repair road on one binary STL file, as a user's open
-// does (every triangle with its own corners, welded by the road), and prints
+// Runs the automatic repair road on one binary STL file as a user's open
+// does (the loader joins bit-identical corners, then the road runs), and prints
 // the CPU seconds of reading and repairing and the peak resident size, so the
 // figures stand beside another tool's on the same file.
 #include "BenchMeshes.h"
@@ -32,6 +32,43 @@ double wallSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Joins bit-identical corners in first-seen order, as the mesh loader does.
+class Welder {
+public:
+    explicit Welder(size_t corners)
+    {
+        size_t cap = 16;
+        while (cap < 2 * corners)
+            cap <<= 1;
+        m_slots.assign(cap, kEmpty);
+        m_mask = cap - 1;
+    }
+    uint32_t add(_s_mesh_data& m, const float* p)
+    {
+        uint32_t bits[3];
+        std::memcpy(bits, p, sizeof bits);
+        uint64_t h = bits[0] * 0x9E3779B97F4A7C15ull ^ bits[1] * 0xC2B2AE3D27D4EB4Full
+                     ^ bits[2] * 0x165667B19E3779F9ull;
+        size_t s = size_t(h ^ (h >> 29)) & m_mask;
+        for (;; s = (s + 1) & m_mask) {
+            const uint32_t v = m_slots[s];
+            if (v == kEmpty)
+                break;
+            if (std::memcmp(&m.vertices[3 * size_t(v)], p, 12) == 0)
+                return v;
+        }
+        const uint32_t v = uint32_t(m.vertices.size() / 3);
+        m.vertices.insert(m.vertices.end(), p, p + 3);
+        m_slots[s] = v;
+        return v;
+    }
+
+private:
+    static constexpr uint32_t kEmpty = ~uint32_t(0);
+    std::vector<uint32_t> m_slots;
+    size_t m_mask = 0;
+};
+
 // Reads a binary STL: the size must be exactly the header, the count and
 // 50 bytes per triangle.
 bool readBinaryStl(const char* path, _s_mesh_data& m, std::string& error)
@@ -52,7 +89,7 @@ bool readBinaryStl(const char* path, _s_mesh_data& m, std::string& error)
         error = std::string(path) + ": not a binary STL file of consistent size";
         return false;
     }
-    m.vertices.reserve(size_t(count) * 9);
+    Welder welder(size_t(count) * 3);
     m.normals.reserve(size_t(count) * 3);
     m.indices.reserve(size_t(count) * 3);
     unsigned char rec[50];
@@ -61,10 +98,8 @@ bool readBinaryStl(const char* path, _s_mesh_data& m, std::string& error)
         float v[12];
         std::memcpy(v, rec, sizeof v);
         m.normals.insert(m.normals.end(), {v[0], v[1], v[2]});
-        for (int k = 0; k < 3; ++k) {
-            m.indices.push_back(uint32_t(m.vertices.size() / 3));
-            m.vertices.insert(m.vertices.end(), {v[3 + 3 * k], v[4 + 3 * k], v[5 + 3 * k]});
-        }
+        for (int k = 0; k < 3; ++k)
+            m.indices.push_back(welder.add(m, &v[3 + 3 * k]));
     }
     std::fclose(f);
     if (!ok)

@@ -426,22 +426,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar máquina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer plano de corte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar soportes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -458,12 +458,12 @@ Do you want to replace it?</source>
     <message>
         <location line="-32"/>
         <source>SVG Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de agujeros</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -478,7 +478,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer posición</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -488,37 +488,37 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer rotación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar material nuevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil nuevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer dimensiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar un archivo para cargar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el tipo de máquina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar una ruta para guardar el archivo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,17 +529,17 @@ Do you want to replace it?</source>
     <message>
         <location line="-38"/>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de soportes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer vista</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -634,7 +634,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar el historial de deshacer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -660,27 +660,27 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir todo automáticamente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar modelos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar Z</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -716,7 +716,7 @@ Do you want to replace it?</source>
         <location line="+2"/>
         <location line="+255"/>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de máquina</translation>
     </message>
     <message>
         <location line="-254"/>
@@ -731,7 +731,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista inicial</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -766,7 +766,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el contorno del modelo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -781,12 +781,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo los puntos de soporte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/Desactivar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -851,7 +851,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>En la plataforma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -866,22 +866,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas-&gt;mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;Pulgadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar corte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -923,12 +923,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Soportes automáticos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar soportes</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -968,12 +968,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar modelo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar modelo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -983,7 +983,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como nuevo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -993,7 +993,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar configuración</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1019,7 +1019,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a buscar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1029,7 +1029,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir esta versión</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1039,7 +1039,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1054,7 +1054,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Centre Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar modelo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1099,12 +1099,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de impresión estimado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material estimado</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1124,17 +1124,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mililitro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de capas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de capas de base</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1150,7 +1150,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la máquina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1165,7 +1165,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Precalentando</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1185,12 +1185,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de impresión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles de impresión</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1200,7 +1200,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortando el modelo...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1210,7 +1210,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando estructuras de soporte...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1235,22 +1235,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el archivo de impresión...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laminando el modelo...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparando el modelo...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado correctamente, </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1260,17 +1260,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir la carpeta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de conexión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar máquina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1280,12 +1280,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP (puerto)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1305,7 +1305,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de material</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1365,17 +1365,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad de relleno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de la carcasa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1390,17 +1390,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de luz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Balsa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1415,12 +1415,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1430,12 +1430,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1450,7 +1450,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de soporte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1460,7 +1460,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar perfil</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1555,12 +1555,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1627,7 +1627,7 @@ Do you want to replace it?</source>
     <message>
         <location line="-16"/>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1677,7 +1677,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1687,7 +1687,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuboide</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1722,22 +1722,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje Y</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1747,7 +1747,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1817,17 +1817,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1837,12 +1837,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1867,22 +1867,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de cambios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1892,17 +1892,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar archivos de registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Su correo electrónico</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1917,22 +1917,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la conexión de red...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1992,7 +1992,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cancelar la impresión?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2012,7 +2012,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea desconectar la máquina?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2022,7 +2022,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ya existe. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2147,7 +2147,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna máquina disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2177,7 +2177,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de este archivo antes de cerrar?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2187,7 +2187,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo se ha reparado.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2232,17 +2232,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>You are running the latest version of Lumivexaline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando la última versión de Lumivexaline.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new version of Lumivexaline is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión de Lumivexaline disponible. ¿Desea descargarla?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generación de estructuras de soporte finalizada.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2272,17 +2272,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Extracción de la carcasa correcta!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import success!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Perfil importado correctamente!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al importar el perfil!</translation>
     </message>
     <message>
         <location line="+1"/>

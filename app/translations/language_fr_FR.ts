@@ -426,22 +426,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter la machine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le plan de coupe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les supports</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -458,12 +458,12 @@ Do you want to replace it?</source>
     <message>
         <location line="-32"/>
         <source>SVG Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des trous</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -478,7 +478,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la position</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -488,37 +488,37 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la rotation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le nouveau matériau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le nouveau profil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les dimensions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier à charger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le type de machine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un emplacement pour enregistrer le fichier</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,17 +529,17 @@ Do you want to replace it?</source>
     <message>
         <location line="-38"/>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des supports</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la vue</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -634,7 +634,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider l&apos;historique d&apos;annulation</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -660,7 +660,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer tout automatiquement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -670,17 +670,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir Z</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -716,7 +716,7 @@ Do you want to replace it?</source>
         <location line="+2"/>
         <location line="+255"/>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de machine</translation>
     </message>
     <message>
         <location line="-254"/>
@@ -731,7 +731,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;origine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -766,7 +766,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le contour du modèle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -776,17 +776,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les surplombs raides</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les points de support</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/Désactiver</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -851,7 +851,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur le plateau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -866,22 +866,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces-&gt;mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;Pouces</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la coupe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -923,12 +923,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Supports automatiques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les supports</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -968,12 +968,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer le modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le modèle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -983,7 +983,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -993,7 +993,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1019,7 +1019,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher à nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1029,7 +1029,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer cette version</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1039,7 +1039,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;options &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1054,7 +1054,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Centre Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer le modèle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1099,12 +1099,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;impression estimé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau estimé</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1124,17 +1124,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Millilitre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de couches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de couches de base</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1145,12 +1145,12 @@ Do you want to replace it?</source>
     <message>
         <location line="-39"/>
         <source>Bottom Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;exposition de base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la machine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1165,7 +1165,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Préchauffage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1185,12 +1185,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;impression</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes d&apos;impression</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1200,7 +1200,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpe du modèle...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1210,7 +1210,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des structures de support...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1235,22 +1235,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du fichier d&apos;impression...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpage du modèle en couches...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparation du modèle...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi, </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1260,17 +1260,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir le dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de connexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la machine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1280,12 +1280,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP (port)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1305,7 +1305,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de matériau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1365,17 +1365,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de remplissage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur de la coque</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1390,17 +1390,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité lumineuse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Radeau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1415,12 +1415,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1430,12 +1430,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1450,7 +1450,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de support</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1460,7 +1460,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un profil</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1555,12 +1555,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1627,7 +1627,7 @@ Do you want to replace it?</source>
     <message>
         <location line="-16"/>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1677,7 +1677,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1687,7 +1687,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1722,22 +1722,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe Y</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1747,7 +1747,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1817,17 +1817,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1837,12 +1837,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Précis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1867,22 +1867,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des modifications</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1892,17 +1892,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les fichiers journaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre e-mail</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1917,22 +1917,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la connexion réseau...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher ce message</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1992,7 +1992,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous interrompre l&apos;impression ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2012,7 +2012,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous déconnecter la machine ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2022,7 +2022,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2147,7 +2147,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune machine disponible.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2177,7 +2177,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de ce fichier avant de fermer ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2187,7 +2187,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle a été réparé.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2232,17 +2232,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>You are running the latest version of Lumivexaline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la dernière version de Lumivexaline.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new version of Lumivexaline is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de Lumivexaline est disponible. Voulez-vous la télécharger ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des structures de support terminée.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2272,17 +2272,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de la coque réussie !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation du profil réussie !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation du profil !</translation>
     </message>
     <message>
         <location line="+1"/>

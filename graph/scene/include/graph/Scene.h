@@ -107,6 +107,9 @@ public:
     HighlightType highlightType() const { return m_highlightType; }
     void showVisualSlice(bool show);
     bool isVisualSliceShown() const { return m_showVisualSlice; }
+    // The shown flag of the picked-facet highlight.
+    void showPickedFacet(bool show) { m_showPickedFacet = show; }
+    bool isPickedFacetShown() const { return m_showPickedFacet; }
     void setGradualColorFlag(bool flag) { m_gradualColor = flag; }
     bool gradualColorFlag() const { return m_gradualColor; }
     void setUpperClipPlane(float value) { m_upperClip = value; }
@@ -233,6 +236,7 @@ private:
     bool m_showSteep = false;
     bool m_gradualColor = false;
     bool m_showVisualSlice = false;
+    bool m_showPickedFacet = false;
     float m_clipHeight = -3.4028235e38f;
     float m_steepAngle = 45.0f; // degrees
     float m_scaleFactor = 1.0f;

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -38,8 +39,10 @@ bool equalsUpper(const char* b, const char* e, const char* word)
 // dropped up to its line feed, so no line ever needs more than the carry space.
 class LineBlocks {
 public:
-    LineBlocks(const ReadFn& read, size_t blockBytes)
-        : m_read(read), m_block(std::max<size_t>(blockBytes, 4096))
+    // Blocks of blockBytes, smaller for a smaller input (sizeHint is only a
+    // hint: a longer input takes more blocks).
+    LineBlocks(const ReadFn& read, size_t blockBytes, size_t sizeHint)
+        : m_read(read), m_block(std::max<size_t>(sizeHint < blockBytes ? sizeHint + 1 : blockBytes, 4096))
     {
     }
 
@@ -51,25 +54,26 @@ public:
         if (m_eof)
             return false;
         const int t = 1 - m_cur;
-        std::vector<char>& to = m_buf[t];
-        if (to.size() < m_block + kLineMax + 1)
-            to.resize(m_block + kLineMax + 1);
+        // Left uninitialised: every byte handed out was read first.
+        if (!m_buf[t])
+            m_buf[t].reset(new char[m_block + kLineMax + 1]);
+        char* const buf = m_buf[t].get();
         size_t n = m_carryLen;
         if (n)
-            std::memcpy(to.data(), m_buf[m_cur].data() + m_carryPos, n);
+            std::memcpy(buf, m_buf[m_cur].get() + m_carryPos, n);
         m_carryLen = 0;
         m_cur = t;
         for (;;) {
-            const size_t got = fill(to.data() + n);
+            const size_t got = fill(buf + n);
             if (got == 0) {
                 m_eof = true;
                 if (n == 0)
                     return false;
-                b = to.data();
+                b = buf;
                 e = b + n;
                 return true;
             }
-            char* start = to.data();
+            char* start = buf;
             char* const stop = start + n + got;
             if (m_skipping) { // n is 0 here
                 char* nl = static_cast<char*>(std::memchr(start, '\n', got));
@@ -85,11 +89,11 @@ public:
                     m_skipping = true;
                     n = 0;
                 } else {
-                    std::memmove(to.data(), start, n);
+                    std::memmove(buf, start, n);
                 }
                 continue;
             }
-            m_carryPos = size_t(last + 1 - to.data());
+            m_carryPos = size_t(last + 1 - buf);
             m_carryLen = size_t(stop - (last + 1));
             if (m_carryLen > kLineMax) { // too long already: skip the rest of it
                 m_skipping = true;
@@ -116,7 +120,7 @@ private:
 
     const ReadFn& m_read;
     const size_t m_block;
-    std::vector<char> m_buf[2];
+    std::unique_ptr<char[]> m_buf[2];
     int m_cur = 0;
     size_t m_carryPos = 0;
     size_t m_carryLen = 0;
@@ -312,7 +316,7 @@ Result parse(const ReadFn& read, size_t sizeHint, const Options& options, const 
     const unsigned threads = threadCount(options, sizeHint);
     Result result;
     bool stopped = false;
-    LineBlocks blocks(read, options.blockBytes);
+    LineBlocks blocks(read, options.blockBytes, sizeHint);
     const char* b = nullptr;
     const char* e = nullptr;
     bool have = blocks.next(b, e);

@@ -1,0 +1,222 @@
+// The slicing job on the task thread: the real engine on a 10 mm cube with a
+// request built as the slicing dialog builds it, and the fake engine for an
+// engine failure and a stop from the GUI thread.
+#include "TaskTestJob.h"
+
+#include "back/DataMgr.h"
+#include "back/PathMgr.h"
+#include "back/TaskMgr.h"
+#include "back/TaskSlice.h"
+#include "back/TextMgr.h"
+
+#include "engine/ModelSource.h"
+#include "qvmesh/QVMParser.h"
+#include "qvmesh/Simple3DObject.h"
+#include "qvslicer/ConfigParser.h"
+#include "qvslicer/DiskFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using tasktest::Recorder;
+
+namespace {
+
+// A model handle for the stand-in source; its bytes are never looked at.
+engine::ModelPtr makeModel()
+{
+    return engine::ModelPtr(reinterpret_cast<graph::Model*>(new char[1]),
+                           [](graph::Model* p) { delete[] reinterpret_cast<char*>(p); });
+}
+
+// Stands in for the scene's model manager: every model is a 10 mm cube on
+// the platform, with no supports, holes or names.
+class CubeSource : public engine::ModelSource {
+public:
+    int getModelType(const engine::ModelPtr&) override { return 0; }
+    int getMeshExtruder(const engine::ModelPtr&) override { return 0; }
+    std::wstring getModelName(const engine::ModelPtr&) override { return L"cube"; }
+    int saveSlc(const std::string&, const engine::ModelPtr&) override { return -1; }
+    int saveMesh(const std::string& path, const engine::ModelPtrs&) override
+    {
+        qvmesh::QVMParser writer;
+        const qvmesh::MeshMatrixList meshes = {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}};
+        return writer.save(path, meshes, nullptr, nullptr) == 0 ? 0 : -1;
+    }
+    void getSupportPartCount(const engine::ModelPtr&, int& tips, int& bottomTips, int& others) override
+    {
+        tips = bottomTips = others = 0;
+    }
+    int saveSupport(const std::string&, const std::string&, const std::string&, const engine::ModelPtrs&) override
+    {
+        return 0;
+    }
+    int getHoleCount(const engine::ModelPtr&) override { return 0; }
+    int saveHole(const std::string&, const engine::ModelPtrs&) override { return 0; }
+};
+
+// The request as the slicing dialog fills it: the engine folder and the
+// temporary folder of PathMgr, the machine's geometry and platform holes,
+// the engine's default configuration with the machine's light colour.
+bool baseProfile(const DatMachine& machine, engine::SliceProfile& p)
+{
+    PathMgr* paths = PathMgr::inst();
+    p.exePath = QDir(paths->engineDir()).filePath("qvslicer-dlp");
+    p.appDir = paths->appDir();
+    p.configPath = QDir(paths->engineDir()).filePath("default-dlp.cfg");
+    p.tempPath = paths->tempDir();
+    p.buildSizeX = machine.sizeX;
+    p.buildSizeY = machine.sizeY;
+    p.buildSizeZ = machine.sizeZ;
+    p.screenWidth = machine.pixelX;
+    p.screenHeight = machine.pixelY;
+    p.platHoles.assign(machine.platHoles.begin(), machine.platHoles.end());
+    p.supportExtruder = 1;
+    p.materialName = "Grey Resin";
+    try {
+        qvslicer::ConfigParser parser;
+        parser.load(std::make_shared<qvslicer::DiskFile>(QFile::encodeName(p.configPath).toStdString()), p.config);
+    } catch (const std::exception&) {
+        return false;
+    }
+    p.config.dlpBaseParam.color = machine.color.toStdString();
+    return true;
+}
+
+QImage picture(int w, int h, Qt::GlobalColor color)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+class TaskSliceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tasktest::initTaskThread();
+        engine::setModelSource(&source);
+        qunsetenv("FAKE_ENGINE_MODE");
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override
+    {
+        engine::setModelSource(nullptr);
+        qunsetenv("FAKE_ENGINE_MODE");
+    }
+    // Hands the job over and waits for its end; the events seen.
+    std::vector<std::string> runJob(TaskSlice& job)
+    {
+        rec.events.clear();
+        EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 60000));
+        return rec.events;
+    }
+    engine::SliceProfile fakeProfile()
+    {
+        engine::SliceProfile p;
+        EXPECT_TRUE(baseProfile(DataMgr::machine(DMachineTarsel), p));
+        p.exePath = LUMI_FAKE_ENGINE;
+        return p;
+    }
+
+    CubeSource source;
+    QTemporaryDir dir;
+    Recorder rec;
+};
+
+} // namespace
+
+TEST_F(TaskSliceTest, RealEngineWritesThePrintFile)
+{
+    const DatMachine& machine = DataMgr::machine(DMachineTarsel69);
+    ASSERT_FALSE(machine.platHoles.empty()) << "the request carries platform holes";
+    engine::SliceProfile profile;
+    ASSERT_TRUE(baseProfile(machine, profile));
+    ASSERT_TRUE(QFileInfo(profile.exePath).isExecutable()) << profile.exePath.toStdString();
+
+    engine::ModelPtr cube = makeModel();
+    const QString out = dir.filePath("cube.jxs");
+    QImage small = picture(machine.smallThumb.width(), machine.smallThumb.height(), Qt::gray);
+    QImage normal = picture(machine.normalThumb.width(), machine.normalThumb.height(), Qt::darkGray);
+    TaskSlice job;
+    job.setArgs({cube}, profile, out, true, small, normal);
+    EXPECT_TRUE(small.isNull() && normal.isNull()) << "the pictures were swapped with the job's empty ones";
+    EXPECT_EQ(job.outputFile(), out);
+    EXPECT_TRUE(job.isPreview());
+    EXPECT_EQ(cube.use_count(), 2);
+
+    QSignalSpy updates(TaskMgr::inst(), &TaskMgr::taskUpdated);
+    EXPECT_EQ(runJob(job), (std::vector<std::string>{"started", "finished", "stoped"}));
+    EXPECT_GT(QFileInfo(out).size(), 0);
+    EXPECT_EQ(cube.use_count(), 1) << "the job let go of the models";
+    EXPECT_EQ(job.outputFile(), out) << "the request stays until the next one";
+
+    ASSERT_GE(updates.count(), 2);
+    std::vector<int> percents;
+    for (const QList<QVariant>& u : updates) {
+        const TaskStatus status = u.at(1).value<TaskStatus>();
+        percents.push_back(status.progress);
+        EXPECT_EQ(status.text, TextMgr::text(TxtSlicingModel));
+    }
+    EXPECT_EQ(percents.front(), 0);
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+}
+
+TEST_F(TaskSliceTest, EngineFailureIsErrorTenWithTheJobsText)
+{
+    qputenv("FAKE_ENGINE_MODE", "exit1");
+    engine::ModelPtr cube = makeModel();
+    QImage small, normal;
+    TaskSlice job;
+    job.setArgs({cube}, fakeProfile(), dir.filePath("cube.svgx"), false, small, normal);
+    const std::string text = TextMgr::text(TxtSomethingWentWrongDuring379).toStdString();
+    EXPECT_EQ(runJob(job), (std::vector<std::string>{"started", "errored 10 " + text, "stoped"}));
+    EXPECT_EQ(cube.use_count(), 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("cube.svgx")));
+    EXPECT_FALSE(job.isPreview());
+
+    // The job is reused: a second request replaces the first.
+    qputenv("FAKE_ENGINE_MODE", "normal");
+    QImage a = picture(4, 4, Qt::red), b = picture(8, 8, Qt::blue);
+    job.setArgs({cube}, fakeProfile(), dir.filePath("again.svgx"), true, a, b);
+    EXPECT_EQ(runJob(job), (std::vector<std::string>{"started", "finished", "stoped"}));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("again.svgx")));
+    QImage c, d;
+    job.setArgs({}, fakeProfile(), dir.filePath("third.svgx"), false, c, d);
+    EXPECT_EQ(c.width(), 4) << "the caller gets the job's previous pictures";
+    EXPECT_EQ(d.width(), 8);
+}
+
+TEST_F(TaskSliceTest, AbortWhileTheEngineRuns)
+{
+    qputenv("FAKE_ENGINE_MODE", "hang");
+    engine::ModelPtr cube = makeModel();
+    QImage small, normal;
+    TaskSlice job;
+    EXPECT_TRUE(job.canAbort());
+    job.setArgs({cube}, fakeProfile(), dir.filePath("cube.svgx"), false, small, normal);
+    TaskMgr* mgr = TaskMgr::inst();
+    rec.events.clear();
+    ASSERT_TRUE(mgr->doTask(&job));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rec.events.empty(); }, 10000));
+    QThread::msleep(300);  // the engine is running by now
+    EXPECT_TRUE(mgr->isBusy());
+    ASSERT_TRUE(mgr->canAbortTask());
+    mgr->abortTask();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 20000));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"started", "aborted", "stoped"}));
+    EXPECT_EQ(cube.use_count(), 1) << "models emptied after an abort too";
+}

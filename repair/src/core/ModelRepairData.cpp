@@ -144,26 +144,28 @@ void ModelRepairData::deleteVertex(Vertex* v)
         m_vertexPool->destroy(v);
 }
 
-void ModelRepairData::clearFaceVisitFlag()
+namespace {
+
+// Clears the visit bit of every record not deleted; records are independent.
+template <typename T>
+void clearVisited(const std::vector<T*>& records, int32_t visited, int32_t deleted)
 {
-    for (Face* f : m_faces)
-        if (!(f->flags & FACE_DELETED))
-            f->flags &= ~FACE_VISITED;
+    parallelRanges(records.size(), 100000, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            T* r = records[i];
+            if (!(r->flags & deleted))
+                r->flags &= ~visited;
+        }
+    });
 }
 
-void ModelRepairData::clearEdgeVisitFlag()
-{
-    for (Edge* e : m_edges)
-        if (!(e->flags & EDGE_DELETED))
-            e->flags &= ~EDGE_VISITED;
-}
+} // namespace
 
-void ModelRepairData::clearVertexVisitFlag()
-{
-    for (Vertex* v : m_vertices)
-        if (!(v->flags & VERTEX_DELETED))
-            v->flags &= ~VERTEX_VISITED;
-}
+void ModelRepairData::clearFaceVisitFlag() { clearVisited(m_faces, FACE_VISITED, FACE_DELETED); }
+
+void ModelRepairData::clearEdgeVisitFlag() { clearVisited(m_edges, EDGE_VISITED, EDGE_DELETED); }
+
+void ModelRepairData::clearVertexVisitFlag() { clearVisited(m_vertices, VERTEX_VISITED, VERTEX_DELETED); }
 
 uint32_t ModelRepairData::getFacesCount() const
 {
@@ -415,24 +417,54 @@ void ModelRepairData::createVertexToEdge()
     });
 }
 
+namespace {
+
+// A face with two or more neighbours turns over when every live neighbour
+// faces nearly the opposite way.
+bool facesAgainstAllNeighbours(const ModelRepairData& d, const Face* f)
+{
+    if (f->adjacentFaces.size() < 2)
+        return false;
+    size_t live = 0;
+    size_t opposite = 0;
+    for (uint32_t nid : f->adjacentFaces) {
+        const Face* n = d.face(nid);
+        if (n->flags & FACE_DELETED)
+            continue;
+        ++live;
+        const float dot = f->normal.dotProduct(n->normal);
+        if (double(dot) < -0.8)
+            ++opposite;
+    }
+    return opposite >= 1 && opposite == live;
+}
+
+} // namespace
+
 void ModelRepairData::checkFaceNormal()
 {
-    for (Face* f : m_faces) {
-        if (f->adjacentFaces.size() < 2)
+    // The faces are judged in order, each against its neighbours' normals as
+    // they are at its turn. All are first judged at once from the normals as
+    // they stand; walking in order, a face is judged again only when a
+    // neighbour before it turned over, so the outcome is that of the walk.
+    constexpr uint8_t kTurn = 1, kStale = 2;
+    const size_t n = m_faces.size();
+    std::vector<uint8_t> state(n, 0);
+    parallelRanges(n, 50000, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            if (facesAgainstAllNeighbours(*this, m_faces[i]))
+                state[i] = kTurn;
+    });
+    for (size_t i = 0; i < n; ++i) {
+        if (!state[i])
             continue;
-        size_t live = 0;
-        size_t opposite = 0;
-        for (uint32_t nid : f->adjacentFaces) {
-            const Face* n = face(nid);
-            if (n->flags & FACE_DELETED)
-                continue;
-            ++live;
-            const float dot = f->normal.dotProduct(n->normal);
-            if (double(dot) < -0.8)
-                ++opposite;
-        }
-        if (opposite >= 1 && opposite == live)
-            f->reverse();
+        Face* f = m_faces[i];
+        if ((state[i] & kStale) && !facesAgainstAllNeighbours(*this, f))
+            continue;
+        f->reverse();
+        for (uint32_t nid : f->adjacentFaces)
+            if (nid > i && nid < n)
+                state[nid] |= kStale;
     }
 }
 

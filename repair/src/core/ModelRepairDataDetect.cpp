@@ -1,5 +1,6 @@
 // Edge classification, detaching deleted faces and attaching new ones.
 #include "core/ListUtil.h"
+#include "core/Parallel.h"
 #include "qvrepair/ModelRepairData.h"
 
 #include <cmath>
@@ -124,16 +125,24 @@ uint32_t ModelRepairData::detectErrEdge(std::vector<float>& segments)
 
 void ModelRepairData::detectErrEdge2()
 {
-    for (Edge* e : m_edges)
-        if (!(e->flags & EDGE_DELETED))
-            e->flags &= ~(EDGE_VISITED | EDGE_ERR2);
-    m_errEdges2.clear();
-    for (Edge* e : m_edges) {
-        if (e->faceIds.size() == 2 && isFoldedPair(e)) {
-            e->flags |= EDGE_ERR2;
-            m_errEdges2.push_back(uint32_t(e->id));
+    // Each edge is judged alone (the test reads faces and positions only), so
+    // the edges are judged on a few threads and listed in order afterwards.
+    std::vector<uint8_t> folded(m_edges.size(), 0);
+    parallelRanges(m_edges.size(), 50000, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            Edge* e = m_edges[i];
+            if (!(e->flags & EDGE_DELETED))
+                e->flags &= ~(EDGE_VISITED | EDGE_ERR2);
+            if (e->faceIds.size() == 2 && isFoldedPair(e)) {
+                e->flags |= EDGE_ERR2;
+                folded[i] = 1;
+            }
         }
-    }
+    });
+    m_errEdges2.clear();
+    for (size_t i = 0; i < m_edges.size(); ++i)
+        if (folded[i])
+            m_errEdges2.push_back(uint32_t(m_edges[i]->id));
 }
 
 void ModelRepairData::detectErrEdge3()

@@ -1,6 +1,7 @@
 // Boundary collection, the boundary-edge graph, hole loops and three-vertex holes.
 #include "core/EdgeGraph.h"
 #include "core/ListUtil.h"
+#include "core/Parallel.h"
 #include "core/Math.h"
 #include "qvrepair/ModelRepairData.h"
 
@@ -10,15 +11,24 @@ namespace qvrepair {
 
 void ModelRepairData::collectBoundaryEdges(bool withThreeFaceEdges)
 {
-    clearEdgeVisitFlag();
-    m_boundaryEdges.clear();
-    for (Edge* e : m_edges) {
-        const size_t n = e->faceIds.size();
-        if (n == 1 || (withThreeFaceEdges && n == 3)) {
-            e->flags |= EDGE_BOUNDARY;
-            m_boundaryEdges.push_back(uint32_t(e->id));
+    // Edges are marked on a few threads, each its own, then listed in order.
+    std::vector<uint8_t> open(m_edges.size(), 0);
+    parallelRanges(m_edges.size(), 100000, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            Edge* e = m_edges[i];
+            if (!(e->flags & EDGE_DELETED))
+                e->flags &= ~EDGE_VISITED;
+            const size_t n = e->faceIds.size();
+            if (n == 1 || (withThreeFaceEdges && n == 3)) {
+                e->flags |= EDGE_BOUNDARY;
+                open[i] = 1;
+            }
         }
-    }
+    });
+    m_boundaryEdges.clear();
+    for (size_t i = 0; i < m_edges.size(); ++i)
+        if (open[i])
+            m_boundaryEdges.push_back(uint32_t(m_edges[i]->id));
 }
 
 EdgeGraph* ModelRepairData::createGraph()

@@ -1,5 +1,6 @@
 // Removal of isolated face groups, faces on error edges and hanging faces.
 #include "core/ListUtil.h"
+#include "core/Parallel.h"
 #include "core/Math.h"
 #include "qvrepair/ModelRepairData.h"
 
@@ -325,20 +326,38 @@ uint32_t ModelRepairData::removeHangUpFace()
     clearEdgeVisitFlag();
     uint32_t total = 0;
     std::vector<uint32_t> pass;
+    // The face of a two-face edge that has no other neighbour, or null.
+    auto hangingFace = [this](const Edge* e) -> Face* {
+        if (e->faceIds.size() != 2)
+            return nullptr;
+        Face* f1 = face(e->faceIds[0]);
+        Face* f2 = face(e->faceIds[1]);
+        Face* test = f1->adjacentFaces.size() == 1 ? f1 : f2;
+        if (test == f2 && f2->adjacentFaces.size() != 1)
+            return nullptr;
+        return test;
+    };
+    std::vector<uint8_t> hit(m_edges.size());
     for (int round = 0; round < 3; ++round) {
         pass.clear();
-        for (Edge* e : m_edges) {
-            if (e->faceIds.size() != 2)
-                continue;
-            Face* f1 = face(e->faceIds[0]);
-            Face* f2 = face(e->faceIds[1]);
-            Face* test = f1->adjacentFaces.size() == 1 ? f1 : f2;
-            if (test == f2 && f2->adjacentFaces.size() != 1)
-                continue;
-            if (double(calOppositeAngleCos(*test, e->id)) > 0.95) {
-                test->flags |= FACE_DELETED;
-                pass.push_back(uint32_t(test->id));
+        // Within a round the test reads no flag and no list a removal
+        // changes, so the edges are judged on a few threads and the removals
+        // made in edge order.
+        hit.assign(m_edges.size(), 0);
+        parallelRanges(m_edges.size(), 100000, [&](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                const Edge* e = m_edges[i];
+                const Face* test = hangingFace(e);
+                if (test && double(calOppositeAngleCos(*test, e->id)) > 0.95)
+                    hit[i] = 1;
             }
+        });
+        for (size_t i = 0; i < m_edges.size(); ++i) {
+            if (!hit[i])
+                continue;
+            Face* test = hangingFace(m_edges[i]);
+            test->flags |= FACE_DELETED;
+            pass.push_back(uint32_t(test->id));
         }
         updateAdjFaceForDelFace(pass);
         total += uint32_t(pass.size());

@@ -165,15 +165,27 @@ int RepairModel::repairAuto(_s_mesh_data& out, RepairProgress cb, void* user)
     out.vertices.clear();
     out.normals.clear();
     out.indices.clear();
-    out.vertices.reserve(d.m_positions.size() * 3);
-    for (const Vector3& p : d.m_positions)
-        out.vertices.insert(out.vertices.end(), {p.x, p.y, p.z});
+    // Sized once: growing by doubling would hold two copies at its peak.
+    const size_t live = d.getFacesCount();
+    out.vertices.resize(d.m_positions.size() * 3);
+    out.indices.resize(live * 3);
+    out.normals.resize(live * 3);
+    float* pv = out.vertices.data();
+    for (const Vector3& p : d.m_positions) {
+        *pv++ = p.x;
+        *pv++ = p.y;
+        *pv++ = p.z;
+    }
+    uint32_t* pi = out.indices.data();
+    float* pn = out.normals.data();
     for (const Face* f : d.m_faces) {
         if (f->flags & FACE_DELETED)
             continue;
-        out.indices.insert(out.indices.end(),
-                           {uint32_t(f->vertexIds[0]), uint32_t(f->vertexIds[1]), uint32_t(f->vertexIds[2])});
-        out.normals.insert(out.normals.end(), {f->normal.x, f->normal.y, f->normal.z});
+        for (int k = 0; k < 3; ++k)
+            *pi++ = uint32_t(f->vertexIds[k]);
+        *pn++ = f->normal.x;
+        *pn++ = f->normal.y;
+        *pn++ = f->normal.z;
     }
     return 0;
 }

@@ -19,9 +19,9 @@ constexpr size_t kPoolFirstBlock = 32;
 
 // One input face while the faces are being ordered.
 struct SortedFace {
-    uint32_t sorted[3]; // ascending
-    uint32_t input[3];
-    bool degenerate;
+    uint32_t key[3]; // corners, largest first
+    uint32_t input;  // index of the face in the input
+    bool degenerate() const { return key[0] == key[1] || key[1] == key[2]; }
 };
 
 // Builds a record in pool storage; the storage goes back to the pool when the
@@ -41,6 +41,21 @@ T* constructIn(boost::object_pool<T>& pool, Args&&... args)
     return p;
 }
 
+// The build takes all its records from one block of their count (a pool
+// growing by doubling would touch up to twice the memory); once that block
+// exists, later records (more edges than guessed, hole filling) come in
+// blocks of a small share of it.
+template <typename T>
+void sizeNextBlock(boost::object_pool<T>& pool, size_t count)
+{
+    pool.set_next_size(std::max<size_t>(count, 1));
+}
+
+template <typename T>
+void smallBlocksAfter(boost::object_pool<T>& pool, size_t count)
+{
+    pool.set_next_size(std::max<size_t>(kPoolFirstBlock, count / 32));
+}
 
 } // namespace
 
@@ -223,39 +238,49 @@ void ModelRepairData::init()
         // Picking tests rays against this box first.
         updateBoundingBox();
 
+        // Faces are ordered by their sorted corners, equal ones in input
+        // order: sorting on (corners, input index) gives exactly that order.
         std::vector<SortedFace> records(faceCount);
-        for (size_t f = 0; f < faceCount; ++f) {
-            SortedFace& r = records[f];
-            for (int k = 0; k < 3; ++k)
-                r.input[k] = r.sorted[k] = m_indices[3 * f + k];
-            std::sort(r.sorted, r.sorted + 3);
-            r.degenerate = false;
-        }
-        // Stable, so equal records keep input order and results are reproducible.
-        std::stable_sort(records.begin(), records.end(), [](const SortedFace& a, const SortedFace& b) {
-            if (a.sorted[2] != b.sorted[2]) return a.sorted[2] < b.sorted[2];
-            if (a.sorted[1] != b.sorted[1]) return a.sorted[1] < b.sorted[1];
-            return a.sorted[0] < b.sorted[0];
+        parallelRanges(faceCount, 100000, [&](size_t begin, size_t end) {
+            for (size_t f = begin; f < end; ++f) {
+                SortedFace& r = records[f];
+                uint32_t c[3] = {m_indices[3 * f], m_indices[3 * f + 1], m_indices[3 * f + 2]};
+                std::sort(c, c + 3);
+                r.key[0] = c[2];
+                r.key[1] = c[1];
+                r.key[2] = c[0];
+                r.input = uint32_t(f);
+            }
+        });
+        std::sort(records.begin(), records.end(), [](const SortedFace& a, const SortedFace& b) {
+            if (a.key[0] != b.key[0]) return a.key[0] < b.key[0];
+            if (a.key[1] != b.key[1]) return a.key[1] < b.key[1];
+            if (a.key[2] != b.key[2]) return a.key[2] < b.key[2];
+            return a.input < b.input;
         });
 
         size_t degenerate = 0;
-        for (SortedFace& r : records) {
-            if (r.sorted[0] == r.sorted[1] || r.sorted[1] == r.sorted[2]) {
-                r.degenerate = true;
+        for (const SortedFace& r : records)
+            if (r.degenerate())
                 ++degenerate;
-            }
-        }
 
         m_faces.reserve(faceCount - degenerate);
+        sizeNextBlock(*m_facePool, faceCount - degenerate);
         for (const SortedFace& r : records) {
-            if (r.degenerate)
+            if (r.degenerate())
                 continue;
-            Face* f = newFace(&m_positions, int32_t(r.input[0]), int32_t(r.input[1]),
-                              int32_t(r.input[2]));
-            f->calNormal();
-            f->calPerimeter();
-            m_faces.push_back(f);
+            const uint32_t* c = &m_indices[3 * size_t(r.input)];
+            m_faces.push_back(newFace(&m_positions, int32_t(c[0]), int32_t(c[1]), int32_t(c[2])));
+            if (m_faces.size() == 1)
+                smallBlocksAfter(*m_facePool, faceCount);
         }
+        std::vector<SortedFace>().swap(records);
+        parallelRanges(m_faces.size(), 50000, [this](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) {
+                m_faces[i]->calNormal();
+                m_faces[i]->calPerimeter();
+            }
+        });
         // "depulate" and "toatal" are the program's own spellings; keep them.
         m_info = "del depulate face:" + std::to_string(0) +
                  ", degenerate face:" + std::to_string(degenerate) +
@@ -288,7 +313,11 @@ void ModelRepairData::createFaceVertexTopology()
     m_vertices.clear();
     m_vertices.reserve(m_positions.size());
     for (size_t i = 0; i < m_positions.size(); ++i) {
+        if (i == 0)
+            sizeNextBlock(*m_vertexPool, m_positions.size());
         Vertex* v = newVertex(&m_positions, uint32_t(i));
+        if (i == 0)
+            smallBlocksAfter(*m_vertexPool, m_positions.size());
         v->id = int32_t(i);
         m_vertices.push_back(v);
     }
@@ -371,7 +400,11 @@ void ModelRepairData::createFaceEdgeTopology()
                 pushUnique(e->faceIds, fid);
                 f->edgeIds[k] = e->id;
             } else {
+                if (m_edges.empty())
+                    sizeNextBlock(*m_edgePool, m_faces.size() * 3 / 2 + 64);
                 Edge* e = newEdge(&m_positions, a, b);
+                if (m_edges.empty())
+                    smallBlocksAfter(*m_edgePool, m_faces.size() * 3 / 2);
                 e->id = int32_t(m_edges.size());
                 e->faceIds.push_back(fid);
                 if (crowded && v->faceIds.size() > kWalkLimit)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,31 @@ public:
     void checkFaceNormal();
 
     // Bounds-checked record access: a bad id throws std::out_of_range.
-    Face* face(int64_t id) const;
-    Edge* edge(int64_t id) const;
-    Vertex* vertex(int64_t id) const;
-    const Vector3& position(int64_t index) const;
+    // Inline: every step of the road runs through them.
+    Face* face(int64_t id) const
+    {
+        if (id < 0 || uint64_t(id) >= m_faces.size())
+            throw std::out_of_range("face id");
+        return m_faces[size_t(id)];
+    }
+    Edge* edge(int64_t id) const
+    {
+        if (id < 0 || uint64_t(id) >= m_edges.size())
+            throw std::out_of_range("edge id");
+        return m_edges[size_t(id)];
+    }
+    Vertex* vertex(int64_t id) const
+    {
+        if (id < 0 || uint64_t(id) >= m_vertices.size())
+            throw std::out_of_range("vertex id");
+        return m_vertices[size_t(id)];
+    }
+    const Vector3& position(int64_t index) const
+    {
+        if (index < 0 || uint64_t(index) >= m_positions.size())
+            throw std::out_of_range("position index");
+        return m_positions[size_t(index)];
+    }
 
     // --- removal of bad faces
     uint32_t removeIsolateFace(int limit);

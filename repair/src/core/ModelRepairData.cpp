@@ -191,34 +191,6 @@ uint32_t ModelRepairData::getFacesCount() const
     return n;
 }
 
-Face* ModelRepairData::face(int64_t id) const
-{
-    if (id < 0 || uint64_t(id) >= m_faces.size())
-        throw std::out_of_range("face id");
-    return m_faces[size_t(id)];
-}
-
-Edge* ModelRepairData::edge(int64_t id) const
-{
-    if (id < 0 || uint64_t(id) >= m_edges.size())
-        throw std::out_of_range("edge id");
-    return m_edges[size_t(id)];
-}
-
-Vertex* ModelRepairData::vertex(int64_t id) const
-{
-    if (id < 0 || uint64_t(id) >= m_vertices.size())
-        throw std::out_of_range("vertex id");
-    return m_vertices[size_t(id)];
-}
-
-const Vector3& ModelRepairData::position(int64_t index) const
-{
-    if (index < 0 || uint64_t(index) >= m_positions.size())
-        throw std::out_of_range("position index");
-    return m_positions[size_t(index)];
-}
-
 // ---------------------------------------------------------------- building
 
 void ModelRepairData::init()

@@ -116,13 +116,14 @@ RepairModel::RepairModel(const _s_mesh_data& data)
         repair->m_positions.reserve(data.vertices.size() / 3);
         for (size_t i = 0; i + 2 < data.vertices.size(); i += 3)
             repair->m_positions.emplace_back(data.vertices[i], data.vertices[i + 1], data.vertices[i + 2]);
-        repair->m_normals.reserve(data.normals.size() / 3);
-        for (size_t i = 0; i + 2 < data.normals.size(); i += 3)
-            repair->m_normals.emplace_back(data.normals[i], data.normals[i + 1], data.normals[i + 2]);
+        // The road computes every face's normal itself and never reads the
+        // input's, so they are not copied; the index copy goes once the
+        // records hold the faces.
         repair->m_indices = data.indices;
         dropNonFiniteFaces(repair->m_positions, repair->m_indices, repair->m_normals);
         weldIndices(repair->m_positions, repair->m_indices);
         repair->init();
+        std::vector<uint32_t>().swap(repair->m_indices);
         m_repairData = std::move(repair);
     } catch (...) {
         m_repairData.reset();

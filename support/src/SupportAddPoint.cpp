@@ -64,8 +64,9 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
             const int end = endLayers[part.modelId]; // a model without an entry gets none
             if (!(i < end))
                 continue;
-            diffSupportedPolys(part);
-            const float t = getMaxTractionValue(part);
+            // Without thin lines the wanted count changes nothing.
+            const bool thin = diffSupportedPolys(part, false);
+            const float t = thin ? getMaxTractionValue(part) : 0.0f;
             const int wanted = int(std::roundf(t / pointArea + 0.25f));
             const size_t before = out.size();
             const int placed = overhang.addPoints(part.overhangs, wanted, lines, out);
@@ -87,6 +88,11 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
 
 void SupportAddPoint::diffSupportedPolys(part_graph_node_t& part)
 {
+    diffSupportedPolys(part, true);
+}
+
+bool SupportAddPoint::diffSupportedPolys(part_graph_node_t& part, bool alwaysTrimTractions)
+{
     // Support reaches up through each contact, 0.75 spacing around it.
     Paths reached;
     for (const part_intersection_t& contact : part.lowers) {
@@ -97,17 +103,15 @@ void SupportAddPoint::diffSupportedPolys(part_graph_node_t& part)
             Polygon::union_(part.supportedPolys, reached, part.supportedPolys);
     }
     limitThinNodeSupportPolys(part);
+    auto thinLinesLeft = [&part] {
+        return std::any_of(part.overhangs.begin(), part.overhangs.end(),
+                           [](const part_overhang_t& o) { return !o.axisLines.empty(); });
+    };
     if (part.supportedPolys.empty())
-        return;
+        return thinLinesLeft();
     const AABB2i box = Polygon::aabb(part.supportedPolys);
     Paths rest;
-    for (part_intersection_t* upper : part.uppers)
-        for (auto& entry : upper->tractions) {
-            if (!Polygon::aabb(entry.second).intersects(box))
-                continue;
-            Polygon::difference(entry.second, part.supportedPolys, rest);
-            entry.second.swap(rest);
-        }
+    // The overhangs first: they decide whether the tractions are read at all.
     std::vector<Paths> pieces;
     Polygon::split(part.supportedPolys, pieces);
     for (part_overhang_t& o : part.overhangs) {
@@ -124,6 +128,19 @@ void SupportAddPoint::diffSupportedPolys(part_graph_node_t& part)
             o.polys.swap(rest);
         }
     }
+    // The trimmed pulls only set how many points thin lines get; without
+    // thin lines they are never read again, so the clipping is skipped.
+    const bool thin = thinLinesLeft();
+    if (!thin && !alwaysTrimTractions)
+        return false;
+    for (part_intersection_t* upper : part.uppers)
+        for (auto& entry : upper->tractions) {
+            if (!Polygon::aabb(entry.second).intersects(box))
+                continue;
+            Polygon::difference(entry.second, part.supportedPolys, rest);
+            entry.second.swap(rest);
+        }
+    return thin;
 }
 
 void SupportAddPoint::limitThinNodeSupportPolys(part_graph_node_t& part)

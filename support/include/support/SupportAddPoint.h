@@ -21,6 +21,9 @@ public:
     int addSupportPoints(support_part_garph_t& graph, std::vector<SupportPath>& out);
 
     void diffSupportedPolys(part_graph_node_t& part);
+    // The same; the pulls of the contacts above are trimmed only when thin
+    // lines are left or when asked. True when thin lines are left.
+    bool diffSupportedPolys(part_graph_node_t& part, bool alwaysTrimTractions);
     float getMaxTractionValue(const part_graph_node_t& part, int unused = 0) const;
     void limitThinNodeSupportPolys(part_graph_node_t& part);
     void updateSupportPolys(part_graph_node_t& part, const Paths& lines);

@@ -48,6 +48,15 @@ public:
     static SvgRenderPlan renderPlan(unsigned long currentLayer, unsigned long vagueLayer,
                                     unsigned long layerCount);
 
+    // Print-time estimates in minutes ((seconds + 59) / 60), cached until the
+    // printer type changes: type 10 at 6.928837 s a layer, type 2 its own
+    // estimate, every other type 10.7 s a layer.
+    float getTimeConsume(PrinterType type);
+    float getTimeConsumeVastreloMax();
+    // The general estimate with the given seconds per layer.
+    float getTimeConsumeTarsel(float secondsPerLayer);
+    float getLayerMotorTime() const;
+
     // 0 is refused (no change); a new value drops the display lists.
     void setVagueLayer(unsigned long n);
     unsigned long vagueLayer() const { return m_vagueLayer; }

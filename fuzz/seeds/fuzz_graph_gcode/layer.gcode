@@ -1,0 +1,8 @@
+;layer:0.2
+G1 X0 Y0 Z0.2 F1200
+G1 X10 E1
+G92 E0
+M108 T1
+;extrude_ratio:0.5
+G1 Y5 E0.5
+M118 X50 Y50 Z80

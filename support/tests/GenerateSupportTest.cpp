@@ -252,3 +252,53 @@ TEST(GenerateSupport, SphereGeometryIsHonest)
         }
     }
 }
+
+TEST(GenerateSupport, TableAndLinkedPlateGeometry)
+{
+    // A plate overhanging a lower block, supports allowed on the model.
+    auto table = std::make_shared<qvmesh::Mesh>("table");
+    addBox(*table, {0, 0, 0}, {6, 6, 4});
+    addBox(*table, {-4, -4, 4}, {10, 10, 5});
+    SupportParam inner = callerParam();
+    inner.exteriorSupport = false;
+    std::vector<SupportStructures> out;
+    ASSERT_EQ(generate(out, {0}, sceneOf({table}), inner), 0);
+    ASSERT_FALSE(out[0].empty());
+    for (const SupportStructurePtr& s : out[0]) {
+        const qvmesh::Vector3 tip = s->data.points.front();
+        const qvmesh::Vector3 foot = s->data.points.back();
+        // Tips touch the plate's underside, pushed half a layer into it.
+        EXPECT_NEAR(tip.z, 4.05f, 0.06f);
+        EXPECT_TRUE(tip.x < 0.0f || tip.x > 6.0f || tip.y < 0.0f || tip.y > 6.0f)
+            << "no contact over the block, which carries the plate there";
+        // Feet stand on the platform; nothing ends in the air.
+        EXPECT_EQ(foot.z, 0.0f);
+        EXPECT_TRUE(foot.x <= 0.0f || foot.x >= 6.0f || foot.y <= 0.0f || foot.y >= 6.0f)
+            << "no foot inside the block";
+    }
+
+    // A raised plate on linked posts: every link joins two pillars of the result.
+    SupportParam linked = callerParam();
+    linked.linkPosts = true;
+    linked.yConnection = false;
+    std::vector<SupportStructures> posts;
+    ASSERT_EQ(generate(posts, {0}, sceneOf({boxMesh({0, 0, 20}, {20, 12, 21})}), linked), 0);
+    size_t links = 0;
+    for (const SupportStructurePtr& s : posts[0]) {
+        if (s->type == SupportStructureType::Link) {
+            ++links;
+            ASSERT_EQ(s->connects.size(), 2u);
+            for (const SupportStructurePtr& p : s->connects)
+                EXPECT_EQ(p->type, SupportStructureType::Pillar);
+        } else {
+            EXPECT_NEAR(s->data.points.front().z, 20.05f, 0.06f);
+            EXPECT_EQ(s->data.points.back().z, 0.0f);
+        }
+    }
+    EXPECT_GT(links, 0u);
+    for (SupportStructures* lists : {&out[0], &posts[0]})
+        for (const SupportStructurePtr& s : *lists) {
+            s->connects.clear();
+            s->adherings.clear();
+        }
+}

@@ -430,18 +430,19 @@ bool facesAgainstAllNeighbours(const ModelRepairData& d, const Face* f)
 {
     if (f->adjacentFaces.size() < 2)
         return false;
-    size_t live = 0;
-    size_t opposite = 0;
+    // Every live neighbour must face away, so the first one that does not
+    // settles it.
+    bool anyLive = false;
     for (uint32_t nid : f->adjacentFaces) {
         const Face* n = d.face(nid);
         if (n->flags & FACE_DELETED)
             continue;
-        ++live;
         const float dot = f->normal.dotProduct(n->normal);
-        if (double(dot) < -0.8)
-            ++opposite;
+        if (!(double(dot) < -0.8))
+            return false;
+        anyLive = true;
     }
-    return opposite >= 1 && opposite == live;
+    return anyLive;
 }
 
 } // namespace

@@ -5,7 +5,6 @@ namespace qvrepair {
 Edge::Edge(const std::vector<Vector3>* pos, int32_t a, int32_t b)
     : vertexIds{a < b ? a : b, a < b ? b : a}, positions(pos)
 {
-    faceIds.reserve(2);
 }
 
 Edge::Edge(const Edge& model, int32_t a, int32_t b) : Edge(model.positions, a, b) {}

@@ -5,7 +5,6 @@ namespace qvrepair {
 Face::Face(const std::vector<Vector3>* pos, int32_t a, int32_t b, int32_t c)
     : vertexIds{a, b, c}, positions(pos)
 {
-    adjacentFaces.reserve(3); // a face inside a closed mesh has three neighbours
 }
 
 const Vector3& Face::corner(int k) const

@@ -293,31 +293,45 @@ void ModelRepairData::createFaceVertexTopology()
         v->id = int32_t(i);
         m_vertices.push_back(v);
     }
-    // Face counts first, so that every list is allocated once at its size.
-    std::vector<uint32_t> counts(m_positions.size(), 0);
-    for (const Face* f : m_faces)
-        for (int k = 0; k < 3; ++k)
-            ++counts[size_t(uint32_t(f->vertexIds[k]))];
-    for (size_t i = 0; i < m_vertices.size(); ++i) {
-        if (counts[i] == 0)
-            continue;
-        Vertex* v = m_vertices[i];
-        v->faceIds.reserve(counts[i]);
-        v->faceIdsAll.reserve(counts[i]);
-        v->edgeIds.reserve(counts[i]); // one more at a boundary
-    }
-    std::vector<uint32_t>().swap(counts);
+    // The faces of every vertex in face order, gathered first in one flat
+    // array; the vertices then take their share on a few threads, each list
+    // allocated once at its size. A corner repeated within a face counts once.
+    const size_t nv = m_positions.size();
+    std::vector<uint32_t> start(nv + 1, 0);
+    auto repeatsEarlierCorner = [](const Face* f, int k) {
+        return (k > 0 && f->vertexIds[k] == f->vertexIds[0]) || (k > 1 && f->vertexIds[k] == f->vertexIds[1]);
+    };
     for (size_t i = 0; i < m_faces.size(); ++i) {
         Face* f = m_faces[i];
         f->id = int32_t(i);
         for (int k = 0; k < 3; ++k) {
-            Vertex* v = vertex(f->vertexIds[k]);
-            if (!listContains(v->faceIds, f->id)) {
-                v->faceIds.push_back(uint32_t(f->id));
-                v->faceIdsAll.push_back(uint32_t(f->id));
-            }
+            vertex(f->vertexIds[k]); // a bad corner throws as the lists are made
+            if (!repeatsEarlierCorner(f, k))
+                ++start[size_t(f->vertexIds[k]) + 1];
         }
     }
+    for (size_t v = 0; v < nv; ++v)
+        start[v + 1] += start[v];
+    std::vector<uint32_t> flat(start[nv]);
+    {
+        std::vector<uint32_t> next(start.begin(), start.end() - 1);
+        for (size_t i = 0; i < m_faces.size(); ++i) {
+            const Face* f = m_faces[i];
+            for (int k = 0; k < 3; ++k)
+                if (!repeatsEarlierCorner(f, k))
+                    flat[next[size_t(f->vertexIds[k])]++] = uint32_t(i);
+        }
+    }
+    parallelRanges(nv, 25000, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            if (start[i] == start[i + 1])
+                continue;
+            Vertex* v = m_vertices[i];
+            v->faceIds.assign(flat.begin() + start[i], flat.begin() + start[i + 1]);
+            v->faceIdsAll.assign(flat.begin() + start[i], flat.begin() + start[i + 1]);
+            v->edgeIds.reserve(start[i + 1] - start[i]); // one more at a boundary
+        }
+    });
 }
 
 void ModelRepairData::createFaceEdgeTopology()
@@ -369,7 +383,8 @@ void ModelRepairData::createFaceEdgeTopology()
             }
             if (found >= 0) {
                 Edge* e = edge(found);
-                pushUnique(e->faceIds, fid);
+                if (crowded && v->faceIds.size() > kWalkLimit)
+                    pushUnique(e->faceIds, fid);
                 f->edgeIds[k] = e->id;
             } else {
                 if (m_edges.empty())
@@ -378,14 +393,35 @@ void ModelRepairData::createFaceEdgeTopology()
                 if (m_edges.empty())
                     smallBlocksAfter(*m_edgePool, m_faces.size() * 3 / 2);
                 e->id = int32_t(m_edges.size());
-                e->faceIds.push_back(fid);
-                if (crowded && v->faceIds.size() > kWalkLimit)
+                if (crowded && v->faceIds.size() > kWalkLimit) {
+                    e->faceIds.push_back(fid);
                     crowded->insert(pairKey, e->id);
+                }
                 m_edges.push_back(e);
                 f->edgeIds[k] = e->id;
             }
         }
     }
+    // The faces of an edge are, in face order, the faces of its lower vertex
+    // that hold its upper one: each edge collects them itself, on a few
+    // threads (edges at crowded vertices got theirs above).
+    parallelRanges(m_edges.size(), 50000, [&](size_t begin, size_t end) {
+        std::vector<uint32_t> faces;
+        for (size_t i = begin; i < end; ++i) {
+            Edge* e = m_edges[i];
+            const Vertex* lo = m_vertices[size_t(e->vertexIds[0])];
+            if (lo->faceIds.size() > kWalkLimit)
+                continue;
+            const int32_t hi = e->vertexIds[1];
+            faces.clear();
+            for (uint32_t other : lo->faceIds) {
+                const Face* g = m_faces[other];
+                if (g->vertexIds[0] == hi || g->vertexIds[1] == hi || g->vertexIds[2] == hi)
+                    faces.push_back(other);
+            }
+            e->faceIds.assign(faces.begin(), faces.end());
+        }
+    });
 }
 
 void ModelRepairData::createFace2FaceTopology()
@@ -394,6 +430,7 @@ void ModelRepairData::createFace2FaceTopology()
     parallelRanges(m_faces.size(), 50000, [this](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             Face* f = m_faces[i];
+            f->adjacentFaces.reserve(3); // a face inside a closed mesh has three neighbours
             for (int k = 0; k < 3; ++k) {
                 const Edge* e = edge(f->edgeIds[k]);
                 for (uint32_t other : e->faceIds)

@@ -1,6 +1,7 @@
 #include "graph/GraphFactory.h"
 
 #include "graph/MaterialManagerImpl.h"
+#include "graph/ModelManagerImpl.h"
 #include "graph/SceneManagerImpl.h"
 
 #include <cstdio>
@@ -10,7 +11,6 @@ namespace graph {
 namespace {
 
 // The implementations that their own managers bring replace these.
-class ModelManagerImpl : public ModelManager {};
 class EditManagerImpl : public EditManager {};
 class ProjectManagerImpl : public ProjectManager {};
 

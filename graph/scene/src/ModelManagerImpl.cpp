@@ -1,0 +1,207 @@
+#include "graph/ModelManagerImpl.h"
+
+#include "graph/ModelLoader.h"
+#include "graph/PublicFunc.h"
+#include "graph/Scene.h"
+#include "graph/Singleton.h"
+#include "graph/_3mfParser.h"
+
+#include "qvmesh/HalfEdgeMesh.h"
+#include "qvmesh/MeshLevel.h"
+#include "qvmesh/MeshLoader.h"
+
+#include <QOpenGLContext>
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+
+namespace graph {
+
+// In ModelManagerImplGL.cpp: waits for the current context's commands.
+void finishLoadGL();
+
+namespace {
+
+// The one place where exceptions of the load operations become their codes
+// and texts.
+template <class Load>
+int guardedLoad(Load&& load)
+{
+    try {
+        return load();
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf("Unknown Error: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::puts("Unknown Error!");
+        return 1;
+    }
+    return 2;
+}
+
+// Display lists compiled on the task thread are called on the GUI thread:
+// they must be complete before the models leave this thread.
+void finishLoad()
+{
+    if (QOpenGLContext::currentContext())
+        finishLoadGL();
+}
+
+// The extension as written in the path (after the last dot of the file name).
+std::string extensionAsFound(const std::string& path)
+{
+    const std::string name = PublicFunc::getFileName(path);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+Scene& scene() { return *Singleton<Scene>::instance(); }
+
+} // namespace
+
+int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QString& path,
+                                qvmesh::ProgressCallback cb, void* user)
+{
+    meshError = false;
+    ModelPtrs loaded;
+    bool error = false;
+    const int code = guardedLoad([&] {
+        const std::string utf8 = path.toUtf8().toStdString();
+        const std::string ext = PublicFunc::toLower(extensionAsFound(utf8));
+        const std::string name = PublicFunc::getFileName(utf8);
+        if (ext == "stl" || ext == "obj")
+            return loadMeshFile(loaded, error, utf8, name, cb, user);
+        if (ext == "3mf")
+            return load3mfFile(loaded, error, path, name);
+        std::printf("Unsupport File Type(%s)!\n", extensionAsFound(utf8).c_str());
+        return 4;
+    });
+    if (code != 0)
+        return code; // the partial models go with the local vector
+    models.insert(models.end(), loaded.begin(), loaded.end());
+    meshError = error;
+    lastModelFile = path;
+    finishLoad();
+    return 0;
+}
+
+int ModelManagerImpl::loadMeshFile(ModelPtrs& models, bool& meshError, const std::string& path,
+                                   const std::string& name, qvmesh::ProgressCallback cb, void* user)
+{
+    std::shared_ptr<qvmesh::Mesh> mesh = qvmesh::MeshLoader::loadMesh(path, cb, user);
+    if (!mesh) {
+        std::printf("Fail To Load Model From File(%s)!\n", path.c_str());
+        return 1;
+    }
+    {
+        // The face it would lie flat on; none when it already lies on it.
+        const qvmesh::HalfEdgeMesh halfEdges(mesh->vertices(), mesh->indices());
+        qvmesh::Plane plane;
+        if (qvmesh::MeshLevel::getLevelPlane(halfEdges, mesh->normals(), plane)
+            && std::fabs(plane.normal.z + 1.0f) > 1e-5f)
+            mesh->setMaxPlane(plane);
+    }
+    meshError = isMeshError(mesh);
+    std::puts("End check error");
+
+    auto model = std::make_shared<MeshModel>(mesh);
+    scene().setModelFileInfo(model, name, -1);
+    model->setMeshErrorState(meshError ? 1 : 2);
+    models.push_back(model);
+    return 0;
+}
+
+int ModelManagerImpl::load3mfFile(ModelPtrs& models, bool& meshError, const QString& path,
+                                  const std::string& name)
+{
+    std::vector<std::shared_ptr<MeshModel>> meshModels;
+    _3mfParser parser;
+    if (parser.loadModels(meshModels, path) != 0) {
+        std::printf("Fail To Load Models From File(%s)!\n", path.toUtf8().constData());
+        return 1;
+    }
+    for (const std::shared_ptr<MeshModel>& model : meshModels) {
+        // Every model of one file has the file's name; the scene numbers them.
+        scene().setModelFileInfo(model, name, -1);
+        models.push_back(model);
+        if (model->meshErrorState() == 1)
+            meshError = true;
+    }
+    return 0;
+}
+
+int ModelManagerImpl::loadAnaglyphImage(ModelPtr& model, bool& meshError, const QImage& image,
+                                        const QString& path, const AnaglyphParam& param,
+                                        qvmesh::ProgressCallback cb, void* user)
+{
+    meshError = false;
+    return guardedLoad([&] {
+        std::shared_ptr<qvmesh::Mesh> mesh = ModelLoader::getReliefImageMesh(image, param, cb, user);
+        // A picture the generator made nothing of is a failure too, not an
+        // empty model.
+        if (!mesh || mesh->indices().empty()) {
+            std::puts("Fail To Make Relief From Image!");
+            return 1;
+        }
+        auto relief = std::make_shared<MeshModel>(mesh);
+        relief->setMeshErrorState(2);
+        lastModelFile = path;
+        model = relief;
+        finishLoad();
+        return 0;
+    });
+}
+
+QStringList ModelManagerImpl::getSupportedMeshExt() { return QStringList{"stl", "obj", "3mf"}; }
+QStringList ModelManagerImpl::getSupportedGcodeExt() { return QStringList{"g"}; }
+QStringList ModelManagerImpl::getSupportedGcodeExtEx() { return QStringList{"gx"}; }
+QStringList ModelManagerImpl::getSupportedDlpExt() { return QStringList{"svgx"}; }
+QStringList ModelManagerImpl::getSupportedJxsExt() { return QStringList{"jxs"}; }
+QStringList ModelManagerImpl::getSupportedJxgExt() { return QStringList{"jxg"}; }
+QStringList ModelManagerImpl::getSupportedKmtExt() { return QStringList{"kmt"}; }
+QStringList ModelManagerImpl::getSupportedSlcExt() { return QStringList{"slc"}; }
+QStringList ModelManagerImpl::getSupportedX3GExt() { return QStringList{"x3g"}; }
+QString ModelManagerImpl::getLastModelFile() { return lastModelFile; }
+
+bool ModelManagerImpl::isMeshError(const std::shared_ptr<qvmesh::Mesh>& mesh)
+{
+    bool ok = true;
+    try {
+        _3mfParser parser;
+        parser.isManifoldAndOriented(mesh, ok);
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        ok = true;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        ok = true;
+    } catch (const std::exception& e) {
+        std::printf("Exception: %s\n", e.what());
+        ok = true;
+    } catch (...) {
+        std::puts("Unknown Error!");
+        ok = true;
+    }
+    return !ok;
+}
+
+bool ModelManagerImpl::isMeshError(const ModelPtr& model)
+{
+    std::shared_ptr<MeshModel> meshModel = PublicFunc::modelToMeshModel(model);
+    if (!meshModel)
+        return false;
+    if (meshModel->meshErrorState() != 0)
+        return meshModel->meshErrorState() == 1;
+    const bool error = isMeshError(meshModel->getModelMesh());
+    meshModel->setMeshErrorState(error ? 1 : 2);
+    return error;
+}
+
+} // namespace graph

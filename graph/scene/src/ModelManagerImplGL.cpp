@@ -1,0 +1,7 @@
+#include "graph/GraphGL.h"
+
+namespace graph {
+
+void finishLoadGL() { glFinish(); }
+
+} // namespace graph

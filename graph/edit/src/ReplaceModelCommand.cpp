@@ -6,6 +6,7 @@
 #include "graph/Model.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
+#include "graph/Support.h"
 
 namespace graph {
 
@@ -36,9 +37,9 @@ std::vector<size_t> takeOut(const ModelPtrs& models)
 // its supports must point at it, not at the model they were made on.
 void attachSupports(const ModelPtr& model)
 {
-    // Models carry no support list yet; the supports' parent links are set
-    // here once they do.
-    (void)model;
+    for (const std::shared_ptr<Support>& support : model->supports())
+        if (support)
+            support->setParentModel(model, false);
 }
 
 // Puts the models in, each at its recorded place when it has one; in

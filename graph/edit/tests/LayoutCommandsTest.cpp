@@ -9,6 +9,7 @@
 #include "graph/ModelLayoutCommand.h"
 #include "graph/OrientationCommands.h"
 #include "graph/ReplaceModelCommand.h"
+#include "graph/Support.h"
 
 using edittest::cube;
 using edittest::scene;
@@ -189,6 +190,13 @@ TEST_F(LayoutCommands, ReplacementSwapsModelsAndPutsThemBackInPlace)
     for (const ModelPtr& m : {x, a, y, b})
         scene()->addModel(m);
     const ModelPtrs parts{cube(2), cube(3), cube(4)};
+    // Supports copied onto the parts still name the models they came from.
+    auto onA = std::make_shared<graph::Support>();
+    onA->setParentModel(a);
+    a->addSupport(onA);
+    auto onPart = std::make_shared<graph::Support>();
+    onPart->setParentModel(a);
+    parts[1]->addSupport(onPart);
     graph::ReplaceModelCommand command(parts, {a, b});
 
     command.start();
@@ -196,9 +204,12 @@ TEST_F(LayoutCommands, ReplacementSwapsModelsAndPutsThemBackInPlace)
     for (const ModelPtr& part : parts)
         EXPECT_EQ(part->scene(), scene());
     EXPECT_EQ(a->scene(), nullptr);
+    EXPECT_EQ(onPart->parentModel(), parts[1]);
 
+    onA->setParentModel(nullptr);
     command.cancel();
     EXPECT_EQ(scene()->getModel(true), (ModelPtrs{x, a, y, b}));
+    EXPECT_EQ(onA->parentModel(), a);
     for (const ModelPtr& part : parts)
         EXPECT_EQ(part->scene(), nullptr);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graph/SceneLink.h"
+#include "graph/Support.h"
 
 namespace graph {
 
@@ -74,6 +75,9 @@ qvmesh::AABB Model::allAABB()
 {
     if (m_allBoxStale) {
         m_allBox = aabb();
+        for (const std::shared_ptr<Support>& support : m_supports)
+            if (support)
+                m_allBox.merge(support->getAABB());
         m_allBoxStale = false;
     }
     return m_allBox;
@@ -168,13 +172,15 @@ qvmesh::Vector3 Model::sceneCentre()
 
 void Model::translate(const qvmesh::Vector3& d, bool moveSupports)
 {
-    (void)moveSupports; // the supports follow once models carry them
     // Dead band: drag rounding must not mark an unchanged model as edited.
     if (std::fabs(d.x) < 1e-6f && std::fabs(d.y) < 1e-6f && std::fabs(d.z) < 1e-6f)
         return;
-    m_transformMatrix = translationMatrix(d) * m_transformMatrix;
+    const qvmesh::Matrix4 t = translationMatrix(d);
+    m_transformMatrix = t * m_transformMatrix;
     m_translation += d;
     needUpdateAABB();
+    if (moveSupports)
+        transformSupports(t);
 }
 
 void Model::setTranslation(const qvmesh::Vector3& p, bool moveSupports)
@@ -197,6 +203,7 @@ void Model::rotate(const qvmesh::Matrix3& r, RotatePolicy policy, const qvmesh::
     m_transformMatrix = m * m_transformMatrix;
     needUpdateAABB();
     m_rotation = r * m_rotation;
+    transformSupports(m);
 }
 
 void Model::setRotation(const qvmesh::Matrix3& r)
@@ -215,8 +222,10 @@ void Model::scale(const qvmesh::Vector3& s, ScalePolicy policy, const qvmesh::Ve
     sm[0][0] = s.x;
     sm[1][1] = s.y;
     sm[2][2] = s.z;
-    m_transformMatrix = aboutPoint(sm, c) * m_transformMatrix;
+    const qvmesh::Matrix4 m = aboutPoint(sm, c);
+    m_transformMatrix = m * m_transformMatrix;
     m_scale *= s;
+    transformSupports(m);
     needUpdateAABB();
 }
 
@@ -255,6 +264,9 @@ ModelTransformState Model::transformState() const
     state.allBox = m_allBox;
     state.boxStale = m_boxStale;
     state.allBoxStale = m_allBoxStale;
+    state.supportTransforms.reserve(m_supports.size());
+    for (const std::shared_ptr<Support>& support : m_supports)
+        state.supportTransforms.push_back(support ? support->transformMatrix() : qvmesh::Matrix4::identity);
     return state;
 }
 
@@ -268,6 +280,14 @@ void Model::restoreTransformState(const ModelTransformState& state)
     m_allBox = state.allBox;
     m_boxStale = state.boxStale;
     m_allBoxStale = state.allBoxStale;
+    // The supports come back with the model when the list is the one saved.
+    if (state.supportTransforms.size() == m_supports.size()) {
+        for (size_t i = 0; i < m_supports.size(); ++i)
+            if (m_supports[i])
+                m_supports[i]->restoreTransform(state.supportTransforms[i]);
+        m_allBox = state.allBox;
+        m_allBoxStale = state.allBoxStale;
+    }
     setDirtyFlag();
     needUpdate();
 }

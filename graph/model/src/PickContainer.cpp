@@ -1,5 +1,7 @@
 #include "graph/PickContainer.h"
 
+#include "graph/Support.h"
+
 #include <algorithm>
 
 #include "graph/Model.h"
@@ -32,6 +34,23 @@ void PickContainer::removeModel(const ModelPtr& model)
         return;
     model->unsetStatus(RENDER_STATUS_PICKED);
     m_models.erase(it);
+}
+
+void PickContainer::addSupport(const std::shared_ptr<Support>& support)
+{
+    if (!support || std::find(m_supports.begin(), m_supports.end(), support) != m_supports.end())
+        return;
+    support->setStatus(RENDER_STATUS_PICKED);
+    m_supports.push_back(support);
+}
+
+void PickContainer::removeSupport(const std::shared_ptr<Support>& support)
+{
+    auto it = std::find(m_supports.begin(), m_supports.end(), support);
+    if (it == m_supports.end())
+        return;
+    support->unsetStatus(RENDER_STATUS_PICKED);
+    m_supports.erase(it);
 }
 
 void PickContainer::clearModel()

@@ -10,8 +10,6 @@
 
 namespace graph {
 
-bool vboSupported = false;
-
 // Loads GLEW in the current context (SceneManagerImplGL.cpp).
 bool loadGlew();
 

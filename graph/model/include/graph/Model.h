@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graph/GraphTypes.h"
@@ -9,6 +10,8 @@
 #include "graph/ModelTypes.h"
 #include "graph/Object.h"
 #include "graph/PickInfo.h"
+#include "graph/SupportBatch.h"
+#include "qvmesh/Mesh.h"
 #include "qvmesh/base/AABB.h"
 #include "qvmesh/base/Matrix3.h"
 #include "qvmesh/base/Matrix4.h"
@@ -16,8 +19,11 @@
 #include "qvmesh/base/Rect.h"
 #include "qvmesh/base/Vector2.h"
 #include "qvmesh/base/Vector3.h"
+#include "support/SupportStructure.h"
 
 namespace graph {
+
+class RenderMesh;
 
 // A placed model: the whole transform state, its cached boxes, its number,
 // extruder, the raised level it stands on and the scene it belongs to.
@@ -100,6 +106,34 @@ public:
     void setTransformedMatrix(const qvmesh::Matrix4& m);
     void mirror(AxisType axis, const qvmesh::Vector3& centre);
 
+    // Supports. The model owns them; the callers that attach one set its
+    // parent link.
+    const SupportPtrs& supports() const { return m_supports; }
+    void addSupport(const std::shared_ptr<Support>& support);
+    void removeSupport(const std::shared_ptr<Support>& support);
+    void clearSupport();
+    void needRepaintSupport() { m_supportBatch.needUpdate(); }
+    const SupportBatchRender& supportBatch() const { return m_supportBatch; }
+    void clearDirtyFlag() override;
+    // Draws the support batch (needs a current context).
+    virtual void renderSupport(ModelRenderMode mode, const qvmesh::AABB& clipBox, float clipA,
+                               float clipB);
+    virtual void renderSupportMesh(const RenderMesh& mesh);
+    virtual void renderSupportForImage();
+    // The supports' meshes with their matrices, the base height added to z;
+    // the number of entries written.
+    size_t getSupportInfo(std::vector<std::pair<std::shared_ptr<qvmesh::Mesh>, qvmesh::Matrix4>>& out) const;
+    size_t getSupportInfo(std::vector<support::MeshTypeInfo>& out) const;
+    // Copies of every support, attached to the target.
+    void duplicateSupports(const ModelPtr& target) const;
+    // The nearest support hit at or above minZ (0.01 tolerance).
+    bool pointPickSupport(PickInfo& info, const qvmesh::Ray& ray, float minZ);
+    bool pointPickSupport(PickInfo& info, const qvmesh::Ray& ray,
+                          const std::shared_ptr<Support>& support, float minZ);
+    void rectanglePickSupport(std::vector<PickInfo>& out, const qvmesh::Vector2& corner1,
+                              const qvmesh::Vector2& corner2, const qvmesh::Matrix4& modelView,
+                              const double* projection, const int* viewport);
+
     bool isBoxStale() const { return m_boxStale; }
     bool isAllBoxStale() const { return m_allBoxStale; }
 
@@ -127,6 +161,11 @@ protected:
     ExtruderType m_extruder = 0;
     ExtruderType m_defaultExtruder = 0;
     Scene* m_scene = nullptr; // set and cleared by the scene, not owned
+    SupportPtrs m_supports;
+    SupportBatchRender m_supportBatch;
+
+private:
+    void transformSupports(const qvmesh::Matrix4& m);
 };
 
 } // namespace graph

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "qvmesh/base/AABB.h"
 #include "qvmesh/base/Matrix3.h"
 #include "qvmesh/base/Matrix4.h"
@@ -19,6 +21,8 @@ struct ModelTransformState {
     qvmesh::AABB allBox;
     bool boxStale = false;
     bool allBoxStale = false;
+    // The supports' own transforms, in list order: they move with the model.
+    std::vector<qvmesh::Matrix4> supportTransforms;
 };
 
 } // namespace graph

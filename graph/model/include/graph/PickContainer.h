@@ -41,6 +41,9 @@ public:
     const std::shared_ptr<Object>& hoverObject() const { return m_hover; }
 
     const SupportPtrs& getSupport() const { return m_supports; }
+    void addSupport(const std::shared_ptr<Support>& support);
+    // Takes a support out of the selection and clears its picked bit.
+    void removeSupport(const std::shared_ptr<Support>& support);
     const std::vector<std::shared_ptr<HoleStructure>>& holes() const { return m_holes; }
 
     // Empties the model list, the support list and the hovered object

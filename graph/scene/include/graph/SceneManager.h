@@ -8,12 +8,9 @@
 #include "graph/PlatHole.h"
 #include "graph/RenderMode.h"
 #include "graph/Scene.h"
+#include "graph/VboSupport.h"
 
 namespace graph {
-
-// True when GLEW loaded at the scene manager's initialisation: the support
-// batches then draw from vertex buffers, otherwise from display lists.
-extern bool vboSupported;
 
 // The preset views of Scene::setView: 0 home, 1 top, 2 bottom, 3 front,
 // 4 back, 5 left, 6 right.

@@ -1,0 +1,7 @@
+#include "graph/VboSupport.h"
+
+namespace graph {
+
+bool vboSupported = false;
+
+} // namespace graph

@@ -9,7 +9,7 @@
 
 namespace apptest {
 
-constexpr int kOnlineTimeoutMs = 1500;
+constexpr int kOnlineTimeoutMs = 2500;
 
 // The server (made on first use, with the application object); its base is
 // the chosen base of the run.

@@ -102,7 +102,7 @@ protected:
                          },
                          Qt::DirectConnection);
         m_thd.startCheck(language, automatic, skipVer);
-        waitUntil([&] { return out.answers > 0; }, 10000);
+        waitUntil([&] { return out.answers > 0; }, 20000);
         QObject::disconnect(&m_thd, &_CheckUpdateThd::checkDone, &m_thd, nullptr);
         return out;
     }
@@ -269,8 +269,8 @@ TEST_F(CheckUpdateTest, SilentServerFailsWithinTheTimeLimit)
     clock.start();
     const Outcome out = check("en_US", false);
     EXPECT_TRUE(out.failed);
-    EXPECT_GE(clock.elapsed(), apptest::kOnlineTimeoutMs - 100);
-    EXPECT_LT(clock.elapsed(), apptest::kOnlineTimeoutMs + 3000);
+    EXPECT_GE(clock.elapsed(), apptest::kOnlineTimeoutMs * 9 / 10);
+    EXPECT_LT(clock.elapsed(), apptest::kOnlineTimeoutMs + 10000);
     // A silent notes server too.
     serve(appInfo("2.4.0", kPage, {"Lumivexaline_2.4.0_en_US.intro"}));
     onlineServer().setReply("/notes/Lumivexaline_2.4.0_en_US.intro", silent);

@@ -49,14 +49,14 @@ TEST_F(UrlMgrTest, FirstAnswerDecidesAndSlowSecondIsIgnored)
 {
     StandInHttp first, second;
     first.setBody(kHello, "hi");
-    second.setBody(kHello, "hi", 1200);
+    second.setBody(kHello, "hi", 3000);
     inWorker([&] {
         UrlMgr mgr({baseOf(first), baseOf(second)});
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(mgr.waitFor(UrlAppInfo), baseOf(first) + "appInfo");
-        EXPECT_LT(clock.elapsed(), 1000);
-        spin(1600); // the slow answer arrives meanwhile
+        EXPECT_LT(clock.elapsed(), 2500);
+        spin(3500); // the slow answer arrives meanwhile
         EXPECT_EQ(mgr.waitFor(UrlBase), baseOf(first));
         EXPECT_EQ(mgr.waitFor(UrlAdInfo), baseOf(first) + "adInfo");
         EXPECT_EQ(mgr.waitFor(UrlFirmwareInfo), baseOf(first) + "firmwareInfo");

@@ -60,6 +60,7 @@ WebReply WebRequest::get(QNetworkAccessManager& manager, const QString& url, int
         QEventLoop loop;
         QTimer timer;
         timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
         bool tooLarge = false;
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

@@ -1,6 +1,9 @@
 // The automatic repair road on generated meshes: seconds per step and peak
 // memory. With LUMI_REPAIR_BENCH_STL_DIR set, the input meshes are also
-// written there as binary STL files for comparisons with other tools.
+// written there as binary STL files for comparisons with other tools
+// (compare_admesh.sh). The peak is exact for the first benchmark of a
+// process only: memory an earlier run freed stays with the allocator's
+// thread arenas and is reused unseen.
 #include "BenchMeshes.h"
 
 #include "qvrepair/RepairModel.h"

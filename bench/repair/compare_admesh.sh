@@ -18,9 +18,13 @@ command -v admesh >/dev/null || { echo "compare_admesh: admesh not installed (ap
 DIR="$(mktemp -d)"
 trap 'rm -rf "$DIR"' EXIT
 
-echo "== the road on welded arrays (in-process benchmark), meshes written to $DIR"
-LUMI_REPAIR_BENCH_STL_DIR="$DIR" "$BIN/bench_repair_road" --benchmark_counters_tabular=false 2>&1 \
-  | grep -E '^BM_' | sed -E 's/ +/ /g'
+# One process per mesh: memory freed by an earlier run stays with the
+# allocator and would hide part of the next run's peak.
+echo "== the road on welded arrays (in-process benchmark, s_road = repairAuto alone), meshes written to $DIR"
+for bm in CleanSphere/1000000 CleanSphere/4000000 SphereWithHolesAndFins SphereMissingFaces OpenHeightField; do
+  LUMI_REPAIR_BENCH_STL_DIR="$DIR" "$BIN/bench_repair_road" --benchmark_filter="^BM_$bm" 2>&1 \
+    | grep -E '^BM_' | sed -E 's/ +/ /g'
+done
 
 # Prints "cpu_seconds wall_seconds peak_MB" of one run of the command.
 measure() {

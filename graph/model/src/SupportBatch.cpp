@@ -30,6 +30,14 @@ void SupportBatch::forceAdd(const std::shared_ptr<Support>& support)
     m_facetCount = facetCount();
 }
 
+std::shared_ptr<SupportBatch> SupportBatch::single(const std::shared_ptr<Support>& support)
+{
+    auto batch = std::make_shared<SupportBatch>();
+    if (support)
+        batch->forceAdd(support);
+    return batch;
+}
+
 bool SupportBatch::removeSupport(const std::shared_ptr<Support>& support)
 {
     const auto it = std::find(m_supports.begin(), m_supports.end(), support);

@@ -42,6 +42,7 @@ void Scene::render()
     } else {
         renderScaffold(m_gradualColor ? MODEL_RENDER_HEIGHT_GRADIENT : MODEL_RENDER_NORMAL,
                        getBoundingBox(true, false, false));
+        renderPreviewSupport();
         renderFrame();
     }
     endRender();
@@ -143,16 +144,6 @@ void Scene::renderScaffold(const ScaffoldInfo& level, ModelRenderMode mode, cons
                            bool /*withHoles*/)
 {
     renderModel(level.models, level.height, mode, box, m_upperClip, m_lowerClip);
-}
-
-void Scene::renderModel(const ModelPtrs& models, float height, ModelRenderMode mode,
-                        const qvmesh::AABB& box, float upper, float lower)
-{
-    glPushMatrix();
-    glTranslatef(0.0f, 0.0f, height);
-    for (const ModelPtr& model : models)
-        model->render(mode, box, upper, lower);
-    glPopMatrix();
 }
 
 void Scene::renderFrame()

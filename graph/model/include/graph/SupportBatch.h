@@ -40,6 +40,8 @@ public:
     // Draws the batch, rebuilding it first when marked. Throws
     // std::bad_alloc when the GL runs out of memory.
     void render();
+    // A batch holding just this support, whatever its size.
+    static std::shared_ptr<SupportBatch> single(const std::shared_ptr<Support>& support);
     void clearBuffer();
     void clearDisplayList();
 

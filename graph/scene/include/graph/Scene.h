@@ -27,6 +27,8 @@ class BaseFrame;
 class Camera;
 class Frustum;
 class Light;
+class RenderMesh;
+class SupportBatch;
 
 // 1 and 2 let picked and hovered models take their highlight colours.
 using HighlightType = int;
@@ -209,6 +211,24 @@ public:
     bool rectanglePick(std::vector<PickInfo>& picked, const qvmesh::Vector2& corner1,
                        const qvmesh::Vector2& corner2);
     bool pointPickFrame(int& view, const qvmesh::Vector2& windowPoint);
+    // Supports of the top level under a window point or inside a window
+    // rectangle; false while the support-sphere switch is on. The form with
+    // a support leaves that one out (a dragged support does not pick itself).
+    bool pointPickSupport(PickInfo& info, const qvmesh::Vector2& windowPoint);
+    bool pointPickSupport(PickInfo& info, const qvmesh::Vector2& windowPoint,
+                          const std::shared_ptr<Support>& support);
+    bool rectanglePickSupport(std::vector<PickInfo>& picked, const qvmesh::Vector2& corner1,
+                              const qvmesh::Vector2& corner2);
+
+    // The preview support of support editing, drawn from a batch of its own.
+    void setPreviewSupport(const std::shared_ptr<Support>& support);
+    std::shared_ptr<Support> getPreviewSupport() const;
+    // Support points drawn as spheres instead of the supports; returns the
+    // previous value.
+    bool setSupportSphere(bool on);
+    bool supportSphereFlag() const { return m_supportSphere; }
+    // The preview pass: in render mode 2, with the batch shader.
+    void renderPreviewSupport();
 
     // Thumbnails: the framing matrix of the scene's contents (the identity
     // when there are none) and a picture of them. A width or height of 0 or
@@ -237,6 +257,9 @@ private:
     bool m_gradualColor = false;
     bool m_showVisualSlice = false;
     bool m_showPickedFacet = false;
+    bool m_supportSphere = false;
+    std::shared_ptr<SupportBatch> m_previewBatch;
+    std::shared_ptr<RenderMesh> m_supportPointSphere; // made on first use
     float m_clipHeight = -3.4028235e38f;
     float m_steepAngle = 45.0f; // degrees
     float m_scaleFactor = 1.0f;

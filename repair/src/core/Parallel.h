@@ -19,7 +19,7 @@ void parallelRanges(size_t count, size_t minPerThread, Fn fn)
 {
     const size_t hw = std::max<size_t>(1, std::thread::hardware_concurrency());
     // A few threads only: the machine is shared and the steps are memory bound.
-    const size_t wanted = std::min<size_t>({hw, 8, count / std::max<size_t>(1, minPerThread)});
+    const size_t wanted = std::min<size_t>({hw, 4, count / std::max<size_t>(1, minPerThread)});
     if (wanted <= 1) {
         fn(size_t(0), count);
         return;

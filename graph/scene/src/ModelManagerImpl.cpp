@@ -4,6 +4,7 @@
 #include "graph/PublicFunc.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
+#include "graph/SlcModel.h"
 #include "graph/_3mfParser.h"
 
 #include "qvmesh/HalfEdgeMesh.h"
@@ -80,6 +81,8 @@ int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QStrin
             return loadMeshFile(loaded, error, utf8, name, cb, user);
         if (ext == "3mf")
             return load3mfFile(loaded, error, path, name);
+        if (ext == "slc")
+            return loadSlcFile(loaded, utf8, name, cb, user);
         std::printf("Unsupport File Type(%s)!\n", extensionAsFound(utf8).c_str());
         return 4;
     });
@@ -134,6 +137,21 @@ int ModelManagerImpl::load3mfFile(ModelPtrs& models, bool& meshError, const QStr
         if (model->meshErrorState() == 1)
             meshError = true;
     }
+    return 0;
+}
+
+int ModelManagerImpl::loadSlcFile(ModelPtrs& models, const std::string& path, const std::string& name,
+                                  qvmesh::ProgressCallback cb, void* user)
+{
+    std::shared_ptr<qvmesh::slc_data_t> data = qvmesh::MeshLoader::loadSlcModel(path, cb, user);
+    if (!data)
+        return 1; // the reader has said why
+    auto model = std::make_shared<SlcModel>();
+    model->setData(std::make_shared<RenderSlcData>(data));
+    // Named like a mesh model of the same file (the reader keeps the path).
+    model->setName(name);
+    scene().setModelFileInfo(model, name, -1);
+    models.push_back(model);
     return 0;
 }
 

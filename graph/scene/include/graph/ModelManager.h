@@ -23,7 +23,7 @@ class ModelManager {
 public:
     virtual ~ModelManager() = default;
 
-    // stl, obj and 3mf files (extension compared lower-cased): appends the
+    // stl, obj, 3mf and slc files (extension compared lower-cased): appends the
     // new models, numbered in the scene by their file name; meshError tells
     // whether any of them is not closed and consistently oriented.
     virtual int loadModel(ModelPtrs& models, bool& meshError, const QString& path,

@@ -11,7 +11,7 @@
 
 namespace graph {
 
-// The model manager: loads models into the caller's vectors and numbers them
+// The model manager: loads mesh, 3MF and SLC models into the caller's vectors and numbers them
 // in the scene singleton. Loads run on the task thread; when its context is
 // current there, a successful load waits for the compiled display lists to
 // be complete before the models are handed to the GUI thread.
@@ -47,6 +47,8 @@ private:
                      const std::string& name, qvmesh::ProgressCallback cb, void* user);
     int load3mfFile(ModelPtrs& models, bool& meshError, const QString& path,
                     const std::string& name);
+    int loadSlcFile(ModelPtrs& models, const std::string& path, const std::string& name,
+                    qvmesh::ProgressCallback cb, void* user);
 
     QString lastModelFile;
     // Repaired geometry waiting to be swapped into its model on the GUI thread.

@@ -2,6 +2,7 @@
 #include "graph/SlcModel.h"
 
 #include "graph/PublicFunc.h"
+#include "graph/Support.h"
 
 #include "qvmesh/base/Maths.h"
 
@@ -119,7 +120,7 @@ qvmesh::Vector3 SlcModel::modelCenter()
 }
 
 qvmesh::Rect SlcModel::projectionRect(const qvmesh::Matrix4& modelView, const double* projection,
-                                      const int* viewport, bool)
+                                      const int* viewport, bool withSupports)
 {
     qvmesh::Rect rect;
     if (!m_data || !m_data->data())
@@ -141,6 +142,18 @@ qvmesh::Rect SlcModel::projectionRect(const qvmesh::Matrix4& modelView, const do
                 any = true;
             }
     }
+    if (withSupports) {
+        for (const std::shared_ptr<Support>& support : supports()) {
+            if (!support)
+                continue;
+            const qvmesh::Rect r = support->getProjectionRect(modelView, projection, viewport);
+            lo.x = std::min(lo.x, r.min.x);
+            lo.y = std::min(lo.y, r.min.y);
+            hi.x = std::max(hi.x, r.max.x);
+            hi.y = std::max(hi.y, r.max.y);
+            any = true;
+        }
+    }
     if (any) {
         rect.min = lo;
         rect.max = hi;
@@ -151,7 +164,9 @@ qvmesh::Rect SlcModel::projectionRect(const qvmesh::Matrix4& modelView, const do
 ModelPtr SlcModel::duplicate()
 {
     try {
-        return std::make_shared<SlcModel>(*this);
+        auto copy = std::make_shared<SlcModel>(*this);
+        duplicateSupports(copy);
+        return copy;
     } catch (...) {
         std::printf("Fail To Duplicate Model, May Be Not Enough Memory!\n");
         throw;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graph/SceneLink.h"
+#include "graph/HoleStructure.h"
 #include "graph/Support.h"
 
 namespace graph {
@@ -181,6 +182,7 @@ void Model::translate(const qvmesh::Vector3& d, bool moveSupports)
     needUpdateAABB();
     if (moveSupports)
         transformSupports(t);
+    transformHoles(t);
 }
 
 void Model::setTranslation(const qvmesh::Vector3& p, bool moveSupports)
@@ -204,6 +206,7 @@ void Model::rotate(const qvmesh::Matrix3& r, RotatePolicy policy, const qvmesh::
     needUpdateAABB();
     m_rotation = r * m_rotation;
     transformSupports(m);
+    transformHoles(m);
 }
 
 void Model::setRotation(const qvmesh::Matrix3& r)
@@ -226,6 +229,7 @@ void Model::scale(const qvmesh::Vector3& s, ScalePolicy policy, const qvmesh::Ve
     m_transformMatrix = m * m_transformMatrix;
     m_scale *= s;
     transformSupports(m);
+    transformHoles(m);
     needUpdateAABB();
 }
 
@@ -267,6 +271,9 @@ ModelTransformState Model::transformState() const
     state.supportTransforms.reserve(m_supports.size());
     for (const std::shared_ptr<Support>& support : m_supports)
         state.supportTransforms.push_back(support ? support->transformMatrix() : qvmesh::Matrix4::identity);
+    state.holeTransforms.reserve(m_holes.size());
+    for (const std::shared_ptr<HoleStructure>& hole : m_holes)
+        state.holeTransforms.push_back(hole ? hole->transformedMatrix() : qvmesh::Matrix4::identity);
     return state;
 }
 
@@ -287,6 +294,11 @@ void Model::restoreTransformState(const ModelTransformState& state)
                 m_supports[i]->restoreTransform(state.supportTransforms[i]);
         m_allBox = state.allBox;
         m_allBoxStale = state.allBoxStale;
+    }
+    if (state.holeTransforms.size() == m_holes.size()) {
+        for (size_t i = 0; i < m_holes.size(); ++i)
+            if (m_holes[i])
+                m_holes[i]->restoreTransform(state.holeTransforms[i]);
     }
     setDirtyFlag();
     needUpdate();

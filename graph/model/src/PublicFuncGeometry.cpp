@@ -2,6 +2,7 @@
 // conversion of PublicFunc. Free of GL.
 #include "graph/PublicFunc.h"
 
+#include "graph/HoleStructure.h"
 #include "graph/Model.h"
 
 namespace graph {
@@ -26,13 +27,16 @@ void boxCorners(const qvmesh::AABB& box, qvmesh::Vector3 corners[8])
 
 qvmesh::AABB PublicFunc::getModelAABB(const ModelPtrs& models, bool withSupport, bool withHole)
 {
-    // Until models carry drain holes, the box with holes is the box with
-    // supports.
-    const bool withAttached = withSupport || withHole;
     qvmesh::AABB box = qvmesh::AABB::invalid;
-    for (const ModelPtr& model : models)
-        if (model)
-            box.merge(withAttached ? model->allAABB() : model->aabb());
+    for (const ModelPtr& model : models) {
+        if (!model)
+            continue;
+        box.merge(withSupport ? model->allAABB() : model->aabb());
+        if (withHole)
+            for (const std::shared_ptr<HoleStructure>& hole : model->holes())
+                if (hole)
+                    box.merge(hole->getAABB());
+    }
     return box;
 }
 

@@ -1,6 +1,9 @@
 // Construction, owned objects, switches, render mode and boxes of the scene.
 #include "graph/Scene.h"
 
+#include "graph/DataCache.h"
+#include "graph/Support.h"
+
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -267,7 +270,6 @@ UpdateType Scene::needRerender(const UpdateType& kind)
 
 qvmesh::AABB Scene::getBoundingBox(bool withSupports, bool topOnly, bool withoutFreeSupports) const
 {
-    (void)withoutFreeSupports; // free supports join the box once support editing keeps them
     if (m_renderMode.type == 1 || m_levels.empty())
         return qvmesh::AABB::invalid;
     const ScaffoldInfo& top = m_levels.back();
@@ -280,6 +282,10 @@ qvmesh::AABB Scene::getBoundingBox(bool withSupports, bool topOnly, bool without
             box.merge(lower);
         }
     }
+    if (!withoutFreeSupports && m_renderMode.type == 2)
+        for (const std::shared_ptr<Support>& free : Singleton<DataCache>::instance()->unattachedSupports())
+            if (free)
+                box.merge(free->getAABB());
     return box;
 }
 

@@ -30,7 +30,7 @@ void Scene::renderModelForImage()
     }
 }
 
-QImage Scene::getModelImage(int width, int height, bool withSupports, bool /*withHoles*/,
+QImage Scene::getModelImage(int width, int height, bool withSupports, bool withHoles,
                             float zoom, bool transparent)
 {
     // No picture without pixels: a framebuffer of that size cannot exist.
@@ -96,6 +96,10 @@ QImage Scene::getModelImage(int width, int height, bool withSupports, bool /*wit
     PublicFunc::toGLMatrix(m, view);
     glMultMatrixd(view);
     renderModelForImage();
+    if (withSupports)
+        renderSupportForImage();
+    if (withHoles)
+        renderHoleForImage();
 
     glFinish();
     glMatrixMode(GL_PROJECTION);

@@ -42,7 +42,9 @@ void Scene::render()
     } else {
         renderScaffold(m_gradualColor ? MODEL_RENDER_HEIGHT_GRADIENT : MODEL_RENDER_NORMAL,
                        getBoundingBox(true, false, false));
+        renderFreeSupports();
         renderPreviewSupport();
+        renderPreviewHole();
         renderFrame();
     }
     endRender();
@@ -132,8 +134,7 @@ void Scene::renderScaffold(ModelRenderMode mode, const qvmesh::AABB& box)
     const int renderMode = m_renderMode.type;
     if (renderMode == 2 || renderMode == 3) {
         // Support and hole editing show only the top level.
-        const ScaffoldInfo& top = m_levels.back();
-        renderModel(top.models, top.height, mode, box, m_upperClip, m_lowerClip);
+        renderScaffold(m_levels.back(), mode, box, true);
         return;
     }
     for (const ScaffoldInfo& level : m_levels)
@@ -141,9 +142,16 @@ void Scene::renderScaffold(ModelRenderMode mode, const qvmesh::AABB& box)
 }
 
 void Scene::renderScaffold(const ScaffoldInfo& level, ModelRenderMode mode, const qvmesh::AABB& box,
-                           bool /*withHoles*/)
+                           bool withHoles)
 {
     renderModel(level.models, level.height, mode, box, m_upperClip, m_lowerClip);
+    if (!withHoles)
+        return;
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, level.height);
+    for (const ModelPtr& model : level.models)
+        model->renderHole(mode, box, m_upperClip, m_lowerClip);
+    glPopMatrix();
 }
 
 void Scene::renderFrame()

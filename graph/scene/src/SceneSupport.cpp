@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "SceneMatrices.h"
+#include "graph/DataCache.h"
+#include "graph/HoleStructure.h"
+#include "graph/Singleton.h"
 #include "graph/Model.h"
 #include "graph/Scene.h"
 #include "graph/Support.h"
@@ -68,7 +71,26 @@ bool Scene::pointPickSupport(PickInfo& info, const qvmesh::Vector2& windowPoint,
             }
         }
     }
-    // The edit cache's unattached supports join these picks with the cache.
+    // Free supports are drawn without the top level's lift: they are picked
+    // with the unlifted ray, so a click hits them where they are seen. The
+    // distances compare, as both rays share direction and length scale.
+    const qvmesh::Ray sceneRay = getSceneRay(windowPoint);
+    for (const std::shared_ptr<Support>& free : Singleton<DataCache>::instance()->unattachedSupports()) {
+        if (!free || free == skipped)
+            continue;
+        PickInfo hit;
+        bool whole = false;
+        if (free->pointPick(hit, whole, sceneRay)) {
+            const float distance = (hit.hitPoint - sceneRay.origin).length();
+            if (distance < info.distance) {
+                info = hit;
+                info.distance = distance;
+                if (whole)
+                    info.support = free;
+                picked = true;
+            }
+        }
+    }
     return picked;
 }
 
@@ -87,6 +109,65 @@ bool Scene::rectanglePickSupport(std::vector<PickInfo>& picked, const qvmesh::Ve
             continue;
         std::vector<PickInfo> found;
         model->rectanglePickSupport(found, corner1, corner2, modelView, projection, m_viewport);
+        for (PickInfo& result : found) {
+            result.model = model;
+            picked.push_back(result);
+        }
+    }
+    const qvmesh::Matrix4 unlifted = sceneView();
+    for (const std::shared_ptr<Support>& free : Singleton<DataCache>::instance()->unattachedSupports()) {
+        if (!free)
+            continue;
+        std::vector<PickInfo> found;
+        bool whole = false;
+        if (free->rectanglePick(found, whole, corner1, corner2, unlifted, projection, m_viewport)) {
+            if (whole) {
+                PickInfo result;
+                result.support = free;
+                picked.push_back(result);
+            } else {
+                picked.insert(picked.end(), found.begin(), found.end());
+            }
+        }
+    }
+    return !picked.empty();
+}
+
+bool Scene::pointPickHole(PickInfo& info, const qvmesh::Vector2& windowPoint)
+{
+    if (m_levels.empty())
+        return false;
+    info.distance = FLOAT_MAX;
+    const qvmesh::Ray ray = pickRay(windowPoint);
+    bool picked = false;
+    for (const ModelPtr& model : m_levels.back().models) {
+        if (!model)
+            continue;
+        PickInfo hit;
+        if (model->pointPickHole(hit, ray) && hit.distance < info.distance) {
+            info = hit;
+            info.model = model;
+            picked = true;
+        }
+    }
+    return picked;
+}
+
+bool Scene::rectanglePickHole(std::vector<PickInfo>& picked, const qvmesh::Vector2& corner1,
+                              const qvmesh::Vector2& corner2)
+{
+    if (m_levels.empty())
+        return false;
+    picked.clear();
+    double projection[16];
+    getProjection(projection);
+    const qvmesh::Matrix4 modelView =
+        sceneView() * translationMatrix(qvmesh::Vector3(0.0f, 0.0f, topScaffoldHeight()));
+    for (const ModelPtr& model : m_levels.back().models) {
+        if (!model)
+            continue;
+        std::vector<PickInfo> found;
+        model->rectanglePickHole(found, corner1, corner2, modelView, projection, m_viewport);
         for (PickInfo& result : found) {
             result.model = model;
             picked.push_back(result);

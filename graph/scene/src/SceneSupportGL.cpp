@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "graph/ColorManager.h"
+#include "graph/DataCache.h"
+#include "graph/HoleStructure.h"
 #include "graph/Model.h"
 #include "graph/RenderMesh.h"
 #include "graph/Scene.h"
@@ -88,6 +90,74 @@ void Scene::renderPreviewSupport()
     if (bound)
         shaders->unuseBatchShader();
     glPopMatrix();
+}
+
+void Scene::renderFreeSupports()
+{
+    if (m_renderMode.type == 1)
+        return;
+    const SupportPtrs& free = Singleton<DataCache>::instance()->unattachedSupports();
+    if (free.empty())
+        return;
+    // Drawn where they are, without the top level's lift. Support::render
+    // sets the state only; the triangles come from a batch made for the
+    // frame (free supports are few, and belong to no model's batches).
+    BatchShaderParam param;
+    param.clipUpperValue = FLOAT_MAX;
+    param.clipLowerValue = FLOAT_MIN;
+    param.shininess = 128.0f;
+    param.overhangColor = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    param.colorOnFloor = Singleton<ColorManager>::instance()->getTouchFloorSurfaceColor();
+    ShaderManager* shaders = Singleton<ShaderManager>::instance();
+    const bool bound = shaders->useBatchShader(param);
+    for (const std::shared_ptr<Support>& support : free) {
+        if (!support || !support->isVisible())
+            continue;
+        support->render(0, qvmesh::AABB::invalid, FLOAT_MAX);
+        SupportBatch::single(support)->render();
+    }
+    if (bound)
+        shaders->unuseBatchShader();
+}
+
+void Scene::renderPreviewHole()
+{
+    if (m_renderMode.type != 3 || !m_previewHole)
+        return;
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, topScaffoldHeight());
+    m_previewHole->render(1, qvmesh::AABB::invalid, m_upperClip, m_lowerClip);
+    glPopMatrix();
+}
+
+void Scene::renderSupportForImage()
+{
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const ScaffoldInfo& level : m_levels) {
+        glPushMatrix();
+        glTranslatef(0.0f, 0.0f, level.height);
+        for (const ModelPtr& model : level.models)
+            model->renderSupportForImage();
+        glPopMatrix();
+    }
+    glPopAttrib();
+}
+
+void Scene::renderHoleForImage()
+{
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const ScaffoldInfo& level : m_levels) {
+        glPushMatrix();
+        glTranslatef(0.0f, 0.0f, level.height);
+        for (const ModelPtr& model : level.models)
+            model->renderHoleForImage();
+        glPopMatrix();
+    }
+    glPopAttrib();
 }
 
 } // namespace graph

@@ -3,6 +3,8 @@
 // the support picks over the top level.
 #include "SceneFixture.h"
 
+#include "graph/DataCache.h"
+#include "graph/HoleStructure.h"
 #include "graph/RenderMode.h"
 #include "graph/ShaderManager.h"
 #include "graph/Support.h"
@@ -131,6 +133,62 @@ TEST_F(SceneSupportTest, PreviewSupportHasABatchOfItsOwn)
     m_scene->setPreviewSupport(nullptr);
     EXPECT_EQ(m_scene->getPreviewSupport(), nullptr);
     EXPECT_EQ(preview->supportBatch(), nullptr);
+}
+
+TEST_F(SceneViewTest, HoleEditingShowsAndPicksAHoleOnTheTopFace)
+{
+    ASSERT_TRUE(initGlew());
+    Singleton<ShaderManager>::instance()->initialize();
+    auto red = addCube();
+    auto hole = std::make_shared<HoleStructure>(qvmesh::Vector3(0, 0, 20), qvmesh::Vector3(0, 0, 1),
+                                                HoleParam{0, 6, 6, 3, 0});
+    hole->setParentModel(red);
+    red->addHole(hole);
+    m_scene->setView(1);
+    m_scene->setRenderMode(RenderMode(3), false);
+    m_scene->render();
+    const Pixels pixels = readBackBuffer();
+    const qvmesh::Vector3 centre = m_scene->sceneToViewport({0, 0, 22});
+    const Rgba atHole = pixels.at(int(centre.x), int(centre.y));
+    EXPECT_TRUE(atHole.g > atHole.r + 40 && atHole.g > atHole.b + 40)
+        << atHole.r << " " << atHole.g << " " << atHole.b;
+    const qvmesh::Vector3 side = m_scene->sceneToViewport({7, 7, 20});
+    EXPECT_TRUE(isRed(pixels.at(int(side.x), int(side.y)))) << "the cube around the hole";
+
+    PickInfo info;
+    ASSERT_TRUE(m_scene->pointPickHole(info, qvmesh::Vector2(centre.x, centre.y)));
+    EXPECT_EQ(info.hole, hole);
+    EXPECT_EQ(info.model, red);
+    std::vector<PickInfo> inside;
+    EXPECT_TRUE(m_scene->rectanglePickHole(inside, qvmesh::Vector2(centre.x - 3, centre.y - 3),
+                                           qvmesh::Vector2(centre.x + 3, centre.y + 3)));
+    m_scene->setRenderMode(RenderMode(0), false);
+}
+
+TEST_F(SceneSupportTest, FreeSupportsAreDrawnUnliftedAndPicked)
+{
+    cube->removeSupport(pillar);
+    Singleton<DataCache>::instance()->addUnattachedSupport(pillar);
+    ScaffoldInfo raised;
+    raised.height = 30.0f;
+    m_scene->addScaffold(raised, 1);
+    m_scene->setRenderMode(RenderMode(2), false);
+    const qvmesh::AABB box = m_scene->getBoundingBox(true, false, false);
+    EXPECT_LE(box.min.z, 0.5f); // the free support reaches the platform
+    const qvmesh::Vector3 middle = m_scene->sceneToViewport({0, 0, 4});
+    PickInfo info;
+    const bool picked = m_scene->pointPickSupport(info, qvmesh::Vector2(middle.x, middle.y));
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(info.support, pillar);
+    testing::internal::CaptureStdout();
+    m_scene->render();
+    const Pixels with = readBackBuffer();
+    Singleton<DataCache>::instance()->clearUnattachedSupport();
+    m_scene->render();
+    const Pixels without = readBackBuffer();
+    testing::internal::GetCapturedStdout();
+    // Below the raised level, at the platform: drawn at its own place.
+    EXPECT_GT(changedBelowCube(with, without), 4);
 }
 
 } // namespace

@@ -134,6 +134,20 @@ public:
                               const qvmesh::Vector2& corner2, const qvmesh::Matrix4& modelView,
                               const double* projection, const int* viewport);
 
+    // Drain holes, owned by the model; their transforms follow every move.
+    const std::vector<std::shared_ptr<HoleStructure>>& holes() const { return m_holes; }
+    void addHole(const std::shared_ptr<HoleStructure>& hole);
+    void removeHole(const std::shared_ptr<HoleStructure>& hole);
+    void clearHoles();
+    size_t getHoleMeshInfo(std::vector<std::pair<std::shared_ptr<qvmesh::Mesh>, qvmesh::Matrix4>>& out) const;
+    void duplicateHoles(const ModelPtr& target) const;
+    bool pointPickHole(PickInfo& info, const qvmesh::Ray& ray);
+    void rectanglePickHole(std::vector<PickInfo>& out, const qvmesh::Vector2& corner1,
+                           const qvmesh::Vector2& corner2, const qvmesh::Matrix4& modelView,
+                           const double* projection, const int* viewport);
+    virtual void renderHole(ModelRenderMode mode, const qvmesh::AABB& clipBox, float clipA, float clipB);
+    virtual void renderHoleForImage();
+
     bool isBoxStale() const { return m_boxStale; }
     bool isAllBoxStale() const { return m_allBoxStale; }
 
@@ -163,9 +177,11 @@ protected:
     Scene* m_scene = nullptr; // set and cleared by the scene, not owned
     SupportPtrs m_supports;
     SupportBatchRender m_supportBatch;
+    std::vector<std::shared_ptr<HoleStructure>> m_holes;
 
 private:
     void transformSupports(const qvmesh::Matrix4& m);
+    void transformHoles(const qvmesh::Matrix4& m);
 };
 
 } // namespace graph

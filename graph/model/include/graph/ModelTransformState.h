@@ -23,6 +23,8 @@ struct ModelTransformState {
     bool allBoxStale = false;
     // The supports' own transforms, in list order: they move with the model.
     std::vector<qvmesh::Matrix4> supportTransforms;
+    // The holes' transformed matrices, in list order.
+    std::vector<qvmesh::Matrix4> holeTransforms;
 };
 
 } // namespace graph

@@ -229,6 +229,20 @@ public:
     bool supportSphereFlag() const { return m_supportSphere; }
     // The preview pass: in render mode 2, with the batch shader.
     void renderPreviewSupport();
+    // The unattached supports of the edit cache, at their own coordinates.
+    void renderFreeSupports();
+
+    // Drain holes of the top level under a window point or in a rectangle.
+    bool pointPickHole(PickInfo& info, const qvmesh::Vector2& windowPoint);
+    bool rectanglePickHole(std::vector<PickInfo>& picked, const qvmesh::Vector2& corner1,
+                           const qvmesh::Vector2& corner2);
+    // The hole being placed in hole editing, drawn in mode 1.
+    void setPreviewHole(const std::shared_ptr<HoleStructure>& hole) { m_previewHole = hole; }
+    const std::shared_ptr<HoleStructure>& previewHole() const { return m_previewHole; }
+    void renderPreviewHole();
+    // Thumbnail passes of supports and holes.
+    void renderSupportForImage();
+    void renderHoleForImage();
 
     // Thumbnails: the framing matrix of the scene's contents (the identity
     // when there are none) and a picture of them. A width or height of 0 or
@@ -260,6 +274,7 @@ private:
     bool m_supportSphere = false;
     std::shared_ptr<SupportBatch> m_previewBatch;
     std::shared_ptr<RenderMesh> m_supportPointSphere; // made on first use
+    std::shared_ptr<HoleStructure> m_previewHole;
     float m_clipHeight = -3.4028235e38f;
     float m_steepAngle = 45.0f; // degrees
     float m_scaleFactor = 1.0f;

@@ -124,6 +124,37 @@ TEST_F(SceneSupportTest, SphereSwitchDrawsPointsAndStopsSupportPicks)
     EXPECT_EQ(greenBelowCube(readBackBuffer()), 0);
 }
 
+TEST_F(SceneSupportTest, ColoursFollowTheRenderModeAndRenderKeepsTheStacks)
+{
+    const ColorManager* colours = Singleton<ColorManager>::instance();
+    Color body, highlight, selected;
+    pillar->getSupportColor(0, body, highlight, selected);
+    EXPECT_FLOAT_EQ(body.r, colours->getModelColor(0).r); // model editing: the model colour
+    EXPECT_FLOAT_EQ(selected.r, colours->selectedSupportPartColor.r);
+
+    m_scene->setRenderMode(RenderMode(2), false);
+    pillar->getSupportColor(0, body, highlight, selected);
+    EXPECT_FLOAT_EQ(highlight.g, colours->supportColor.g);
+    pillar->setStatus(RENDER_STATUS_PICKED);
+    EXPECT_FLOAT_EQ(pillar->getSupportColor(0).b, colours->pickedSupportColor.b);
+    pillar->unsetStatus(RENDER_STATUS_PICKED);
+    pillar->data().spareFlag = true; // the error flag
+    EXPECT_FLOAT_EQ(pillar->getSupportColor(0).r, colours->supportPreviewErrorColor.r);
+    pillar->data().spareFlag = false;
+    // The translucent mode keeps the model colour.
+    EXPECT_FLOAT_EQ(pillar->getSupportColor(2).r, colours->getModelColor(0).r);
+
+    GLint attrib = 0, modelview = 0, after = 0, afterModelview = 0;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &attrib);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelview);
+    for (int mode : {0, 2})
+        pillar->render(mode, qvmesh::AABB::invalid, 0.0f);
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &after);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &afterModelview);
+    EXPECT_EQ(after, attrib);
+    EXPECT_EQ(afterModelview, modelview);
+}
+
 TEST_F(SceneSupportTest, PreviewSupportHasABatchOfItsOwn)
 {
     auto preview = std::make_shared<Support>(*pillar);

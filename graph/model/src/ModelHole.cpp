@@ -2,11 +2,25 @@
 
 #include "graph/HoleStructure.h"
 #include "graph/Model.h"
+#include "graph/PickContainer.h"
+#include "graph/Singleton.h"
 
 // The model's side of its drain holes: the list, their meshes, copies and
 // picks.
 
 namespace graph {
+
+namespace {
+
+void dropHoleFromSelection(const std::shared_ptr<HoleStructure>& hole)
+{
+    PickContainer* pick = Singleton<PickContainer>::instance();
+    pick->removeHole(hole);
+    if (pick->hoverObject() == std::static_pointer_cast<Object>(hole))
+        pick->setHoverObject(nullptr);
+}
+
+} // namespace
 
 void Model::transformHoles(const qvmesh::Matrix4& m)
 {
@@ -33,6 +47,7 @@ void Model::removeHole(const std::shared_ptr<HoleStructure>& given)
     if (it == m_holes.end())
         return;
     m_holes.erase(it);
+    dropHoleFromSelection(hole);
     setDirtyFlag();
     needUpdateAllAABB();
     needUpdate();
@@ -42,6 +57,9 @@ void Model::clearHoles()
 {
     if (m_holes.empty())
         return;
+    for (const std::shared_ptr<HoleStructure>& hole : m_holes)
+        if (hole)
+            dropHoleFromSelection(hole);
     m_holes.clear();
     setDirtyFlag();
     needUpdateAllAABB();

@@ -1,5 +1,6 @@
 #include "graph/PickContainer.h"
 
+#include "graph/HoleStructure.h"
 #include "graph/Support.h"
 
 #include <algorithm>
@@ -38,14 +39,77 @@ void PickContainer::removeModel(const ModelPtr& model)
 
 void PickContainer::addSupport(const std::shared_ptr<Support>& support)
 {
-    if (!support || std::find(m_supports.begin(), m_supports.end(), support) != m_supports.end())
+    if (!support)
         return;
-    support->setStatus(RENDER_STATUS_PICKED);
-    m_supports.push_back(support);
+    auto it = std::find(m_supports.begin(), m_supports.end(), support);
+    if (it == m_supports.end()) {
+        if (m_pickMode == PICK_SINGLE)
+            clearSupport();
+        m_supports.push_back(support);
+        support->setStatus(RENDER_STATUS_PICKED);
+        support->setSelectedPart();
+        return;
+    }
+    if (m_pickMode == PICK_TOGGLE) {
+        support->unsetStatus(RENDER_STATUS_PICKED);
+        m_supports.erase(it);
+        return;
+    }
+    // isSelectPartChanged records the new part itself.
+    if (support->isSelectPartChanged()) {
+        support->unsetStatus(RENDER_STATUS_PICKED);
+        support->setStatus(RENDER_STATUS_PICKED);
+    }
 }
 
-void PickContainer::removeSupport(const std::shared_ptr<Support>& support)
+void PickContainer::clearSupport()
 {
+    for (const std::shared_ptr<Support>& support : m_supports) {
+        support->resetSelectedPart();
+        support->unsetStatus(RENDER_STATUS_PICKED);
+    }
+    m_supports.clear();
+}
+
+void PickContainer::addHole(const std::shared_ptr<HoleStructure>& hole)
+{
+    if (!hole)
+        return;
+    auto it = std::find(m_holes.begin(), m_holes.end(), hole);
+    if (it != m_holes.end()) {
+        if (m_pickMode == PICK_TOGGLE) {
+            hole->unsetStatus(RENDER_STATUS_PICKED);
+            m_holes.erase(it);
+        }
+        return;
+    }
+    if (m_pickMode == PICK_SINGLE)
+        clearHole();
+    m_holes.push_back(hole);
+    hole->setStatus(RENDER_STATUS_PICKED);
+}
+
+void PickContainer::removeHole(const std::shared_ptr<HoleStructure>& given)
+{
+    const std::shared_ptr<HoleStructure> hole = given;
+    auto it = std::find(m_holes.begin(), m_holes.end(), hole);
+    if (it == m_holes.end())
+        return;
+    hole->unsetStatus(RENDER_STATUS_PICKED);
+    m_holes.erase(it);
+}
+
+void PickContainer::clearHole()
+{
+    for (const std::shared_ptr<HoleStructure>& hole : m_holes)
+        hole->unsetStatus(RENDER_STATUS_PICKED);
+    m_holes.clear();
+}
+
+void PickContainer::removeSupport(const std::shared_ptr<Support>& given)
+{
+    // A copy: the caller may pass an element of the list being erased.
+    const std::shared_ptr<Support> support = given;
     auto it = std::find(m_supports.begin(), m_supports.end(), support);
     if (it == m_supports.end())
         return;

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "TestModel.h"
+#include "graph/HoleStructure.h"
+#include "graph/PickContainer.h"
+#include "graph/Singleton.h"
 #include "graph/Support.h"
 #include "support/SupportGenerator.h"
 
@@ -283,4 +286,35 @@ TEST(SupportBatch, PackingLeavesAZeroTailForHiddenMembers)
     EXPECT_FLOAT_EQ(normals[2], 1.0f);
     for (size_t i = 18; i < 36; ++i)
         EXPECT_EQ(positions[i], 0.0f);
+}
+
+TEST(Support, SelectionRecordsThePartUnderTheCursor)
+{
+    graph::PickContainer* pick = graph::Singleton<graph::PickContainer>::instance();
+    pick->setPickMode(graph::PICK_SINGLE);
+    const SupportPtr a = pillar(), b = pillar({5, 0, 10});
+    graph::PickInfo info;
+    bool hit = false;
+    ASSERT_TRUE(a->pointPick(info, hit, qvmesh::Ray({0, 0, 50}, {0, 0, -1})));
+    pick->addSupport(a);
+    EXPECT_TRUE(a->isPicked());
+    EXPECT_GE(a->getSupportPartSelected(), 0);
+    pick->addSupport(b); // single mode: a is let go
+    EXPECT_FALSE(a->isPicked());
+    EXPECT_EQ(a->getSupportPartSelected(), -1);
+    pick->setPickMode(graph::PICK_TOGGLE);
+    pick->addSupport(b); // toggled off
+    EXPECT_FALSE(b->isPicked());
+    EXPECT_TRUE(pick->getSupport().empty());
+
+    auto hole = std::make_shared<graph::HoleStructure>();
+    pick->addHole(hole);
+    EXPECT_TRUE(hole->isPicked());
+    pick->addHole(hole);
+    EXPECT_FALSE(hole->isPicked());
+    pick->setPickMode(graph::PICK_SINGLE);
+    pick->addHole(hole);
+    pick->clearHole();
+    EXPECT_FALSE(hole->isPicked());
+    EXPECT_TRUE(pick->holes().empty());
 }

@@ -41,9 +41,15 @@ public:
     const std::shared_ptr<Object>& hoverObject() const { return m_hover; }
 
     const SupportPtrs& getSupport() const { return m_supports; }
+    // Picks a support and records the part under the cursor; mode 1 toggles,
+    // other modes record a newly marked part of a picked support.
     void addSupport(const std::shared_ptr<Support>& support);
     // Takes a support out of the selection and clears its picked bit.
     void removeSupport(const std::shared_ptr<Support>& support);
+    void clearSupport();
+    void addHole(const std::shared_ptr<HoleStructure>& hole);
+    void removeHole(const std::shared_ptr<HoleStructure>& hole);
+    void clearHole();
     const std::vector<std::shared_ptr<HoleStructure>>& holes() const { return m_holes; }
 
     // Empties the model list, the support list and the hovered object

@@ -40,7 +40,7 @@ std::string makeFile(bool layerMarks)
             const double x = 10.0 + (i % 100) * 0.9;
             const double y = 10.0 + ((i / 100) % 2 ? 99 - (i % 100) : (i % 100)) * 0.9 + (i / 200) * 0.01;
             e += 0.03;
-            std::fprintf(f, "G1 X%.3f Y%.3f E%.5f\n", x, y, e);
+            std::fprintf(f, "G1 X%.3f Y%.3f E%.5f F1800\n", x, y, e);
         }
     }
     std::fclose(f);

@@ -1,5 +1,7 @@
 #include "graph/JxsModel.h"
 
+#include <algorithm>
+
 
 namespace graph {
 

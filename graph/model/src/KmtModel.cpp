@@ -2,6 +2,8 @@
 
 #include <KmtSDKFormat/Codec.h>
 
+#include <algorithm>
+
 namespace graph {
 
 bool KmtModel::modelInfo(SliceModelInfo& info)

@@ -3,7 +3,9 @@
 
 // Boost 1.74's areal relate leaves a rescale factor that it never reads
 // uninitialised on one path, which GCC reports at every use.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>

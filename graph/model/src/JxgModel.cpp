@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <vector>
 
 #include "qvmesh/base/Maths.h"
 
@@ -22,6 +24,24 @@ QImage makeImage(uint32_t width, uint32_t height, QImage::Format format)
     return QImage(static_cast<int>(width), static_cast<int>(height), format);
 }
 
+// jxg layers and previews are coded in tight rows, while QImage pads every
+// row to 4 bytes: an image whose rows differ is filled through a packed
+// buffer, so odd widths are not sheared. decode(buffer, bytes) writes
+// width x height x bytesPerPixel bytes and gives its result.
+template <class Decode>
+bool fillTightRows(QImage& image, size_t bytesPerPixel, Decode decode)
+{
+    const size_t rowBytes = static_cast<size_t>(image.width()) * bytesPerPixel;
+    const size_t rows = static_cast<size_t>(image.height());
+    if (static_cast<size_t>(image.bytesPerLine()) == rowBytes)
+        return decode(image.bits(), rowBytes * rows);
+    std::vector<unsigned char> packed(rowBytes * rows);
+    const bool ok = decode(packed.data(), packed.size());
+    for (size_t y = 0; y < rows; ++y)
+        std::memcpy(image.scanLine(static_cast<int>(y)), packed.data() + y * rowBytes, rowBytes);
+    return ok;
+}
+
 } // namespace
 
 qvmesh::JxgHeader JxgModel::headerInfo() const
@@ -37,8 +57,10 @@ bool JxgModel::layerInfo(unsigned int layer, JxgLayerInfo& info)
     QImage image = makeImage(m_data->header.imageWidth, m_data->header.imageHeight, QImage::Format_Grayscale8);
     bool ok = !image.isNull();
     if (ok) {
-        ok = qvmesh::Math::decompressJxgData(image.bits(), entry.data.data(), clampToInt(entry.data.size()),
-                                             clampToInt(static_cast<size_t>(image.sizeInBytes())));
+        ok = fillTightRows(image, 1, [&](unsigned char* out, size_t bytes) {
+            return qvmesh::Math::decompressJxgData(out, entry.data.data(), clampToInt(entry.data.size()),
+                                                   clampToInt(bytes));
+        });
         if (!ok)
             image.fill(Qt::black);
     }
@@ -57,11 +79,12 @@ bool JxgModel::previewImage(QImage& image)
         return false;
     picture.fill(0u);
     const std::vector<uint16_t>& pixels = m_data->previewPixels;
-    // Bounded by the image's own pixels, so a run list longer than the
+    // Bounded by the picture's own pixels, so a run list longer than the
     // picture stops at its end.
-    qvmesh::Math::convertJxgToRGB565(reinterpret_cast<unsigned short*>(picture.bits()), pixels.data(),
-                                     clampToInt(pixels.size()),
-                                     clampToInt(static_cast<size_t>(picture.sizeInBytes()) / 2));
+    fillTightRows(picture, 2, [&](unsigned char* out, size_t bytes) {
+        return qvmesh::Math::convertJxgToRGB565(reinterpret_cast<unsigned short*>(out), pixels.data(),
+                                                clampToInt(pixels.size()), clampToInt(bytes / 2));
+    });
     image.swap(picture);
     return true;
 }

@@ -228,12 +228,12 @@ TEST(SliceModel, JxsThumbnailsAndImageSizes)
 TEST(SliceModel, JxgLayersAndPreview)
 {
     auto data = std::make_shared<qvmesh::JxgData>();
-    data->header.imageWidth = 4;
+    data->header.imageWidth = 3;  // tight rows of 3 bytes; QImage pads them to 4
     data->header.imageHeight = 2;
     qvmesh::JxgLayer layer;
     layer.z = 0.1f;
     layer.exposureTime = 6;
-    layer.data = {0x80 | 124, 7};  // white, then seven more of it
+    layer.data = {0x80 | 124, 2, 0x80 | 0, 2};  // a white row, then a black one
     data->layers = {layer};
     data->previewWidth = 3;
     data->previewHeight = 1;
@@ -244,8 +244,9 @@ TEST(SliceModel, JxgLayersAndPreview)
     graph::JxgLayerInfo info;
     ASSERT_TRUE(model.layerInfo(0, info));
     EXPECT_FLOAT_EQ(info.z, 0.1f);
-    ASSERT_EQ(info.image.size(), QSize(4, 2));
-    EXPECT_EQ(info.image.constScanLine(1)[3], 255);
+    ASSERT_EQ(info.image.size(), QSize(3, 2));
+    EXPECT_EQ(info.image.constScanLine(0)[2], 255);
+    EXPECT_EQ(info.image.constScanLine(1)[0], 0);
     EXPECT_FALSE(model.layerInfo(1, info));
 
     QImage preview;

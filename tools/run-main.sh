@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main job of ./dev run: the slicing engine. With arguments they go to the
-# engine; without, the bundled example is sliced into out/.
+# The main job of ./dev run: the slicing engine (the desktop program is not
+# built yet). "./dev run engine ARGS" and "./dev run ARGS" hand the arguments
+# to the engine; without any, the bundled example is sliced into out/.
 set -euo pipefail
 BUILD="$1"; shift
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -8,6 +9,9 @@ ENGINE="$BUILD/bin/qvslicer-dlp"
 if [ ! -x "$ENGINE" ]; then
   echo "run: $ENGINE was not built" >&2
   exit 1
+fi
+if [ "${1:-}" = engine ]; then
+  shift
 fi
 if [ $# -gt 0 ]; then
   exec "$ENGINE" "$@"

@@ -1,0 +1,42 @@
+#include "back/TaskMgr.h"
+#include "ui/Application.h"
+#include "ui/ErrorBox.h"
+#include "ui/GraphicsView.h"
+#include "ui/MessageLog.h"
+#include "ui/TooltipEventFilter.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(onShowMsg);
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    Application app(argc, argv);
+    app.installEventFilter(new TooltipEventFilter());  // never removed
+
+    int result = 0;
+    try {
+        reopenPrintf();
+        std::unique_ptr<GraphicsView> view(new GraphicsView());
+        view->resize(1024, 768);
+        view->show();
+        result = app.exec();
+        TaskMgr::inst()->exit(100);
+    } catch (const std::exception& error) {
+        onException(&error);
+        result = 0;
+    } catch (...) {
+        onException(nullptr);
+        result = 0;
+    }
+    // A thread still working uses static job objects: leave without running
+    // static destructors under it (the settings are written by now).
+    if (TaskMgr::inst()->isRunning()) {
+        std::fflush(stdout);
+        std::quick_exit(result);
+    }
+    return result;
+}

@@ -159,6 +159,9 @@ private:
     // Takes a deleted face out of its edges' and vertices' lists at once.
     void detachFaceFromEdgesAndVertices(const Face* face);
     void collectBoundaryEdges(bool withThreeFaceEdges);
+    // createGraph; edgeVisitsClear skips clearing edge visit marks that the
+    // caller has just cleared.
+    EdgeGraph* buildGraph(bool edgeVisitsClear);
     // Two-face edge whose faces lie folded flat onto each other.
     bool isFoldedPair(const Edge* e) const;
 };

@@ -147,11 +147,11 @@ void ModelRepairData::detectErrEdge2()
 
 void ModelRepairData::detectErrEdge3()
 {
-    for (Edge* e : m_edges)
-        if (!(e->flags & EDGE_DELETED))
-            e->flags &= ~(EDGE_VISITED | EDGE_ERR3);
+    // One pass: the test reads only the face count, never the flags cleared.
     m_errEdges3.clear();
     for (Edge* e : m_edges) {
+        if (!(e->flags & EDGE_DELETED))
+            e->flags &= ~(EDGE_VISITED | EDGE_ERR3);
         if (e->faceIds.size() == 3) {
             e->flags |= EDGE_ERR3;
             m_errEdges3.push_back(uint32_t(e->id));
@@ -161,11 +161,11 @@ void ModelRepairData::detectErrEdge3()
 
 void ModelRepairData::detectErrEdge4()
 {
-    for (Edge* e : m_edges)
-        if (!(e->flags & EDGE_DELETED))
-            e->flags &= ~(EDGE_VISITED | EDGE_ERR4);
+    // One pass: the test reads only the face count, never the flags cleared.
     m_errEdges4.clear();
     for (Edge* e : m_edges) {
+        if (!(e->flags & EDGE_DELETED))
+            e->flags &= ~(EDGE_VISITED | EDGE_ERR4);
         if (e->faceIds.size() > 3) {
             e->flags |= EDGE_ERR4;
             m_errEdges4.push_back(uint32_t(e->id));

@@ -31,9 +31,14 @@ void ModelRepairData::collectBoundaryEdges(bool withThreeFaceEdges)
             m_boundaryEdges.push_back(uint32_t(m_edges[i]->id));
 }
 
-EdgeGraph* ModelRepairData::createGraph()
+EdgeGraph* ModelRepairData::createGraph() { return buildGraph(false); }
+
+EdgeGraph* ModelRepairData::buildGraph(bool edgeVisitsClear)
 {
-    clearEdgeVisitFlag();
+    // Right after collectBoundaryEdges no edge that is not deleted carries a
+    // visit mark, so clearing them again would change nothing.
+    if (!edgeVisitsClear)
+        clearEdgeVisitFlag();
     clearVertexVisitFlag();
     int32_t distinct = 0;
     for (uint32_t eid : m_boundaryEdges) {
@@ -48,8 +53,19 @@ EdgeGraph* ModelRepairData::createGraph()
             }
         }
     }
-    clearEdgeVisitFlag();
-    clearVertexVisitFlag();
+    // The count above marked no edge and only the vertices of these edges:
+    // unmarking those (as a clearing pass would, deleted vertices aside)
+    // leaves every record as the full passes did.
+    for (uint32_t eid : m_boundaryEdges) {
+        const Edge* e = edge(eid);
+        if (e->flags & EDGE_VISITED)
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            Vertex* v = vertex(e->vertexIds[k]);
+            if (!(v->flags & VERTEX_DELETED))
+                v->flags &= ~VERTEX_VISITED;
+        }
+    }
 
     auto* g = new EdgeGraph();
     g->capacity = distinct;
@@ -105,7 +121,7 @@ uint32_t ModelRepairData::getExistFace(std::vector<uint32_t> faceIds, int a, int
 uint32_t ModelRepairData::findHole()
 {
     collectBoundaryEdges(false);
-    EdgeGraph* g = createGraph();
+    EdgeGraph* g = buildGraph(true);
     for (int pass = 0; pass < 5; ++pass) {
         m_holes.clear();
         if (!takeTriangleLoops(g, m_holes))
@@ -118,7 +134,7 @@ uint32_t ModelRepairData::findHole()
 
     m_holes.clear();
     collectBoundaryEdges(false);
-    g = createGraph();
+    g = buildGraph(true);
     findLoops(g, &graphVisitCallback, m_holes);
     destroyGraph(g);
     return uint32_t(m_holes.size());
@@ -130,7 +146,7 @@ bool ModelRepairData::checkHole(std::vector<float>& segments)
     collectBoundaryEdges(true);
     if (m_boundaryEdges.empty())
         return false;
-    EdgeGraph* g = createGraph();
+    EdgeGraph* g = buildGraph(true);
     m_holes.clear();
     bool result = false;
     bool decided = false;

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "graph/MeshModel.h"
+#include "graph/SlcModel.h"
 #include "support/SupportParam.h"
 
 namespace graph {
@@ -22,6 +23,11 @@ bool isExactly(const ModelPtr& model)
 bool PublicFunc::isMeshModel(const ModelPtr& model)
 {
     return isExactly<MeshModel>(model);
+}
+
+bool PublicFunc::isSlcModel(const ModelPtr& model)
+{
+    return isExactly<SlcModel>(model);
 }
 
 std::shared_ptr<MeshModel> PublicFunc::modelToMeshModel(const ModelPtr& model)

@@ -3,12 +3,13 @@
 
 #include "NMRAutoPtr.h"
 
-#include <QDir>
+#include <QByteArray>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 
 namespace graph {
@@ -144,30 +145,32 @@ bool _3mfParser::writeModel(Handle model, const QString& path)
     NMRAutoPtr writer;
     if (NMR::lib3mf_model_querywriter(handle(model), "3mf", writer.out()) != 0 || !writer)
         return false;
-    // Written beside the target and renamed over it only when complete, so a
-    // failed write never leaves a truncated file in its place.
-    const QFileInfo target(path);
-    QTemporaryFile temp(target.absoluteDir().filePath(target.fileName() + ".XXXXXX.tmp"));
-    if (!temp.open()) {
-        std::printf("could not write file: %x\n", 0u);
+    // The library's own file writer throws from a destructor when a write
+    // fails (a full disk), which ends the program: it encodes into memory
+    // here, and the bytes go to a file written beside the target and renamed
+    // over it only when complete, so a failed write never leaves a
+    // truncated file in its place.
+    ULONG64 size = 0;
+    LIB3MFRESULT result = NMR::lib3mf_writer_getstreamsize(writer.get(), &size);
+    if (result != 0 || size > ULONG64(std::numeric_limits<int>::max())) {
+        std::printf("could not write file: %x\n", unsigned(result));
         return false;
     }
-    const QString tempPath = temp.fileName();
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::ReadOther);
-    temp.close();
-    const QByteArray utf8 = tempPath.toUtf8();
-    const LIB3MFRESULT result = NMR::lib3mf_writer_writetofileutf8(writer.get(), utf8.constData());
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    result = NMR::lib3mf_writer_writetobuffer(writer.get(),
+                                              reinterpret_cast<BYTE*>(bytes.data()), size);
     if (result != 0) {
         std::printf("could not write file: %x\n", unsigned(result));
         return false;
     }
-    const QByteArray targetName = target.absoluteFilePath().toUtf8();
-    if (std::rename(utf8.constData(), targetName.constData()) != 0) {
+    QFileInfo target(path);
+    if (target.isSymLink())
+        target = QFileInfo(target.symLinkTarget());
+    QSaveFile file(target.absoluteFilePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         std::printf("could not write file: %x\n", 0u);
         return false;
     }
-    temp.setAutoRemove(false);
     return true;
 }
 

@@ -118,6 +118,7 @@ public:
 
     // Exact type tests: a subclass does not count; a null model is no type.
     static bool isMeshModel(const ModelPtr& model);
+    static bool isSlcModel(const ModelPtr& model);
     static std::shared_ptr<MeshModel> modelToMeshModel(const ModelPtr& model);
     static std::vector<std::shared_ptr<MeshModel>> modelToMeshModel(const ModelPtrs& models);
 

@@ -33,6 +33,44 @@ public:
                                   const QString& path, const AnaglyphParam& param,
                                   qvmesh::ProgressCallback cb, void* user) = 0;
 
+    // Saving. The writer is chosen by the extension: stl, obj and qvm give the
+    // mesh writers' codes (0, or -1 on failure), 3mf the 3MF writer's (1
+    // library, 2 conversion, 3 write), any other 4. A file is written beside
+    // its target and renamed over it only when complete. binary selects
+    // binary STL.
+    // Models, raised plates and columns; with withSupports the supports
+    // follow all models.
+    virtual int saveMesh(const QString& path, const ModelPtrs& models, bool withSupports,
+                         bool binary, qvmesh::ProgressCallback cb, void* user) = 0;
+    // All supports of the models in one file.
+    virtual int saveSupport(const QString& path, const ModelPtrs& models, bool binary,
+                            qvmesh::ProgressCallback cb, void* user) = 0;
+    // Supports split by piece kind: bodies, tips, bottom tips. A list with no
+    // piece writes no file.
+    virtual int saveSupport(const QString& bodyPath, const QString& tipPath,
+                            const QString& bottomTipPath, const ModelPtrs& models, bool binary,
+                            qvmesh::ProgressCallback cb, void* user) = 0;
+    virtual int saveHole(const QString& path, const ModelPtrs& models, bool binary,
+                         qvmesh::ProgressCallback cb, void* user) = 0;
+    // An SLC contour model's contours; 0 and nothing written for other models.
+    virtual int saveSlc(const QString& path, const ModelPtr& model, qvmesh::ProgressCallback cb,
+                        void* user) = 0;
+
+    // Queries of the scene's models (the scene singleton is made when absent).
+    virtual int removeMesh(const ModelPtr& model) = 0;
+    virtual ExtruderType getMeshExtruder(const ModelPtr& model) = 0;
+    // Top-level models with drain holes.
+    virtual ModelPtrs getHoleModels() = 0;
+    // Whether the scene now waits for a redraw.
+    virtual bool setMeshExtruder(const ModelPtr& model, ExtruderType extruder) = 0;
+    // Extruder 0 gives every model.
+    virtual ModelPtrs getExtruderTypeMesh(ExtruderType extruder, bool topLevelOnly) = 0;
+    virtual ModelPtrs getSlcModel(bool topLevelOnly) = 0;
+    // Raised plates and plate columns.
+    virtual ModelPtrs getScaffoldModel() = 0;
+    // Extruder 2 is also used by models of extruder 0.
+    virtual bool isExtruderUsed(ExtruderType extruder) = 0;
+
     virtual QStringList getSupportedMeshExt() = 0;
     virtual QStringList getSupportedGcodeExt() = 0;
     virtual QStringList getSupportedGcodeExtEx() = 0;
@@ -48,6 +86,24 @@ public:
     // Whether a mesh model's mesh is not closed and oriented; the answer is
     // cached in the model's mesh status. False for other models.
     virtual bool isMeshError(const ModelPtr& model) = 0;
+    // Task thread: computes repaired meshes, the models stay as they are. 0,
+    // or 1 when a repair failed (its output is kept all the same), 2 and 3
+    // for exceptions.
+    virtual int repairMesh(const ModelPtrs& models, qvmesh::ProgressCallback cb, void* user) = 0;
+    // GUI thread, after repairMesh: swaps the repaired meshes in. Always true.
+    virtual bool updateMesh(const ModelPtrs& models) = 0;
+
+    virtual size_t getSupportCount(const ModelPtr& model) = 0;
+    // Pieces of the model's supports: tips, bottom tips and all others.
+    virtual void getSupportPartCount(int& tips, int& bottomTips, int& others,
+                                     const ModelPtr& model) = 0;
+    // 1 for an SLC contour model, else 0.
+    virtual int getModelType(const ModelPtr& model) = 0;
+    // Removes every model that could not be drawn (out of memory).
+    virtual void removeUnrenderableModel() = 0;
+    virtual size_t getHoleCount(const ModelPtr& model) = 0;
+    // The model must not be null; returns picked as well.
+    virtual bool getModelInfo(const ModelPtr& model, QString& name, bool& picked) = 0;
 };
 
 } // namespace graph

@@ -8,6 +8,8 @@
 #include "graph/MeshModel.h"
 #include "graph/ModelManager.h"
 #include "qvmesh/Mesh.h"
+#include "qvmesh/MeshList.h"
+#include "qvrepair/MeshRecord.h"
 
 namespace graph {
 
@@ -26,6 +28,27 @@ public:
                           const AnaglyphParam& param, qvmesh::ProgressCallback cb,
                           void* user) override;
 
+    int saveMesh(const QString& path, const ModelPtrs& models, bool withSupports, bool binary,
+                 qvmesh::ProgressCallback cb, void* user) override;
+    int saveSupport(const QString& path, const ModelPtrs& models, bool binary,
+                    qvmesh::ProgressCallback cb, void* user) override;
+    int saveSupport(const QString& bodyPath, const QString& tipPath, const QString& bottomTipPath,
+                    const ModelPtrs& models, bool binary, qvmesh::ProgressCallback cb,
+                    void* user) override;
+    int saveHole(const QString& path, const ModelPtrs& models, bool binary,
+                 qvmesh::ProgressCallback cb, void* user) override;
+    int saveSlc(const QString& path, const ModelPtr& model, qvmesh::ProgressCallback cb,
+                void* user) override;
+
+    int removeMesh(const ModelPtr& model) override;
+    ExtruderType getMeshExtruder(const ModelPtr& model) override;
+    ModelPtrs getHoleModels() override;
+    bool setMeshExtruder(const ModelPtr& model, ExtruderType extruder) override;
+    ModelPtrs getExtruderTypeMesh(ExtruderType extruder, bool topLevelOnly) override;
+    ModelPtrs getSlcModel(bool topLevelOnly) override;
+    ModelPtrs getScaffoldModel() override;
+    bool isExtruderUsed(ExtruderType extruder) override;
+
     QStringList getSupportedMeshExt() override;
     QStringList getSupportedGcodeExt() override;
     QStringList getSupportedGcodeExtEx() override;
@@ -41,6 +64,32 @@ public:
     // True when the 3MF library finds the mesh not closed and oriented;
     // false (sound) when it cannot answer.
     static bool isMeshError(const std::shared_ptr<qvmesh::Mesh>& mesh);
+    int repairMesh(const ModelPtrs& models, qvmesh::ProgressCallback cb, void* user) override;
+    bool updateMesh(const ModelPtrs& models) override;
+
+    size_t getSupportCount(const ModelPtr& model) override;
+    void getSupportPartCount(int& tips, int& bottomTips, int& others, const ModelPtr& model) override;
+    int getModelType(const ModelPtr& model) override;
+    void removeUnrenderableModel() override;
+    size_t getHoleCount(const ModelPtr& model) override;
+    bool getModelInfo(const ModelPtr& model, QString& name, bool& picked) override;
+
+    // The writer dispatch: stl, obj and qvm to the mesh writers, 3mf to the
+    // 3MF writer, 4 for anything else.
+    int saveMesh(const QString& path, const qvmesh::MeshMatrixList& meshes, bool binary,
+                 qvmesh::ProgressCallback cb, void* user);
+    // One object per model: with supports, the model and its supports merged
+    // in scene coordinates under the identity.
+    int save3mf(const QString& path, const ModelPtrs& models, bool withSupports,
+                qvmesh::ProgressCallback cb, void* user);
+    // All entries in scene coordinates in one mesh; null for an empty list.
+    static std::shared_ptr<qvmesh::Mesh> mergeMeshes(const qvmesh::MeshMatrixList& meshes);
+
+    static void constructRepairMeshData(qvrepair::_s_mesh_data& data,
+                                        const std::shared_ptr<MeshModel>& model);
+    // False when the record was unsound: faces naming a missing vertex, or a
+    // trailing partial face, are left out.
+    static bool convertRepairMesh(qvmesh::Mesh& mesh, const qvrepair::_s_mesh_data& data);
 
 private:
     int loadMeshFile(ModelPtrs& models, bool& meshError, const std::string& path,

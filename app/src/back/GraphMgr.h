@@ -1,0 +1,145 @@
+// The one door from the program into the scene library: owns the five graph
+// managers, forwards every call to the right one and announces through its
+// signals what changed. Lives on the GUI thread; its long operations run on
+// the task thread, never change the scene there, and hand their results to
+// the GUI thread through the private signals, whose handlers install them.
+#pragma once
+
+#include "back/GraphMetaTypes.h"
+#include "back/Singleton.h"
+
+#include "graph/GradualLayer.h"
+#include "graph/GraphFactory.h"
+#include "graph/PlatHole.h"
+#include "graph/RenderMode.h"
+#include "qvmesh/Progress.h"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector3D>
+
+#include <memory>
+#include <vector>
+
+class GraphMgr : public QObject, public Singleton<GraphMgr> {
+    Q_OBJECT
+public:
+    using ProgressFn = qvmesh::ProgressCallback;
+
+    // ---- Long operations (task thread). 0 is success; the manager's code
+    // is returned unchanged and nothing is emitted on failure.
+    int loadModel(const QString& file, ProgressFn progress, void* context);
+    int loadAnaglyphImage(const QImage& image, const QString& name,
+                          const graph::AnaglyphParam& param);
+
+    // ---- File-type and project queries (both threads; they only read).
+    QStringList getModelExtList();
+    QStringList getSlcExtList();
+    QStringList getXSvgExtList();
+    QStringList getJxgExtList();
+    QStringList getJxsExtList();
+    QStringList getKmtExtList();
+
+    // ---- View and display (GUI thread).
+    void render();
+    void setViewport(int x, int y, int width, int height);
+    void setViewMode(int x, int y);
+    void yaw(float angle);
+    void pitch(float angle);
+    void translate(int x1, int y1, int x2, int y2);
+    void scale(float factor);
+    void mouseScale(int x, int y, float factor);
+    void setProjectionMode(graph::ProjectionMode mode);
+    void clearVisualSlice();
+    void setClipPlane(float height);
+    void setUpperClipValue(float value);
+    void setLowerClipValue(float value);
+    float getUpperClipValue();
+    float getLowerClipValue();
+    void setSteepAngle(float angle);
+    void setHighlightType(graph::HighlightType type);
+    void setModelGradualColorFlag(bool flag);
+    void setModelCurrentHeightColor(float height, float red, float green, float blue);
+    void setFrameSize(float width, float depth, float height);
+    void setPlatHoles(const std::vector<graph::PlatHole>& holes);
+    graph::RenderMode getRenderMode();
+
+    // ---- Colours (material manager).
+    void setModelGraudalLayerColors(const graph::GradualLayers& layers);  // name kept as given
+    void setRotationBallRadius(float radius);
+    // Each channel times 255, truncated toward zero.
+    QColor getModelColor(graph::ExtruderType extruder);
+
+    // ---- Picking (GUI thread).
+    void setPickMode(graph::PickMode mode);
+
+    // ---- Queries.
+    void getPickedModelList(graph::ModelPtrs& models);
+    bool isModelError(const graph::ModelPtr& model);
+
+public slots:
+    void setHomeView();
+    void setTopView();
+    void setBottomView();
+    void setLeftView();
+    void setRightView();
+    void setFrontView();
+    void setBackView();
+    void setShowOutline(bool show);
+    void setShowOverhang(bool show);
+    void setVisualSlice(bool show);
+
+signals:
+    void bracketChanged();
+    void cutPosChanged();
+    void gcodeLoaded();
+    void holeCntChanged();
+    void modelLoaded(graph::ModelPtrs models);
+    void modelRepaired();
+    void modelExtractShelled();
+    void modelCntChanged();
+    void supportCntChanged();
+    void pickedModelChanged();
+    void pickedModelMoved();
+    void pickedModelRotated();
+    void pickedModelScaled();
+    void pickedSupportChanged();
+    void projLoaded();
+    void projStateUpdated();
+    void sceneUpdated();
+    void undoRedoEdit();
+    void sliceModelLoaded(graph::SliceModelPtr model, QString file);
+    void projectNewed();
+
+    // The hand-over from the task thread; only GraphMgr's handlers (and the
+    // jxg preview dialog, for the last) connect to these.
+    void _gcodeLoaded(graph::GcodeId id);
+    void _modelCuted(graph::ModelPtrs sources, graph::ModelPtrs pieces);  // names kept as given
+    void _modelExtractShelled(graph::ModelPtrs inputs, graph::ModelPtrs shells);
+    void _modelHoleSplited(graph::ModelPtrs models, std::vector<graph::ModelPtrs> parts);
+    void _modelLoaded(graph::ModelPtrs models);
+    void _modelRepaired(graph::ModelPtrs models);
+    void _supportGenerated(graph::SupportPtrs supports);
+    void _jxgLoaded(graph::JxgModelPtr model, QString file);
+
+private:
+    friend class Singleton<GraphMgr>;
+    GraphMgr();
+    ~GraphMgr() override = default;  // never called: lives until the process ends
+
+    // Emits sceneUpdated when the manager said the change shows.
+    void repaintIf(bool changed);
+    // Asks the mesh check of every new model here, on the task thread, so
+    // the GUI thread later reads the kept answer.
+    void checkMeshes(const graph::ModelPtrs& models);
+
+    graph::GraphFactory factory;
+    std::unique_ptr<graph::SceneManager> sceneManager;
+    std::unique_ptr<graph::MaterialManager> materialManager;
+    std::unique_ptr<graph::ModelManager> modelManager;
+    std::unique_ptr<graph::ProjectManager> projectManager;
+    std::unique_ptr<graph::EditManager> editManager;
+};

@@ -1,0 +1,144 @@
+// GraphMgr: view, display, colours, picking and queries (GUI thread).
+#include "back/GraphMgr.h"
+
+void GraphMgr::render() { sceneManager->render(); }
+
+void GraphMgr::setViewport(int x, int y, int width, int height)
+{
+    sceneManager->setViewport(x, y, width, height);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setViewMode(int x, int y) { repaintIf(sceneManager->setViewMode(x, y)); }
+
+void GraphMgr::setHomeView() { sceneManager->setViewMode(graph::ViewMode(0)); emit sceneUpdated(); }
+void GraphMgr::setTopView() { sceneManager->setViewMode(graph::ViewMode(1)); emit sceneUpdated(); }
+void GraphMgr::setBottomView() { sceneManager->setViewMode(graph::ViewMode(2)); emit sceneUpdated(); }
+void GraphMgr::setFrontView() { sceneManager->setViewMode(graph::ViewMode(3)); emit sceneUpdated(); }
+void GraphMgr::setBackView() { sceneManager->setViewMode(graph::ViewMode(4)); emit sceneUpdated(); }
+void GraphMgr::setLeftView() { sceneManager->setViewMode(graph::ViewMode(5)); emit sceneUpdated(); }
+void GraphMgr::setRightView() { sceneManager->setViewMode(graph::ViewMode(6)); emit sceneUpdated(); }
+
+void GraphMgr::yaw(float angle)
+{
+    sceneManager->yaw(angle);
+    emit sceneUpdated();
+}
+
+void GraphMgr::pitch(float angle)
+{
+    sceneManager->pitch(angle);
+    emit sceneUpdated();
+}
+
+void GraphMgr::translate(int x1, int y1, int x2, int y2)
+{
+    sceneManager->translate(float(x1), float(y1), float(x2), float(y2));
+    emit sceneUpdated();
+}
+
+void GraphMgr::scale(float factor)
+{
+    sceneManager->scale(factor);
+    emit sceneUpdated();
+}
+
+void GraphMgr::mouseScale(int x, int y, float factor)
+{
+    sceneManager->mouseScale(float(x), float(y), factor);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setProjectionMode(graph::ProjectionMode mode)
+{
+    repaintIf(sceneManager->setProjectionMode(mode));
+}
+
+void GraphMgr::setShowOutline(bool show) { repaintIf(sceneManager->showOutline(show)); }
+void GraphMgr::setShowOverhang(bool show) { repaintIf(sceneManager->showOverhang(show)); }
+
+void GraphMgr::setVisualSlice(bool show)
+{
+    sceneManager->showVisualSlice(show);
+    emit sceneUpdated();
+}
+
+void GraphMgr::clearVisualSlice()
+{
+    sceneManager->clearVisualSlice();
+    emit sceneUpdated();
+}
+
+void GraphMgr::setClipPlane(float height)
+{
+    sceneManager->setClipPlane(height);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setUpperClipValue(float value)
+{
+    sceneManager->setUpperClipPlane(value);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setLowerClipValue(float value)
+{
+    sceneManager->setLowerClipPlane(value);
+    emit sceneUpdated();
+}
+
+float GraphMgr::getUpperClipValue() { return sceneManager->getUpperClipPlane(); }
+float GraphMgr::getLowerClipValue() { return sceneManager->getLowerClipPlane(); }
+
+void GraphMgr::setSteepAngle(float angle)
+{
+    // Exact comparison: only the very same value is a no-op.
+    if (sceneManager->steepAngle() == angle)
+        return;
+    sceneManager->setSteepAngle(angle);
+    emit sceneUpdated();
+}
+
+void GraphMgr::setHighlightType(graph::HighlightType type) { sceneManager->setHighlightType(type); }
+void GraphMgr::setModelGradualColorFlag(bool flag) { sceneManager->setModelGradualColorFlag(flag); }
+
+void GraphMgr::setModelCurrentHeightColor(float height, float red, float green, float blue)
+{
+    sceneManager->setModelCurrentHeightColor(height, red, green, blue);
+}
+
+void GraphMgr::setFrameSize(float width, float depth, float height)
+{
+    sceneManager->setFrameSize(width, depth, height);
+}
+
+void GraphMgr::setPlatHoles(const std::vector<graph::PlatHole>& holes)
+{
+    sceneManager->setPlatHoles(holes);
+}
+
+graph::RenderMode GraphMgr::getRenderMode() { return sceneManager->getRenderMode(); }
+
+void GraphMgr::setModelGraudalLayerColors(const graph::GradualLayers& layers)
+{
+    materialManager->setModelGraudalLayerColors(layers);
+}
+
+void GraphMgr::setRotationBallRadius(float radius)
+{
+    repaintIf(materialManager->setRotationBallRadius(radius));
+}
+
+QColor GraphMgr::getModelColor(graph::ExtruderType extruder)
+{
+    float r = 0, g = 0, b = 0, a = 0;
+    materialManager->getModelColor(extruder, r, g, b, a);
+    // Truncated toward zero: 0.5 gives 127.
+    return QColor(int(r * 255), int(g * 255), int(b * 255), int(a * 255));
+}
+
+void GraphMgr::setPickMode(graph::PickMode mode) { sceneManager->setPickMode(mode); }
+
+void GraphMgr::getPickedModelList(graph::ModelPtrs& models) { models = sceneManager->getPickedModel(); }
+
+bool GraphMgr::isModelError(const graph::ModelPtr& model) { return modelManager->isMeshError(model); }

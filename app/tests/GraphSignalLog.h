@@ -1,0 +1,41 @@
+// Records the names of GraphMgr's public signals in the order they arrive,
+// and the models of the last modelLoaded.
+#pragma once
+
+#include "back/GraphMgr.h"
+
+#include <QObject>
+
+#include <functional>
+
+#include <string>
+#include <vector>
+
+namespace graphtest {
+
+class SignalLog : public QObject {
+public:
+    SignalLog();
+
+    std::vector<std::string> names;
+    std::vector<graph::ModelPtrs> loaded;
+
+    void clear()
+    {
+        names.clear();
+        loaded.clear();
+    }
+    int count(const std::string& name) const;
+};
+
+// Writes an ASCII STL cube of the given edge, its lowest corner at base.
+void writeCube(const QString& path, float edge, float baseX = 0.0f, float baseY = 0.0f);
+
+// Runs fn on the task thread and waits until the job has stopped; the
+// queued deliveries it caused are processed before the return.
+void onTaskThread(const std::function<void()>& fn);
+
+// GraphMgr, made once with the view's context current.
+GraphMgr* graphMgr();
+
+} // namespace graphtest

@@ -6,6 +6,7 @@
 #include "back/DataMgr.h"
 #include "back/PathMgr.h"
 #include "back/TextMgr.h"
+#include "back/Utils.h"
 #include "ui/SliceCfgWgtDLP.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -42,6 +46,7 @@ public:
     QPushButton* removeBtn() { return m_removeBtn; }
     QPushButton* defaultBtn() { return m_defaultBtn; }
     QDoubleSpinBox* baseTime() { return m_baseTimeSpin; }
+    QDoubleSpinBox* attachTime() { return m_attachTimeSpin; }
     QDoubleSpinBox* gradual() { return m_gradualSpin; }
     QDoubleSpinBox* light() { return m_lightSpin; }
     QLabel* lightLabel() { return m_lightLbl; }
@@ -52,6 +57,8 @@ public:
     QDoubleSpinBox* compensation() { return m_compensationSpin; }
     QDoubleSpinBox* density() { return m_densitySpin; }
     QDoubleSpinBox* shell() { return m_shellSpin; }
+    QDoubleSpinBox* fillThick() { return m_fillThickSpin; }
+    QComboBox* hollow() { return m_hollowCmb; }
 
     void selectMaterial(int id, const QString& name)
     {
@@ -433,6 +440,126 @@ TEST_F(SliceCfgWgtTest, LightIntensityRowFollowsTheMachine)
     wgt.reLoadConfig(changed);
     EXPECT_EQ(wgt.material()->count(), DataMgr::machine(DMachineQuend89).solution.dlp.size());
     ConfigMgr::inst()->machineId = kMachine;
+}
+
+// The exported slicing profile, written and read back through the form.
+class SliceCfgExchangeTest : public SliceCfgWgtTest {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString writeIni(const QString& name, const QString& text) const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        return path(name);
+    }
+    QStringList profiles() const { return CustomSlnMgrDLP::slnMap(DMachineId(kMachine)).keys(); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SliceCfgExchangeTest, ExportThenImportAddsTheProfileWithTheSameValues)
+{
+    const DatDLPSln& two = twoHeightMaterial();
+    wgt.selectMaterial(two.material, DataMgr::materialDLP(two.material).name);
+    wgt.baseTime()->setValue(12.5);
+    wgt.raftMode()->setCurrentIndex(1);
+    wgt.raftShape()->setCurrentIndex(1);
+    wgt.raftThick()->setValue(0.75);
+    wgt.hollow()->setCurrentIndex(0);
+    wgt.fillThick()->setValue(2.5);
+    wgt.preview()->setChecked(true);
+    SlicePrefDLP exported;
+    wgt.getPref(exported);
+
+    const QString file = path("my.resin.cfg");
+    ASSERT_TRUE(wgt.exportConfig(file));
+    {
+        QSettings s(file, QSettings::IniFormat);
+        EXPECT_EQ(s.value("MachineID").toInt(), kMachine);
+        EXPECT_EQ(s.value("MaterialType").toString(), "my"); // up to the first dot
+        EXPECT_EQ(s.value("LayerHeight").toString(), Utils::toString(float(wgt.layerHeight()), 3));
+        EXPECT_EQ(s.value("InfillThicknss").toDouble(), 2.5);
+        EXPECT_EQ(s.value("RaftMode").toInt(), 1);
+        EXPECT_EQ(s.value("HollowBase").toInt(), 0);
+    }
+
+    wgt.preview()->setChecked(false);
+    wgt.baseTime()->setValue(1.0);
+    ASSERT_TRUE(wgt.importConfig(file));
+    EXPECT_EQ(wgt.material()->currentText(), "my *");
+    EXPECT_TRUE(wgt.preview()->isChecked());
+    EXPECT_TRUE(wgt.removeBtn()->isEnabled());
+    EXPECT_EQ(wgt.heights()->count(), 1);
+    const QVector<SlicePrefDLP>& stored = CustomSlnMgrDLP::sln(DMachineId(kMachine), "my");
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0], exported) << stored[0].toString().toStdString() << " / " << exported.toString().toStdString();
+
+    // The check box was set quietly, but still reports the user's changes.
+    QSignalSpy preview(wgt.preview(), &QCheckBox::stateChanged);
+    wgt.preview()->setChecked(false);
+    EXPECT_EQ(preview.count(), 1);
+}
+
+TEST_F(SliceCfgExchangeTest, ImportedNamesAreNumberedAndNeverOverwrite)
+{
+    const QString builtIn = DataMgr::materialDLP(twoHeightMaterial().material).name;
+    const QString file = writeIni("n.cfg", QString("[General]\nMachineID=%1\nMaterialType=%2\nBaseTime=4\n")
+                                              .arg(kMachine).arg(builtIn));
+    ASSERT_TRUE(wgt.importConfig(file));
+    ASSERT_TRUE(wgt.importConfig(file));
+    EXPECT_EQ(profiles(), (QStringList{builtIn + "-1", builtIn + "-2"}));
+    EXPECT_EQ(wgt.material()->currentText(), builtIn + "-2 *");
+
+    // A user profile listed before the material can hold the next number.
+    wgt.resetMaterialCmb(-1, builtIn + "-1");
+    ASSERT_TRUE(CustomSlnMgrDLP::removeSln(DMachineId(kMachine), builtIn + "-2"));
+    wgt.resetMaterialCmb(-1, builtIn + "-1");
+    ASSERT_TRUE(wgt.importConfig(file));
+    EXPECT_EQ(profiles(), (QStringList{builtIn + "-1", builtIn + "-2"}));
+    EXPECT_EQ(CustomSlnMgrDLP::sln(DMachineId(kMachine), builtIn + "-1")[0].baseTime, 4.0f);
+}
+
+TEST_F(SliceCfgExchangeTest, ForeignOrBrokenFilesChangeNothing)
+{
+    wgt.preview()->setChecked(false);
+    const double base = wgt.baseTime()->value();
+    const int entries = wgt.material()->count();
+    const QString files[] = {
+        writeIni("other.cfg", QString("[General]\nMachineID=%1\nPreviewFlag=true\nBaseTime=9\n").arg(DMachineQuend89)),
+        writeIni("none.cfg", "[General]\nPreviewFlag=true\nBaseTime=9\n"),
+        writeIni("text.cfg", "MachineID=x4\nPreviewFlag=true\n"),
+        writeIni("huge.cfg", QString("[General]\nMachineID=%1\nPreviewFlag=true\n").arg(kMachine) +
+                                 QString("; padding\n").repeated(8000)),
+        path("missing.cfg"),
+    };
+    for (const QString& file : files) {
+        EXPECT_FALSE(wgt.importConfig(file)) << file.toStdString();
+        EXPECT_FALSE(wgt.preview()->isChecked());
+        EXPECT_EQ(wgt.baseTime()->value(), base);
+        EXPECT_EQ(wgt.material()->count(), entries);
+    }
+    EXPECT_TRUE(profiles().isEmpty());
+}
+
+TEST_F(SliceCfgExchangeTest, ImportedValuesAreClampedAndBadOnesSkipped)
+{
+    const QString file = writeIni("wild.cfg", QString("[General]\nMachineID=%1\nMaterialType=wild\n"
+                                                      "LightIntensity=500\nLayerHeight=-3\nBaseTime=nan\n"
+                                                      "AttachTime=abc\nRaftShape=7\nFillDensity=95\n")
+                                                  .arg(kMachine));
+    const double attach = wgt.attachTime()->value();
+    const int shape = wgt.raftShape()->currentIndex();
+    ASSERT_TRUE(wgt.importConfig(file));
+    EXPECT_EQ(wgt.light()->value(), 200.0);
+    EXPECT_EQ(wgt.attachTime()->value(), attach);
+    EXPECT_EQ(wgt.raftShape()->currentIndex(), shape);
+    EXPECT_DOUBLE_EQ(wgt.layerHeight(), double(0.01f));
+    const SlicePrefDLP& stored = CustomSlnMgrDLP::sln(DMachineId(kMachine), "wild")[0];
+    EXPECT_EQ(stored.lightIntensity, 2.0f);
+    EXPECT_EQ(stored.fillDensity, 0.95f);
+    EXPECT_EQ(stored.raftMode, SvgRaftMode::Base); // no raft mode in the file
+    EXPECT_TRUE(std::isfinite(stored.baseTime));
 }
 
 } // namespace

@@ -55,6 +55,13 @@ public:
     void getNewSln(DatDLPSln& sln);
     // Aligns the labels and fits the widget (hides QWidget::adjustSize).
     void adjustSize();
+    // The exported slicing profile, an INI file of the form's values.
+    // Export: false when the file could not be written. Import: false when
+    // the file names no machine or another one (the form is then unchanged),
+    // or when the new profile could not be stored.
+    bool exportConfig(const QString& file);
+    bool importConfig(const QString& file);
+    static constexpr qint64 kMaxExchangeBytes = 65536;
 
     // The name counters of rebuildMaterialMap: base name -> next free number.
     const QMap<QString, int>& nameCounters() const { return m_nameCounters; }
@@ -168,6 +175,9 @@ private:
     SlicePrefDLP presetAt(int index) const;
     void selectHeightIndex(int index);
     QVector<QLabel*> pageLabels() const;
+    // The import's name for a new profile: numbered after the first entry of
+    // the same name, and never the name of an entry already listed.
+    QString importName(const QString& name);
 
     Links m_links;
     bool m_firstLoad = false;

@@ -101,3 +101,26 @@ TEST(GraphMgrDeathTest, MadeWithoutAGLContextStopsNamingTheCause)
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_DEATH(GraphMgr::inst(), "GraphMgr made with the 3D view's GL context current");
 }
+
+namespace {
+
+TEST_F(GraphMgrTest, ARepairOnTheTaskThreadIsInstalledOnTheGuiThread)
+{
+    graphtest::writeCube(file("open.stl"), 10.0f, 0.0f, 0.0f, true);
+    QSignalSpy handOver(g, &GraphMgr::_modelLoaded);
+    graphtest::onTaskThread([&] { g->loadModel(file("open.stl"), nullptr, nullptr); });
+    ASSERT_EQ(handOver.count(), 1);
+    const auto models = handOver.at(0).at(0).value<graph::ModelPtrs>();
+    ASSERT_EQ(models.size(), 1u);
+    ASSERT_TRUE(g->isModelError(models[0]));
+
+    SignalLog log;
+    int code = -1;
+    graphtest::onTaskThread([&] { code = g->repairModel(models, nullptr, nullptr); });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"modelRepaired", "pickedModelChanged",
+                                                   "projStateUpdated", "sceneUpdated"}));
+    EXPECT_FALSE(g->isModelError(models[0]));
+}
+
+} // namespace

@@ -56,18 +56,20 @@ int SignalLog::count(const std::string& name) const
     return int(std::count(names.begin(), names.end(), name));
 }
 
-void writeCube(const QString& path, float e, float bx, float by)
+void writeCube(const QString& path, float e, float bx, float by, bool open)
 {
     const float v[8][3] = {{bx, by, 0},         {bx + e, by, 0},         {bx + e, by + e, 0},
                            {bx, by + e, 0},     {bx, by, e},             {bx + e, by, e},
                            {bx + e, by + e, e}, {bx, by + e, e}};
     // Outward, counter-clockwise faces.
-    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+    // The top first, so that an open cube leaves it out.
+    const int f[12][3] = {{4, 5, 6}, {4, 6, 7}, {0, 2, 1}, {0, 3, 2}, {0, 1, 5}, {0, 5, 4},
                           {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QByteArray text = "solid cube\n";
-    for (const auto& t : f) {
+    for (int n = open ? 2 : 0; n < 12; ++n) {
+        const auto& t = f[n];
         text += "facet normal 0 0 0\nouter loop\n";
         for (int i : t)
             text += QByteArray("vertex ") + QByteArray::number(v[i][0]) + " " +

@@ -28,8 +28,10 @@ public:
     int count(const std::string& name) const;
 };
 
-// Writes an ASCII STL cube of the given edge, its lowest corner at base.
-void writeCube(const QString& path, float edge, float baseX = 0.0f, float baseY = 0.0f);
+// Writes an ASCII STL cube of the given edge, its lowest corner at base;
+// open leaves the top out (a mesh with errors).
+void writeCube(const QString& path, float edge, float baseX = 0.0f, float baseY = 0.0f,
+               bool open = false);
 
 // Runs fn on the task thread and waits until the job has stopped; the
 // queued deliveries it caused are processed before the return.

@@ -91,6 +91,20 @@ GraphMgr::GraphMgr()
     mat->setGcodeSupportColor(1, 0.2f, 0.35f, 0.15f, 1.0f);
     mat->setModelOutlineColor(1.0f, 1.0f, 0.0f, 1.0f);
     mat->setSteepSurfaceColor(0.9f, 0.29f, 0.35f, 1.0f);
+
+    // Emitted on the task thread, so delivered queued to this GUI-thread
+    // object.
+    connect(this, SIGNAL(_modelRepaired(graph::ModelPtrs)), this,
+            SLOT(onRepairModel(graph::ModelPtrs)));
+}
+
+void GraphMgr::onRepairModel(graph::ModelPtrs models)
+{
+    modelManager->updateMesh(models);
+    emit modelRepaired();
+    emit pickedModelChanged();
+    emit projStateUpdated();
+    emit sceneUpdated();
 }
 
 void GraphMgr::repaintIf(bool changed)

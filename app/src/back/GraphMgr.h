@@ -34,6 +34,7 @@ public:
     int loadModel(const QString& file, ProgressFn progress, void* context);
     int loadAnaglyphImage(const QImage& image, const QString& name,
                           const graph::AnaglyphParam& param);
+    int repairModel(const graph::ModelPtrs& models, ProgressFn progress, void* context);
 
     // ---- File-type and project queries (both threads; they only read).
     QStringList getModelExtList();
@@ -77,8 +78,15 @@ public:
     void setPickMode(graph::PickMode mode);
 
     // ---- Queries.
+    // All models of every raised-plate level, then the raised-plate models.
+    void getModelList(graph::ModelPtrs& models);
     void getPickedModelList(graph::ModelPtrs& models);
+    int getPickedSlcCnt();
     bool isModelError(const graph::ModelPtr& model);
+    bool getModelInfo(const graph::ModelPtr& model, QString& name, bool& picked);
+    void getExtruderUsed(bool& usedBy2, bool& usedBy1);
+    void getHoleModelList(graph::ModelPtrs& models);
+    void removeUnrenderableModel();
 
 public slots:
     void setHomeView();
@@ -91,6 +99,9 @@ public slots:
     void setShowOutline(bool show);
     void setShowOverhang(bool show);
     void setVisualSlice(bool show);
+
+    // The hand-over handlers: reached only through the private signals.
+    void onRepairModel(graph::ModelPtrs models);
 
 signals:
     void bracketChanged();

@@ -28,6 +28,14 @@ int GraphMgr::loadAnaglyphImage(const QImage& image, const QString& name,
     return code;
 }
 
+int GraphMgr::repairModel(const graph::ModelPtrs& models, ProgressFn progress, void* context)
+{
+    const int code = modelManager->repairMesh(models, progress, context);
+    if (code == 0)
+        emit _modelRepaired(models);
+    return code;
+}
+
 QStringList GraphMgr::getModelExtList() { return modelManager->getSupportedMeshExt(); }
 QStringList GraphMgr::getSlcExtList() { return modelManager->getSupportedSlcExt(); }
 QStringList GraphMgr::getXSvgExtList() { return modelManager->getSupportedDlpExt(); }

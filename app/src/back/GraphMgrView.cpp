@@ -139,6 +139,37 @@ QColor GraphMgr::getModelColor(graph::ExtruderType extruder)
 
 void GraphMgr::setPickMode(graph::PickMode mode) { sceneManager->setPickMode(mode); }
 
+void GraphMgr::getModelList(graph::ModelPtrs& models)
+{
+    models = modelManager->getExtruderTypeMesh(0, false);
+    const graph::ModelPtrs plates = modelManager->getScaffoldModel();
+    models.insert(models.end(), plates.begin(), plates.end());
+}
+
 void GraphMgr::getPickedModelList(graph::ModelPtrs& models) { models = sceneManager->getPickedModel(); }
 
+int GraphMgr::getPickedSlcCnt()
+{
+    int count = 0;
+    for (const graph::ModelPtr& model : sceneManager->getPickedModel())
+        if (modelManager->getModelType(model) == 1)
+            ++count;
+    return count;
+}
+
 bool GraphMgr::isModelError(const graph::ModelPtr& model) { return modelManager->isMeshError(model); }
+
+bool GraphMgr::getModelInfo(const graph::ModelPtr& model, QString& name, bool& picked)
+{
+    return modelManager->getModelInfo(model, name, picked);
+}
+
+void GraphMgr::getExtruderUsed(bool& usedBy2, bool& usedBy1)
+{
+    usedBy2 = modelManager->isExtruderUsed(2);
+    usedBy1 = modelManager->isExtruderUsed(1);
+}
+
+void GraphMgr::getHoleModelList(graph::ModelPtrs& models) { models = modelManager->getHoleModels(); }
+
+void GraphMgr::removeUnrenderableModel() { modelManager->removeUnrenderableModel(); }

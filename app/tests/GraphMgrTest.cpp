@@ -4,6 +4,8 @@
 
 #include "GraphSignalLog.h"
 
+#include "graph/Scene.h"
+#include "graph/Singleton.h"
 #include "testsupport/QGLTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,21 @@ TEST_F(GraphMgrTest, ARepairOnTheTaskThreadIsInstalledOnTheGuiThread)
     EXPECT_EQ(log.names, (std::vector<std::string>{"modelRepaired", "pickedModelChanged",
                                                    "projStateUpdated", "sceneUpdated"}));
     EXPECT_FALSE(g->isModelError(models[0]));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphMgrTest, RenderModesUseTheirOwnStacksAndRefreshTheProject)
+{
+    SignalLog log;
+    g->setRenderMode(graph::RenderMode(2));
+    EXPECT_EQ(g->getRenderMode().type, 2);
+    EXPECT_TRUE(graph::Singleton<graph::Scene>::instance()->perModeStackFlag());
+    g->setRenderMode(graph::RenderMode(0));
+    EXPECT_EQ(g->getRenderMode().type, 0);
+    EXPECT_EQ(log.names, std::vector<std::string>(2, "projStateUpdated"));
 }
 
 } // namespace

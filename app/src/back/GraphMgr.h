@@ -67,6 +67,8 @@ public:
     void setFrameSize(float width, float depth, float height);
     void setPlatHoles(const std::vector<graph::PlatHole>& holes);
     graph::RenderMode getRenderMode();
+    // With the per-mode undo stacks switched on; called by the UI state.
+    void setRenderMode(graph::RenderMode mode);
 
     // ---- Colours (material manager).
     void setModelGraudalLayerColors(const graph::GradualLayers& layers);  // name kept as given

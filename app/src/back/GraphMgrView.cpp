@@ -119,6 +119,12 @@ void GraphMgr::setPlatHoles(const std::vector<graph::PlatHole>& holes)
 
 graph::RenderMode GraphMgr::getRenderMode() { return sceneManager->getRenderMode(); }
 
+void GraphMgr::setRenderMode(graph::RenderMode mode)
+{
+    sceneManager->setRenderMode(mode, true);
+    emit projStateUpdated();
+}
+
 void GraphMgr::setModelGraudalLayerColors(const graph::GradualLayers& layers)
 {
     materialManager->setModelGraudalLayerColors(layers);

@@ -3,6 +3,7 @@
 #include "graph/ColorManager.h"
 #include "graph/PickContainer.h"
 #include "graph/Scene.h"
+#include "graph/SceneManipulator.h"
 #include "graph/Singleton.h"
 
 namespace graph {
@@ -219,11 +220,13 @@ void MaterialManagerImpl::getSupportPreviewErrorColor(float& r, float& g, float&
     split(colours()->supportPreviewErrorColor, r, g, b, a);
 }
 
-// The scene has no drag manipulator yet: stored, nothing to redraw.
+// The rings' tube follows the radius at their next draw: a redraw is due
+// only while the rotate rings are the manipulator's handle.
 bool MaterialManagerImpl::setRotationBallRadius(float radius)
 {
     colours()->rotationBallRadius = radius;
-    return false;
+    const SceneManipulator* manipulator = scene()->modelManipulation();
+    return manipulator && manipulator->draggingMode() == 2;
 }
 
 // The scene has no cut plane yet: stored, nothing to redraw.

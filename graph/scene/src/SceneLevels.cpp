@@ -80,6 +80,8 @@ void Scene::removeModel(ScaffoldInfo& level, const ModelPtr& model)
         return;
     leaveScene(model);
     dropFromSelection(model);
+    if (m_pickedFacet.model && m_pickedFacet.model.get() == model.get())
+        m_showPickedFacet = false;
     level.models.erase(it);
     setDirty(true);
 }
@@ -94,6 +96,7 @@ void Scene::clearModel()
         leaveScene(model);
     }
     models.clear();
+    m_showPickedFacet = false;
     setDirty(true);
 }
 

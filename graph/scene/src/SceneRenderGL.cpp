@@ -9,6 +9,7 @@
 #include "graph/Model.h"
 #include "graph/PublicFunc.h"
 #include "graph/Scene.h"
+#include "graph/SceneManipulator.h"
 
 namespace graph {
 
@@ -45,6 +46,9 @@ void Scene::render()
         renderFreeSupports();
         renderPreviewSupport();
         renderPreviewHole();
+        if (mode == 0 && m_manipulator)
+            m_manipulator->render();
+        renderVisualTriangle();
         renderFrame();
     }
     endRender();

@@ -12,6 +12,7 @@
 #include "graph/RenderMode.h"
 #include "graph/ScaffoldInfo.h"
 #include "graph/UpdateType.h"
+#include "graph/VisualTriangle.h"
 #include "qvmesh/base/AABB.h"
 #include "qvmesh/base/Matrix4.h"
 #include "qvmesh/base/Ray.h"
@@ -29,6 +30,8 @@ class Frustum;
 class Light;
 class RenderMesh;
 class SupportBatch;
+class MeshModel;
+class SceneManipulator;
 
 // 1 and 2 let picked and hovered models take their highlight colours.
 using HighlightType = int;
@@ -112,6 +115,18 @@ public:
     // The shown flag of the picked-facet highlight.
     void showPickedFacet(bool show) { m_showPickedFacet = show; }
     bool isPickedFacetShown() const { return m_showPickedFacet; }
+    // The picked facet's triangle (in its model's level coordinates) and the
+    // mesh model it lies on; drawn only with the facet highlight enabled.
+    void setPickedFacet(const qvmesh::Triangle& triangle, const std::shared_ptr<MeshModel>& model);
+    const VisualTriangle& pickedFacet() const { return m_pickedFacet; }
+    void enableFacetHighligh(bool enable) { m_facetHighlight = enable; } // name kept as the interface gives it
+    bool isFacetHighlightEnabled() const { return m_facetHighlight; }
+
+    // The drag manipulator, drawn in model editing after the models. Not
+    // owned: a non-null one gets this scene as its scene, null detaches the
+    // one held (its scene cleared).
+    void setModelManipulation(SceneManipulator* manipulator);
+    SceneManipulator* modelManipulation() const { return m_manipulator; }
     void setGradualColorFlag(bool flag) { m_gradualColor = flag; }
     bool gradualColorFlag() const { return m_gradualColor; }
     void setUpperClipPlane(float value) { m_upperClip = value; }
@@ -161,6 +176,8 @@ public:
     void renderModel(const ModelPtrs& models, float height, ModelRenderMode mode,
                      const qvmesh::AABB& box, float upper, float lower);
     void renderFrame();
+    // The picked facet, lifted by its own model's base height.
+    void renderVisualTriangle();
 
     // Matrices and conversions between window points (OpenGL window
     // coordinates: origin bottom left, y up), world and scene coordinates.
@@ -296,6 +313,9 @@ private:
     // models it reads while the GUI thread may number others.
     std::unordered_map<std::string, int> m_fileNames;
     mutable std::mutex m_fileNamesMutex;
+    SceneManipulator* m_manipulator = nullptr; // not owned
+    bool m_facetHighlight = false;
+    VisualTriangle m_pickedFacet;
 };
 
 } // namespace graph

@@ -197,6 +197,37 @@ TEST_F(ModelManipulationTest, RotateDragUnwrapsTheRingAngle)
     EXPECT_EQ(stack0()->undoCount(), 1u);
 }
 
+TEST_F(ModelManipulationTest, SweepUnwrapsAcrossTheSeam)
+{
+    prepareZRing();
+    graph::RotateCircle& rings = m_manip.rotateCircle();
+    rings.pickedAxis = graph::RotateCircle::AxisZ;
+    struct Case {
+        float begin, current, next, unwrapped, sweep;
+    } cases[] = {{300, 350, 10, 370, 70}, {30, 0, 300, -60, -90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.begin);
+        Vector3 point;
+        rings.setBeginAngleArc(onZRing(c.begin), point);
+        rings.setEndAngleArc(onZRing(c.current), point);
+        EXPECT_NEAR(rings.setEndAngleArc(onZRing(c.next), point), c.unwrapped, 0.05);
+        EXPECT_NEAR(rings.angleArc().degree(), c.sweep, 0.05);
+        // The ring point, relative to the centre, lies on the ring.
+        EXPECT_NEAR(point.length(), rings.radius(), 1e-3);
+    }
+}
+
+TEST_F(ModelManipulationTest, EqualRingHitsGoToTheEarlierRing)
+{
+    prepareZRing();
+    graph::RotateCircle& rings = m_manip.rotateCircle();
+    rings.show(graph::RotateCircle::AxisX | graph::RotateCircle::AxisZ);
+    // The X ring laid onto the Z ring: every hover ray meets both alike.
+    graph::Circle& x = rings.ring(graph::RotateCircle::AxisX);
+    x.rotation[0] = x.rotation[1] = x.rotation[2] = 0;
+    EXPECT_EQ(m_manip.pickRotateAxis(onZRing(300)), graph::RotateCircle::AxisX);
+}
+
 TEST_F(ModelManipulationTest, RotateDragWithoutARingRecordsNothing)
 {
     prepareZRing();

@@ -28,12 +28,8 @@ const ModelPtrs& selection() { return Singleton<PickContainer>::instance()->getM
 float rotationBallRadius() { return Singleton<ColorManager>::instance()->rotationBallRadius; }
 
 // Only the Z ring for models that must stay upright: ones standing on
-// supports (and contour models, which this program does not load yet).
-bool keepsUpright(const ModelPtr& model)
-{
-    (void)model;
-    return false;
-}
+// supports (contour models, not loaded by this program yet, would join them).
+bool keepsUpright(const ModelPtr& model) { return model && !model->supports().empty(); }
 
 QString millimetres(const char* axis, float value)
 {

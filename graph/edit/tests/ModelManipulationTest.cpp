@@ -13,6 +13,7 @@
 #include "graph/PickContainer.h"
 #include "graph/RotateCommands.h"
 #include "graph/ScaleCommands.h"
+#include "graph/Support.h"
 
 namespace {
 
@@ -255,6 +256,15 @@ TEST_F(ModelManipulationTest, RingPlacement)
                 1e-3);
     m_manip.setDraggingMode(1);
     EXPECT_FALSE(m_manip.isRotateCircleShown());
+
+    // A model on supports only turns about the vertical.
+    auto support = std::make_shared<graph::Support>();
+    support->setParentModel(m_cube);
+    m_cube->addSupport(support);
+    m_manip.setDraggingMode(2);
+    EXPECT_FALSE(rings.ring(1).visible || rings.ring(2).visible);
+    EXPECT_TRUE(rings.ring(4).visible);
+    m_cube->clearSupport();
 }
 
 TEST_F(ModelManipulationTest, RingsAndHoverInPixels)

@@ -16,6 +16,7 @@
 #include "graph/ScaleCommands.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
+#include "graph/SlcModel.h"
 
 namespace graph {
 
@@ -27,9 +28,12 @@ const ModelPtrs& selection() { return Singleton<PickContainer>::instance()->getM
 
 float rotationBallRadius() { return Singleton<ColorManager>::instance()->rotationBallRadius; }
 
-// Only the Z ring for models that must stay upright: ones standing on
-// supports (contour models, not loaded by this program yet, would join them).
-bool keepsUpright(const ModelPtr& model) { return model && !model->supports().empty(); }
+// Only the Z ring for models that must stay upright: contour models (their
+// layers are horizontal) and models standing on supports.
+bool keepsUpright(const ModelPtr& model)
+{
+    return model && (dynamic_cast<const SlcModel*>(model.get()) || !model->supports().empty());
+}
 
 QString millimetres(const char* axis, float value)
 {

@@ -13,6 +13,7 @@
 #include "graph/PickContainer.h"
 #include "graph/RotateCommands.h"
 #include "graph/ScaleCommands.h"
+#include "graph/SlcModel.h"
 #include "graph/Support.h"
 
 namespace {
@@ -265,6 +266,20 @@ TEST_F(ModelManipulationTest, RingPlacement)
     EXPECT_FALSE(rings.ring(1).visible || rings.ring(2).visible);
     EXPECT_TRUE(rings.ring(4).visible);
     m_cube->clearSupport();
+
+    // So does a selection holding a contour model, wherever it stands in it.
+    auto data = std::make_shared<qvmesh::slc_data_t>();
+    data->layerThickness = 1.0f;
+    const qvmesh::SlcContour square{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}, {-5, -5}};
+    data->layers = {qvmesh::SlcLayer{square}, qvmesh::SlcLayer{square}};
+    auto contours = std::make_shared<graph::SlcModel>();
+    contours->setData(std::make_shared<graph::RenderSlcData>(data));
+    scene()->addModel(contours);
+    picks()->addModel(contours);
+    m_manip.setDraggingMode(1);
+    m_manip.setDraggingMode(2);
+    EXPECT_FALSE(rings.ring(1).visible || rings.ring(2).visible);
+    EXPECT_TRUE(rings.ring(4).visible);
 }
 
 TEST_F(ModelManipulationTest, RingsAndHoverInPixels)

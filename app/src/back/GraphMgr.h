@@ -13,6 +13,7 @@
 #include "graph/PlatHole.h"
 #include "graph/RenderMode.h"
 #include "qvmesh/Progress.h"
+#include "support/SupportParam.h"
 
 #include <QColor>
 #include <QImage>
@@ -89,6 +90,38 @@ public:
     void getExtruderUsed(bool& usedBy2, bool& usedBy1);
     void getHoleModelList(graph::ModelPtrs& models);
     void removeUnrenderableModel();
+
+    // ---- Called by the UI state and the jobs of the task thread; declared
+    // ahead of their definitions, which come with the facade's operations.
+    int loadProj(const QString& file, ProgressFn progress, void* context);
+    int loadGcode(const QString& file, ProgressFn progress, void* context);
+    int loadJxg(const QString& file, ProgressFn progress, void* context);
+    int loadJxs(const QString& file, ProgressFn progress, void* context);
+    int repairModel(const graph::ModelPtrs& models, ProgressFn progress, void* context);
+    bool saveModel(const QString& file, bool pickedOnly, ProgressFn progress, void* context);
+    bool saveProj(const QString& file, const QImage& thumbnail, ProgressFn progress, void* context);
+    bool saveProj(const QImage& thumbnail, ProgressFn progress, void* context);
+    int prepareSupport(ProgressFn progress, void* context, const support::SupportParam& param);
+    int generateSupport(const graph::ModelPtrs& models, const support::SupportParam& param,
+                        ProgressFn progress, void* context);
+    int cutModel(const graph::ModelPtrs& models, bool keepPartsPos, ProgressFn progress, void* context);
+    int extractShellModel(const graph::ModelPtrs& models, const support::SimpleHollowParam& param,
+                          ProgressFn progress, void* context);
+    int splitModelHole(const graph::ModelPtrs& models, bool keepHoleParts, ProgressFn progress,
+                       void* context);
+    QStringList getProjExtList();
+    QStringList getProjExtListR();
+    QString getProjectName();
+    // With the per-mode undo stacks switched on; called by the UI state.
+    void setRenderMode(graph::RenderMode mode);
+    void enableFacetHighlight(bool enable);
+    void showPickedFacet(bool show);
+    void setDraggingMode(int mode);  // 0 none, 1 move, 2 rotate, 3 scale
+    void setRotatingMode(int mode);
+    void clearPickedSupports();
+    void clearSupportPickState();
+    void resetPreviewedSupport();
+    void resetPreviewedHole();
 
 public slots:
     void setHomeView();

@@ -1,0 +1,17 @@
+#include "back/SupportSlnMgr.h"
+
+#include "back/ConfigMgr.h"
+#include "back/CustomSupSlnMgr.h"
+#include "back/UiStateMgr.h"
+
+SupportPref& SupportSlnMgr::currentSupportSln()
+{
+    const DMachineId machine = UiStateMgr::inst()->machineId();
+    ConfigMgr* cfg = ConfigMgr::inst();
+    auto it = cfg->supportDLP.find(machine);
+    if (it == cfg->supportDLP.end())
+        it = cfg->supportDLP.insert(machine, CfgSupportDLP{});
+    if (it->slnId == -1)
+        return CustomSupSlnMgr::sln(machine, it->slnName);
+    return ConfigMgr::solutionSupport(machine, it->slnId);
+}

@@ -1,0 +1,152 @@
+#include "fake/FakeGraphMgr.h"
+
+#include "back/GraphMgr.h"
+
+namespace fakegraph {
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void reset()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().calls.clear();
+    state().results.clear();
+}
+
+std::vector<std::string> calls()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().calls;
+}
+
+void setResult(const std::string& op, int result)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().results[op] = result;
+}
+
+} // namespace fakegraph
+
+namespace {
+
+void note(const std::string& call)
+{
+    std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+    fakegraph::state().calls.push_back(call);
+}
+
+int answer(const std::string& op, const QString& file = QString())
+{
+    note(file.isNull() ? op : op + " " + file.toStdString());
+    std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+    auto it = fakegraph::state().results.find(op);
+    return it == fakegraph::state().results.end() ? 0 : it->second;
+}
+
+void models(const graph::ModelPtrs& list, bool flag)
+{
+    std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+    fakegraph::state().lastModelCount = list.size();
+    fakegraph::state().lastFlag = flag;
+}
+
+QStringList list(std::initializer_list<const char*> items)
+{
+    QStringList out;
+    for (const char* s : items)
+        out << s;
+    return out;
+}
+
+} // namespace
+
+GraphMgr::GraphMgr() : QObject(nullptr) {}
+
+int GraphMgr::loadModel(const QString& f, ProgressFn, void*) { return answer("loadModel", f); }
+int GraphMgr::loadProj(const QString& f, ProgressFn, void*) { return answer("loadProj", f); }
+int GraphMgr::loadGcode(const QString& f, ProgressFn, void*) { return answer("loadGcode", f); }
+int GraphMgr::loadJxg(const QString& f, ProgressFn, void*) { return answer("loadJxg", f); }
+int GraphMgr::loadJxs(const QString& f, ProgressFn, void*) { return answer("loadJxs", f); }
+int GraphMgr::repairModel(const graph::ModelPtrs& m, ProgressFn, void*)
+{
+    models(m, false);
+    return answer("repairModel");
+}
+bool GraphMgr::saveModel(const QString& f, bool pickedOnly, ProgressFn, void*)
+{
+    models({}, pickedOnly);
+    return answer("saveModel", f) == 0;
+}
+bool GraphMgr::saveProj(const QString& f, const QImage&, ProgressFn, void*) { return answer("saveProj", f) == 0; }
+bool GraphMgr::saveProj(const QImage&, ProgressFn, void*) { return answer("saveProj") == 0; }
+int GraphMgr::prepareSupport(ProgressFn, void*, const support::SupportParam& p)
+{
+    {
+        std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+        fakegraph::state().lastSupportParam = p;
+    }
+    return answer("prepareSupport");
+}
+int GraphMgr::generateSupport(const graph::ModelPtrs& m, const support::SupportParam& p, ProgressFn, void*)
+{
+    models(m, false);
+    {
+        std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+        fakegraph::state().lastSupportParam = p;
+    }
+    return answer("generateSupport");
+}
+int GraphMgr::cutModel(const graph::ModelPtrs& m, bool keep, ProgressFn, void*)
+{
+    models(m, keep);
+    return answer("cutModel");
+}
+int GraphMgr::extractShellModel(const graph::ModelPtrs& m, const support::SimpleHollowParam& p, ProgressFn, void*)
+{
+    models(m, false);
+    {
+        std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+        fakegraph::state().lastHollowParam = p;
+    }
+    return answer("extractShellModel");
+}
+int GraphMgr::splitModelHole(const graph::ModelPtrs& m, bool keep, ProgressFn, void*)
+{
+    models(m, keep);
+    return answer("splitModelHole");
+}
+
+QStringList GraphMgr::getProjExtList() { return list({"jxd"}); }
+QStringList GraphMgr::getProjExtListR() { return list({"jxd", "tvq"}); }
+QStringList GraphMgr::getModelExtList() { return list({"stl", "obj", "3mf"}); }
+QStringList GraphMgr::getSlcExtList() { return list({"slc"}); }
+QStringList GraphMgr::getXSvgExtList() { return list({"svgx"}); }
+QStringList GraphMgr::getJxgExtList() { return list({"jxg"}); }
+QStringList GraphMgr::getJxsExtList() { return list({"jxs"}); }
+QStringList GraphMgr::getKmtExtList() { return list({"kmt"}); }
+QString GraphMgr::getProjectName()
+{
+    std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+    return fakegraph::state().projectName;
+}
+
+void GraphMgr::setRenderMode(graph::RenderMode m) { note("setRenderMode " + std::to_string(int(m))); }
+void GraphMgr::setHighlightType(int t) { note("setHighlightType " + std::to_string(t)); }
+void GraphMgr::enableFacetHighlight(bool on) { note(std::string("enableFacetHighlight ") + (on ? "1" : "0")); }
+void GraphMgr::showPickedFacet(bool on) { note(std::string("showPickedFacet ") + (on ? "1" : "0")); }
+void GraphMgr::setDraggingMode(int m) { note("setDraggingMode " + std::to_string(m)); }
+void GraphMgr::setRotatingMode(int m) { note("setRotatingMode " + std::to_string(m)); }
+void GraphMgr::clearPickedSupports() { note("clearPickedSupports"); }
+void GraphMgr::clearSupportPickState() { note("clearSupportPickState"); }
+void GraphMgr::resetPreviewedSupport() { note("resetPreviewedSupport"); }
+void GraphMgr::resetPreviewedHole() { note("resetPreviewedHole"); }
+void GraphMgr::clearVisualSlice() { note("clearVisualSlice"); }
+void GraphMgr::setFrameSize(float w, float d, float h)
+{
+    note("setFrameSize " + std::to_string(int(w)) + " " + std::to_string(int(d)) + " " + std::to_string(int(h)));
+}
+void GraphMgr::setPlatHoles(const std::vector<graph::PlatHole>& h) { note("setPlatHoles " + std::to_string(h.size())); }

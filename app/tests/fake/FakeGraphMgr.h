@@ -1,0 +1,34 @@
+// A scene facade of the tests: records every call and answers the long
+// operations with scripted results, so the jobs and the UI state can be
+// checked without a scene. Linked in place of the real facade's code.
+#pragma once
+
+#include "support/SupportParam.h"
+
+#include <QString>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace fakegraph {
+
+struct State {
+    std::mutex mutex;
+    std::vector<std::string> calls;    // "name arg ..." in call order
+    std::map<std::string, int> results; // long operation -> result (0 when unset)
+    support::SupportParam lastSupportParam;
+    support::SimpleHollowParam lastHollowParam;
+    size_t lastModelCount = 0;
+    bool lastFlag = false;
+    QString projectName = "proj";
+};
+
+State& state();
+// Clears the calls and results.
+void reset();
+std::vector<std::string> calls();
+void setResult(const std::string& op, int result);
+
+} // namespace fakegraph

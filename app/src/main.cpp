@@ -3,6 +3,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/GraphicsView.h"
 #include "ui/MessageLog.h"
+#include "ui/OglExceptDlg.h"
 #include "ui/TooltipEventFilter.h"
 
 #include <cstdio>
@@ -20,6 +21,10 @@ int main(int argc, char** argv)
     int result = 0;
     try {
         reopenPrintf();
+        {
+            OglExceptDlg notice(nullptr);
+            notice.exec();
+        }
         std::unique_ptr<GraphicsView> view(new GraphicsView());
         view->resize(1024, 768);
         view->show();

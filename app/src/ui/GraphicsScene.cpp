@@ -1,19 +1,130 @@
 #include "ui/GraphicsScene.h"
 
+#include "back/GraphMgr.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+bool shiftHeld(Qt::KeyboardModifiers m) { return m == Qt::ShiftModifier; }
+
+} // namespace
 
 GraphicsScene::GraphicsScene()
     : QGraphicsScene(static_cast<QObject*>(nullptr))
 {
+    connect(GraphMgr::inst(), &GraphMgr::sceneUpdated, this, [this] { update(); });
 }
 
-void GraphicsScene::drawBackground(QPainter* painter, const QRectF& rect)
+QPoint GraphicsScene::windowPoint(const QPointF& scenePos) const
 {
-    // Until the scene facade is linked the view shows an empty backdrop.
-    painter->fillRect(rect, QColor(200, 200, 200));
+    const QPointF p = windowPointF(scenePos);
+    return QPoint(int(p.x()), int(p.y()));  // int() truncates toward zero
 }
 
-void GraphicsScene::drawForeground(QPainter*, const QRectF&)
+QPointF GraphicsScene::windowPointF(const QPointF& scenePos) const
 {
-    // The overlay painter draws here once the main window's overlay exists.
+    return QPointF(scenePos.x(), sceneRect().height() - scenePos.y());
+}
+
+void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mousePressEvent(event);
+    if (event->isAccepted() || event->button() != Qt::LeftButton)
+        return;
+    const bool control = event->modifiers() == Qt::ControlModifier;
+    GraphMgr::inst()->setPickMode(control ? graph::PICK_TOGGLE : graph::PICK_SINGLE);
+}
+
+void GraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseMoveEvent(event);
+    if (!event->isAccepted())
+        doDrag(event);
+}
+
+void GraphicsScene::orbit(const QPoint& cur, const QPoint& last)
+{
+    GraphMgr* graph = GraphMgr::inst();
+    graph->yaw(float(cur.x() - last.x()));
+    graph->pitch(float(last.y() - cur.y()));  // y upwards: dragging down pitches positively
+}
+
+bool GraphicsScene::doDrag(QGraphicsSceneMouseEvent* event)
+{
+    // The view's own camera rules (the editing tools come with the UI state).
+    GraphMgr* graph = GraphMgr::inst();
+    const QPoint cur = windowPoint(event->scenePos());
+    const QPoint last = windowPoint(event->lastScenePos());
+    const bool shift = shiftHeld(event->modifiers());
+    const Qt::MouseButtons buttons = event->buttons();
+    const bool left = buttons == Qt::LeftButton;
+    const bool right = buttons == Qt::RightButton;
+    const bool middle = buttons == Qt::MiddleButton;
+    if ((right && shift) || (left && !shift) || middle) {
+        graph->translate(cur.x(), cur.y(), last.x(), last.y());
+        return true;
+    }
+    if ((right && !shift) || (left && shift)) {
+        orbit(cur, last);
+        return true;
+    }
+    return false;
+}
+
+void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    if (event->isAccepted() || event->button() != Qt::LeftButton)
+        return;
+    const QPoint p = windowPoint(event->scenePos());
+    GraphMgr::inst()->setViewMode(p.x(), p.y());
+}
+
+void GraphicsScene::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    QGraphicsScene::wheelEvent(event);
+    if (!event->isAccepted() && event->orientation() == Qt::Vertical) {
+        const QPoint p = windowPoint(event->scenePos());
+        // Single precision, as the renderer takes it: one notch of 120 is 1.1.
+        const float factor = std::pow(1.1f, float(event->delta()) / 120.0f);
+        GraphMgr::inst()->mouseScale(p.x(), p.y(), factor);
+    }
+    event->accept();
+}
+
+void GraphicsScene::keyPressEvent(QKeyEvent* event)
+{
+    QGraphicsScene::keyPressEvent(event);
+}
+
+void GraphicsScene::focusOutEvent(QFocusEvent*)
+{
+    if (m_painter.isDrawingCutLine())
+        m_painter.endDrawCutLine();
+    if (m_painter.isDrawingPickRect())
+        m_painter.endDrawPickRect();
+}
+
+void GraphicsScene::drawBackground(QPainter* painter, const QRectF&)
+{
+    // Raw OpenGL between the painter's own drawing.
+    painter->beginNativePainting();
+    GraphMgr::inst()->render();
+    painter->endNativePainting();
+}
+
+void GraphicsScene::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    m_painter.draw(painter, rect);
 }

@@ -5,14 +5,54 @@
 // picks, drags, support, hole and platform edits and camera moves.
 #pragma once
 
+#include "ui/GScenePainter.h"
+
+#include "graph/HoleStructure.h"
+
 #include <QGraphicsScene>
+#include <QPoint>
+
+class QDialog;
 
 class GraphicsScene : public QGraphicsScene {
     Q_OBJECT
 public:
     GraphicsScene();
 
+    // The parameter records, built from the settings at every call.
+    graph::HoleParam getMakeHoleParam() const;
+
+    // The dialog a right click on picked supports opens in support editing
+    // (owned by the main window); none until it is set.
+    void setSupportEditDlg(QDialog* dialog) { m_supportEditDlg = dialog; }
+
+    GScenePainter& painter() { return m_painter; }
+
 protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    // The window point of a scene position: y counted upwards from the
+    // bottom, both truncated toward zero.
+    QPoint windowPoint(const QPointF& scenePos) const;
+    QPointF windowPointF(const QPointF& scenePos) const;
+    // One step of a drag; true when the move was handled.
+    bool doDrag(QGraphicsSceneMouseEvent* event);
+    void orbit(const QPoint& cur, const QPoint& last);
+
+    bool m_draggingModels = false;
+    bool m_draggingCutPlane = false;
+    bool m_addingSupport = false;
+    bool m_pickedAtPress = false;
+    bool m_draggingEditedSupport = false;
+    GScenePainter m_painter;
+    QDialog* m_supportEditDlg = nullptr;  // not owned
 };

@@ -1,5 +1,6 @@
 #include "ui/GraphicsView.h"
 
+#include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
 #include "ui/GraphicsScene.h"
 
@@ -41,8 +42,8 @@ void GraphicsView::resizeEvent(QResizeEvent* event)
 {
     const QSize size = event->size();
     m_scene->setSceneRect(0, 0, size.width(), size.height());
-    // The renderer takes its viewport in the first frame drawn (the scene's
-    // background) until the scene facade is linked.
+    const QRectF rect = m_scene->sceneRect();
+    GraphMgr::inst()->setViewport(0, 0, int(rect.width()), int(rect.height()));
     QGraphicsView::resizeEvent(event);
 }
 

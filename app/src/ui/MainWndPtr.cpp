@@ -1,0 +1,3 @@
+#include "ui/MainWndPtr.h"
+
+QWidget* MainWndPtr::s_ptr = nullptr;

@@ -1,0 +1,135 @@
+// The 3D view on the virtual X server: its OpenGL viewport and the task
+// thread's shared context, the scene rectangle, and camera input read back
+// from the frame buffer.
+#include "back/GraphMgr.h"
+#include "back/TaskMgr.h"
+#include "ui/GraphicsScene.h"
+#include "ui/GraphicsView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGLContext>
+#include <QGLWidget>
+#include <QImage>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+class GraphicsViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.reset(new GraphicsView());
+        view->resize(400, 300);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    QImage frame()
+    {
+        view->viewport()->repaint();
+        // Mesa's software renderer keeps the back buffer over the swap, so
+        // it still holds the frame just drawn.
+        return view->glWidget()->grabFrameBuffer();
+    }
+
+    void mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QMouseEvent event(type, pos, view->viewport()->mapToGlobal(pos), button, buttons, mods);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+
+    void drag(Qt::MouseButton button, QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        mouse(QEvent::MouseButtonPress, from, button, button, mods);
+        const QPoint step = (to - from) / 4;
+        for (int i = 1; i <= 4; ++i)
+            mouse(QEvent::MouseMove, from + step * i, Qt::NoButton, button, mods);
+        mouse(QEvent::MouseButtonRelease, to, button, Qt::NoButton, mods);
+    }
+
+    bool wheel(QPoint angle)
+    {
+        const QPoint pos(200, 150);
+        QWheelEvent event(pos, view->viewport()->mapToGlobal(pos), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.ignore();
+        QApplication::sendEvent(view->viewport(), &event);
+        return event.isAccepted();
+    }
+
+    std::unique_ptr<GraphicsView> view;
+};
+
+} // namespace
+
+TEST_F(GraphicsViewTest, ViewportSharesItsContextWithTheTaskThread)
+{
+    auto* gl = qobject_cast<QGLWidget*>(view->viewport());
+    ASSERT_NE(gl, nullptr);
+    EXPECT_EQ(gl, view->glWidget());
+    const QGLFormat format = gl->format();
+    EXPECT_TRUE(format.doubleBuffer());
+    EXPECT_TRUE(format.depth());
+    EXPECT_EQ(format.plane(), 0);
+    EXPECT_EQ(view->viewportUpdateMode(), QGraphicsView::FullViewportUpdate);
+    EXPECT_TRUE(view->acceptDrops());
+    EXPECT_TRUE(view->testAttribute(Qt::WA_AcceptTouchEvents));
+    EXPECT_EQ(view->scene(), view->graphicsScene());
+
+    ASSERT_TRUE(TaskMgr::inst()->isRunning());
+    QGLContext* task = TaskMgr::inst()->context();
+    ASSERT_NE(task, nullptr);
+    EXPECT_TRUE(QOpenGLContext::areSharing(task->contextHandle(), gl->context()->contextHandle()));
+}
+
+TEST_F(GraphicsViewTest, ResizeSetsTheSceneRectangleToTheNewSize)
+{
+    for (QSize size : {QSize(321, 207), QSize(640, 480)}) {
+        view->resize(size);
+        QApplication::processEvents();
+        // The viewport's resize reaches the view's handler last: its size
+        // is the one drawn into.
+        const QSize drawn = view->viewport()->size();
+        EXPECT_EQ(view->scene()->sceneRect(), QRectF(0, 0, drawn.width(), drawn.height()));
+    }
+}
+
+TEST_F(GraphicsViewTest, WheelZoomsVerticallyAndAcceptsEveryTurn)
+{
+    const QImage before = frame();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_TRUE(wheel(QPoint(120, 0)));  // horizontal: accepted, nothing moves
+    EXPECT_EQ(frame(), before);
+    EXPECT_TRUE(wheel(QPoint(0, 120)));
+    const QImage zoomed = frame();
+    EXPECT_NE(zoomed, before);
+    // The opposite notch zooms back by 1/1.1.
+    EXPECT_TRUE(wheel(QPoint(0, -120)));
+    EXPECT_NE(frame(), zoomed);
+}
+
+TEST_F(GraphicsViewTest, CameraDragsChangeThePicture)
+{
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers mods;
+    };
+    const Case cases[] = {
+        {"right drag orbits", Qt::RightButton, Qt::NoModifier},
+        {"shift and right drag pans", Qt::RightButton, Qt::ShiftModifier},
+        {"middle drag pans", Qt::MiddleButton, Qt::NoModifier},
+        {"left drag in view mode pans", Qt::LeftButton, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        const QImage before = frame();
+        drag(c.button, QPoint(200, 150), QPoint(240, 170), c.mods);
+        EXPECT_NE(frame(), before) << c.what;
+    }
+}

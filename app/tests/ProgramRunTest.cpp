@@ -1,0 +1,137 @@
+// The built desktop program, driven from outside on the virtual X server:
+// started with a file argument, its window found and drawn, closed through
+// the window manager protocol, a clean exit and the banner in its own log.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+// The top-level window of the process, found by its _NET_WM_PID; 0 when none.
+Window findWindowOf(Display* display, qint64 pid)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+    if (pidAtom == None)
+        return 0;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &after, &data) == Success && data) {
+            XWindowAttributes attrs;
+            if (items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid)
+                && XGetWindowAttributes(display, children[i], &attrs) && attrs.map_state == IsViewable)
+                found = children[i];
+            XFree(data);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// The number of different colours in the window's picture.
+int colourCount(Display* display, Window window)
+{
+    XWindowAttributes attrs;
+    if (!XGetWindowAttributes(display, window, &attrs))
+        return 0;
+    XImage* image = XGetImage(display, window, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    std::set<unsigned long> colours;
+    for (int y = 0; y < attrs.height; y += 4)
+        for (int x = 0; x < attrs.width; x += 4)
+            colours.insert(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return int(colours.size());
+}
+
+void closeByWindowManager(Display* display, Window window)
+{
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+// Polls until the condition holds or the time is up (the program runs in
+// another process; there is no signal to wait on).
+bool waitFor(const std::function<bool()>& done, QProcess& process, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms || process.state() == QProcess::NotRunning)
+            return false;
+        process.waitForFinished(50);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString tmp = QDir(home.path()).filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("TMPDIR", tmp);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl")});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    Window window = 0;
+    EXPECT_TRUE(waitFor([&] { return (window = findWindowOf(display, program.processId())) != 0; }, program, 30000));
+    if (window) {
+        // Drawn: the platform grid and frame, not one flat colour.
+        EXPECT_TRUE(waitFor([&] { return colourCount(display, window) > 8; }, program, 30000));
+        closeByWindowManager(display, window);
+    }
+    const bool ended = program.waitForFinished(30000);
+    if (!ended)
+        program.kill();
+    XCloseDisplay(display);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    QFile log(QDir(tmp).filePath(".Lumivexaline/ui.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readLine().toStdString(), "Lumivexaline version 2.3.0\n");
+}

@@ -1,0 +1,30 @@
+# The desktop program's own tests: its start-up services, the 3D view and
+# its input, and the built program driven from outside.
+
+# The program's start-up services on Qt's offscreen platform.
+app_add_gtest(app_start_tests
+  SOURCES
+    StartUpTest.cpp
+  LIBS app_start
+  DISPLAY offscreen)
+
+# The 3D view and its input on the virtual X server.
+app_add_gtest(app_view_tests
+  SOURCES
+    GraphicsViewTest.cpp
+  LIBS app_view Qt5::Test
+  DISPLAY xvfb)
+
+# The built program started and closed from outside on the virtual X server.
+find_package(X11 REQUIRED)
+lumi_add_gtest(app_program_tests
+  SOURCES
+    ProgramRunTest.cpp
+  LIBS Qt5::Core X11::X11
+  DISPLAY xvfb)
+if(TARGET app_program_tests)
+  target_compile_definitions(app_program_tests PRIVATE
+    LUMI_PROGRAM="$<TARGET_FILE:Lumivexaline>"
+    LUMI_PROGRAM_DIR="$<TARGET_FILE_DIR:Lumivexaline>")
+  add_dependencies(app_program_tests Lumivexaline)
+endif()

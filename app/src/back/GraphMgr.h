@@ -97,7 +97,6 @@ public:
     int loadGcode(const QString& file, ProgressFn progress, void* context);
     int loadJxg(const QString& file, ProgressFn progress, void* context);
     int loadJxs(const QString& file, ProgressFn progress, void* context);
-    int repairModel(const graph::ModelPtrs& models, ProgressFn progress, void* context);
     bool saveModel(const QString& file, bool pickedOnly, ProgressFn progress, void* context);
     bool saveProj(const QString& file, const QImage& thumbnail, ProgressFn progress, void* context);
     bool saveProj(const QImage& thumbnail, ProgressFn progress, void* context);
@@ -112,8 +111,6 @@ public:
     QStringList getProjExtList();
     QStringList getProjExtListR();
     QString getProjectName();
-    // With the per-mode undo stacks switched on; called by the UI state.
-    void setRenderMode(graph::RenderMode mode);
     void enableFacetHighlight(bool enable);
     void showPickedFacet(bool show);
     void setDraggingMode(int mode);  // 0 none, 1 move, 2 rotate, 3 scale

@@ -1,5 +1,6 @@
 #include "graph/GraphFactory.h"
 
+#include "graph/EditManagerImpl.h"
 #include "graph/MaterialManagerImpl.h"
 #include "graph/ModelManagerImpl.h"
 #include "graph/SceneManagerImpl.h"
@@ -10,8 +11,7 @@ namespace graph {
 
 namespace {
 
-// The implementations that their own managers bring replace these.
-class EditManagerImpl : public EditManager {};
+// The implementation that the project manager brings replaces this.
 class ProjectManagerImpl : public ProjectManager {};
 
 // Makes one manager; a failure prints the message and goes on to the caller.

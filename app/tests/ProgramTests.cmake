@@ -4,6 +4,7 @@
 # The program's start-up services on Qt's offscreen platform.
 app_add_gtest(app_start_tests
   SOURCES
+    RecentMenuTest.cpp
     StartUpTest.cpp
   LIBS app_start
   DISPLAY offscreen)

@@ -39,6 +39,17 @@ void Model::addSupport(const std::shared_ptr<Support>& support)
     m_supportBatch.addSupport(support);
 }
 
+void Model::addSupport(const std::shared_ptr<Support>& support, size_t index)
+{
+    if (!support || std::find(m_supports.begin(), m_supports.end(), support) != m_supports.end())
+        return;
+    m_supports.insert(m_supports.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_supports.size())),
+                      support);
+    setDirtyFlag();
+    needUpdateAllAABB();
+    m_supportBatch.addSupport(support);
+}
+
 void Model::removeSupport(const std::shared_ptr<Support>& given)
 {
     // A copy: the caller may pass an element of the list being erased.

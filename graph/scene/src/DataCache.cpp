@@ -58,9 +58,12 @@ DataCache::DataCache()
 void DataCache::initCachedSupport()
 {
     const ModelPtrs models = Singleton<Scene>::instance()->getModel(true);
-    for (const ModelPtr& model : models)
-        if (model)
-            m_cachedSupports.insert(m_cachedSupports.end(), model->supports().begin(), model->supports().end());
+    for (const ModelPtr& model : models) {
+        if (!model)
+            continue;
+        m_cachedSupports.insert(m_cachedSupports.end(), model->supports().begin(), model->supports().end());
+        m_cachedParents.insert(m_cachedParents.end(), model->supports().size(), model);
+    }
     m_modelHeights.clear();
     for (const ModelPtr& model : models)
         m_modelHeights.push_back(model ? model->aabb().min.z : 0.0f);
@@ -69,6 +72,7 @@ void DataCache::initCachedSupport()
 void DataCache::clearCachedSupport()
 {
     m_cachedSupports.clear();
+    m_cachedParents.clear();
     m_addedSupports.clear();
     m_removedSupports.clear();
     m_modelHeights.clear();
@@ -77,6 +81,14 @@ void DataCache::clearCachedSupport()
 bool DataCache::supportInCached(const std::shared_ptr<Support>& support, const SupportPtrs& list)
 {
     return holds(list, support);
+}
+
+ModelPtr DataCache::cachedSupportParent(const std::shared_ptr<Support>& support) const
+{
+    for (size_t i = 0; i < m_cachedSupports.size() && i < m_cachedParents.size(); ++i)
+        if (m_cachedSupports[i] == support)
+            return m_cachedParents[i];
+    return nullptr;
 }
 
 void DataCache::addCachedSupport(const SupportPtrs& supports)
@@ -107,6 +119,14 @@ void DataCache::addUnattachedSupport(const std::shared_ptr<Support>& support)
 {
     if (!holds(m_unattached, support))
         m_unattached.push_back(support);
+}
+
+void DataCache::addUnattachedSupport(const std::shared_ptr<Support>& support, size_t index)
+{
+    if (holds(m_unattached, support))
+        return;
+    m_unattached.insert(m_unattached.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_unattached.size())),
+                        support);
 }
 
 void DataCache::removeUnattachedSupport(const std::shared_ptr<Support>& support)

@@ -110,6 +110,9 @@ public:
     // parent link.
     const SupportPtrs& supports() const { return m_supports; }
     void addSupport(const std::shared_ptr<Support>& support);
+    // Inserted at index (appended past the end): an undone removal puts the
+    // support back at its former place, which project files keep.
+    void addSupport(const std::shared_ptr<Support>& support, size_t index);
     void removeSupport(const std::shared_ptr<Support>& support);
     void clearSupport();
     void needRepaintSupport() { m_supportBatch.needUpdate(); }

@@ -29,6 +29,8 @@ public:
     void removeCachedSupport(const SupportPtrs& supports);
     void getCachedSupport(SupportPtrs& added, SupportPtrs& removed) const;
     void addUnattachedSupport(const std::shared_ptr<Support>& support);
+    // At index (appended past the end): an undone removal keeps the order.
+    void addUnattachedSupport(const std::shared_ptr<Support>& support, size_t index);
     void removeUnattachedSupport(const std::shared_ptr<Support>& support);
     void clearUnattachedSupport() { m_unattached.clear(); }
     const SupportPtrs& unattachedSupports() const { return m_unattached; }
@@ -36,6 +38,8 @@ public:
     static bool isSupportAttached(const std::shared_ptr<Support>& support);
     void setSupportParam(const support::SupportParam& param);
     const support::SupportParam& previousSupportParam() const { return m_previousParam; }
+    // Overwrites the previous record only (the current one is kept).
+    void setPreviousSupportParam(const support::SupportParam& param) { m_previousParam = param; }
     const support::SupportParam& currentSupportParam() const { return m_currentParam; }
     const std::vector<float>& getSupportModelZCached() const { return m_modelHeights; }
 
@@ -61,12 +65,17 @@ public:
                        ModelPtrs& removedModels, std::vector<qvmesh::Vector3>& translations) const;
 
     const SupportPtrs& cachedSupports() const { return m_cachedSupports; }
+    // The model a support of the snapshot hung on when editing began: a
+    // removed support has lost its parent link by the time the session is
+    // summed up.
+    ModelPtr cachedSupportParent(const std::shared_ptr<Support>& support) const;
     const HolePtrs& cachedHoles() const { return m_cachedHoles; }
 
 private:
     support::SupportParam m_previousParam;
     support::SupportParam m_currentParam;
     SupportPtrs m_cachedSupports;
+    ModelPtrs m_cachedParents; // parallel to m_cachedSupports
     SupportPtrs m_addedSupports;
     SupportPtrs m_removedSupports;
     SupportPtrs m_unattached;

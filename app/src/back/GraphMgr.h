@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QVector3D>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,9 +95,13 @@ public:
     // ---- Called by the UI state and the jobs of the task thread; declared
     // ahead of their definitions, which come with the facade's operations.
     int loadProj(const QString& file, ProgressFn progress, void* context);
-    int loadGcode(const QString& file, ProgressFn progress, void* context);
+    // The two preview loads run beforeInstall on the GUI thread right before
+    // the loaded preview is installed there (the load job switches the UI
+    // mode with it, which must happen ahead of the installation).
+    using GuiStep = std::function<void()>;
+    int loadGcode(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());
     int loadJxg(const QString& file, ProgressFn progress, void* context);
-    int loadJxs(const QString& file, ProgressFn progress, void* context);
+    int loadJxs(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());
     bool saveModel(const QString& file, bool pickedOnly, ProgressFn progress, void* context);
     bool saveProj(const QString& file, const QImage& thumbnail, ProgressFn progress, void* context);
     bool saveProj(const QImage& thumbnail, ProgressFn progress, void* context);

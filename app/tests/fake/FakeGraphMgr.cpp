@@ -1,6 +1,11 @@
 #include "fake/FakeGraphMgr.h"
 
 #include "back/GraphMgr.h"
+#include "back/UiStateMgr.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace fakegraph {
 
@@ -68,9 +73,27 @@ GraphMgr::GraphMgr() : QObject(nullptr) {}
 
 int GraphMgr::loadModel(const QString& f, ProgressFn, void*) { return answer("loadModel", f); }
 int GraphMgr::loadProj(const QString& f, ProgressFn, void*) { return answer("loadProj", f); }
-int GraphMgr::loadGcode(const QString& f, ProgressFn, void*) { return answer("loadGcode", f); }
+// A successful preview load hands its installation to the GUI thread, as the
+// facade does; the installation notes the UI mode it found.
+static int previewLoad(const char* op, const QString& f, GraphMgr::GuiStep beforeInstall)
+{
+    const int result = answer(op, f);
+    if (result == 0) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [f, beforeInstall] {
+                if (beforeInstall)
+                    beforeInstall();
+                note("install " + f.toStdString() + " ui " + std::to_string(UiStateMgr::inst()->uiMode()));
+            },
+            Qt::QueuedConnection);
+    }
+    return result;
+}
+
+int GraphMgr::loadGcode(const QString& f, ProgressFn, void*, GuiStep step) { return previewLoad("loadGcode", f, step); }
 int GraphMgr::loadJxg(const QString& f, ProgressFn, void*) { return answer("loadJxg", f); }
-int GraphMgr::loadJxs(const QString& f, ProgressFn, void*) { return answer("loadJxs", f); }
+int GraphMgr::loadJxs(const QString& f, ProgressFn, void*, GuiStep step) { return previewLoad("loadJxs", f, step); }
 int GraphMgr::repairModel(const graph::ModelPtrs& m, ProgressFn, void*)
 {
     models(m, false);
@@ -79,10 +102,25 @@ int GraphMgr::repairModel(const graph::ModelPtrs& m, ProgressFn, void*)
 bool GraphMgr::saveModel(const QString& f, bool pickedOnly, ProgressFn, void*)
 {
     models({}, pickedOnly);
-    return answer("saveModel", f) == 0;
+    // Like the real writer: no file in a folder that does not exist.
+    return answer("saveModel", f) == 0 && QFileInfo(f).absoluteDir().exists();
 }
-bool GraphMgr::saveProj(const QString& f, const QImage&, ProgressFn, void*) { return answer("saveProj", f) == 0; }
-bool GraphMgr::saveProj(const QImage&, ProgressFn, void*) { return answer("saveProj") == 0; }
+bool GraphMgr::saveProj(const QString& f, const QImage& thumb, ProgressFn, void*)
+{
+    {
+        std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+        fakegraph::state().lastThumbnail = thumb;
+    }
+    return answer("saveProj", f) == 0;
+}
+bool GraphMgr::saveProj(const QImage& thumb, ProgressFn, void*)
+{
+    {
+        std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+        fakegraph::state().lastThumbnail = thumb;
+    }
+    return answer("saveProj") == 0;
+}
 int GraphMgr::prepareSupport(ProgressFn, void*, const support::SupportParam& p)
 {
     {

@@ -5,6 +5,7 @@
 
 #include "support/SupportParam.h"
 
+#include <QImage>
 #include <QString>
 
 #include <map>
@@ -23,6 +24,7 @@ struct State {
     size_t lastModelCount = 0;
     bool lastFlag = false;
     QString projectName = "proj";
+    QImage lastThumbnail;
 };
 
 State& state();

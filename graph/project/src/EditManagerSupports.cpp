@@ -1,45 +1,72 @@
 // The edit manager's support operations: automatic generation, preview,
-// drag, adding by hand, removal and the picked-support queries. Until the
-// support editing is built here they refuse without effect.
+// drag, adding by hand, removal and the picked-support queries, carried out
+// by the support family (graph::EditManagerSupport).
 #include "graph/EditManagerImpl.h"
 
 namespace graph {
 
-int EditManagerImpl::prepareForSupport(const support::SupportParam&, EditProgress, void*) { return 1; }
-
-int EditManagerImpl::generateSupport(SupportPtrs&, const ModelPtrs&, const support::SupportParam&,
-                                     EditProgress, void*)
+int EditManagerImpl::prepareForSupport(const support::SupportParam& param, EditProgress progress, void* user)
 {
-    return 1;
+    return m_supportEditing.prepareForSupport(param, progress, user);
 }
 
-int EditManagerImpl::generateSupport(SupportPtrs&, const ModelPtr&, const support::SupportParam&,
-                                     EditProgress, void*)
+int EditManagerImpl::generateSupport(SupportPtrs& out, const ModelPtrs& models, const support::SupportParam& param,
+                                     EditProgress progress, void* user)
 {
-    return 1;
+    return m_supportEditing.generateSupport(out, models, param, progress, user);
 }
 
-void EditManagerImpl::enableSupportPreview() { m_supportPreviewEnabled = true; }
-void EditManagerImpl::disableSupportPreview() { m_supportPreviewEnabled = false; }
-void EditManagerImpl::resetPreviewedSupport() {}
-
-bool EditManagerImpl::mouseMoveForSupport(int, int, const support::SupportParam&, bool, bool)
+int EditManagerImpl::generateSupport(SupportPtrs& out, const ModelPtr& model, const support::SupportParam& param,
+                                     EditProgress progress, void* user)
 {
-    return false;
+    // Through the interface, as a one-model list.
+    return generateSupport(out, ModelPtrs{model}, param, progress, user);
+}
+
+void EditManagerImpl::enableSupportPreview() { m_supportEditing.enableSupportPreview(); }
+void EditManagerImpl::disableSupportPreview() { m_supportEditing.disableSupportPreview(); }
+void EditManagerImpl::resetPreviewedSupport() { m_supportEditing.resetPreviewedSupport(); }
+
+bool EditManagerImpl::mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight,
+                                          bool showPreview)
+{
+    return m_supportEditing.mouseMoveForSupport(x, y, param, showHeight, showPreview);
 }
 
 bool EditManagerImpl::beginDragEditSupport(int, int) { return false; }
 bool EditManagerImpl::dragEditSupport(int, int, const support::SupportParam&) { return false; }
 bool EditManagerImpl::endDragEditSupport(int, int, const support::SupportParam&) { return false; }
 
-bool EditManagerImpl::beginAddSupport(int, int) { return false; }
-bool EditManagerImpl::dragPreviewSupport(int, int, const support::SupportParam&) { return false; }
-bool EditManagerImpl::endAddSupport(int, int, const support::SupportParam&) { return false; }
-bool EditManagerImpl::beginAddVerticalSupport(int, int) { return false; }
-bool EditManagerImpl::dragPreviewVerticalSupport(int, int, const support::SupportParam&) { return false; }
-bool EditManagerImpl::endAddVerticalSupport(int, int, const support::SupportParam&) { return false; }
-bool EditManagerImpl::addSupport(const SupportPtrs&) { return false; }
-bool EditManagerImpl::addSupport(int, int, const support::SupportParam&, bool) { return false; }
+bool EditManagerImpl::beginAddSupport(int x, int y) { return m_supportEditing.beginAddSupport(x, y); }
+
+bool EditManagerImpl::dragPreviewSupport(int x, int y, const support::SupportParam& param)
+{
+    return m_supportEditing.dragPreviewSupport(x, y, param);
+}
+
+bool EditManagerImpl::endAddSupport(int x, int y, const support::SupportParam& param)
+{
+    return m_supportEditing.endAddSupport(x, y, param);
+}
+
+bool EditManagerImpl::beginAddVerticalSupport(int x, int y) { return m_supportEditing.beginAddVerticalSupport(x, y); }
+
+bool EditManagerImpl::dragPreviewVerticalSupport(int x, int y, const support::SupportParam& param)
+{
+    return m_supportEditing.dragPreviewVerticalSupport(x, y, param);
+}
+
+bool EditManagerImpl::endAddVerticalSupport(int x, int y, const support::SupportParam& param)
+{
+    return m_supportEditing.endAddVerticalSupport(x, y, param);
+}
+
+bool EditManagerImpl::addSupport(const SupportPtrs& supports) { return m_supportEditing.addSupport(supports); }
+
+bool EditManagerImpl::addSupport(int x, int y, const support::SupportParam& param, bool preview)
+{
+    return m_supportEditing.addSupport(x, y, param, preview);
+}
 
 bool EditManagerImpl::removeSupport(int, int) { return false; }
 int EditManagerImpl::getPickedSupportCount() { return 0; }

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "graph/GraphTypes.h"
+#include "graph/PickInfo.h"
 #include "graph/Support.h"
+#include "qvmesh/base/Vector2.h"
+#include "qvmesh/base/Vector3.h"
 #include "support/ModelInfo.h"
 #include "support/ProgressCallback.h"
 #include "support/SupportParam.h"
@@ -64,6 +67,39 @@ public:
 
     const ModelPtrs& supportModels() const { return m_supportModels; }
 
+    // Preview and picks under the pointer (GUI thread).
+    void enableSupportPreview();
+    void disableSupportPreview();
+    void resetPreviewedSupport();
+    bool supportPreviewEnabled() const { return m_previewEnabled; }
+    // A support counts only above z 5.0 and when strictly nearer than the model.
+    bool pointPickForAddSupport(PickInfo& info, const qvmesh::Vector2& point);
+    bool pointPickForDragSupportTip(PickInfo& info, const qvmesh::Vector2& point, const SupportPtr& support);
+    // Model, support or else the platform point; always true.
+    bool pointPickModelSupport(PickInfo& info, const qvmesh::Vector2& point);
+    bool pointPickModel(PickInfo& info, const qvmesh::Vector2& point, bool usePlatform);
+    // False only when both flags are false.
+    bool mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight,
+                             bool showPreview);
+
+    // Supports by hand: a click (or its hover preview) and a two-point
+    // gesture. Always true except where noted.
+    bool addSupport(const PickInfo& pick, const support::SupportParam& param, bool preview);
+    bool addSupport(int x, int y, const support::SupportParam& param, bool preview);
+    static qvmesh::Vector3 convertSupportPoint(const SupportPtr& support, const qvmesh::Vector3& point);
+    // False outside support editing or without models.
+    bool beginAddSupport(int x, int y);
+    bool dragPreviewSupport(int x, int y, const support::SupportParam& param);
+    bool endAddSupport(int x, int y, const support::SupportParam& param);
+
+    // A vertical column on empty platform, standing without a model. The
+    // begin and the end return false when they refuse.
+    bool beginAddVerticalSupport(int x, int y);
+    bool dragPreviewVerticalSupport(int x, int y, const support::SupportParam& param);
+    bool endAddVerticalSupport(int x, int y, const support::SupportParam& param);
+
+    const PickInfo& pressPick() const { return m_pressPick; }
+
     // The engine's process-wide caches (sliced layers, occupancy grid) are
     // rebuilt on the task thread without a lock. While a preparation, a
     // generation or a shell extraction holds an EngineBusy, the GUI-thread
@@ -78,7 +114,23 @@ public:
     static bool engineBusy();
 
 private:
+    // The two ends of a two-point support, top first.
+    struct SupportEnds {
+        PickInfo top;
+        PickInfo bottom;
+        qvmesh::Vector3 topPoint;    // on a support: projected onto it
+        qvmesh::Vector3 bottomPoint;
+    };
+    SupportEnds orderEnds(const PickInfo& press, const PickInfo& current) const;
+    static bool endsAreValid(const SupportEnds& ends);
+    // The column's points from the foot in the press pick; refused by the
+    // placement rule (tested before clamping when clampFirst is false).
+    bool verticalColumn(int x, int y, const support::SupportParam& param, bool clampFirst,
+                        std::vector<qvmesh::Vector3>& points) const;
+
     ModelPtrs m_supportModels;
+    bool m_previewEnabled = true;
+    PickInfo m_pressPick;
 };
 
 } // namespace graph

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "graph/EditManager.h"
+#include "graph/EditManagerSupport.h"
 #include "graph/ModelManipulation.h"
 #include "graph/PickInfo.h"
 #include "graph/Support.h"
@@ -168,6 +169,9 @@ public:
     // State read by the tests and the families of other files.
     const ModelManipulation& modelManipulation() const { return m_modelManipulation; }
     const support::SupportParam& defaultSupportParam() const { return m_defaultSupportParam; }
+    // The support family's state and its non-virtual operations (picks,
+    // conversions, link bookkeeping).
+    EditManagerSupport& supportEditing() { return m_supportEditing; }
 
 private:
     static Scene* scene();
@@ -195,6 +199,7 @@ private:
     support::SupportData m_draggedSupportData;
     int m_draggedSphereIndex = 0;
     bool m_draggingTip = false;
+    EditManagerSupport m_supportEditing;
 };
 
 } // namespace graph

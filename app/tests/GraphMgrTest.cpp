@@ -4,13 +4,16 @@
 
 #include "GraphSignalLog.h"
 
+#include "graph/Model.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
 #include "testsupport/QGLTestFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -138,6 +141,123 @@ TEST_F(GraphMgrTest, RenderModesUseTheirOwnStacksAndRefreshTheProject)
     g->setRenderMode(graph::RenderMode(0));
     EXPECT_EQ(g->getRenderMode().type, 0);
     EXPECT_EQ(log.names, std::vector<std::string>(2, "projStateUpdated"));
+}
+
+} // namespace
+
+namespace {
+
+// Each test starts from an empty scene with empty undo stacks.
+class GraphMgrSceneTest : public GraphMgrTest {
+protected:
+    void SetUp() override
+    {
+        GraphMgrTest::SetUp();
+        g->setRenderMode(graph::RenderMode(0));
+        clearScene();
+    }
+    void TearDown() override { clearScene(); }
+    void clearScene()
+    {
+        graph::ModelPtrs all;
+        g->getModelList(all);
+        g->deleteModelList(all);
+        g->clearUndoStack();
+    }
+    int modelCount()
+    {
+        graph::ModelPtrs all;
+        g->getModelList(all);
+        return int(all.size());
+    }
+    graph::ModelPtrs load(const char* name, float x = 0.0f)
+    {
+        graphtest::writeCube(file(name), 10.0f, x, 0.0f);
+        SignalLog log;
+        int code = -1;
+        graphtest::onTaskThread([&] { code = g->loadModel(file(name), nullptr, nullptr); });
+        EXPECT_EQ(code, 0);
+        return log.loaded.empty() ? graph::ModelPtrs() : log.loaded.front();
+    }
+};
+
+TEST_F(GraphMgrSceneTest, ALoadIsOneUndoStepAnnouncedAfterTheModelsAreIn)
+{
+    graphtest::writeCube(file("a.stl"), 10.0f);
+    SignalLog log;
+    int countAtSignal = -1;
+    QObject::connect(g, &GraphMgr::modelLoaded, &log, [&] { countAtSignal = modelCount(); });
+    graphtest::onTaskThread([&] { g->loadModel(file("a.stl"), nullptr, nullptr); });
+    EXPECT_EQ(log.names, (std::vector<std::string>{"modelCntChanged", "projStateUpdated",
+                                                   "sceneUpdated", "modelLoaded"}));
+    EXPECT_EQ(countAtSignal, 1);
+    ASSERT_EQ(log.loaded.size(), 1u);
+    ASSERT_EQ(log.loaded[0].size(), 1u);
+    // The first colour set, and not picked.
+    EXPECT_EQ(log.loaded[0][0]->extruder(), 2);
+    EXPECT_EQ(g->getModelColor(log.loaded[0][0]->extruder()), QColor(127, 127, 127, 255));
+    EXPECT_EQ(g->getPickedModelCnt(), 0);
+
+    ASSERT_TRUE(g->canUndoEdit());
+    log.clear();
+    g->undoEdit();
+    EXPECT_EQ(modelCount(), 0);
+    EXPECT_FALSE(g->canUndoEdit());
+    EXPECT_EQ(log.names, (std::vector<std::string>{"pickedModelChanged", "pickedSupportChanged",
+                                                   "projStateUpdated", "undoRedoEdit",
+                                                   "sceneUpdated"}));
+    g->redoEdit();
+    EXPECT_EQ(modelCount(), 1);
+    EXPECT_FALSE(g->canRedoEdit());
+}
+
+TEST_F(GraphMgrSceneTest, AFailedLoadLeavesSceneAndUndoStackAlone)
+{
+    SignalLog log;
+    int code = -1;
+    graphtest::onTaskThread([&] { code = g->loadModel(file("missing.stl"), nullptr, nullptr); });
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(log.names.empty());
+    EXPECT_EQ(modelCount(), 0);
+    EXPECT_FALSE(g->canUndoEdit());
+}
+
+TEST_F(GraphMgrSceneTest, RefusedEditsEmitNothing)
+{
+    load("a.stl");
+    SignalLog log;
+    // Nothing picked.
+    EXPECT_FALSE(g->movePickedModel(1.0f, 0.0f, 0.0f));
+    g->deletePickedModel();
+    g->centerPickedModel();
+    EXPECT_EQ(g->mirrorPickedModel(graph::AxisType(0)), -1);
+    EXPECT_FALSE(g->deleteModelList({}));
+    EXPECT_TRUE(log.names.empty());
+}
+
+TEST_F(GraphMgrSceneTest, ACutWithoutPiecesStillClearsTheSelection)
+{
+    const graph::ModelPtrs models = load("a.stl");
+    ASSERT_EQ(models.size(), 1u);
+    SignalLog log;
+    emit g->_modelCuted(models, {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.names, (std::vector<std::string>{"pickedModelChanged", "sceneUpdated"}));
+    EXPECT_EQ(modelCount(), 1);
+    EXPECT_EQ(g->getPickedModelCnt(), 0);
+}
+
+TEST_F(GraphMgrSceneTest, SavingAllModelsWritesOneBinaryFile)
+{
+    load("a.stl");
+    load("b.stl", 20.0f);
+    bool saved = false;
+    graphtest::onTaskThread([&] { saved = g->saveModel(file("out.stl"), false, nullptr, nullptr); });
+    EXPECT_TRUE(saved);
+    QFile out(file("out.stl"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    // A binary STL of the two cubes: 80-byte head, count, 50 bytes a face.
+    EXPECT_EQ(out.size(), 84 + 24 * 50);
 }
 
 } // namespace

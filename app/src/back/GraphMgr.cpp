@@ -92,10 +92,81 @@ GraphMgr::GraphMgr()
     mat->setModelOutlineColor(1.0f, 1.0f, 0.0f, 1.0f);
     mat->setSteepSurfaceColor(0.9f, 0.29f, 0.35f, 1.0f);
 
+    // A missing kit is not reported here: hole splitting fails later with
+    // its task's error.
+    editManager->initialize(PathMgr::inst()->kitPath());
+
     // Emitted on the task thread, so delivered queued to this GUI-thread
     // object.
+    connect(this, SIGNAL(_modelCuted(graph::ModelPtrs, graph::ModelPtrs)), this,
+            SLOT(onCutModel(graph::ModelPtrs, graph::ModelPtrs)));
+    connect(this, SIGNAL(_modelExtractShelled(graph::ModelPtrs, graph::ModelPtrs)), this,
+            SLOT(onExtractShellModel(graph::ModelPtrs, graph::ModelPtrs)));
+    connect(this, SIGNAL(_modelHoleSplited(graph::ModelPtrs, std::vector<graph::ModelPtrs>)), this,
+            SLOT(onModelHoleSplited(graph::ModelPtrs, std::vector<graph::ModelPtrs>)));
+    connect(this, SIGNAL(_modelLoaded(graph::ModelPtrs)), this, SLOT(onLoadModel(graph::ModelPtrs)));
     connect(this, SIGNAL(_modelRepaired(graph::ModelPtrs)), this,
             SLOT(onRepairModel(graph::ModelPtrs)));
+    connect(this, SIGNAL(_supportGenerated(graph::SupportPtrs)), this,
+            SLOT(onSupportGenerated(graph::SupportPtrs)));
+}
+
+void GraphMgr::uninitialize() { editManager->uninitialize(); }
+
+void GraphMgr::onLoadModel(graph::ModelPtrs models)
+{
+    editManager->addModel(models, 2, false);
+    emit modelCntChanged();
+    emit projStateUpdated();
+    emit sceneUpdated();
+    // After the models are in the scene: the front end places and checks them.
+    emit modelLoaded(models);
+}
+
+// The three replacements leave the model selection empty, whether or not
+// anything was replaced.
+void GraphMgr::onCutModel(graph::ModelPtrs sources, graph::ModelPtrs pieces)
+{
+    if (!pieces.empty()) {
+        editManager->replaceModel(sources, pieces);
+        emit modelCntChanged();
+        emit projStateUpdated();
+    }
+    sceneManager->clearPickedModels();
+    emit pickedModelChanged();
+    emit sceneUpdated();
+}
+
+void GraphMgr::onExtractShellModel(graph::ModelPtrs inputs, graph::ModelPtrs shells)
+{
+    if (!shells.empty()) {
+        editManager->replaceModel(inputs, shells);
+        emit modelExtractShelled();
+        emit projStateUpdated();
+    }
+    sceneManager->clearPickedModels();
+    emit pickedModelChanged();
+    emit sceneUpdated();
+}
+
+void GraphMgr::onModelHoleSplited(graph::ModelPtrs models, std::vector<graph::ModelPtrs> parts)
+{
+    if (!parts.empty()) {
+        editManager->replaceSplitedHoleModels(models, parts);
+        emit modelCntChanged();
+        emit projStateUpdated();
+    }
+    sceneManager->clearPickedModels();
+    emit pickedModelChanged();
+    emit sceneUpdated();
+}
+
+void GraphMgr::onSupportGenerated(graph::SupportPtrs supports)
+{
+    editManager->addSupport(supports);
+    emit projStateUpdated();
+    emit sceneUpdated();
+    emit supportCntChanged();
 }
 
 void GraphMgr::onRepairModel(graph::ModelPtrs models)

@@ -10,6 +10,11 @@
 
 #include "graph/GradualLayer.h"
 #include "graph/GraphFactory.h"
+#include "graph/ModelLayout.h"
+#include "graph/ModelManipulation.h"
+#include "graph/ModelTypes.h"
+#include "graph/RotateCommands.h"
+#include "graph/TextInfo.h"
 #include "graph/PlatHole.h"
 #include "graph/RenderMode.h"
 #include "qvmesh/Progress.h"
@@ -21,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector3D>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -31,20 +37,101 @@ class GraphMgr : public QObject, public Singleton<GraphMgr> {
 public:
     using ProgressFn = qvmesh::ProgressCallback;
 
+    // Shuts the mesh boolean kit down (once, when the main window closes);
+    // hole splitting fails from then on.
+    void uninitialize();
+
     // ---- Long operations (task thread). 0 is success; the manager's code
     // is returned unchanged and nothing is emitted on failure.
     int loadModel(const QString& file, ProgressFn progress, void* context);
     int loadAnaglyphImage(const QImage& image, const QString& name,
                           const graph::AnaglyphParam& param);
     int repairModel(const graph::ModelPtrs& models, ProgressFn progress, void* context);
+    // Binary where the format has two; supports only for support types 0 and 2.
+    bool saveModel(const QString& file, bool pickedOnly, ProgressFn progress, void* context);
+    int prepareSupport(ProgressFn progress, void* context, const support::SupportParam& param);
+    int generateSupport(const graph::ModelPtrs& models, const support::SupportParam& param,
+                        ProgressFn progress, void* context);
+    int cutModel(const graph::ModelPtrs& models, bool keepPartsPos, ProgressFn progress,
+                 void* context);
+    int extractShellModel(const graph::ModelPtrs& models, const support::SimpleHollowParam& param,
+                          ProgressFn progress, void* context);
+    int splitModelHole(const graph::ModelPtrs& models, bool keepHoleParts, ProgressFn progress,
+                       void* context);
 
-    // ---- File-type and project queries (both threads; they only read).
+    // ---- File-type queries (both threads; they only read).
     QStringList getModelExtList();
     QStringList getSlcExtList();
     QStringList getXSvgExtList();
     QStringList getJxgExtList();
     QStringList getJxsExtList();
     QStringList getKmtExtList();
+
+    // ---- Editing (GUI thread). A refusal of the manager emits nothing.
+    bool movePickedModel(float x, float y, float z);
+    bool rotatePickedModel(float angle, float x, float y, float z);
+    bool scalePickedModel(float x, float y, float z);
+    int mirrorPickedModel(graph::AxisType axis);
+    bool setPickedModelExtruder(graph::ExtruderType extruder);
+    bool deleteModelList(const graph::ModelPtrs& models);
+    bool centerAndPlatformModelList(const graph::ModelPtrs& models);
+    int layoutModelList(const graph::ModelPtrs& models);
+    bool layoutModel(float spacing, graph::LayoutType type);
+    int levelModel(const graph::ModelPtr& model);
+    // Lays the face under the window point flat on the platform.
+    bool snapModel(int x, int y, bool& flag);
+    void setDraggingMode(graph::DraggingMode mode);  // 0 none, 1 move, 2 rotate, 3 scale
+    void setRotatingMode(graph::RotatingMode mode);
+    void beginDragPickedModel(int x, int y);
+    void dragPickedModel(int x, int y, bool constrain);
+    void endDragPickedModel();
+    bool canUndoEdit();
+    bool canRedoEdit();
+    void clearUndoStack();
+
+    // Supports (window points of the 3D view).
+    bool addSupport(int x, int y, const support::SupportParam& param, bool preview);
+    bool beginAddSupport(int x, int y);
+    bool beginAddVSupport(int x, int y);
+    bool dragPreviewSupport(int x, int y, const support::SupportParam& param);
+    bool dragPreviewVSupport(int x, int y, const support::SupportParam& param);
+    bool endAddSupport(int x, int y, const support::SupportParam& param);
+    bool endAddVSupport(int x, int y, const support::SupportParam& param);
+    bool deleteSupport(int x, int y);
+    void removeModelSupport(const graph::ModelPtrs& models, bool record);
+    bool updateSupportParam(const support::SupportStructureParam& param);
+    bool mouseMoveForSupport(int x, int y, const support::SupportParam& param, bool showHeight,
+                             bool showPreview);
+    bool beginDragEditSupport(int x, int y);
+    bool dragEditSupport(int x, int y, const support::SupportParam& param);
+    bool endDragEditSupport(int x, int y, const support::SupportParam& param);
+    void resetPreviewedSupport();
+
+    // Raised plates ("brackets").
+    int addBracketSupport(int x, int y, const graph::ScaffoldSupportParam& param, bool preview);
+    int removeBracketSupport(int x, int y);
+    int clearBracketSupport();
+    int addBracketLayer(const graph::ScaffoldPlaneParam& param);
+    int removeBracketLayer(int index);
+    int duplicateBracketLayer(int index);
+
+    // Drain holes.
+    int addHole(int x, int y, const graph::HoleParam& param, bool preview);
+    int removeHole(int x, int y);
+    int removePickedHoles();
+    // Of all models.
+    int removeModelHoles(bool record);
+    void resetPreviewedHole();
+
+    // Cut plane.
+    void addCutPlane(graph::CutPlaneType type);
+    bool beginDragCutPlane(float x, float y);
+    void dragCutPlane(float x, float y);
+    void endDragCutPlane();
+    void setCutPlaneDist(float distance);
+    // The fourth value of the plane's equation.
+    float getCutPlaneDist();
+    void removeCutPlane();
 
     // ---- View and display (GUI thread).
     void render();
@@ -80,20 +167,33 @@ public:
 
     // ---- Picking (GUI thread).
     void setPickMode(graph::PickMode mode);
+    void clearPickedModel();
 
     // ---- Queries.
     // All models of every raised-plate level, then the raised-plate models.
     void getModelList(graph::ModelPtrs& models);
     void getPickedModelList(graph::ModelPtrs& models);
+    int getPickedModelCnt();
     int getPickedSlcCnt();
+    void getPickedModelPos(float& x, float& y, float& z);
+    void getPickedModelSize(float& x, float& y, float& z);
     bool isModelError(const graph::ModelPtr& model);
     bool getModelInfo(const graph::ModelPtr& model, QString& name, bool& picked);
     void getExtruderUsed(bool& usedBy2, bool& usedBy1);
+    int getPickedModelSupportCnt();
+    int getPickedSupportCnt();
+    bool hasSupportPicked();
+    void getPickedSupportParam(support::SupportStructureParam& param, unsigned& count);
+    int getCurrentSupportType();
+    int getPickedModelHoleCnt();
     void getHoleModelList(graph::ModelPtrs& models);
+    // Appends the drag labels that are shown (a null text is not).
+    void getDragText(QVector<graph::TextInfo>& labels);
     void removeUnrenderableModel();
 
     // ---- Called by the UI state and the jobs of the task thread; declared
-    // ahead of their definitions, which come with the facade's operations.
+    // ahead of their definitions, which come with the project files, the
+    // previews and the scene manager's picking.
     int loadProj(const QString& file, ProgressFn progress, void* context);
     // The two preview loads run beforeInstall on the GUI thread right before
     // the loaded preview is installed there (the load job switches the UI
@@ -102,28 +202,15 @@ public:
     int loadGcode(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());
     int loadJxg(const QString& file, ProgressFn progress, void* context);
     int loadJxs(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());
-    bool saveModel(const QString& file, bool pickedOnly, ProgressFn progress, void* context);
     bool saveProj(const QString& file, const QImage& thumbnail, ProgressFn progress, void* context);
     bool saveProj(const QImage& thumbnail, ProgressFn progress, void* context);
-    int prepareSupport(ProgressFn progress, void* context, const support::SupportParam& param);
-    int generateSupport(const graph::ModelPtrs& models, const support::SupportParam& param,
-                        ProgressFn progress, void* context);
-    int cutModel(const graph::ModelPtrs& models, bool keepPartsPos, ProgressFn progress, void* context);
-    int extractShellModel(const graph::ModelPtrs& models, const support::SimpleHollowParam& param,
-                          ProgressFn progress, void* context);
-    int splitModelHole(const graph::ModelPtrs& models, bool keepHoleParts, ProgressFn progress,
-                       void* context);
     QStringList getProjExtList();
     QStringList getProjExtListR();
     QString getProjectName();
     void enableFacetHighlight(bool enable);
     void showPickedFacet(bool show);
-    void setDraggingMode(int mode);  // 0 none, 1 move, 2 rotate, 3 scale
-    void setRotatingMode(int mode);
     void clearPickedSupports();
     void clearSupportPickState();
-    void resetPreviewedSupport();
-    void resetPreviewedHole();
 
 public slots:
     void setHomeView();
@@ -136,9 +223,28 @@ public slots:
     void setShowOutline(bool show);
     void setShowOverhang(bool show);
     void setVisualSlice(bool show);
+    void centerPickedModel();
+    void deletePickedModel();
+    void deletePickedSupport();
+    void duplicatePickedModel();
+    void maximizePickedModel();
+    void onPlatformPickedModel();
+    void onPlatformPickedModelInd();
+    void redoEdit();
+    void resetModelExtruder();
+    void resetPickedModelExtruder();
+    void resetPickedModelPos();
+    void resetPickedModelRotation();
+    void resetPickedModelSize();
+    void undoEdit();
 
     // The hand-over handlers: reached only through the private signals.
+    void onCutModel(graph::ModelPtrs sources, graph::ModelPtrs pieces);
+    void onExtractShellModel(graph::ModelPtrs inputs, graph::ModelPtrs shells);
+    void onModelHoleSplited(graph::ModelPtrs models, std::vector<graph::ModelPtrs> parts);
+    void onLoadModel(graph::ModelPtrs models);
     void onRepairModel(graph::ModelPtrs models);
+    void onSupportGenerated(graph::SupportPtrs supports);
 
 signals:
     void bracketChanged();
@@ -180,6 +286,12 @@ private:
 
     // Emits sceneUpdated when the manager said the change shows.
     void repaintIf(bool changed);
+    // The signal runs shared by several operations, each only when done.
+    void changed(bool done);
+    void moved(bool done);
+    void undoRedoDone(bool done);
+    void bracketDone(int code);
+    void holesRemoved(int code);
     // Asks the mesh check of every new model here, on the task thread, so
     // the GUI thread later reads the kept answer.
     void checkMeshes(const graph::ModelPtrs& models);

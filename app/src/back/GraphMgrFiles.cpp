@@ -36,6 +36,72 @@ int GraphMgr::repairModel(const graph::ModelPtrs& models, ProgressFn progress, v
     return code;
 }
 
+int GraphMgr::prepareSupport(ProgressFn progress, void* context, const support::SupportParam& param)
+{
+    return editManager->prepareForSupport(param, progress, context);
+}
+
+int GraphMgr::generateSupport(const graph::ModelPtrs& models, const support::SupportParam& param,
+                              ProgressFn progress, void* context)
+{
+    graph::SupportPtrs supports;
+    const int code = editManager->generateSupport(supports, models, param, progress, context);
+    if (code == 0)
+        emit _supportGenerated(supports);
+    return code;
+}
+
+int GraphMgr::cutModel(const graph::ModelPtrs& models, bool keepPartsPos, ProgressFn progress,
+                       void* context)
+{
+    graph::ModelPtrs pieces, sources;
+    const int code = editManager->cutModel(pieces, sources, models, keepPartsPos, progress, context);
+    if (code != 0)
+        return code;
+    checkMeshes(pieces);
+    emit _modelCuted(sources, pieces);
+    return code;
+}
+
+int GraphMgr::extractShellModel(const graph::ModelPtrs& models,
+                                const support::SimpleHollowParam& param, ProgressFn progress,
+                                void* context)
+{
+    graph::ModelPtrs shells;
+    const int code = editManager->extractShellModel(models, shells, param, progress, context);
+    if (code != 0)
+        return code;
+    checkMeshes(shells);
+    emit _modelExtractShelled(models, shells);
+    return code;
+}
+
+int GraphMgr::splitModelHole(const graph::ModelPtrs& models, bool keepHoleParts,
+                             ProgressFn progress, void* context)
+{
+    graph::ModelPtrsList parts;
+    const int code = editManager->splitModelHoles(models, parts, keepHoleParts, progress, context);
+    if (code != 0)
+        return code;
+    for (const graph::ModelPtrs& list : parts)
+        checkMeshes(list);
+    emit _modelHoleSplited(models, parts);
+    return code;
+}
+
+bool GraphMgr::saveModel(const QString& file, bool pickedOnly, ProgressFn progress, void* context)
+{
+    graph::ModelPtrs models;
+    if (pickedOnly)
+        models = sceneManager->getPickedModel();
+    else
+        models = modelManager->getExtruderTypeMesh(0, false);
+    const int type = editManager->getCurrentSupportType();
+    const bool withSupports = type == 0 || type == 2;
+    // Binary where the format has two forms.
+    return modelManager->saveMesh(file, models, withSupports, true, progress, context) == 0;
+}
+
 QStringList GraphMgr::getModelExtList() { return modelManager->getSupportedMeshExt(); }
 QStringList GraphMgr::getSlcExtList() { return modelManager->getSupportedSlcExt(); }
 QStringList GraphMgr::getXSvgExtList() { return modelManager->getSupportedDlpExt(); }

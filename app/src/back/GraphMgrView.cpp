@@ -100,6 +100,9 @@ void GraphMgr::setSteepAngle(float angle)
 }
 
 void GraphMgr::setHighlightType(graph::HighlightType type) { sceneManager->setHighlightType(type); }
+void GraphMgr::enableFacetHighlight(bool enable) { sceneManager->enableFacetHighlight(enable); }
+void GraphMgr::showPickedFacet(bool show) { sceneManager->showPickedFacet(show); }
+
 void GraphMgr::setModelGradualColorFlag(bool flag) { sceneManager->setModelGradualColorFlag(flag); }
 
 void GraphMgr::setModelCurrentHeightColor(float height, float red, float green, float blue)
@@ -179,3 +182,45 @@ void GraphMgr::getExtruderUsed(bool& usedBy2, bool& usedBy1)
 void GraphMgr::getHoleModelList(graph::ModelPtrs& models) { models = modelManager->getHoleModels(); }
 
 void GraphMgr::removeUnrenderableModel() { modelManager->removeUnrenderableModel(); }
+
+void GraphMgr::clearPickedModel()
+{
+    if (!sceneManager->clearPickedModels())
+        return;
+    emit modelCntChanged();
+    emit pickedModelChanged();
+    emit sceneUpdated();
+}
+
+int GraphMgr::getPickedModelCnt() { return editManager->getPickedModelCount(); }
+
+void GraphMgr::getPickedModelPos(float& x, float& y, float& z)
+{
+    editManager->getPickedModelPosition(x, y, z);
+}
+
+void GraphMgr::getPickedModelSize(float& x, float& y, float& z)
+{
+    editManager->getPickedModelSize(x, y, z);
+}
+
+int GraphMgr::getPickedModelSupportCnt() { return editManager->getPickedModelSupportCount(); }
+int GraphMgr::getPickedSupportCnt() { return editManager->getPickedSupportCount(); }
+bool GraphMgr::hasSupportPicked() { return editManager->hasSupportPicked(); }
+
+void GraphMgr::getPickedSupportParam(support::SupportStructureParam& param, unsigned& count)
+{
+    editManager->getPickedSupportParam(count, param);
+}
+
+int GraphMgr::getCurrentSupportType() { return editManager->getCurrentSupportType(); }
+int GraphMgr::getPickedModelHoleCnt() { return editManager->getPickedModelHoleCount(); }
+
+void GraphMgr::getDragText(QVector<graph::TextInfo>& labels)
+{
+    graph::TextInfo a, b, c;
+    editManager->getDragTextInfo(a, b, c);
+    for (const graph::TextInfo* label : {&a, &b, &c})
+        if (!label->text.isNull())
+            labels.push_back(*label);
+}

@@ -55,6 +55,9 @@ public:
     virtual void setPickMode(const PickMode& mode) = 0;
 
     virtual ModelPtrs getPickedModel() = 0;
+    // Empties the model selection and the hovered object; true when the
+    // selection was not empty.
+    virtual bool clearPickedModels() = 0;
     virtual void setClipPlane(float height) = 0;
     virtual void setModelGradualColorFlag(bool flag) = 0;
     virtual void setModelCurrentHeightColor(float height, float red, float green, float blue) = 0;
@@ -63,6 +66,9 @@ public:
     virtual ProjectionMode projectionMode() = 0;
     virtual bool setProjectionMode(ProjectionMode mode) = 0;
     virtual void setHighlightType(HighlightType type) = 0;
+    // The facet highlight of the lay-flat tool, and the picked facet shown.
+    virtual void enableFacetHighlight(bool enable) = 0;
+    virtual void showPickedFacet(bool show) = 0;
     virtual void showVisualSlice(bool show) = 0;
     virtual bool isVisualSliceShown() = 0;
     virtual void clearVisualSlice() = 0;

@@ -33,6 +33,7 @@ public:
     void setPickMode(const PickMode& mode) override;
 
     ModelPtrs getPickedModel() override;
+    bool clearPickedModels() override;
     void setClipPlane(float height) override;
     void setModelGradualColorFlag(bool flag) override;
     void setModelCurrentHeightColor(float height, float red, float green, float blue) override;
@@ -41,6 +42,8 @@ public:
     ProjectionMode projectionMode() override;
     bool setProjectionMode(ProjectionMode mode) override;
     void setHighlightType(HighlightType type) override;
+    void enableFacetHighlight(bool enable) override;
+    void showPickedFacet(bool show) override;
     void showVisualSlice(bool show) override;
     bool isVisualSliceShown() override;
     void clearVisualSlice() override;

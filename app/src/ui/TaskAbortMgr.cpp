@@ -1,0 +1,82 @@
+#include "ui/TaskAbortMgr.h"
+
+#include "back/TaskMgr.h"
+#include "back/TaskSlice.h"
+#include "back/TaskStartPrint.h"
+#include "back/TextMgr.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+// The exact class, not a cast: a job derived from a guarded one is not
+// guarded by that rule.
+bool isA(const TaskBase* task, const std::type_info* type)
+{
+    return task && type && typeid(*task) == *type;
+}
+
+bool askBox(const QString& title, const QString& text)
+{
+    return QMessageBox::question(QApplication::activeWindow(), title, text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+} // namespace
+
+TaskAbortMgr::TaskAbortMgr() : m_ask(askBox)
+{
+    // TaskMgr emits on the task thread: both arrive queued, in order.
+    TaskMgr* mgr = TaskMgr::inst();
+    connect(mgr, &TaskMgr::taskStarted, this, &TaskAbortMgr::onTaskStarted);
+    connect(mgr, &TaskMgr::taskStoped, this, &TaskAbortMgr::onTaskStoped);
+}
+
+void TaskAbortMgr::onTaskStarted(TaskBase* task)
+{
+    m_running = task;
+}
+
+void TaskAbortMgr::onTaskStoped()
+{
+    m_running = nullptr;
+}
+
+bool TaskAbortMgr::abortAll()
+{
+    if (!m_running)
+        return true;
+    if (isA(m_running, m_saveType))
+        return questionAbort(TextMgr::text(TxtSavingFileTaskProgress));
+    if (isA(m_running, &typeid(TaskSlice)))
+        return questionAbort(TextMgr::text(TxtSliceTaskProgressDo));
+    return abortCom();
+}
+
+bool TaskAbortMgr::abortCom()
+{
+    if (!m_running)
+        return true;
+    if (isA(m_running, &typeid(TaskStartPrint)))
+        return questionAbort(TextMgr::text(TxtPrintTaskProgressDo));
+    return true;
+}
+
+bool TaskAbortMgr::questionAbort(const QString& text)
+{
+    TaskBase* const asked = m_running;
+    // The box runs its own event loop: the job may end or change meanwhile.
+    if (!m_ask || !m_ask(TextMgr::text(TxtInformation), text))
+        return false;
+    if (asked && m_running == asked) {
+        TaskMgr* mgr = TaskMgr::inst();
+        if (asked->canAbort())
+            mgr->abortTask();
+        // A save cannot be aborted: it is waited for, so nobody goes on
+        // (closes the program, say) while a file is half written. The guarded
+        // jobs never wait for the GUI thread, so this wait ends.
+        mgr->waitTask(static_cast<unsigned long>(-1));
+    }
+    return true;
+}

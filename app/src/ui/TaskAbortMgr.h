@@ -1,0 +1,51 @@
+// Before an action that must not run beside the task thread's job (closing
+// the program, disconnecting the printer, the status bar's Abort), asks the
+// user whether to stop it. Only saving, slicing and sending a print are
+// guarded; every other job is left running without a question.
+#pragma once
+
+#include "back/Singleton.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <typeinfo>
+
+class TaskBase;
+
+class TaskAbortMgr : public QObject, public Singleton<TaskAbortMgr> {
+    Q_OBJECT
+public:
+    // The question box (title, text); true when the answer is Yes. Tests
+    // script it; by default a modal Yes/No box over the active window.
+    using AskFn = std::function<bool(const QString& title, const QString& text)>;
+    void setAsk(AskFn ask) { m_ask = std::move(ask); }
+
+    // The file-saving job's class, which lives with the file tasks; until it
+    // is named here no running job counts as a save.
+    void setSaveTaskType(const std::type_info& type) { m_saveType = &type; }
+
+    TaskBase* runningTask() const { return m_running; }
+
+public slots:
+    // True when the caller may go on; false when the user kept the job.
+    bool abortAll();
+    bool abortCom();
+    void onTaskStarted(TaskBase* task);
+    void onTaskStoped();  // name kept as the interface gives it
+
+public:
+    // Asks with the given text; on Yes aborts the job if it can be aborted
+    // and waits until the task thread is idle, then returns true.
+    bool questionAbort(const QString& text);
+
+private:
+    friend class Singleton<TaskAbortMgr>;
+    TaskAbortMgr();
+    ~TaskAbortMgr() override = default;  // never called: lives until the process ends
+
+    TaskBase* m_running = nullptr;  // not owned
+    const std::type_info* m_saveType = nullptr;
+    AskFn m_ask;
+};

@@ -1,0 +1,222 @@
+// The abort guard against the real task thread: a slice on the fake engine
+// that hangs until stopped, a save that cannot be aborted, and a job that is
+// not guarded; the question box is scripted.
+#include "TaskTestJob.h"
+
+#include "back/DataMgr.h"
+#include "back/PathMgr.h"
+#include "back/TaskMgr.h"
+#include "back/TaskSlice.h"
+#include "back/TextMgr.h"
+#include "ui/TaskAbortMgr.h"
+
+#include "engine/ModelSource.h"
+#include "qvmesh/QVMParser.h"
+#include "qvmesh/Simple3DObject.h"
+#include "qvslicer/ConfigParser.h"
+#include "qvslicer/DiskFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
+
+using tasktest::Recorder;
+using tasktest::ScriptJob;
+
+namespace {
+
+engine::ModelPtr makeModel()
+{
+    return engine::ModelPtr(reinterpret_cast<graph::Model*>(new char[1]),
+                           [](graph::Model* p) { delete[] reinterpret_cast<char*>(p); });
+}
+
+// Every model is a 10 mm cube with nothing attached.
+class CubeSource : public engine::ModelSource {
+public:
+    int getModelType(const engine::ModelPtr&) override { return 0; }
+    int getMeshExtruder(const engine::ModelPtr&) override { return 0; }
+    std::wstring getModelName(const engine::ModelPtr&) override { return L"cube"; }
+    int saveSlc(const std::string&, const engine::ModelPtr&) override { return -1; }
+    int saveMesh(const std::string& path, const engine::ModelPtrs&) override
+    {
+        qvmesh::QVMParser writer;
+        const qvmesh::MeshMatrixList meshes = {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}};
+        return writer.save(path, meshes, nullptr, nullptr) == 0 ? 0 : -1;
+    }
+    void getSupportPartCount(const engine::ModelPtr&, int& tips, int& bottomTips, int& others) override
+    {
+        tips = bottomTips = others = 0;
+    }
+    int saveSupport(const std::string&, const std::string&, const std::string&, const engine::ModelPtrs&) override
+    {
+        return 0;
+    }
+    int getHoleCount(const engine::ModelPtr&) override { return 0; }
+    int saveHole(const std::string&, const engine::ModelPtrs&) override { return 0; }
+};
+
+engine::SliceProfile hangingEngineProfile()
+{
+    const DatMachine& machine = DataMgr::machine(DMachineTarsel);
+    PathMgr* paths = PathMgr::inst();
+    engine::SliceProfile p;
+    p.exePath = LUMI_FAKE_ENGINE;
+    p.appDir = paths->appDir();
+    p.configPath = QDir(paths->engineDir()).filePath("default-dlp.cfg");
+    p.tempPath = paths->tempDir();
+    p.buildSizeX = machine.sizeX;
+    p.buildSizeY = machine.sizeY;
+    p.buildSizeZ = machine.sizeZ;
+    p.screenWidth = machine.pixelX;
+    p.screenHeight = machine.pixelY;
+    p.supportExtruder = 1;
+    qvslicer::ConfigParser parser;
+    parser.load(std::make_shared<qvslicer::DiskFile>(QFile::encodeName(p.configPath).toStdString()), p.config);
+    return p;
+}
+
+// A save stand-in: cannot be aborted, ends when released.
+class HeldJob : public ScriptJob {
+public:
+    HeldJob()
+    {
+        script = [this](ScriptJob&) {
+            while (!release.load())
+                QThread::msleep(1);
+            done = true;
+        };
+    }
+    std::atomic<bool> release{false};
+    std::atomic<bool> done{false};
+};
+
+class TaskAbortMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tasktest::initTaskThread();
+        guard = TaskAbortMgr::inst();
+        guard->setAsk([this](const QString& title, const QString& text) {
+            asked.push_back(text);
+            EXPECT_EQ(title, TextMgr::text(TxtInformation));
+            if (whileAsked)
+                whileAsked();
+            return answer;
+        });
+        engine::setModelSource(&source);
+        qputenv("FAKE_ENGINE_MODE", "hang");
+    }
+    void TearDown() override
+    {
+        TaskMgr::inst()->waitTask(static_cast<unsigned long>(-1));
+        QTest::qWaitFor([&] { return guard->runningTask() == nullptr; }, 5000);
+        engine::setModelSource(nullptr);
+        qunsetenv("FAKE_ENGINE_MODE");
+        guard->setAsk({});
+    }
+    // Hands the job over and waits until the guard has seen it start.
+    void start(TaskBase& job)
+    {
+        ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guard->runningTask() == &job; }, 10000));
+    }
+
+    TaskAbortMgr* guard = nullptr;
+    CubeSource source;
+    Recorder rec;
+    std::vector<QString> asked;
+    bool answer = false;
+    std::function<void()> whileAsked;
+};
+
+} // namespace
+
+TEST_F(TaskAbortMgrTest, NoJobAndUnguardedJobsAskNothing)
+{
+    EXPECT_TRUE(guard->abortAll());
+    EXPECT_TRUE(guard->abortCom());
+
+    HeldJob load;  // any job of another class, a load or a support run
+    load.abortable = true;
+    start(load);
+    EXPECT_TRUE(guard->abortAll());
+    EXPECT_TRUE(guard->abortCom());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(load.abortCalls.load(), 0);
+    EXPECT_TRUE(TaskMgr::inst()->isBusy()) << "left running";
+    load.release = true;
+    TaskMgr::inst()->waitTask(static_cast<unsigned long>(-1));
+}
+
+TEST_F(TaskAbortMgrTest, SliceIsKeptOnNoAndAbortedOnYes)
+{
+    QTemporaryDir dir;
+    engine::ModelPtr cube = makeModel();
+    QImage small, normal;
+    TaskSlice job;
+    job.setArgs({cube}, hangingEngineProfile(), dir.filePath("cube.svgx"), false, small, normal);
+    start(job);
+    QThread::msleep(200);  // the engine process is up by now
+
+    // The printer disconnect asks nothing about a slice.
+    EXPECT_TRUE(guard->abortCom());
+    EXPECT_TRUE(asked.empty());
+
+    answer = false;
+    EXPECT_FALSE(guard->abortAll());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], TextMgr::text(TxtSliceTaskProgressDo));
+    EXPECT_TRUE(TaskMgr::inst()->isBusy());
+
+    answer = true;
+    EXPECT_TRUE(guard->abortAll());
+    EXPECT_FALSE(TaskMgr::inst()->isBusy()) << "returns only once the thread is idle";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    EXPECT_NE(std::find(rec.events.begin(), rec.events.end(), "aborted"), rec.events.end());
+}
+
+TEST_F(TaskAbortMgrTest, SaveIsWaitedForOnYesAndLeftOnNo)
+{
+    guard->setSaveTaskType(typeid(HeldJob));
+    HeldJob save;
+    start(save);
+
+    answer = false;
+    EXPECT_FALSE(guard->abortAll());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], TextMgr::text(TxtSavingFileTaskProgress));
+    EXPECT_FALSE(save.done.load());
+
+    // Yes cannot abort a save: the guard waits until it has finished.
+    answer = true;
+    whileAsked = [&] { save.release = true; };
+    EXPECT_TRUE(guard->abortAll());
+    EXPECT_TRUE(save.done.load());
+    EXPECT_EQ(save.abortCalls.load(), 0);
+    EXPECT_FALSE(TaskMgr::inst()->isBusy());
+    guard->setSaveTaskType(typeid(void));
+}
+
+TEST_F(TaskAbortMgrTest, JobThatEndedDuringTheQuestionIsNotWaitedFor)
+{
+    guard->setSaveTaskType(typeid(HeldJob));
+    HeldJob save;
+    start(save);
+    answer = true;
+    // The box's own event loop delivers the job's end before the answer.
+    whileAsked = [&] {
+        save.release = true;
+        QTest::qWaitFor([&] { return guard->runningTask() == nullptr; }, 10000);
+    };
+    EXPECT_TRUE(guard->abortAll());
+    EXPECT_EQ(guard->runningTask(), nullptr);
+    guard->setSaveTaskType(typeid(void));
+}

@@ -99,6 +99,20 @@ void StandInPrinter::setMachineType(const std::string& type)
     m_machineType = type;
 }
 
+void StandInPrinter::setMachineStatus(const std::string& machineStatus, const std::string& moveMode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_machineStatus = machineStatus;
+    m_moveMode = moveMode;
+}
+
+void StandInPrinter::setPrintProgress(uint64_t done, uint64_t total)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_printDone = done;
+    m_printTotal = total;
+}
+
 std::vector<std::string> StandInPrinter::commands() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -352,7 +366,7 @@ void StandInPrinter::handleCommand(int client, const std::string& line)
               !f.endlessReplies);
         m_endless = f.endlessReplies;
     } else if (word == "M119") {
-        reply(client, {echo, "Endstop: X-max:0 Y-max:0 Z-max:1", "MachineStatus: READY", "MoveMode: READY",
+        reply(client, {echo, "Endstop: X-max:0 Y-max:0 Z-max:1", "MachineStatus: " + m_machineStatus, "MoveMode: " + m_moveMode,
                        f.statusWithoutF ? "Status: S:0 L:0 J:0" : "Status: S:0 L:0 J:0 F:0"},
               !f.endlessReplies);
         m_endless = f.endlessReplies;
@@ -361,7 +375,7 @@ void StandInPrinter::handleCommand(int client, const std::string& line)
     } else if (word == "M114") {
         reply(client, {echo, "X:0.00 Y:0.00 Z:10.00 A:0 B:0"});
     } else if (word == "M27") {
-        reply(client, {echo, "SD printing byte 0/100"});
+        reply(client, {echo, "SD printing byte " + std::to_string(m_printDone) + "/" + std::to_string(m_printTotal)});
     } else if (word == "M650") {
         reply(client, {echo, "X: 0 Y: 0"});
     } else if (word == "M28") {

@@ -63,6 +63,10 @@ public:
     Faults faults() const;
     // Reply values of the information command.
     void setMachineType(const std::string& type);
+    // The state words of the status reply (READY, BUILDING_FROM_SD, PAUSED,
+    // HOMING, ...) and the byte counts of the print progress reply.
+    void setMachineStatus(const std::string& machineStatus, const std::string& moveMode);
+    void setPrintProgress(uint64_t done, uint64_t total);
 
     // What it received: command lines without "\r\n", in order.
     std::vector<std::string> commands() const;
@@ -99,6 +103,10 @@ private:
     mutable std::condition_variable m_changed;
     Faults m_faults;
     std::string m_machineType = "Stand-in DLP";
+    std::string m_machineStatus = "READY";
+    std::string m_moveMode = "READY";
+    uint64_t m_printDone = 0;
+    uint64_t m_printTotal = 100;
     std::vector<std::string> m_commands;
     std::map<std::string, std::string> m_files;
     std::vector<Block> m_blocks;

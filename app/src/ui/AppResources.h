@@ -1,0 +1,6 @@
+// The pictures compiled into the program (res/app.qrc). The resource object
+// lives in a static library, where nothing would pull it in: the widgets that
+// show these pictures call this first.
+#pragma once
+
+void initAppResources();

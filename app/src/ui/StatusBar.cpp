@@ -1,0 +1,232 @@
+#include "ui/StatusBar.h"
+
+#include "back/DataMgr.h"
+#include "back/GraphMgr.h"
+#include "back/TaskMgr.h"
+#include "back/TaskSlice.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "ui/AppResources.h"
+#include "ui/ImgPushBtn.h"
+#include "ui/LinkLabel.h"
+#include "ui/MStatusBtn.h"
+#include "ui/ProgressBar.h"
+#include "ui/TaskAbortMgr.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <typeinfo>
+
+namespace {
+
+StatusBar::FileTaskTip& fileTaskTip()
+{
+    static StatusBar::FileTaskTip tip;
+    return tip;
+}
+
+} // namespace
+
+void StatusBar::setFileTaskTip(FileTaskTip tip)
+{
+    fileTaskTip() = std::move(tip);
+}
+
+StatusBar::StatusBar(QWidget* panel)
+    : OverlayDlg(QColor(15, 100, 180, 255)),
+      m_message(new QLabel(UiStateMgr::inst()->machine() ? UiStateMgr::inst()->machine()->name : QString())),
+      m_progress(new ProgressBar(nullptr)),
+      m_abortBtn(new QPushButton),
+      m_mstatusBtn(new MStatusBtn(panel)),
+      m_tipLabel(new QLabel),
+      m_folderLink(new LinkLabel(QString(), nullptr)),
+      m_tipCloseBtn((initAppResources(), new ImgPushBtn(24, 24, ":/status-tipClose", ":/status-tipClosePress",
+                                                        ":/status-tipCloseHover", ":/status-tipCloseDisable")))
+{
+    m_tipLabel->setStyleSheet("color:#FFFFFF");
+    m_folderLink->setStyleSheet("text-decoration:underline; color:#99ddff");
+    translate();
+    setupLayout();
+    connectEvent();
+    UiStateMgr* state = UiStateMgr::inst();
+    onFontSizeChanged(state->fontSize(), state->fontPixels());
+    setTipVisible(false);
+}
+
+void StatusBar::translate()
+{
+    m_abortBtn->setText(TextMgr::text(TxtAbort101));
+    m_folderLink->setText(TextMgr::text(TxtOpenFolder));
+    if (m_tipTextId != -1)
+        m_tipLabel->setText(TextMgr::text(static_cast<TextId>(m_tipTextId)));
+}
+
+void StatusBar::setupLayout()
+{
+    m_progress->hide();
+    m_abortBtn->hide();
+    auto* tip = new QHBoxLayout;
+    tip->setSpacing(0);
+    tip->setContentsMargins(0, 0, 0, 0);
+    tip->addWidget(m_tipLabel);
+    tip->addWidget(m_folderLink);
+    tip->addWidget(m_tipCloseBtn);
+    auto* bar = new QHBoxLayout(this);
+    bar->setContentsMargins(10, 0, 10, 0);
+    bar->addWidget(m_message);
+    bar->addStretch(1);
+    bar->addLayout(tip);
+    bar->addWidget(m_progress);
+    bar->addWidget(m_abortBtn);
+    bar->addSpacerItem(new QSpacerItem(4, 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
+    bar->addWidget(m_mstatusBtn);
+}
+
+void StatusBar::connectEvent()
+{
+    // The guard's answer is not needed here: the task signals that follow
+    // change the bar.
+    connect(m_abortBtn, &QPushButton::clicked, TaskAbortMgr::inst(), [] { TaskAbortMgr::inst()->abortAll(); });
+    connect(m_tipCloseBtn, &ImgPushBtn::clicked, this, [this] { setTipVisible(false); });
+    TaskMgr* tasks = TaskMgr::inst();
+    connect(tasks, &TaskMgr::taskErrored, this, &StatusBar::onTaskErrored);
+    connect(tasks, &TaskMgr::taskStarted, this, &StatusBar::onTaskStarted);
+    connect(tasks, &TaskMgr::taskStoped, this, &StatusBar::onTaskStoped);
+    connect(tasks, &TaskMgr::taskFinished, this, &StatusBar::onTaskFinished);
+    connect(tasks, &TaskMgr::taskUpdated, this, &StatusBar::onTaskUpdated);
+    UiStateMgr* state = UiStateMgr::inst();
+    connect(state, &UiStateMgr::fontSizeChanged, this,
+            [this](int size, const int* pixels, QObject*) { onFontSizeChanged(size, pixels); });
+    connect(state, &UiStateMgr::machineIdChanged, this, [this](int id, QObject*) { onMachineChanged(id); });
+    connect(state, &UiStateMgr::uiModeChanged, this, &StatusBar::onUiModeChanged);
+    connect(GraphMgr::inst(), &GraphMgr::projectNewed, this, [this] {
+        if (isEnabled())
+            setTipVisible(false);
+    });
+}
+
+void StatusBar::setTipVisible(bool visible)
+{
+    m_tipLabel->setVisible(visible);
+    m_folderLink->setVisible(visible);
+    m_tipCloseBtn->setVisible(visible);
+}
+
+void StatusBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translate();
+    OverlayDlg::changeEvent(event);
+}
+
+void StatusBar::showError(const QString& text)
+{
+    QMessageBox::critical(QApplication::activeWindow(), TextMgr::text(TxtError10), text, QMessageBox::Ok);
+}
+
+void StatusBar::onTaskStarted(TaskBase* task)
+{
+    if (!isEnabled() || !task)
+        return;
+    m_message->setText(task->description());
+    m_abortBtn->setVisible(task->canAbort());
+    update();
+}
+
+void StatusBar::onTaskUpdated(TaskBase*, TaskStatus status)
+{
+    if (!isEnabled())
+        return;
+    // A hidden bar shows no progress, whatever value it kept from an earlier
+    // task: only a shown one with the same value makes the update a repeat.
+    if (m_message->text() == status.text && !m_progress->isHidden() && m_progress->value() == status.progress)
+        return;
+    m_message->setText(status.text);
+    if (status.progress >= 0) {
+        setTipVisible(false);
+        m_progress->show();
+        m_progress->setValue(status.progress);
+    }
+    update();
+}
+
+void StatusBar::onTaskStoped(TaskBase*)
+{
+    if (!isEnabled())
+        return;
+    const DatMachine* machine = UiStateMgr::inst()->machine();
+    m_message->setText(machine ? machine->name : QString());
+    m_progress->hide();
+    m_abortBtn->hide();
+    update();
+}
+
+void StatusBar::onTaskErrored(TaskBase*, TaskError error)
+{
+    if (!isEnabled())
+        return;
+    showError(error.text);
+}
+
+void StatusBar::onTaskFinished(TaskBase* task)
+{
+    if (!isEnabled())
+        return;
+    QString folder;
+    m_tipTextId = -1;
+    if (task && typeid(*task) == typeid(TaskSlice)) {
+        auto* slice = static_cast<TaskSlice*>(task);
+        // A preview run shows its tip after the result has been loaded.
+        if (!slice->isPreview()) {
+            m_tipTextId = TxtSliceSuccess;
+            folder = QFileInfo(slice->outputFile()).absolutePath();
+        }
+    } else if (task && fileTaskTip()) {
+        int id = -1;
+        if (fileTaskTip()(task, id, folder))
+            m_tipTextId = id;
+        else
+            folder.clear();
+    }
+    if (!folder.isEmpty() && m_tipTextId != -1) {
+        // From the local path, so an absolute path gives "file:///folder".
+        m_folderLink->setUrl(QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded));
+        m_tipLabel->setText(TextMgr::text(static_cast<TextId>(m_tipTextId)));
+        setTipVisible(true);
+    } else {
+        setTipVisible(false);
+    }
+}
+
+void StatusBar::onMachineChanged(int machineId)
+{
+    if (!isEnabled())
+        return;
+    m_message->setText(DataMgr::machine(machineId).name);
+}
+
+void StatusBar::onFontSizeChanged(int fontSize, const int* pixels)
+{
+    if (!isEnabled())
+        return;
+    setFixedHeight(fontSize == 0 ? 48 : fontSize == 1 ? 72 : 96);
+    m_progress->setFixedWidth(fontSize == 0 ? 220 : fontSize == 1 ? 330 : 440);
+    if (pixels)
+        m_message->setStyleSheet(QStringLiteral("font-size:%1px; color:#FFFFFF").arg(pixels[4]));
+}
+
+void StatusBar::onUiModeChanged(int mode, int, QObject*)
+{
+    if (!isEnabled())
+        return;
+    if (mode != 2 && !m_tipLabel->isHidden())
+        setTipVisible(false);
+}

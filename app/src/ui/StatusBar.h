@@ -1,0 +1,62 @@
+// The strip at the bottom of the 3D view and of the print-file preview: the
+// machine's name while idle; the running task's description, status and
+// progress, with Abort for abortable tasks; a success tip with a link to the
+// folder of a written file; task errors in a message box.
+#pragma once
+
+#include "back/TaskBase.h"
+#include "ui/OverlayDlg.h"
+
+#include <functional>
+
+class ImgPushBtn;
+class LinkLabel;
+class MStatusBtn;
+class ProgressBar;
+class QLabel;
+class QPushButton;
+
+class StatusBar : public OverlayDlg {
+    Q_OBJECT
+public:
+    // The machine status panel, handed on to the status button.
+    explicit StatusBar(QWidget* panel);
+
+    // The success tip of the file jobs (saving, loading a slicing result for
+    // preview), which live with the file front end: given a finished job,
+    // true when it is one of them, with the tip's text id and the folder (an
+    // empty folder shows no tip). Installed by the file front end.
+    using FileTaskTip = std::function<bool(TaskBase* task, int& textId, QString& folder)>;
+    static void setFileTaskTip(FileTaskTip tip);
+
+    void setTipVisible(bool visible);
+
+public slots:
+    void onTaskStarted(TaskBase* task);
+    void onTaskUpdated(TaskBase* task, TaskStatus status);
+    void onTaskStoped(TaskBase* task);  // name kept as the interface gives it
+    void onTaskErrored(TaskBase* task, TaskError error);
+    void onTaskFinished(TaskBase* task);
+    void onMachineChanged(int machineId);
+    void onFontSizeChanged(int fontSize, const int* pixels);
+    void onUiModeChanged(int mode, int lastMode, QObject* source);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    // The error box over the main window (tests replace it).
+    virtual void showError(const QString& text);
+
+    QLabel* m_message;
+    ProgressBar* m_progress;
+    QPushButton* m_abortBtn;
+    MStatusBtn* m_mstatusBtn;
+    QLabel* m_tipLabel;
+    LinkLabel* m_folderLink;
+    ImgPushBtn* m_tipCloseBtn;
+    int m_tipTextId = -1;
+
+private:
+    void translate();
+    void setupLayout();
+    void connectEvent();
+};

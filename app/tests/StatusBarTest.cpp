@@ -1,0 +1,210 @@
+// The task status bar: a job on the real task thread (start, updates, end),
+// the success tip and its folder link, the repeat rule, sizes by font, the
+// machine name and a disabled bar.
+#include "TaskTestJob.h"
+#include "fake/FakeGraphMgr.h"
+
+#include "back/DataMgr.h"
+#include "back/GraphMgr.h"
+#include "back/TaskMgr.h"
+#include "back/TaskSlice.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "ui/LinkLabel.h"
+#include "ui/ProgressBar.h"
+#include "ui/StatusBar.h"
+
+#include "testsupport/QGLTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <atomic>
+
+using tasktest::ScriptJob;
+
+namespace {
+
+class TestStatusBar : public StatusBar {
+public:
+    TestStatusBar() : StatusBar(&panel) {}
+    QString message() const { return m_message->text(); }
+    ProgressBar* progress() { return m_progress; }
+    bool abortShown() const { return !m_abortBtn->isHidden(); }
+    bool tipShown() const { return !m_tipLabel->isHidden(); }
+    QString tipText() const { return m_tipLabel->text(); }
+    QString folderUrl() const { return m_folderLink->url(); }
+    int repaints = 0;
+    QStringList errors;
+
+protected:
+    void showError(const QString& text) override { errors << text; }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::UpdateRequest)
+            ++repaints;
+        return StatusBar::event(e);
+    }
+
+private:
+    QWidget panel;
+};
+
+class StatusBarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tasktest::initTaskThread();
+        lumitest::makeWidgetCurrent();
+        GraphMgr::inst();
+        ui = UiStateMgr::inst();
+        ui->setFontSize(FontSizeSmall, nullptr);
+        ui->setUiMode(UiModeModel, nullptr);
+    }
+    QString machineName() const { return ui->machine()->name; }
+
+    UiStateMgr* ui = nullptr;
+};
+
+} // namespace
+
+TEST_F(StatusBarTest, JobOnTheTaskThreadShowsDescriptionStatusAndProgress)
+{
+    TestStatusBar bar;
+    EXPECT_EQ(bar.message(), machineName());
+    EXPECT_TRUE(bar.progress()->isHidden());
+    EXPECT_FALSE(bar.tipShown());
+
+    std::atomic<bool> go{false};
+    ScriptJob job;
+    job.abortable = true;
+    job.script = [&](ScriptJob& j) {
+        while (!go.load())
+            QThread::msleep(1);
+        j.progress(30);
+        j.progress(60);
+        j.fail(TaskErrLoad, "broken file");
+    };
+    QStringList seen;
+    QObject watcher;
+    QObject::connect(TaskMgr::inst(), &TaskMgr::taskUpdated, &watcher, [&](TaskBase*, TaskStatus) {
+        seen << bar.message() + QString(" %1").arg(bar.progress()->value());
+    });
+    ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.message() == "script"; }, 10000));
+    EXPECT_TRUE(bar.abortShown());
+    go = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.message() == machineName(); }, 10000));
+    // The bar's own slot ran before the watcher for each update.
+    EXPECT_EQ(seen, (QStringList{"working 30", "working 60"}));
+    EXPECT_EQ(bar.errors, QStringList{"broken file"});
+    EXPECT_TRUE(bar.progress()->isHidden());
+    EXPECT_FALSE(bar.abortShown());
+}
+
+TEST_F(StatusBarTest, SliceTipLinksTheFolderAndGoesAway)
+{
+    TestStatusBar bar;
+    TaskSlice slice;
+    QImage a, b;
+    slice.setArgs({}, engine::SliceProfile(), "/tmp/out #1/part.svgx", false, a, b);
+    bar.onTaskFinished(&slice);
+    EXPECT_TRUE(bar.tipShown());
+    EXPECT_EQ(bar.tipText(), TextMgr::text(TxtSliceSuccess));
+    // Three slashes and the folder, encoded so that it reads back whole.
+    EXPECT_EQ(bar.folderUrl(), "file:///tmp/out%20%231");
+    EXPECT_EQ(QUrl(bar.folderUrl()).toLocalFile(), "/tmp/out #1");
+
+    // Leaving for anything but the print-file preview hides it.
+    ui->setUiMode(UiModePrintPreview, nullptr);
+    EXPECT_TRUE(bar.tipShown());
+    ui->setUiMode(UiModeModel, nullptr);
+    EXPECT_FALSE(bar.tipShown());
+
+    // A preview run waits for its result's load; other jobs show nothing.
+    bar.onTaskFinished(&slice);
+    EXPECT_TRUE(bar.tipShown());
+    emit GraphMgr::inst()->projectNewed();
+    EXPECT_FALSE(bar.tipShown());
+    slice.setArgs({}, engine::SliceProfile(), "/tmp/p.svgx", true, a, b);
+    bar.onTaskFinished(&slice);
+    EXPECT_FALSE(bar.tipShown());
+    ScriptJob other;
+    bar.onTaskFinished(&other);
+    EXPECT_FALSE(bar.tipShown());
+
+    // The file front end's jobs through its installed rule.
+    StatusBar::setFileTaskTip([&](TaskBase* t, int& id, QString& folder) {
+        if (t != &other)
+            return false;
+        id = TxtSaveSuccess;
+        folder = "/home/u";
+        return true;
+    });
+    bar.onTaskFinished(&other);
+    EXPECT_TRUE(bar.tipShown());
+    EXPECT_EQ(bar.tipText(), TextMgr::text(TxtSaveSuccess));
+    EXPECT_EQ(bar.folderUrl(), "file:///home/u");
+    // A progress report hides the tip.
+    bar.onTaskUpdated(&other, TaskStatus{5, "next"});
+    EXPECT_FALSE(bar.tipShown());
+    StatusBar::setFileTaskTip({});
+}
+
+TEST_F(StatusBarTest, RepeatedStatusIsNoRepaintButAHiddenBarIsNoRepeat)
+{
+    TestStatusBar bar;
+    bar.show();
+    ScriptJob job;
+    bar.onTaskStarted(&job);
+    bar.onTaskUpdated(&job, TaskStatus{40, "cutting"});
+    QCoreApplication::processEvents();
+    const int repaints = bar.repaints;
+    bar.onTaskUpdated(&job, TaskStatus{40, "cutting"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.repaints, repaints);
+
+    // -1 changes only the text.
+    bar.onTaskUpdated(&job, TaskStatus{-1, "still cutting"});
+    EXPECT_EQ(bar.message(), "still cutting");
+    EXPECT_EQ(bar.progress()->value(), 40);
+
+    // The next job reports the same text and the value the hidden bar kept:
+    // the bar shows again.
+    bar.onTaskStoped(&job);
+    bar.onTaskStarted(&job);
+    bar.onTaskUpdated(&job, TaskStatus{-1, "still cutting"});
+    bar.onTaskUpdated(&job, TaskStatus{40, "still cutting"});
+    EXPECT_FALSE(bar.progress()->isHidden());
+}
+
+TEST_F(StatusBarTest, FontSizesMachineNameAndADisabledBar)
+{
+    TestStatusBar bar;
+    ui->setFontSize(FontSizeLarge, nullptr);
+    EXPECT_EQ(bar.height(), 96);
+    EXPECT_EQ(bar.progress()->width(), 440);
+    ui->setFontSize(FontSizeSmall, nullptr);
+    EXPECT_EQ(bar.height(), 48);
+    EXPECT_EQ(bar.progress()->width(), 220);
+
+    const int before = ui->machineId();
+    const int other = before == DMachineTarsel ? DMachineQuend89 : DMachineTarsel;
+    ui->setMachineId(static_cast<DMachineId>(other), nullptr);
+    EXPECT_EQ(bar.message(), DataMgr::machine(other).name);
+
+    bar.setEnabled(false);
+    ScriptJob job;
+    bar.onTaskStarted(&job);
+    bar.onTaskUpdated(&job, TaskStatus{10, "x"});
+    ui->setMachineId(static_cast<DMachineId>(before), nullptr);
+    EXPECT_EQ(bar.message(), DataMgr::machine(other).name);
+    EXPECT_TRUE(bar.progress()->isHidden());
+    bar.setEnabled(true);
+    ui->setMachineId(static_cast<DMachineId>(before), nullptr);
+}

@@ -229,11 +229,11 @@ bool MaterialManagerImpl::setRotationBallRadius(float radius)
     return manipulator && manipulator->draggingMode() == 2;
 }
 
-// The scene has no cut plane yet: stored, nothing to redraw.
+// A redraw is due only when the scene shows a cut plane.
 bool MaterialManagerImpl::setCutPlaneColor(float r, float g, float b, float a)
 {
     colours()->cutPlaneColor = Color{r, g, b, a};
-    return false;
+    return scene()->cutPlane() != nullptr;
 }
 
 void MaterialManagerImpl::getCutPlaneColor(float& r, float& g, float& b, float& a)
@@ -244,7 +244,7 @@ void MaterialManagerImpl::getCutPlaneColor(float& r, float& g, float& b, float& 
 bool MaterialManagerImpl::setCutPlanePickedColor(float r, float g, float b, float a)
 {
     colours()->cutPlanePickedColor = Color{r, g, b, a};
-    return false;
+    return scene()->cutPlane() != nullptr;
 }
 
 void MaterialManagerImpl::getCutPlanePickedColor(float& r, float& g, float& b, float& a)

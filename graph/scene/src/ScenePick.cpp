@@ -2,6 +2,7 @@
 #include "graph/Scene.h"
 
 #include "graph/BaseFrame.h"
+#include "graph/CutPlane.h"
 #include "graph/Model.h"
 #include "graph/PublicFunc.h"
 
@@ -37,6 +38,16 @@ bool Scene::pointPickModel(PickInfo& info, const qvmesh::Vector2& windowPoint)
         if (model->pointPick(hit, ray, clip) && hit.distance < info.distance) {
             info = hit;
             info.model = model;
+            picked = true;
+        }
+    }
+    if (m_cutPlane) {
+        // The plane in front of every model takes the pick (and the drag).
+        m_cutPlane->setPicked(false);
+        PickInfo hit;
+        if (m_cutPlane->pointPick(hit, ray) && info.distance > hit.distance) {
+            m_cutPlane->setPicked(true);
+            info = hit;
             picked = true;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "graph/BaseFrame.h"
 #include "graph/Camera.h"
+#include "graph/CutPlane.h"
 #include "graph/Frustum.h"
 #include "graph/Light.h"
 #include "graph/Model.h"
@@ -50,6 +51,7 @@ void Scene::render()
             m_manipulator->render();
         renderVisualTriangle();
         renderFrame();
+        renderCutPlane();
     }
     endRender();
     m_updateType = UpdateType(0);
@@ -155,6 +157,16 @@ void Scene::renderScaffold(const ScaffoldInfo& level, ModelRenderMode mode, cons
     glTranslatef(0.0f, 0.0f, level.height);
     for (const ModelPtr& model : level.models)
         model->renderHole(mode, box, m_upperClip, m_lowerClip);
+    glPopMatrix();
+}
+
+void Scene::renderCutPlane()
+{
+    if (!m_cutPlane || m_renderMode.type != 0)
+        return;
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, topScaffoldHeight());
+    m_cutPlane->render();
     glPopMatrix();
 }
 

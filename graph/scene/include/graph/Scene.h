@@ -26,6 +26,7 @@ namespace graph {
 
 class BaseFrame;
 class Camera;
+class CutPlane;
 class Frustum;
 class Light;
 class RenderMesh;
@@ -249,6 +250,13 @@ public:
     // The unattached supports of the edit cache, at their own coordinates.
     void renderFreeSupports();
 
+    // The cut tool's plane, drawn and picked in model editing. The new plane
+    // gets the scene as its scene, the previous one (when different) loses
+    // it; returns the previous plane.
+    CutPlane* setCutPlane(CutPlane* plane);
+    CutPlane* cutPlane() const { return m_cutPlane; }
+    void renderCutPlane();
+
     // Drain holes of the top level under a window point or in a rectangle.
     bool pointPickHole(PickInfo& info, const qvmesh::Vector2& windowPoint);
     bool rectanglePickHole(std::vector<PickInfo>& picked, const qvmesh::Vector2& corner1,
@@ -292,6 +300,7 @@ private:
     std::shared_ptr<SupportBatch> m_previewBatch;
     std::shared_ptr<RenderMesh> m_supportPointSphere; // made on first use
     std::shared_ptr<HoleStructure> m_previewHole;
+    CutPlane* m_cutPlane = nullptr; // not owned
     float m_clipHeight = -3.4028235e38f;
     float m_steepAngle = 45.0f; // degrees
     float m_scaleFactor = 1.0f;

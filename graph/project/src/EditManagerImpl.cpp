@@ -42,6 +42,8 @@ EditManagerImpl::~EditManagerImpl()
     Scene* s = Singleton<Scene>::s_instance;
     if (s && s->modelManipulation() == &m_modelManipulation)
         s->setModelManipulation(nullptr);
+    if (s && s->cutPlane() == &m_cutPlane)
+        s->setCutPlane(nullptr);
 }
 
 Scene* EditManagerImpl::scene() { return Singleton<Scene>::instance(); }
@@ -87,7 +89,11 @@ void EditManagerImpl::setDraggingMode(const DraggingMode& mode)
     }
     // A press begun under the old kind ends with the kind change.
     m_modelDragStarted = false;
-    // The cut plane (shown for mode 4) comes with the cut tool.
+    // Kind 4 is the cut tool: the scene draws and picks the plane only then.
+    if (mode == 4)
+        scene()->setCutPlane(&m_cutPlane);
+    else if (scene()->cutPlane() == &m_cutPlane)
+        scene()->setCutPlane(nullptr);
 }
 
 void EditManagerImpl::setRotatingMode(const RotatingMode& mode)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "graph/GraphTypes.h"
 #include "graph/PickInfo.h"
 #include "graph/RenderMesh.h"
@@ -12,7 +14,7 @@
 namespace graph {
 
 // The axis planes the cut tool offers: normal (1, 0, 0), (0, 1, 0), (0, 0, 1).
-enum CutPlaneType {
+enum CutPlaneType : int32_t {
     CPT_AXIS_X = 1,
     CPT_AXIS_Y = 2,
     CPT_AXIS_Z = 3,

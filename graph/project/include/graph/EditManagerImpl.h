@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "graph/CutPlane.h"
 #include "graph/EditManager.h"
 #include "graph/EditManagerSupport.h"
 #include "graph/ModelManipulation.h"
@@ -124,6 +125,13 @@ public:
     bool beginDragCutPlane(float x, float y) override;
     bool dragCutPlane(float x, float y) override;
     bool endDragCutPlane() override;
+    // Sizes the plane to the picked models, shows it and gives it to the scene.
+    void addCutPlane(const qvmesh::Plane& plane);
+    // The plane through a line drawn in the window and the view direction,
+    // in scene coordinates without the lift, its normal's x never negative;
+    // a zero normal when the line has no length or runs along the view.
+    qvmesh::Plane getCutPlane(float x1, float y1, float x2, float y2) const;
+    const CutPlane& cutPlane() const { return m_cutPlane; }
 
     // Levelling, placing, mirroring (EditManagerPlacing.cpp).
     int levelModel(const ModelPtr& model) override;
@@ -191,7 +199,8 @@ private:
     Support m_previewSupport;
     support::SupportParam m_defaultSupportParam;
     PickInfo m_pressPick;
-    // The cut plane and its drag offset come with the cut tool.
+    CutPlane m_cutPlane;
+    // -(n . P) of the last cut-plane drag point P.
     float m_cutPlaneOffset = 0.0f;
     ModelPtrs m_supportModels;
     // State of a support drag; index and flag are set at each press.

@@ -1,13 +1,17 @@
 #include "ui/GraphicsScene.h"
 
 #include "back/GraphMgr.h"
+#include "back/TextMgr.h"
+#include "ui/MainWndPtr.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -105,6 +109,9 @@ void GraphicsScene::wheelEvent(QGraphicsSceneWheelEvent* event)
 
 void GraphicsScene::keyPressEvent(QKeyEvent* event)
 {
+    // Control drops the support preview at once.
+    if (event->key() == Qt::Key_Control)
+        GraphMgr::inst()->resetPreviewedSupport();
     QGraphicsScene::keyPressEvent(event);
 }
 
@@ -120,7 +127,15 @@ void GraphicsScene::drawBackground(QPainter* painter, const QRectF&)
 {
     // Raw OpenGL between the painter's own drawing.
     painter->beginNativePainting();
-    GraphMgr::inst()->render();
+    try {
+        GraphMgr::inst()->render();
+    } catch (const std::bad_alloc&) {
+        painter->endNativePainting();
+        GraphMgr::inst()->removeUnrenderableModel();
+        QMessageBox::critical(MainWndPtr::s_ptr, TextMgr::text(TxtError10), TextMgr::text(TxtOutMemory),
+                              QMessageBox::Ok);
+        return;
+    }
     painter->endNativePainting();
 }
 

@@ -3,6 +3,7 @@
 #include "graph/EditManagerImpl.h"
 #include "graph/MaterialManagerImpl.h"
 #include "graph/ModelManagerImpl.h"
+#include "graph/ProjectManagerImpl.h"
 #include "graph/SceneManagerImpl.h"
 
 #include <cstdio>
@@ -10,9 +11,6 @@
 namespace graph {
 
 namespace {
-
-// The implementation that the project manager brings replaces this.
-class ProjectManagerImpl : public ProjectManager {};
 
 // Makes one manager; a failure prints the message and goes on to the caller.
 template <class Impl>

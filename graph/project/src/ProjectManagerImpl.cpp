@@ -1,0 +1,320 @@
+// The project manager: its names and flags, opening with the version
+// dispatch, applying, merging, saving and clearing.
+#include "graph/ProjectManagerImpl.h"
+
+#include "ProjectFileError.h"
+#include "ProjectReader.h"
+#include "ProjectWriter.h"
+
+#include "graph/CommandManager.h"
+#include "graph/DataCache.h"
+#include "graph/Model.h"
+#include "graph/ModelListCommands.h"
+#include "graph/PickContainer.h"
+#include "graph/PublicFunc.h"
+#include "graph/Scene.h"
+#include "graph/Singleton.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace graph {
+
+namespace {
+
+Scene& scene() { return *Singleton<Scene>::instance(); }
+
+// Every model of every level, level by level.
+template <class F>
+void forEachModel(const Project& project, F&& f)
+{
+    for (const ScaffoldInfo& level : project.levels)
+        for (const ModelPtr& model : level.models)
+            if (model)
+                f(model);
+}
+
+// The one place where exceptions of opening and saving become their codes.
+template <class Work>
+int guarded(Work&& work)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf("Exception: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::puts("Unknown Error!");
+        return 1;
+    }
+}
+
+struct VersionPrefix {
+    const char* prefix;
+    int32_t version;
+};
+
+// Tested in this order, case-sensitively; the first match wins.
+constexpr VersionPrefix kVersions[] = {
+    {"#Lumivexaline17 ", 1700}, {"#Lumivexaline16 ", 1600}, {"#Lumivexaline15 ", 1500},
+    {"#Lumivexaline14 ", 1400}, {"#Lumivexaline13 ", 1300}, {"#Lumivexaline12 ", 1200},
+    {"#Lumivexaline11 ", 1100}, {"#Lumivexaline10 ", 1000}, {"#Tavrelmoor39 ", 390},
+    {"#Tavrelmoor38 ", 380},    {"#Tavrelmoor37 ", 370},    {"#Tavrelmoor36 ", 360},
+    {"#Tavrelmoor35 ", 350},    {"#Tavrelmoor34 ", 340},    {"#Tavrelmoor33 ", 330},
+    {"#Tavrelmoor32 ", 320},    {"#Tavrelmoor31 ", 310},    {"#Tavrelmoor3 ", 300},
+    {"#Tavrelmoor ", 200},
+};
+
+} // namespace
+
+ProjectManagerImpl::ProjectManagerImpl()
+    : m_projectName("untitled.jxd")
+{
+}
+
+int ProjectManagerImpl::newProject()
+{
+    m_projectName = "untitled.jxd";
+    m_otherProjectName.clear();
+    m_newProject = true;
+    setDirty(false);
+    return 0;
+}
+
+void ProjectManagerImpl::setDirty(bool dirty) { scene().setDirty(dirty); }
+
+int32_t ProjectManagerImpl::getVersionNum(const char (&title)[64])
+{
+    char text[65] = {};
+    std::memcpy(text, title, 64);
+    for (const VersionPrefix& v : kVersions)
+        if (std::strncmp(text, v.prefix, std::strlen(v.prefix)) == 0)
+            return v.version;
+    return 0;
+}
+
+int ProjectManagerImpl::openProject(ProjectPtr& project, const QString& path,
+                                    qvmesh::ProgressCallback cb, void* user)
+{
+    const std::string utf8 = path.toUtf8().toStdString();
+    m_fileName = PublicFunc::getFileName(utf8);
+    const std::string ext = PublicFunc::getFileExt(utf8); // lower case
+    if (ext != "jxd" && ext != "tvq") {
+        PublicFunc::printLog(__FILE__, __LINE__, "Unknown File Type(%s)!\n", ext.c_str());
+        return -1;
+    }
+    auto parsed = std::make_shared<Project>();
+    project = parsed;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\n", utf8.c_str());
+        return 1;
+    }
+    int code = guarded([&] {
+        try {
+            return readProject(*parsed, file, utf8, cb, user);
+        } catch (const ProjectFileError& e) {
+            PublicFunc::printLog(__FILE__, __LINE__, "Fail To Read File (%s): %s!\n", utf8.c_str(),
+                                 e.what.c_str());
+            return 1;
+        }
+    });
+    file.close();
+
+    if (code == 0) {
+        // Only this program's pillar supports are taken.
+        for (const ScaffoldInfo& level : parsed->levels)
+            for (const ModelPtr& model : level.models) {
+                if (!model)
+                    continue;
+                for (const auto& support : model->supports()) {
+                    if (support && support->type() != support::SupportType::Pillar) {
+                        PublicFunc::printLog(__FILE__, __LINE__, "Unsupport Support Type (%i)!\n",
+                                             int(support->type()));
+                        code = 1;
+                        break;
+                    }
+                }
+            }
+    }
+    if (code != 0) {
+        // Detached first: the supports' links would keep each other alive.
+        forEachModel(*parsed, [](const ModelPtr& model) {
+            for (const auto& support : model->supports())
+                if (support) {
+                    support->clearConnection();
+                    support->clearAdhering();
+                }
+            model->clearSupport();
+        });
+        project.reset();
+        return code;
+    }
+    // The file's support parameters take effect only now that it opened.
+    if (parsed->hasSupportParam)
+        Singleton<DataCache>::instance()->setSupportParam(parsed->supportParam);
+    if (ext == "jxd") {
+        m_projectName = path;
+        m_otherProjectName.clear();
+        m_newProject = false;
+        setDirty(false);
+    } else {
+        m_projectName = "untitled.jxd";
+        m_otherProjectName = path;
+        m_newProject = true;
+        setDirty(true);
+    }
+    return 0;
+}
+
+int ProjectManagerImpl::readProject(Project& project, QFile& file, const std::string& path,
+                                    qvmesh::ProgressCallback cb, void* user)
+{
+    // The whole file at once: the readers check every count against it.
+    const qint64 size = file.size();
+    if (size < 64)
+        throw ProjectFileError{"the file is shorter than its title"};
+    std::vector<char> bytes(static_cast<size_t>(size));
+    if (file.read(bytes.data(), size) != size)
+        throw ProjectFileError{"the file cannot be read whole"};
+    char title[64];
+    std::memcpy(title, bytes.data(), sizeof title);
+    m_fileVersion = getVersionNum(title);
+
+    int code = 0;
+    ProjectReader reader(bytes, m_fileVersion, m_fileName, cb, user);
+    if (m_fileVersion >= PROJECT_FILE_VERSION_120 && m_fileVersion <= PROJECT_FILE_VERSION_170) {
+        code = reader.parserProject_jxr(project) ? 0 : 1;
+    } else {
+        // Older versions of this program and the sibling product's files
+        // are not read yet; neither are versions to come.
+        PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\nUnknown File Version (%i)!\n",
+                             path.c_str(), int(m_fileVersion));
+        return 5;
+    }
+    if (code == 0 && cb)
+        cb(100, user);
+    return code;
+}
+
+int ProjectManagerImpl::applyProject(const ProjectPtr& project)
+{
+    if (!project)
+        return -1;
+    scene().resetScaffold(project->levels);
+    scene().initFileNameChecker();
+    setDirty(false);
+    return 0;
+}
+
+int ProjectManagerImpl::mergeProject(ModelPtrs& models, const ProjectPtr& project, bool select)
+{
+    if (!project)
+        return -1;
+    forEachModel(*project, [&](const ModelPtr& model) { models.push_back(model); });
+    if (select) {
+        PickContainer& picks = *Singleton<PickContainer>::instance();
+        const PickMode mode = picks.getPickMode();
+        picks.setPickMode(PICK_ADD);
+        for (const ModelPtr& model : models)
+            picks.addModel(model);
+        picks.setPickMode(mode);
+    }
+    Singleton<CommandManager>::instance()->callCommand(new AddCommand(models), true);
+    return 0;
+}
+
+int ProjectManagerImpl::saveProject(const QImage& thumbnail1, const QImage& thumbnail2,
+                                    qvmesh::ProgressCallback cb, void* user)
+{
+    if (!isDirty())
+        return 0;
+    return saveProject(m_projectName, thumbnail1, thumbnail2, cb, user);
+}
+
+int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail1,
+                                    const QImage& thumbnail2, qvmesh::ProgressCallback cb, void* user)
+{
+    if (scene().renderMode() == 1) {
+        PublicFunc::printLog(__FILE__, __LINE__, "Not Support To Save Gcode Model!\n");
+        return 1;
+    }
+    if (path.isEmpty()) {
+        PublicFunc::printLog(__FILE__, __LINE__, "None FileName\n");
+        return 1;
+    }
+    const std::string utf8 = path.toUtf8().toStdString();
+    // Written beside the target and renamed over it only when complete: a
+    // failed save leaves the previous file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\n", utf8.c_str());
+        return 1;
+    }
+    const int code = guarded([&] {
+        ProjectWriter writer(file, scene().scaffolds(), cb, user);
+        if (!writer.write(thumbnail1, thumbnail2) || !file.commit()) {
+            PublicFunc::printLog(__FILE__, __LINE__, "Fail To Write File (%s): %s!\n", utf8.c_str(),
+                                 file.errorString().toUtf8().constData());
+            return 3;
+        }
+        return 0;
+    });
+    if (code != 0) {
+        file.cancelWriting();
+        return code;
+    }
+    m_projectName = path;
+    setDirty(false);
+    m_newProject = false;
+    return 0;
+}
+
+int ProjectManagerImpl::clearProject()
+{
+    Singleton<CommandManager>::instance()->clearCommand();
+    scene().setRenderMode(RenderMode(0), true);
+    scene().clearScaffolds();
+    scene().setPreviewSupport(nullptr);
+    scene().clearFileNameChecker();
+    Singleton<PickContainer>::instance()->reset();
+    return 0;
+}
+
+bool ProjectManagerImpl::isNewProject() { return m_newProject; }
+
+bool ProjectManagerImpl::isDirty()
+{
+    if (scene().renderMode() == 1)
+        return false;
+    return scene().isDirty();
+}
+
+QString ProjectManagerImpl::getProjectName()
+{
+    // The scene holds no print-file preview of its own yet: slice preview
+    // always has the fallback name.
+    if (scene().renderMode() == 1)
+        return "untitled.g";
+    return m_projectName;
+}
+
+QString ProjectManagerImpl::getOtherProjectName() { return m_otherProjectName; }
+
+QStringList ProjectManagerImpl::getSupportedProjectExt() { return QStringList{"jxd"}; }
+
+QStringList ProjectManagerImpl::getSupportedProjectExtR() { return QStringList{"jxd", "tvq"}; }
+
+} // namespace graph

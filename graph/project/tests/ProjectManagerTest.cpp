@@ -1,0 +1,310 @@
+// The project manager's names, flags and codes, and the records of the
+// file format read from files written by hand.
+#include "ProjectBytes.h"
+#include "ProjectTestScene.h"
+
+#include "testsupport/StdoutCapture.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+using namespace graph;
+using namespace graph::test;
+using qvmesh::Matrix4;
+using qvmesh::Vector3;
+
+namespace {
+
+size_t fileCount(const std::filesystem::path& dir)
+{
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        (void)entry;
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(ProjectTest, ExtensionsAndStates)
+{
+    EXPECT_EQ(m_manager.getSupportedProjectExt(), QStringList({"jxd"}));
+    EXPECT_EQ(m_manager.getSupportedProjectExtR(), QStringList({"jxd", "tvq"}));
+    EXPECT_TRUE(m_manager.isNewProject());
+    EXPECT_EQ(m_manager.getProjectName(), "untitled.jxd");
+    EXPECT_TRUE(m_manager.getOtherProjectName().isEmpty());
+
+    const std::string jxd = m_dir.write("a.jxd", smallProject1700());
+    const std::string tvq = m_dir.write("b.TVQ", smallProject1700());
+    const std::string unknown = m_dir.write("c.jxd", "#Nothing we know" + std::string(100, '\0'));
+    struct Case {
+        std::string path;
+        int code;
+        bool project;
+        std::string printed;
+    };
+    const std::vector<Case> cases{
+        {m_dir.file("noext"), -1, false, "Unknown File Type()!\n"},
+        {m_dir.file("x.jx"), -1, false, "Unknown File Type(jx)!\n"},
+        {m_dir.file("x.jxdd"), -1, false, "Unknown File Type(jxdd)!\n"},
+        {m_dir.file("missing.jxd"), 1, true, "Fail To Open File (" + m_dir.file("missing.jxd") + ")!\n"},
+        {unknown, 5, false, "Unknown File Version (0)!\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ProjectPtr project;
+        std::string printed;
+        EXPECT_EQ(open(c.path, project, &printed), c.code);
+        EXPECT_EQ(bool(project), c.project);
+        EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+        EXPECT_TRUE(m_manager.isNewProject());
+        EXPECT_EQ(m_manager.getProjectName(), "untitled.jxd");
+    }
+
+    // The reader is chosen by the title, the names by the extension.
+    ProjectPtr project;
+    ASSERT_EQ(open(tvq, project), 0);
+    EXPECT_TRUE(m_manager.isNewProject());
+    EXPECT_EQ(m_manager.getProjectName(), "untitled.jxd");
+    EXPECT_EQ(m_manager.getOtherProjectName().toStdString(), tvq);
+    EXPECT_TRUE(m_scene->isDirty());
+
+    ASSERT_EQ(open(jxd, project), 0);
+    EXPECT_FALSE(m_manager.isNewProject());
+    EXPECT_EQ(m_manager.getProjectName().toStdString(), jxd);
+    EXPECT_TRUE(m_manager.getOtherProjectName().isEmpty());
+    EXPECT_FALSE(m_scene->isDirty());
+
+    EXPECT_EQ(m_manager.newProject(), 0);
+    EXPECT_TRUE(m_manager.isNewProject());
+    EXPECT_EQ(m_manager.getProjectName(), "untitled.jxd");
+    EXPECT_EQ(m_manager.applyProject(nullptr), -1);
+    ModelPtrs none;
+    EXPECT_EQ(m_manager.mergeProject(none, nullptr, false), -1);
+}
+
+TEST_F(ProjectTest, SavesThatAreRefused)
+{
+    lumitest::StdoutCapture out;
+    // A clean scene saved under its own name writes nothing.
+    EXPECT_EQ(m_manager.saveProject(QImage(), QImage(), nullptr, nullptr), 0);
+    EXPECT_FALSE(std::filesystem::exists("untitled.jxd"));
+    EXPECT_EQ(m_manager.saveProject(QString(), QImage(), QImage(), nullptr, nullptr), 1);
+    const QString nowhere = QString::fromStdString(m_dir.file("no/such/folder/p.jxd"));
+    EXPECT_EQ(m_manager.saveProject(nowhere, QImage(), QImage(), nullptr, nullptr), 1);
+    m_scene->setRenderMode(RenderMode(1), true);
+    m_scene->setDirty(true);
+    EXPECT_FALSE(m_manager.isDirty());
+    EXPECT_EQ(m_manager.getProjectName(), "untitled.g");
+    const QString path = QString::fromStdString(m_dir.file("preview.jxd"));
+    EXPECT_EQ(m_manager.saveProject(path, QImage(), QImage(), nullptr, nullptr), 1);
+    m_scene->setRenderMode(RenderMode(0), true);
+    const std::string printed = out.take();
+    EXPECT_NE(printed.find("None FileName\n"), std::string::npos);
+    EXPECT_NE(printed.find("Fail To Open File ("), std::string::npos);
+    EXPECT_NE(printed.find("Not Support To Save Gcode Model!\n"), std::string::npos);
+    EXPECT_EQ(fileCount(m_dir.path()), 0u);
+    EXPECT_TRUE(m_manager.isNewProject());
+}
+
+TEST_F(ProjectTest, FailedSaveKeepsTheOldFile)
+{
+    auto mesh = std::make_shared<qvmesh::Mesh>("big");
+    for (uint32_t i = 0; i < 30000; ++i) {
+        mesh->vertices().emplace_back(float(i), float(i % 7), 0.0f);
+        mesh->indices().push_back(i);
+    }
+    auto model = std::make_shared<MeshModel>(mesh);
+    m_scene->addModel(model);
+    const std::string path = m_dir.write("old.jxd", "the previous project");
+    const std::string name = m_manager.getProjectName().toStdString();
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 8192;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    lumitest::StdoutCapture out;
+    const int code = m_manager.saveProject(QString::fromStdString(path), QImage(), QImage(), nullptr, nullptr);
+    const std::string printed = out.take();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(code, 3);
+    EXPECT_NE(printed.find("Fail To Write File ("), std::string::npos) << printed;
+    EXPECT_EQ(lumitest::readFile(path), "the previous project");
+    EXPECT_EQ(fileCount(m_dir.path()), 1u);
+    EXPECT_EQ(m_manager.getProjectName().toStdString(), name);
+    EXPECT_TRUE(m_manager.isNewProject());
+    EXPECT_TRUE(m_manager.isDirty());
+}
+
+TEST_F(ProjectTest, MergeIsOneUndoableStep)
+{
+    auto existing = std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeCube(5.0f));
+    m_scene->addModel(existing);
+    const std::string path = m_dir.write("m.jxd", smallProject1700());
+    PickContainer& picks = *Singleton<PickContainer>::instance();
+    for (bool select : {false, true}) {
+        SCOPED_TRACE(select);
+        ProjectPtr project;
+        ASSERT_EQ(open(path, project), 0);
+        // The caller's own model joins the step and, with select, the picks.
+        auto callers = std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeCube(3.0f));
+        ModelPtrs models{callers};
+        picks.reset();
+        ASSERT_EQ(m_manager.mergeProject(models, project, select), 0);
+        ASSERT_EQ(models.size(), 3u);
+        EXPECT_EQ(m_scene->getModel(true).size(), 4u);
+        EXPECT_EQ(picks.getPickMode(), PICK_SINGLE);
+        EXPECT_EQ(callers->isPicked(), select);
+        EXPECT_FALSE(existing->isPicked());
+        EXPECT_EQ(models[2]->isPicked(), select);
+        EXPECT_EQ(models[1]->supports().size(), 1u);
+        EXPECT_TRUE(Singleton<CommandManager>::instance()->undo());
+        EXPECT_EQ(m_scene->getModel(true), ModelPtrs{existing});
+        Singleton<CommandManager>::instance()->clearCommand();
+        m_scene->clearModel();
+        m_scene->addModel(existing);
+    }
+}
+
+TEST_F(ProjectTest, RecordsReadFromHandWrittenFiles)
+{
+    // Blocks: an unknown kind (its four bytes only), a mesh with an empty
+    // name, a contour block in inches. Models: extruder 7, a support whose
+    // ball size is 0, a second model on a support with ball -0.8.
+    ProjectBytes b("#Lumivexaline17 Project File: 20260101 01:00:00");
+    b.i32(0).i32(0).i32(3).i32(1);
+    b.i32(9);
+    b.squareMesh("");
+    b.i32(1).name("in.slc").i32(1).i32(0).f32(0.1f).f32(0.2f).i32(1).i32(2).f32(1.0f).f32(2.0f).f32(3.0f).f32(4.0f);
+    Matrix4 placed = Matrix4::identity;
+    placed[0][3] = 7.0f;
+    b.level(0.0f, 0, 0, 3);
+    b.model(0, 4, 0, 7, 1, 0, placed);
+    b.support1700({{1, 1, 5}, {1, 1, 0}}, 0.0f);
+    b.model(0, 5, 0, 1, 1, 0);
+    support::SupportParam before = Singleton<DataCache>::instance()->currentSupportParam();
+    b.u8(0).u8(1).u16(2).supportParam(2, 1.2f, 0.5f, 1.5f, -0.8f, 3.0f, 0.3f, 0.5f, 2);
+    b.i32(2).matrix(Matrix4::identity).u8(1).f32(1.0f).i32(0).i32(0).i32(0).point({2, 2, 5}).point({2, 2, 0});
+    b.model(1, 6, 1, 2, 0, 0);
+    const std::string path = m_dir.write("hand.jxd", b.bytes());
+
+    ProjectPtr project;
+    ASSERT_EQ(open(path, project), 0);
+    ASSERT_EQ(project->levels.size(), 1u);
+    const ModelPtrs& models = project->levels[0].models;
+    ASSERT_EQ(models.size(), 3u);
+    auto first = std::dynamic_pointer_cast<MeshModel>(models[0]);
+    auto second = std::dynamic_pointer_cast<MeshModel>(models[1]);
+    auto rings = std::dynamic_pointer_cast<SlcModel>(models[2]);
+    ASSERT_TRUE(first && second && rings);
+    EXPECT_EQ(first->getModelMesh(), second->getModelMesh());
+    EXPECT_EQ(first->getModelMesh()->name(), "hand.jxd");
+    EXPECT_EQ(first->getModelMesh()->normals().size(), 2u);
+    EXPECT_EQ(first->getModelMesh()->normals()[0], Vector3(0, 0, 1));
+    EXPECT_EQ(first->sequence(), 4);
+    EXPECT_EQ(first->extruder(), 0);
+    EXPECT_EQ(second->extruder(), 1);
+    EXPECT_EQ(rings->extruder(), 2);
+    EXPECT_EQ(first->initMatrix(), placed);
+    EXPECT_EQ(first->transformMatrix(), Matrix4::identity);
+    // The tip type lives in the ball size's sign; 0 is no ball.
+    EXPECT_EQ(first->supports()[0]->param().tipType, 2);
+    EXPECT_EQ(first->supports()[0]->param().tipBallSize, 0.0f);
+    const Support& s = *second->supports()[0];
+    EXPECT_EQ(s.param().tipType, 2);
+    EXPECT_EQ(s.param().tipBallSize, 0.8f);
+    EXPECT_EQ(s.param().postSize, 1.2f);
+    EXPECT_EQ(s.supportType(), support::SupportStructureType::PillarOnSupport);
+    EXPECT_TRUE(s.data().bottomOnModel);
+    EXPECT_TRUE(s.data().linkable);
+    EXPECT_FALSE(s.data().spareFlag);
+    // Inches: the points times 25.4, z and thickness as stored.
+    const qvmesh::slc_data_t& data = *rings->data()->data();
+    EXPECT_EQ(data.fileName, "in.slc");
+    EXPECT_EQ(data.layerThickness, 0.1f);
+    EXPECT_EQ(data.minZ, 0.2f);
+    ASSERT_EQ(data.layers.size(), 1u);
+    ASSERT_EQ(data.layers[0].size(), 1u);
+    EXPECT_EQ(data.layers[0][0], (qvmesh::SlcContour{{25.4f, 50.8f}, {3.0f * 25.4f, 4.0f * 25.4f}}));
+    // The last supported model's first support sets the current parameters.
+    const support::SupportParam& current = Singleton<DataCache>::instance()->currentSupportParam();
+    EXPECT_EQ(current.structureParam.postSize, 1.2f);
+    EXPECT_EQ(current.space, 3.6f);
+    EXPECT_EQ(Singleton<DataCache>::instance()->previousSupportParam().structureParam.postSize,
+              before.structureParam.postSize);
+}
+
+TEST_F(ProjectTest, HostileFilesEndWithCodeOne)
+{
+    const std::string good = smallProject1700();
+    ASSERT_EQ(good.size(), 643u); // the offsets below are those of this file
+    auto patched = [&good](size_t at, int32_t value) {
+        std::string bytes = good;
+        std::memcpy(&bytes[at], &value, 4);
+        return bytes;
+    };
+    struct Case {
+        std::string what;
+        std::string bytes;
+    };
+    std::vector<Case> cases;
+    // Every truncation, at every record boundary and inside every record.
+    for (size_t n = 0; n < good.size(); ++n)
+        cases.push_back({"truncated to " + std::to_string(n), good.substr(0, n)});
+    const std::vector<std::pair<std::string, size_t>> counts{
+        {"thumbnail 1 size", 64}, {"thumbnail 2 size", 68}, {"data-block count", 72},
+        {"level count", 76}, {"name length", 84}, {"vertex count", 94}, {"index count", 98},
+        {"column count", 186}, {"model count", 190}, {"support count", 210}, {"hole count", 214},
+        {"path point count", 326}, {"connection count", 399}, {"second-list count", 403},
+        {"adhering count", 407}};
+    for (const auto& [what, at] : counts)
+        for (int32_t value : {0x7fffffff, -1, -0x7fffffff - 1})
+            cases.push_back({what + " " + std::to_string(value), patched(at, value)});
+    cases.push_back({"index count not a multiple of 3", patched(98, 5)});
+    cases.push_back({"no vertices", patched(94, 0)});
+    cases.push_back({"an index at the vertex count", patched(154, 4)});
+    cases.push_back({"an index far above it", patched(170, 0x40000000)});
+    cases.push_back({"a data index naming no block", patched(202, 1)});
+    cases.push_back({"a negative data index", patched(202, -1)});
+    cases.push_back({"a contour record on a mesh block", patched(194, 1)});
+    cases.push_back({"a support of one point", patched(326, 1)});
+    cases.push_back({"a hole of unknown shape", patched(447, 9)});
+
+    auto existing = std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeCube(5.0f));
+    m_scene->addModel(existing);
+    m_scene->setDirty(false);
+    const support::SupportParam before = Singleton<DataCache>::instance()->currentSupportParam();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = m_dir.write("bad.jxd", c.bytes);
+        ProjectPtr project;
+        std::string printed;
+        EXPECT_EQ(open(path, project, &printed), 1);
+        EXPECT_FALSE(project);
+        EXPECT_NE(printed.find(path), std::string::npos) << printed;
+    }
+    // A file without levels says so in the reader's words.
+    {
+        const std::string path = m_dir.write("empty.jxd", patched(76, 0));
+        ProjectPtr project;
+        std::string printed;
+        EXPECT_EQ(open(path, project, &printed), 1);
+        EXPECT_FALSE(project);
+        EXPECT_NE(printed.find("no scaffold in project\n"), std::string::npos);
+    }
+    // The open scene, the names and the support parameters are untouched.
+    EXPECT_EQ(m_scene->getModel(false), ModelPtrs{existing});
+    EXPECT_FALSE(m_scene->isDirty());
+    EXPECT_TRUE(m_manager.isNewProject());
+    EXPECT_EQ(m_manager.getProjectName(), "untitled.jxd");
+    EXPECT_EQ(Singleton<DataCache>::instance()->currentSupportParam().structureParam.postSize,
+              before.structureParam.postSize);
+    EXPECT_EQ(Singleton<DataCache>::instance()->currentSupportParam().type, before.type);
+}

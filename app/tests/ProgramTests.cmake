@@ -12,6 +12,7 @@ app_add_gtest(app_start_tests
 # The 3D view and its input on the virtual X server.
 app_add_gtest(app_view_tests
   SOURCES
+    GScenePainterTest.cpp
     GraphicsViewTest.cpp
   LIBS app_view Qt5::Test
   DISPLAY xvfb)

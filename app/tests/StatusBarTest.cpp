@@ -6,7 +6,9 @@
 
 #include "back/DataMgr.h"
 #include "back/GraphMgr.h"
+#include "back/TaskLoadFile.h"
 #include "back/TaskMgr.h"
+#include "back/TaskSaveFile.h"
 #include "back/TaskSlice.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
@@ -138,22 +140,26 @@ TEST_F(StatusBarTest, SliceTipLinksTheFolderAndGoesAway)
     bar.onTaskFinished(&other);
     EXPECT_FALSE(bar.tipShown());
 
-    // The file front end's jobs through its installed rule.
-    StatusBar::setFileTaskTip([&](TaskBase* t, int& id, QString& folder) {
-        if (t != &other)
-            return false;
-        id = TxtSaveSuccess;
-        folder = "/home/u";
-        return true;
-    });
-    bar.onTaskFinished(&other);
+    // A saved file and the load of a slicing result for preview.
+    TaskSaveFile save;
+    QImage thumb;
+    save.setFileName(thumb, "/home/u/part.jxd", true, false);
+    bar.onTaskFinished(&save);
     EXPECT_TRUE(bar.tipShown());
     EXPECT_EQ(bar.tipText(), TextMgr::text(TxtSaveSuccess));
     EXPECT_EQ(bar.folderUrl(), "file:///home/u");
+    TaskLoadFile load;
+    load.setArgs({"/srv/out/part.svgx"}, false);
+    bar.onTaskFinished(&load);
+    EXPECT_FALSE(bar.tipShown()) << "an ordinary load";
+    load.setArgs({"/srv/out/part.svgx"}, true);
+    bar.onTaskFinished(&load);
+    EXPECT_TRUE(bar.tipShown());
+    EXPECT_EQ(bar.tipText(), TextMgr::text(TxtSliceSuccess));
+    EXPECT_EQ(bar.folderUrl(), "file:///srv/out");
     // A progress report hides the tip.
-    bar.onTaskUpdated(&other, TaskStatus{5, "next"});
+    bar.onTaskUpdated(&load, TaskStatus{5, "next"});
     EXPECT_FALSE(bar.tipShown());
-    StatusBar::setFileTaskTip({});
 }
 
 TEST_F(StatusBarTest, RepeatedStatusIsNoRepaintButAHiddenBarIsNoRepeat)

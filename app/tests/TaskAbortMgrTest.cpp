@@ -2,10 +2,13 @@
 // that hangs until stopped, a save that cannot be aborted, and a job that is
 // not guarded; the question box is scripted.
 #include "TaskTestJob.h"
+#include "fake/FakeGraphMgr.h"
 
 #include "back/DataMgr.h"
 #include "back/PathMgr.h"
+#include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
+#include "back/TaskSaveFile.h"
 #include "back/TaskSlice.h"
 #include "back/TextMgr.h"
 #include "ui/TaskAbortMgr.h"
@@ -15,6 +18,7 @@
 #include "qvmesh/Simple3DObject.h"
 #include "qvslicer/ConfigParser.h"
 #include "qvslicer/DiskFile.h"
+#include "testsupport/QGLTestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +87,7 @@ engine::SliceProfile hangingEngineProfile()
     return p;
 }
 
-// A save stand-in: cannot be aborted, ends when released.
+// A job of no guarded class (a load, a support run): ends when released.
 class HeldJob : public ScriptJob {
 public:
     HeldJob()
@@ -103,6 +107,8 @@ protected:
     void SetUp() override
     {
         tasktest::initTaskThread();
+        lumitest::makeWidgetCurrent();
+        GraphMgr::inst();
         guard = TaskAbortMgr::inst();
         guard->setAsk([this](const QString& title, const QString& text) {
             asked.push_back(text);
@@ -121,7 +127,21 @@ protected:
         engine::setModelSource(nullptr);
         qunsetenv("FAKE_ENGINE_MODE");
         guard->setAsk({});
+        fakegraph::state().whileRunning = nullptr;
     }
+    // A project save on the scripted scene that runs until released.
+    void holdSaves()
+    {
+        fakegraph::state().whileRunning = [this](const std::string& op) {
+            if (op != "saveProj")
+                return;
+            while (!releaseSave.load())
+                QThread::msleep(1);
+            saveDone = true;
+        };
+    }
+    std::atomic<bool> releaseSave{false};
+    std::atomic<bool> saveDone{false};
     // Hands the job over and waits until the guard has seen it start.
     void start(TaskBase& job)
     {
@@ -185,38 +205,43 @@ TEST_F(TaskAbortMgrTest, SliceIsKeptOnNoAndAbortedOnYes)
 
 TEST_F(TaskAbortMgrTest, SaveIsWaitedForOnYesAndLeftOnNo)
 {
-    guard->setSaveTaskType(typeid(HeldJob));
-    HeldJob save;
+    holdSaves();
+    TaskSaveFile save;
+    QImage thumb;
+    save.setFileName(thumb, "proj", false, false);
+    EXPECT_FALSE(save.canAbort());
     start(save);
 
     answer = false;
     EXPECT_FALSE(guard->abortAll());
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], TextMgr::text(TxtSavingFileTaskProgress));
-    EXPECT_FALSE(save.done.load());
+    EXPECT_FALSE(saveDone.load());
+    // A printer disconnect does not ask about a save.
+    EXPECT_TRUE(guard->abortCom());
+    EXPECT_EQ(asked.size(), 1u);
 
     // Yes cannot abort a save: the guard waits until it has finished.
     answer = true;
-    whileAsked = [&] { save.release = true; };
+    whileAsked = [&] { releaseSave = true; };
     EXPECT_TRUE(guard->abortAll());
-    EXPECT_TRUE(save.done.load());
-    EXPECT_EQ(save.abortCalls.load(), 0);
+    EXPECT_TRUE(saveDone.load());
     EXPECT_FALSE(TaskMgr::inst()->isBusy());
-    guard->setSaveTaskType(typeid(void));
 }
 
 TEST_F(TaskAbortMgrTest, JobThatEndedDuringTheQuestionIsNotWaitedFor)
 {
-    guard->setSaveTaskType(typeid(HeldJob));
-    HeldJob save;
+    holdSaves();
+    TaskSaveFile save;
+    QImage thumb;
+    save.setFileName(thumb, "proj", false, false);
     start(save);
     answer = true;
     // The box's own event loop delivers the job's end before the answer.
     whileAsked = [&] {
-        save.release = true;
+        releaseSave = true;
         QTest::qWaitFor([&] { return guard->runningTask() == nullptr; }, 10000);
     };
     EXPECT_TRUE(guard->abortAll());
     EXPECT_EQ(guard->runningTask(), nullptr);
-    guard->setSaveTaskType(typeid(void));
 }

@@ -1,12 +1,18 @@
 #include "ui/GScenePainter.h"
 
+#include "back/GraphMgr.h"
+
 #include <QBrush>
 #include <QColor>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 void GScenePainter::draw(QPainter* painter, const QRectF& rect)
 {
+    drawText(painter, rect);
     drawCutLine(painter, rect);
     drawPickRect(painter, rect);
 }
@@ -67,4 +73,44 @@ bool GScenePainter::endDrawPickRect()
 {
     m_drawingPickRect = false;
     return m_pickFirst != m_pickSecond;
+}
+
+void GScenePainter::drawText(QPainter* painter, const QRectF& rect)
+{
+    QVector<graph::TextInfo> labels;
+    GraphMgr::inst()->getDragText(labels);
+    if (labels.size() > 1)
+        adjustText(labels, painter->fontMetrics());
+    const double h = rect.height();
+    for (const graph::TextInfo& label : labels) {
+        // Each channel times 255 in single precision, truncated.
+        painter->setPen(QColor(int(label.r * 255.0f), int(label.g * 255.0f), int(label.b * 255.0f), 255));
+        painter->drawText(QPoint(label.x, int(h - label.y)), label.text);
+    }
+}
+
+void GScenePainter::adjustText(QVector<graph::TextInfo>& labels, const QFontMetrics& metrics)
+{
+    if (labels.size() < 2)
+        return;
+    std::sort(labels.begin(), labels.end(),
+              [](const graph::TextInfo& a, const graph::TextInfo& b) { return a.y < b.y; });
+    // Every rectangle from the values before any label moves; the label's x
+    // is not applied, so only the vertical extents decide an overlap.
+    const int n = std::min(3, labels.size());
+    QRect r[3];
+    for (int i = 0; i < n; ++i)
+        r[i] = metrics.boundingRect(labels[i].text).translated(0, labels[i].y);
+    if (labels.size() == 2) {
+        if (r[0].intersects(r[1])) {
+            const int d = (r[0].bottom() - r[1].top()) / 2;
+            labels[0].y -= d;
+            labels[1].y += d;
+        }
+        return;
+    }
+    if (r[0].intersects(r[1]))
+        labels[0].y += r[1].top() - r[0].bottom();
+    if (r[2].intersects(r[1]))
+        labels[2].y += r[1].bottom() - r[2].top();
 }

@@ -3,16 +3,23 @@
 // Points are window points with y counted upwards from the bottom.
 #pragma once
 
+#include "graph/TextInfo.h"
+
 #include <QPointF>
 #include <QRectF>
+#include <QVector>
 
+class QFontMetrics;
 class QPainter;
 
 class GScenePainter {
 public:
-    // The figures being drawn (the measurement labels come with the overlay
-    // of the main window).
+    // The drag's measurement labels, then the figures being drawn.
     void draw(QPainter* painter, const QRectF& rect);
+    // The labels of the drag in progress (at most three), moved apart.
+    static void drawText(QPainter* painter, const QRectF& rect);
+    // Moves overlapping labels apart vertically; sorts them by y.
+    static void adjustText(QVector<graph::TextInfo>& labels, const QFontMetrics& metrics);
     void drawCutLine(QPainter* painter, const QRectF& rect);
     void drawPickRect(QPainter* painter, const QRectF& rect);
 

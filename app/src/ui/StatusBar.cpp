@@ -2,7 +2,9 @@
 
 #include "back/DataMgr.h"
 #include "back/GraphMgr.h"
+#include "back/TaskLoadFile.h"
 #include "back/TaskMgr.h"
+#include "back/TaskSaveFile.h"
 #include "back/TaskSlice.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
@@ -24,21 +26,6 @@
 #include <QUrl>
 
 #include <typeinfo>
-
-namespace {
-
-StatusBar::FileTaskTip& fileTaskTip()
-{
-    static StatusBar::FileTaskTip tip;
-    return tip;
-}
-
-} // namespace
-
-void StatusBar::setFileTaskTip(FileTaskTip tip)
-{
-    fileTaskTip() = std::move(tip);
-}
 
 StatusBar::StatusBar(QWidget* panel)
     : OverlayDlg(QColor(15, 100, 180, 255)),
@@ -189,12 +176,16 @@ void StatusBar::onTaskFinished(TaskBase* task)
             m_tipTextId = TxtSliceSuccess;
             folder = QFileInfo(slice->outputFile()).absolutePath();
         }
-    } else if (task && fileTaskTip()) {
-        int id = -1;
-        if (fileTaskTip()(task, id, folder))
-            m_tipTextId = id;
-        else
-            folder.clear();
+    } else if (task && typeid(*task) == typeid(TaskSaveFile)) {
+        m_tipTextId = TxtSaveSuccess;
+        folder = QFileInfo(static_cast<TaskSaveFile*>(task)->outputFile()).absolutePath();
+    } else if (task && typeid(*task) == typeid(TaskLoadFile)) {
+        // The load of a slicing result for preview; other loads show nothing.
+        auto* load = static_cast<TaskLoadFile*>(task);
+        if (load->isPreview() && !load->fileList().isEmpty()) {
+            m_tipTextId = TxtSliceSuccess;
+            folder = QFileInfo(load->fileList().first()).absolutePath();
+        }
     }
     if (!folder.isEmpty() && m_tipTextId != -1) {
         // From the local path, so an absolute path gives "file:///folder".

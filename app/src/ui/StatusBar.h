@@ -7,8 +7,6 @@
 #include "back/TaskBase.h"
 #include "ui/OverlayDlg.h"
 
-#include <functional>
-
 class ImgPushBtn;
 class LinkLabel;
 class MStatusBtn;
@@ -21,13 +19,6 @@ class StatusBar : public OverlayDlg {
 public:
     // The machine status panel, handed on to the status button.
     explicit StatusBar(QWidget* panel);
-
-    // The success tip of the file jobs (saving, loading a slicing result for
-    // preview), which live with the file front end: given a finished job,
-    // true when it is one of them, with the tip's text id and the folder (an
-    // empty folder shows no tip). Installed by the file front end.
-    using FileTaskTip = std::function<bool(TaskBase* task, int& textId, QString& folder)>;
-    static void setFileTaskTip(FileTaskTip tip);
 
     void setTipVisible(bool visible);
 

@@ -1,6 +1,7 @@
 #include "ui/TaskAbortMgr.h"
 
 #include "back/TaskMgr.h"
+#include "back/TaskSaveFile.h"
 #include "back/TaskSlice.h"
 #include "back/TaskStartPrint.h"
 #include "back/TextMgr.h"
@@ -8,13 +9,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <typeinfo>
+
 namespace {
 
 // The exact class, not a cast: a job derived from a guarded one is not
 // guarded by that rule.
-bool isA(const TaskBase* task, const std::type_info* type)
+bool isA(const TaskBase* task, const std::type_info& type)
 {
-    return task && type && typeid(*task) == *type;
+    return task && typeid(*task) == type;
 }
 
 bool askBox(const QString& title, const QString& text)
@@ -47,9 +50,9 @@ bool TaskAbortMgr::abortAll()
 {
     if (!m_running)
         return true;
-    if (isA(m_running, m_saveType))
+    if (isA(m_running, typeid(TaskSaveFile)))
         return questionAbort(TextMgr::text(TxtSavingFileTaskProgress));
-    if (isA(m_running, &typeid(TaskSlice)))
+    if (isA(m_running, typeid(TaskSlice)))
         return questionAbort(TextMgr::text(TxtSliceTaskProgressDo));
     return abortCom();
 }
@@ -58,7 +61,7 @@ bool TaskAbortMgr::abortCom()
 {
     if (!m_running)
         return true;
-    if (isA(m_running, &typeid(TaskStartPrint)))
+    if (isA(m_running, typeid(TaskStartPrint)))
         return questionAbort(TextMgr::text(TxtPrintTaskProgressDo));
     return true;
 }

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <functional>
-#include <typeinfo>
 
 class TaskBase;
 
@@ -21,10 +20,6 @@ public:
     // script it; by default a modal Yes/No box over the active window.
     using AskFn = std::function<bool(const QString& title, const QString& text)>;
     void setAsk(AskFn ask) { m_ask = std::move(ask); }
-
-    // The file-saving job's class, which lives with the file tasks; until it
-    // is named here no running job counts as a save.
-    void setSaveTaskType(const std::type_info& type) { m_saveType = &type; }
 
     TaskBase* runningTask() const { return m_running; }
 
@@ -46,6 +41,5 @@ private:
     ~TaskAbortMgr() override = default;  // never called: lives until the process ends
 
     TaskBase* m_running = nullptr;  // not owned
-    const std::type_info* m_saveType = nullptr;
     AskFn m_ask;
 };

@@ -47,6 +47,8 @@ void note(const std::string& call)
 int answer(const std::string& op, const QString& file = QString())
 {
     note(file.isNull() ? op : op + " " + file.toStdString());
+    if (fakegraph::state().whileRunning)
+        fakegraph::state().whileRunning(op);
     std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
     auto it = fakegraph::state().results.find(op);
     return it == fakegraph::state().results.end() ? 0 : it->second;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,6 +26,9 @@ struct State {
     bool lastFlag = false;
     QString projectName = "proj";
     QImage lastThumbnail;
+    // Run by every long operation on the caller's thread before it answers
+    // (a test holds a save there); set before the job starts.
+    std::function<void(const std::string& op)> whileRunning;
 };
 
 State& state();

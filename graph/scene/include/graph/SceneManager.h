@@ -8,6 +8,7 @@
 #include "graph/PlatHole.h"
 #include "graph/RenderMode.h"
 #include "graph/Scene.h"
+#include "graph/UpdateType.h"
 #include "graph/VboSupport.h"
 
 namespace graph {
@@ -54,6 +55,22 @@ public:
     virtual bool showOverhang(bool show) = 0;
     virtual void setPickMode(const PickMode& mode) = 0;
 
+    // Picks under a window point (GL window coordinates). Each sets update
+    // to 0 first, then to what must be redrawn. hover: the pointer only
+    // moves (the hover object follows); else a click (the selection adds).
+    virtual bool pointPick(UpdateType& update, int x, int y, bool hover) = 0;
+    virtual bool pointPickModel(UpdateType& update, int x, int y, bool hover) = 0;
+    virtual bool pointPickFrame(UpdateType& update, int x, int y) = 0;
+    virtual bool pickAll(UpdateType& update) = 0;
+    // Supports of support editing whose feet stand over platform holes.
+    virtual bool pickSuspendingSupports(UpdateType& update) = 0;
+    virtual bool rectanglePick(UpdateType& update, int x1, int y1, int x2, int y2) = 0;
+    virtual void clearPickedModels() = 0;
+    virtual void clearPickedSupports() = 0;
+    virtual bool clearFramePickedStatus() = 0;
+    // True when there was a hover object to clear.
+    virtual bool clearHighlightStatus() = 0;
+
     virtual ModelPtrs getPickedModel() = 0;
     // Empties the model selection and the hovered object; true when the
     // selection was not empty.
@@ -72,6 +89,9 @@ public:
     virtual void showVisualSlice(bool show) = 0;
     virtual bool isVisualSliceShown() = 0;
     virtual void clearVisualSlice() = 0;
+    // Selects a model that is not selected and deselects one that is; the
+    // pick mode stays 1 (toggle).
+    virtual void toggleModel(const ModelPtr& model) = 0;
     virtual float getUpperClipPlane() = 0;
     virtual void setUpperClipPlane(float value) = 0;
     virtual float getLowerClipPlane() = 0;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "graph/PickInfo.h"
+#include "graph/ScaffoldInfo.h"
 #include "graph/SceneManager.h"
 
 namespace graph {
@@ -32,6 +36,18 @@ public:
     bool showOverhang(bool show) override;
     void setPickMode(const PickMode& mode) override;
 
+    // Picking and selection (SceneManagerPick.cpp).
+    bool pointPick(UpdateType& update, int x, int y, bool hover) override;
+    bool pointPickModel(UpdateType& update, int x, int y, bool hover) override;
+    bool pointPickFrame(UpdateType& update, int x, int y) override;
+    bool pickAll(UpdateType& update) override;
+    bool pickSuspendingSupports(UpdateType& update) override;
+    bool rectanglePick(UpdateType& update, int x1, int y1, int x2, int y2) override;
+    void clearPickedModels() override;
+    void clearPickedSupports() override;
+    bool clearFramePickedStatus() override;
+    bool clearHighlightStatus() override;
+
     ModelPtrs getPickedModel() override;
     bool clearPickedModels() override;
     void setClipPlane(float height) override;
@@ -47,6 +63,7 @@ public:
     void showVisualSlice(bool show) override;
     bool isVisualSliceShown() override;
     void clearVisualSlice() override;
+    void toggleModel(const ModelPtr& model) override;
     float getUpperClipPlane() override;
     void setUpperClipPlane(float value) override;
     float getLowerClipPlane() override;
@@ -54,7 +71,28 @@ public:
 
     bool isInitialized() const { return m_initialize; }
 
+    // Whether two lists of scaffold levels differ: in length, in a level's
+    // height (by more than 0.001) or plate, or in the sets of its columns or
+    // models (order and repeats aside).
+    static bool isScaffoldChanged(const std::vector<ScaffoldInfo>& a,
+                                  const std::vector<ScaffoldInfo>& b);
+    // The shown rotation rings follow the selection.
+    void updateManipulation();
+
 private:
+    // The render-mode switch's steps (SceneManagerRenderMode.cpp): leaving
+    // the old mode, the scene still in it; entering the new one.
+    void leaveRenderMode(int old);
+    void enterRenderMode(int mode, int old);
+    void closeSupportEditing();
+    void closeHoleEditing();
+
+    // The pick of each render mode.
+    bool pointPickModelMode(UpdateType& update, const qvmesh::Vector2& point, bool hover);
+    bool pointPickSupportMode(UpdateType& update, const qvmesh::Vector2& point, bool hover);
+    bool pointPickHoleMode(UpdateType& update, const qvmesh::Vector2& point, bool hover);
+    bool pointPickScaffoldMode(UpdateType& update, const qvmesh::Vector2& point, bool hover);
+
     // Stops with an assertion naming the operation unless initialised.
     void requireInitialized(const char* operation, int line) const;
     // Centre of the selected models' box (with supports), or the origin.

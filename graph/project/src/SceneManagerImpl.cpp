@@ -64,13 +64,6 @@ void SceneManagerImpl::setPlatHoles(const std::vector<PlatHole>& holes)
     scene()->setPlatHoles(holes);
 }
 
-bool SceneManagerImpl::setRenderMode(const RenderMode& mode, bool perModeStack)
-{
-    const bool changed = scene()->renderMode().type != mode.type;
-    scene()->setRenderMode(mode, perModeStack);
-    return changed;
-}
-
 RenderMode SceneManagerImpl::getRenderMode() { return scene()->renderMode(); }
 
 void SceneManagerImpl::render()

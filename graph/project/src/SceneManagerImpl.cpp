@@ -158,15 +158,6 @@ void SceneManagerImpl::setPickMode(const PickMode& mode)
 
 ModelPtrs SceneManagerImpl::getPickedModel() { return Singleton<PickContainer>::instance()->getModel(); }
 
-bool SceneManagerImpl::clearPickedModels()
-{
-    PickContainer* picks = Singleton<PickContainer>::instance();
-    const bool any = !picks->getModel().empty();
-    picks->clearModel();
-    picks->setHoverObject(nullptr);
-    return any;
-}
-
 void SceneManagerImpl::setClipPlane(float height) { scene()->setClipHeight(height); }
 
 void SceneManagerImpl::setModelGradualColorFlag(bool flag) { scene()->setGradualColorFlag(flag); }
@@ -191,7 +182,8 @@ bool SceneManagerImpl::setProjectionMode(ProjectionMode mode)
 
 void SceneManagerImpl::setHighlightType(HighlightType type) { scene()->setHighlightType(type); }
 
-void SceneManagerImpl::enableFacetHighlight(bool enable) { scene()->enableHighlight(enable); }
+// The lay-flat tool's facet highlight, not the models' hover highlight.
+void SceneManagerImpl::enableFacetHighlight(bool enable) { scene()->enableFacetHighligh(enable); }
 
 void SceneManagerImpl::showPickedFacet(bool show) { scene()->showPickedFacet(show); }
 

@@ -276,16 +276,20 @@ bool SceneManagerImpl::pickSuspendingSupports(UpdateType& update)
     return !picks()->getSupport().empty();
 }
 
-void SceneManagerImpl::clearPickedModels()
+bool SceneManagerImpl::clearPickedModels()
 {
+    const bool any = !picks()->getModel().empty();
     picks()->setHoverObject(nullptr);
     picks()->clearModel();
+    return any;
 }
 
-void SceneManagerImpl::clearPickedSupports()
+bool SceneManagerImpl::clearPickedSupports()
 {
+    const bool any = !picks()->getSupport().empty();
     picks()->setHoverObject(nullptr);
     picks()->clearSupport();
+    return any;
 }
 
 bool SceneManagerImpl::clearFramePickedStatus()

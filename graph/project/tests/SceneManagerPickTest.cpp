@@ -146,8 +146,9 @@ TEST_F(SceneManagerPickTest, RectanglesAddEachModelOnceAndKeepThePickMode)
     picks()->setHoverObject(m_cube);
     EXPECT_TRUE(m_scenes->clearHighlightStatus());
     EXPECT_FALSE(m_scenes->clearHighlightStatus());
-    m_scenes->clearPickedModels();
+    EXPECT_TRUE(m_scenes->clearPickedModels());
     EXPECT_TRUE(picks()->getModel().empty());
+    EXPECT_FALSE(m_scenes->clearPickedModels());
 }
 
 TEST_F(SceneManagerPickTest, AClickOnARotationRingLeavesTheSelection)

@@ -43,13 +43,13 @@ public:
     bool pickAll(UpdateType& update) override;
     bool pickSuspendingSupports(UpdateType& update) override;
     bool rectanglePick(UpdateType& update, int x1, int y1, int x2, int y2) override;
-    void clearPickedModels() override;
-    void clearPickedSupports() override;
+    bool clearPickedModels() override;
+    bool clearPickedSupports() override;
     bool clearFramePickedStatus() override;
     bool clearHighlightStatus() override;
 
     ModelPtrs getPickedModel() override;
-    bool clearPickedModels() override;
+    void enableFacetHighlight(bool enable) override;
     void setClipPlane(float height) override;
     void setModelGradualColorFlag(bool flag) override;
     void setModelCurrentHeightColor(float height, float red, float green, float blue) override;
@@ -58,12 +58,11 @@ public:
     ProjectionMode projectionMode() override;
     bool setProjectionMode(ProjectionMode mode) override;
     void setHighlightType(HighlightType type) override;
-    void enableFacetHighlight(bool enable) override;
-    void showPickedFacet(bool show) override;
     void showVisualSlice(bool show) override;
     bool isVisualSliceShown() override;
     void clearVisualSlice() override;
     void toggleModel(const ModelPtr& model) override;
+    void showPickedFacet(bool show) override;
     float getUpperClipPlane() override;
     void setUpperClipPlane(float value) override;
     float getLowerClipPlane() override;

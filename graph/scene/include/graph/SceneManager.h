@@ -65,16 +65,17 @@ public:
     // Supports of support editing whose feet stand over platform holes.
     virtual bool pickSuspendingSupports(UpdateType& update) = 0;
     virtual bool rectanglePick(UpdateType& update, int x1, int y1, int x2, int y2) = 0;
-    virtual void clearPickedModels() = 0;
-    virtual void clearPickedSupports() = 0;
+    // Hover object to none, then the selection emptied; true when the
+    // selection was not empty (the facade announces a change only then).
+    virtual bool clearPickedModels() = 0;
+    virtual bool clearPickedSupports() = 0;
     virtual bool clearFramePickedStatus() = 0;
     // True when there was a hover object to clear.
     virtual bool clearHighlightStatus() = 0;
 
     virtual ModelPtrs getPickedModel() = 0;
-    // Empties the model selection and the hovered object; true when the
-    // selection was not empty.
-    virtual bool clearPickedModels() = 0;
+    // The facet highlight of the lay-flat tool.
+    virtual void enableFacetHighlight(bool enable) = 0;
     virtual void setClipPlane(float height) = 0;
     virtual void setModelGradualColorFlag(bool flag) = 0;
     virtual void setModelCurrentHeightColor(float height, float red, float green, float blue) = 0;
@@ -83,15 +84,13 @@ public:
     virtual ProjectionMode projectionMode() = 0;
     virtual bool setProjectionMode(ProjectionMode mode) = 0;
     virtual void setHighlightType(HighlightType type) = 0;
-    // The facet highlight of the lay-flat tool, and the picked facet shown.
-    virtual void enableFacetHighlight(bool enable) = 0;
-    virtual void showPickedFacet(bool show) = 0;
     virtual void showVisualSlice(bool show) = 0;
     virtual bool isVisualSliceShown() = 0;
     virtual void clearVisualSlice() = 0;
     // Selects a model that is not selected and deselects one that is; the
     // pick mode stays 1 (toggle).
     virtual void toggleModel(const ModelPtr& model) = 0;
+    virtual void showPickedFacet(bool show) = 0;
     virtual float getUpperClipPlane() = 0;
     virtual void setUpperClipPlane(float value) = 0;
     virtual float getLowerClipPlane() = 0;

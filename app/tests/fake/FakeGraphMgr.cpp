@@ -145,6 +145,18 @@ int GraphMgr::cutModel(const graph::ModelPtrs& m, bool keep, ProgressFn, void*)
     models(m, keep);
     return answer("cutModel");
 }
+void GraphMgr::getPickedModelList(graph::ModelPtrs& m)
+{
+    note("getPickedModelList");
+    m.clear();
+}
+
+int GraphMgr::getPickedModelHoleCnt()
+{
+    std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+    return fakegraph::state().pickedModelHoleCount;
+}
+
 int GraphMgr::extractShellModel(const graph::ModelPtrs& m, const support::SimpleHollowParam& p, ProgressFn, void*)
 {
     models(m, false);

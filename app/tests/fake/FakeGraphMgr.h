@@ -26,6 +26,7 @@ struct State {
     bool lastFlag = false;
     QString projectName = "proj";
     QImage lastThumbnail;
+    int pickedModelHoleCount = 0;  // answered by getPickedModelHoleCnt
     // Run by every long operation on the caller's thread before it answers
     // (a test holds a save there); set before the job starts.
     std::function<void(const std::string& op)> whileRunning;

@@ -33,9 +33,17 @@ bool EditManagerImpl::mouseMoveForSupport(int x, int y, const support::SupportPa
     return m_supportEditing.mouseMoveForSupport(x, y, param, showHeight, showPreview);
 }
 
-bool EditManagerImpl::beginDragEditSupport(int, int) { return false; }
-bool EditManagerImpl::dragEditSupport(int, int, const support::SupportParam&) { return false; }
-bool EditManagerImpl::endDragEditSupport(int, int, const support::SupportParam&) { return false; }
+bool EditManagerImpl::beginDragEditSupport(int x, int y) { return m_supportEditing.beginDragEditSupport(x, y); }
+
+bool EditManagerImpl::dragEditSupport(int x, int y, const support::SupportParam& param)
+{
+    return m_supportEditing.dragEditSupport(x, y, param);
+}
+
+bool EditManagerImpl::endDragEditSupport(int x, int y, const support::SupportParam& param)
+{
+    return m_supportEditing.endDragEditSupport(x, y, param);
+}
 
 bool EditManagerImpl::beginAddSupport(int x, int y) { return m_supportEditing.beginAddSupport(x, y); }
 
@@ -68,14 +76,27 @@ bool EditManagerImpl::addSupport(int x, int y, const support::SupportParam& para
     return m_supportEditing.addSupport(x, y, param, preview);
 }
 
-bool EditManagerImpl::removeSupport(int, int) { return false; }
-int EditManagerImpl::getPickedSupportCount() { return 0; }
-bool EditManagerImpl::updatePickedSupport(const support::SupportStructureParam&) { return false; }
-bool EditManagerImpl::getPickedSupportParam(unsigned&, support::SupportStructureParam&) { return false; }
-int EditManagerImpl::getCurrentSupportType() { return 0; }
-bool EditManagerImpl::hasSupportPicked() { return false; }
-bool EditManagerImpl::removePickedSupport() { return false; }
-bool EditManagerImpl::removePickedModelSupport(bool) { return false; }
-bool EditManagerImpl::removeModelSupport(const ModelPtrs&, bool) { return false; }
+bool EditManagerImpl::removeSupport(int x, int y) { return m_supportEditing.removeSupport(x, y); }
+int EditManagerImpl::getPickedSupportCount() { return m_supportEditing.getPickedSupportCount(); }
+
+bool EditManagerImpl::updatePickedSupport(const support::SupportStructureParam& param)
+{
+    return m_supportEditing.updatePickedSupport(param);
+}
+
+bool EditManagerImpl::getPickedSupportParam(unsigned& flags, support::SupportStructureParam& out)
+{
+    return m_supportEditing.getPickedSupportParam(flags, out);
+}
+
+int EditManagerImpl::getCurrentSupportType() { return m_supportEditing.getCurrentSupportType(); }
+bool EditManagerImpl::hasSupportPicked() { return m_supportEditing.hasSupportPicked(); }
+bool EditManagerImpl::removePickedSupport() { return m_supportEditing.removePickedSupport(); }
+bool EditManagerImpl::removePickedModelSupport(bool record) { return m_supportEditing.removePickedModelSupport(record); }
+
+bool EditManagerImpl::removeModelSupport(const ModelPtrs& models, bool record)
+{
+    return m_supportEditing.removeModelSupport(models, record);
+}
 
 } // namespace graph

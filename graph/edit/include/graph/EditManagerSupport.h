@@ -10,6 +10,7 @@
 
 #include "graph/GraphTypes.h"
 #include "graph/PickInfo.h"
+#include "graph/SupportCommands.h"
 #include "graph/Support.h"
 #include "qvmesh/base/Vector2.h"
 #include "qvmesh/base/Vector3.h"
@@ -100,6 +101,44 @@ public:
 
     const PickInfo& pressPick() const { return m_pressPick; }
 
+    // Removal and the picked supports (GUI thread).
+    // False outside support editing or without a model on the top level.
+    bool removeSupport(int x, int y);
+    int getPickedSupportCount() const;
+    bool hasSupportPicked() const;
+    bool updatePickedSupport(const support::SupportStructureParam& param);
+    // Flags: 1 something picked, 2 a tip, 4 a ball tip, 8 a foot on the
+    // platform. Mixed values read -1 (tip type 0).
+    bool getPickedSupportParam(unsigned& flags, support::SupportStructureParam& out) const;
+    int getCurrentSupportType() const;
+    bool removePickedSupport();
+    bool removePickedModelSupport(bool record);
+    // An empty list means the models of the top level.
+    bool removeModelSupport(const ModelPtrs& models, bool record);
+
+    // Dragging a support's tip, a sphere of its path or its column.
+    bool beginDragEditSupport(int x, int y);
+    bool dragEditSupport(int x, int y, const support::SupportParam& param);
+    bool endDragEditSupport(int x, int y, const support::SupportParam& param);
+    // Refused inside another model's box grown by the post size; the
+    // support's own model is never an obstacle.
+    static bool dragEditSupportPosIsValid(const qvmesh::Vector3& point, const ModelPtr& model,
+                                          const support::SupportParam& param);
+    static void getOldSupportMap(std::vector<support::SupportData>& data, ExistingSupports& map,
+                                 const SupportPtr& dragged, bool skip);
+    const PickInfo& dragPick() const { return m_dragPick; }
+    int draggedSphereIndex() const { return m_sphereIndex; }
+    bool draggingTip() const { return m_tipDrag; }
+
+    // Links of the supports that stay when a drag replaces others.
+    static void getUpdateSupportData(const SupportPtr& dragged, const ModelPtr& model, const SupportPtrs& connected,
+                                     const SupportPtrs& newLinks, const SupportPtr& replacement,
+                                     SupportPtrs& relinked, std::vector<SupportUpdateData>& before,
+                                     std::vector<SupportUpdateData>& after);
+    static SupportPtr getNormalAdheringParentSupt(const SupportPtr& dragged, const ModelPtr& model);
+    static void changeSptAdheringInfos(const SupportPtr& parent, const SupportPtr& from, const SupportPtr& to,
+                                       std::vector<AdheringInfo>& oldList, std::vector<AdheringInfo>& newList);
+
     // The engine's process-wide caches (sliced layers, occupancy grid) are
     // rebuilt on the task thread without a lock. While a preparation, a
     // generation or a shell extraction holds an EngineBusy, the GUI-thread
@@ -128,9 +167,18 @@ private:
     bool verticalColumn(int x, int y, const support::SupportParam& param, bool clampFirst,
                         std::vector<qvmesh::Vector3>& points) const;
 
+    // Shows the support a sphere drag hid, whatever ends the gesture.
+    void showHiddenSupport();
+
     ModelPtrs m_supportModels;
     bool m_previewEnabled = true;
     PickInfo m_pressPick;
+    // The drag state, armed by the press.
+    PickInfo m_dragPick;
+    int m_sphereIndex = -1;
+    bool m_tipDrag = false;
+    support::SupportData m_dataBefore;
+    SupportPtr m_hidden;
 };
 
 } // namespace graph

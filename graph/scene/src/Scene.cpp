@@ -2,6 +2,7 @@
 #include "graph/Scene.h"
 
 #include "graph/DataCache.h"
+#include "graph/ScaffoldPlane.h"
 #include "graph/Support.h"
 
 #include <cmath>
@@ -140,6 +141,8 @@ void Scene::setFrameSize(const qvmesh::Vector3& size)
 {
     if (m_baseFrame)
         m_baseFrame->setFrameSize(size);
+    if (m_previewPlate)
+        m_previewPlate->setPlaneSize(size.x, size.y);
 }
 
 void Scene::setPlatHoles(const std::vector<PlatHole>& holes)

@@ -121,8 +121,10 @@ void Scene::addScaffold(const ScaffoldInfo& level, int index)
 {
     ScaffoldInfo added;
     added.height = level.height;
-    added.plate = level.plate;
-    added.columns = level.columns;
+    if (level.plate)
+        setScaffoldPlane(added, level.plate);
+    for (const std::shared_ptr<ScaffoldSupport>& column : level.columns)
+        addScaffoldSupport(added, column);
     for (const ModelPtr& model : level.models)
         addModel(added, model);
     if (index >= 0 && static_cast<size_t>(index) < m_levels.size())
@@ -154,10 +156,13 @@ void Scene::resetScaffold(const std::vector<ScaffoldInfo>& levels)
 {
     if (&levels != &m_levels)
         m_levels = levels;
-    for (ScaffoldInfo& level : m_levels)
+    for (ScaffoldInfo& level : m_levels) {
         for (const ModelPtr& model : level.models)
             if (model)
                 joinLevel(model, level.height);
+        for (const ModelPtr& part : scaffoldObjects(level))
+            joinLevel(part, level.height);
+    }
     setDirty(true);
 }
 

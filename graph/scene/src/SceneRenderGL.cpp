@@ -9,6 +9,8 @@
 #include "graph/Light.h"
 #include "graph/Model.h"
 #include "graph/PublicFunc.h"
+#include "graph/ScaffoldPlane.h"
+#include "graph/ScaffoldSupport.h"
 #include "graph/Scene.h"
 #include "graph/SceneManipulator.h"
 
@@ -47,11 +49,13 @@ void Scene::render()
         renderFreeSupports();
         renderPreviewSupport();
         renderPreviewHole();
+        renderPreviewScaffoldSupport();
         if (mode == 0 && m_manipulator)
             m_manipulator->render();
         renderVisualTriangle();
         renderFrame();
         renderCutPlane();
+        renderPreviewScaffoldPlane();
     }
     endRender();
     m_updateType = UpdateType(0);
@@ -151,12 +155,33 @@ void Scene::renderScaffold(const ScaffoldInfo& level, ModelRenderMode mode, cons
                            bool withHoles)
 {
     renderModel(level.models, level.height, mode, box, m_upperClip, m_lowerClip);
-    if (!withHoles)
-        return;
     glPushMatrix();
     glTranslatef(0.0f, 0.0f, level.height);
-    for (const ModelPtr& model : level.models)
-        model->renderHole(mode, box, m_upperClip, m_lowerClip);
+    if (withHoles)
+        for (const ModelPtr& model : level.models)
+            model->renderHole(mode, box, m_upperClip, m_lowerClip);
+    for (const ModelPtr& part : scaffoldObjects(level))
+        part->render(mode, box, m_upperClip, m_lowerClip);
+    glPopMatrix();
+}
+
+void Scene::renderPreviewScaffoldSupport()
+{
+    if (!m_previewColumn || m_renderMode.type == 1)
+        return;
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, topScaffoldHeight());
+    m_previewColumn->render(MODEL_RENDER_NORMAL, qvmesh::AABB::invalid, FLOAT_MAX, 1.0f);
+    glPopMatrix();
+}
+
+void Scene::renderPreviewScaffoldPlane()
+{
+    if (!m_previewPlate || m_renderMode.type != 4)
+        return;
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, topScaffoldHeight());
+    m_previewPlate->render(MODEL_RENDER_SEE_THROUGH, qvmesh::AABB::invalid, FLOAT_MIN, 0.1f);
     glPopMatrix();
 }
 

@@ -30,6 +30,7 @@ class CutPlane;
 class Frustum;
 class Light;
 class RenderMesh;
+class ScaffoldPlane;
 class SupportBatch;
 class MeshModel;
 class SceneManipulator;
@@ -95,6 +96,36 @@ public:
     void clearScaffolds();
     const std::vector<ScaffoldInfo>& scaffolds() const { return m_levels; }
     std::vector<ScaffoldInfo>& scaffolds() { return m_levels; }
+
+    // The plate and columns of the top level. With no level the plate is
+    // null, setScaffoldPlane changes nothing and returns null, the columns
+    // are empty and column changes do nothing. setScaffoldPlane returns the
+    // previous plate; a null plate takes the plate away.
+    std::shared_ptr<ScaffoldPlane> scaffoldPlane() const;
+    std::shared_ptr<ScaffoldPlane> setScaffoldPlane(const std::shared_ptr<ScaffoldPlane>& plate);
+    const std::vector<std::shared_ptr<ScaffoldSupport>>& scaffordSupports() const;
+    // Appends, or inserts before index (clamped to the end), so an undone
+    // removal puts a column back where it was.
+    void addScaffoldSupport(const std::shared_ptr<ScaffoldSupport>& column);
+    void addScaffoldSupport(const std::shared_ptr<ScaffoldSupport>& column, size_t index);
+    void addScaffoldSupport(ScaffoldInfo& level, const std::shared_ptr<ScaffoldSupport>& column);
+    // The index the column had, or -1 when it was not there.
+    int removeScaffoldSupport(const std::shared_ptr<ScaffoldSupport>& column);
+    int removeScaffoldSupport(ScaffoldInfo& level, const std::shared_ptr<ScaffoldSupport>& column);
+    void clearScaffoldSupport();
+    // For each level in order, its plate (when present) and then its columns.
+    ModelPtrs getScaffoldModels() const;
+    // The nearest column of the top level under a window point (info's part).
+    bool pointPickScaffoldSupport(PickInfo& info, const qvmesh::Vector2& windowPoint);
+
+    // The translucent plate of raised-plate editing and the column being placed.
+    // The previews take the scene as their scene, for their colours in raised-plate editing.
+    void setPreviewScaffoldPlane(const std::shared_ptr<ScaffoldPlane>& plate);
+    const std::shared_ptr<ScaffoldPlane>& previewScaffoldPlane() const { return m_previewPlate; }
+    void setPreviewScaffoldSupport(const std::shared_ptr<ScaffoldSupport>& column);
+    const std::shared_ptr<ScaffoldSupport>& previewScaffoldSupport() const { return m_previewColumn; }
+    void renderPreviewScaffoldSupport();
+    void renderPreviewScaffoldPlane();
 
     // Unsaved changes: the scene's flag or any dirty model.
     void setDirty(bool dirty);
@@ -287,6 +318,10 @@ private:
 
     // Scene link, base height and mesh-model settings of a level member.
     void joinLevel(const ModelPtr& model, float height);
+    // A level's plate (when present) and columns, as models.
+    static ModelPtrs scaffoldObjects(const ScaffoldInfo& level);
+    std::shared_ptr<ScaffoldPlane> setScaffoldPlane(ScaffoldInfo& level,
+                                                    const std::shared_ptr<ScaffoldPlane>& plate);
     void leaveScene(const ModelPtr& model);
     void applyGlViewport();
 
@@ -318,6 +353,8 @@ private:
     bool m_perModeStack = true;
     UpdateType m_updateType;
     std::vector<ScaffoldInfo> m_levels;
+    std::shared_ptr<ScaffoldSupport> m_previewColumn;
+    std::shared_ptr<ScaffoldPlane> m_previewPlate;
     // Highest number given per model name. The loading thread numbers the
     // models it reads while the GUI thread may number others.
     std::unordered_map<std::string, int> m_fileNames;

@@ -1,6 +1,7 @@
 #include "graph/SceneManagerImpl.h"
 
 #include "graph/ColorManager.h"
+#include "graph/SceneManipulator.h"
 #include "graph/ShaderManager.h"
 #include "graph/Singleton.h"
 
@@ -86,8 +87,21 @@ void SceneManagerImpl::setViewMode(const ViewMode& view)
 
 bool SceneManagerImpl::setViewMode(int x, int y)
 {
+    const qvmesh::Vector2 point(static_cast<float>(x), static_cast<float>(y));
+    // A double click on a ring, a model, a support or a hole is theirs: the
+    // build-volume face behind them does not turn the view.
+    if (SceneManipulator* manipulator = scene()->modelManipulation())
+        if (manipulator->pickRotateAxis(point) != 0)
+            return false;
+    PickInfo info;
+    if (scene()->pointPickModel(info, point) || scene()->pointPickSupport(info, point)
+        || scene()->pointPickHole(info, point))
+        return false;
     int view = 0;
-    return scene()->pointPickFrame(view, qvmesh::Vector2(float(x), float(y)));
+    if (!scene()->pointPickFrame(view, point))
+        return false;
+    scene()->setView(view);
+    return true;
 }
 
 qvmesh::Vector3 SceneManagerImpl::rotationCentre()

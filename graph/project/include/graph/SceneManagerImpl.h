@@ -49,10 +49,30 @@ public:
     bool clearHighlightStatus() override;
 
     ModelPtrs getPickedModel() override;
+
+    // Scene queries (SceneManagerQueries.cpp).
+    bool hasSlcModel() override;
+    int getModelCount(bool topOnly) override;
+    int getAllModelAABB(float& minX, float& minY, float& minZ, float& maxX, float& maxY, float& maxZ,
+                        bool withSupports, bool withHoles) override;
+    void getModelAABB(const ModelPtrs& models, float& minX, float& minY, float& minZ, float& maxX,
+                      float& maxY, float& maxZ, bool withSupports) override;
+    bool getModelImage(QImage& image, int width, int height, bool withSupports, float margin,
+                       bool transparent, bool withHoles) override;
+    bool isModelInFrame(bool& atCentre) override;
+    bool isModelInFrame(bool& atCentre, const ModelPtrs& models) override;
+    bool isModelOnPlatform() override;
+    bool isModelOnPlatform(const ModelPtrs& models) override;
     void enableFacetHighlight(bool enable) override;
+    bool highlightPickedFacet(float x, float y) override;
     void setClipPlane(float height) override;
     void setModelGradualColorFlag(bool flag) override;
     void setModelCurrentHeightColor(float height, float red, float green, float blue) override;
+    int getSupportCount(bool topOnly) override;
+    int getModelSupportCount(const ModelPtrs& models) override;
+    int getScaffoldCount() override;
+    bool isCurrentScaffoldReady() override;
+    bool isScaffoldValid() override;
     float steepAngle() override;
     void setSteepAngle(float degrees) override;
     ProjectionMode projectionMode() override;
@@ -61,6 +81,10 @@ public:
     void showVisualSlice(bool show) override;
     bool isVisualSliceShown() override;
     void clearVisualSlice() override;
+    bool isSupportSphere() override;
+    void showSupportSphere(bool show) override;
+    int getHoleCount(bool topOnly) override;
+    float getSupportMaxTipSize() override;
     void toggleModel(const ModelPtr& model) override;
     void showPickedFacet(bool show) override;
     float getUpperClipPlane() override;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QImage>
+
 #include "graph/Frustum.h"
 #include "graph/GraphTypes.h"
 #include "graph/PickContainer.h"
@@ -74,11 +76,44 @@ public:
     virtual bool clearHighlightStatus() = 0;
 
     virtual ModelPtrs getPickedModel() = 0;
+
+    // Scene queries. Boxes are written as min x, y, z, max x, y, z.
+    // Whether any model on any level is a contour model.
+    virtual bool hasSlcModel() = 0;
+    virtual int getModelCount(bool topOnly) = 0;
+    // Over every level, each lifted by its height; the invalid box without
+    // levels. Returns the number of models on the top level.
+    virtual int getAllModelAABB(float& minX, float& minY, float& minZ, float& maxX, float& maxY,
+                                float& maxZ, bool withSupports, bool withHoles) = 0;
+    virtual void getModelAABB(const ModelPtrs& models, float& minX, float& minY, float& minZ,
+                              float& maxX, float& maxY, float& maxZ, bool withSupports) = 0;
+    // A thumbnail zoomed by 1 - margin, replacing the caller's image; the
+    // result says whether any level holds a model.
+    virtual bool getModelImage(QImage& image, int width, int height, bool withSupports, float margin,
+                               bool transparent, bool withHoles) = 0;
+    // Inside the build volume; atCentre: the box centre within 0.5 mm of
+    // the platform centre in x and y.
+    virtual bool isModelInFrame(bool& atCentre) = 0;
+    virtual bool isModelInFrame(bool& atCentre, const ModelPtrs& models) = 0;
+    virtual bool isModelOnPlatform() = 0;
+    virtual bool isModelOnPlatform(const ModelPtrs& models) = 0;
     // The facet highlight of the lay-flat tool.
     virtual void enableFacetHighlight(bool enable) = 0;
+    // In model editing, the facet under a window point shown; false when
+    // no model is there (the facet then hidden) or in another mode.
+    virtual bool highlightPickedFacet(float x, float y) = 0;
     virtual void setClipPlane(float height) = 0;
     virtual void setModelGradualColorFlag(bool flag) = 0;
     virtual void setModelCurrentHeightColor(float height, float red, float green, float blue) = 0;
+    // Attached supports of the models plus the unattached ones.
+    virtual int getSupportCount(bool topOnly) = 0;
+    virtual int getModelSupportCount(const ModelPtrs& models) = 0;
+    // 1 when there is no level at all.
+    virtual int getScaffoldCount() = 0;
+    // The top level has a column, or there is no level.
+    virtual bool isCurrentScaffoldReady() = 0;
+    // Every level below the top one has a column.
+    virtual bool isScaffoldValid() = 0;
     virtual float steepAngle() = 0;
     virtual void setSteepAngle(float degrees) = 0;
     virtual ProjectionMode projectionMode() = 0;
@@ -87,6 +122,11 @@ public:
     virtual void showVisualSlice(bool show) = 0;
     virtual bool isVisualSliceShown() = 0;
     virtual void clearVisualSlice() = 0;
+    virtual bool isSupportSphere() = 0;
+    virtual void showSupportSphere(bool show) = 0;
+    virtual int getHoleCount(bool topOnly) = 0;
+    // The largest tip size of any support on any level; 0 without supports.
+    virtual float getSupportMaxTipSize() = 0;
     // Selects a model that is not selected and deselects one that is; the
     // pick mode stays 1 (toggle).
     virtual void toggleModel(const ModelPtr& model) = 0;

@@ -4,6 +4,7 @@
 
 #include "GraphSignalLog.h"
 
+#include "back/ConfigMgr.h"
 #include "graph/Model.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -258,6 +260,124 @@ TEST_F(GraphMgrSceneTest, SavingAllModelsWritesOneBinaryFile)
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     // A binary STL of the two cubes: 80-byte head, count, 50 bytes a face.
     EXPECT_EQ(out.size(), 84 + 24 * 50);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphMgrSceneTest, AProjectReplacesTheSceneOrJoinsIt)
+{
+    load("a.stl");
+    bool saved = false;
+    graphtest::onTaskThread([&] { saved = g->saveProj(file("p.jxd"), QImage(), nullptr, nullptr); });
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(g->isDirty());
+    EXPECT_FALSE(g->isProjNew());
+    EXPECT_EQ(QFileInfo(g->getProjectName()).fileName(), "p.jxd");
+
+    SignalLog log;
+    g->newProj();
+    EXPECT_EQ(log.names, (std::vector<std::string>{"modelCntChanged", "pickedModelChanged",
+                                                   "projStateUpdated", "sceneUpdated",
+                                                   "projectNewed"}));
+    EXPECT_TRUE(g->isProjNew());
+    EXPECT_EQ(modelCount(), 0);
+
+    // Replacing: the project's scene, clean.
+    load("b.stl", 20.0f);
+    log.clear();
+    int code = -1;
+    graphtest::onTaskThread([&] { code = g->loadProj(file("p.jxd"), nullptr, nullptr); });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"projLoaded", "modelCntChanged",
+                                                   "pickedModelChanged", "projStateUpdated",
+                                                   "sceneUpdated"}));
+    EXPECT_EQ(modelCount(), 1);
+    EXPECT_FALSE(g->isDirty());
+
+    // Merging: the project's models join as one undo step.
+    ConfigMgr::inst()->mergeProject = true;
+    g->clearUndoStack();
+    log.clear();
+    graphtest::onTaskThread([&] { code = g->loadProj(file("p.jxd"), nullptr, nullptr); });
+    ConfigMgr::inst()->mergeProject = false;
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"modelLoaded", "modelCntChanged",
+                                                   "pickedModelChanged", "projStateUpdated",
+                                                   "sceneUpdated"}));
+    EXPECT_EQ(modelCount(), 2);
+    ASSERT_EQ(log.loaded.size(), 1u);
+    EXPECT_EQ(log.loaded[0].size(), 1u);
+    g->undoEdit();
+    EXPECT_EQ(modelCount(), 1);
+    EXPECT_FALSE(g->canUndoEdit());
+
+    // A file that cannot be read hands nothing over.
+    log.clear();
+    graphtest::onTaskThread([&] { code = g->loadProj(file("none.jxd"), nullptr, nullptr); });
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(log.names.empty());
+}
+
+TEST_F(GraphMgrSceneTest, PicksAnnounceWhatChanged)
+{
+    graphtest::writeCube(file("c.stl"), 20.0f, -10.0f, -10.0f);
+    graphtest::onTaskThread([&] { g->loadModel(file("c.stl"), nullptr, nullptr); });
+    g->setViewport(0, 0, lumitest::kWindowWidth, lumitest::kWindowHeight);
+    g->setHomeView();
+    // The picks read the matrices of the last frame.
+    g->render();
+    // The window point of the cube's top centre, as the view hands it over.
+    const qvmesh::Vector3 top =
+        graph::Singleton<graph::Scene>::instance()->sceneToViewport(qvmesh::Vector3(0, 0, 20));
+    const int cx = int(top.x + 0.5f), cy = int(top.y + 0.5f);
+
+    SignalLog log;
+    // A rectangle over nothing changes nothing: not even a repaint.
+    g->rectanglePick(1, 1, 3, 3);
+    EXPECT_TRUE(log.names.empty());
+
+    g->pointPick(cx, cy, false);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"pickedModelChanged", "sceneUpdated"}));
+    EXPECT_EQ(g->getPickedModelCnt(), 1);
+
+    log.clear();
+    g->clearPickedModel();
+    EXPECT_EQ(log.names, (std::vector<std::string>{"modelCntChanged", "pickedModelChanged",
+                                                   "sceneUpdated"}));
+    log.clear();
+    g->clearPickedModel();  // already empty
+    EXPECT_TRUE(log.names.empty());
+
+    // With the flag set the pick repaints without announcing a selection.
+    g->pointPick(cx, cy, true);
+    EXPECT_EQ(log.count("pickedModelChanged"), 0);
+    g->pickAll();
+    EXPECT_EQ(g->getPickedModelCnt(), 1);
+}
+
+TEST_F(GraphMgrSceneTest, ToggleModelTakesAModelOfThatNameInTheOtherState)
+{
+    const graph::ModelPtrs a = load("a.stl");
+    load("b.stl", 20.0f);
+    ASSERT_EQ(a.size(), 1u);
+    QString name;
+    bool picked = true;
+    g->getModelInfo(a[0], name, picked);
+    EXPECT_FALSE(picked);
+
+    SignalLog log;
+    g->toggleModel(QString(), true);
+    g->toggleModel(name, false);  // already in that state
+    EXPECT_TRUE(log.names.empty());
+    g->toggleModel(name, true);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"pickedModelChanged", "sceneUpdated"}));
+    g->getModelInfo(a[0], name, picked);
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(g->getPickedModelCnt(), 1);
+    g->toggleModel(name, false);
+    EXPECT_EQ(g->getPickedModelCnt(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "graph/GcodeId.h"
 #include "graph/GraphTypes.h"
 #include "graph/JxgModel.h"
+#include "graph/Project.h"
 #include "graph/SliceModel.h"
 
 #include <QMetaType>

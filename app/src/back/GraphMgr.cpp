@@ -38,6 +38,8 @@ void registerGraphMetaTypes()
     qRegisterMetaType<graph::ModelPtr>("graph::ModelPtr");
     qRegisterMetaType<graph::GcodeId>("GcodeId");
     qRegisterMetaType<graph::GcodeId>("graph::GcodeId");
+    qRegisterMetaType<graph::ProjectPtr>("ProjectPtr");
+    qRegisterMetaType<graph::ProjectPtr>("graph::ProjectPtr");
     qRegisterMetaType<graph::ModelPtrs>("ModelPtrs");
     qRegisterMetaType<graph::ModelPtrs>("graph::ModelPtrs");
     qRegisterMetaType<graph::SupportPtrs>("SupportPtrs");
@@ -107,6 +109,8 @@ GraphMgr::GraphMgr()
     connect(this, SIGNAL(_modelLoaded(graph::ModelPtrs)), this, SLOT(onLoadModel(graph::ModelPtrs)));
     connect(this, SIGNAL(_modelRepaired(graph::ModelPtrs)), this,
             SLOT(onRepairModel(graph::ModelPtrs)));
+    connect(this, SIGNAL(_projectLoaded(graph::ProjectPtr)), this,
+            SLOT(onLoadProject(graph::ProjectPtr)));
     connect(this, SIGNAL(_supportGenerated(graph::SupportPtrs)), this,
             SLOT(onSupportGenerated(graph::SupportPtrs)));
 }
@@ -158,6 +162,23 @@ void GraphMgr::onModelHoleSplited(graph::ModelPtrs models, std::vector<graph::Mo
     }
     sceneManager->clearPickedModels();
     emit pickedModelChanged();
+    emit sceneUpdated();
+}
+
+void GraphMgr::onLoadProject(graph::ProjectPtr project)
+{
+    if (ConfigMgr::inst()->mergeProject) {
+        graph::ModelPtrs models;
+        projectManager->mergeProject(models, project, false);
+        emit modelLoaded(models);
+    } else {
+        projectManager->clearProject();
+        projectManager->applyProject(project);
+        emit projLoaded();
+    }
+    emit modelCntChanged();
+    emit pickedModelChanged();
+    emit projStateUpdated();
     emit sceneUpdated();
 }
 

@@ -59,7 +59,19 @@ public:
     int splitModelHole(const graph::ModelPtrs& models, bool keepHoleParts, ProgressFn progress,
                        void* context);
 
-    // ---- File-type queries (both threads; they only read).
+    int loadProj(const QString& file, ProgressFn progress, void* context);
+    // The project file's second picture slot is always left empty.
+    bool saveProj(const QString& file, const QImage& thumbnail, ProgressFn progress, void* context);
+    bool saveProj(const QImage& thumbnail, ProgressFn progress, void* context);
+
+    // ---- File-type and project queries (both threads; they only read).
+    QStringList getProjExtList();
+    QStringList getProjExtListR();
+    QString getProjectName();
+    bool isProjNew();
+    bool isDirty();
+    // The name offered when saving.
+    QString getSceneName();
     QStringList getModelExtList();
     QStringList getSlcExtList();
     QStringList getXSvgExtList();
@@ -151,6 +163,8 @@ public:
     float getLowerClipValue();
     void setSteepAngle(float angle);
     void setHighlightType(graph::HighlightType type);
+    void enableFacetHighlight(bool enable);
+    void showPickedFacet(bool show);
     void setModelGradualColorFlag(bool flag);
     void setModelCurrentHeightColor(float height, float red, float green, float blue);
     void setFrameSize(float width, float depth, float height);
@@ -167,7 +181,16 @@ public:
 
     // ---- Picking (GUI thread).
     void setPickMode(graph::PickMode mode);
+    bool pointPick(int x, int y, bool adding);
+    bool pointPickModel(int x, int y, bool adding);
+    bool rectanglePick(int x1, int y1, int x2, int y2);
     void clearPickedModel();
+    void clearPickedSupports();
+    void clearSupportPickState();
+    void clearHighlightStatus();
+    // Toggles the first model of that name whose picked state differs from
+    // the wanted one.
+    void toggleModel(const QString& name, bool picked);
 
     // ---- Queries.
     // All models of every raised-plate level, then the raised-plate models.
@@ -191,10 +214,8 @@ public:
     void getDragText(QVector<graph::TextInfo>& labels);
     void removeUnrenderableModel();
 
-    // ---- Called by the UI state and the jobs of the task thread; declared
-    // ahead of their definitions, which come with the project files, the
-    // previews and the scene manager's picking.
-    int loadProj(const QString& file, ProgressFn progress, void* context);
+    // ---- Previews (task thread); declared ahead of their definitions, which
+    // come with the model manager's preview loads.
     // The two preview loads run beforeInstall on the GUI thread right before
     // the loaded preview is installed there (the load job switches the UI
     // mode with it, which must happen ahead of the installation).
@@ -202,17 +223,11 @@ public:
     int loadGcode(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());
     int loadJxg(const QString& file, ProgressFn progress, void* context);
     int loadJxs(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());
-    bool saveProj(const QString& file, const QImage& thumbnail, ProgressFn progress, void* context);
-    bool saveProj(const QImage& thumbnail, ProgressFn progress, void* context);
-    QStringList getProjExtList();
-    QStringList getProjExtListR();
-    QString getProjectName();
-    void enableFacetHighlight(bool enable);
-    void showPickedFacet(bool show);
-    void clearPickedSupports();
-    void clearSupportPickState();
 
 public slots:
+    void newProj();
+    void pickAll();
+    void pickSuspendingSupports();
     void setHomeView();
     void setTopView();
     void setBottomView();
@@ -243,6 +258,7 @@ public slots:
     void onExtractShellModel(graph::ModelPtrs inputs, graph::ModelPtrs shells);
     void onModelHoleSplited(graph::ModelPtrs models, std::vector<graph::ModelPtrs> parts);
     void onLoadModel(graph::ModelPtrs models);
+    void onLoadProject(graph::ProjectPtr project);
     void onRepairModel(graph::ModelPtrs models);
     void onSupportGenerated(graph::SupportPtrs supports);
 
@@ -276,6 +292,7 @@ signals:
     void _modelHoleSplited(graph::ModelPtrs models, std::vector<graph::ModelPtrs> parts);
     void _modelLoaded(graph::ModelPtrs models);
     void _modelRepaired(graph::ModelPtrs models);
+    void _projectLoaded(graph::ProjectPtr project);
     void _supportGenerated(graph::SupportPtrs supports);
     void _jxgLoaded(graph::JxgModelPtr model, QString file);
 

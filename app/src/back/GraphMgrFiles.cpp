@@ -102,6 +102,59 @@ bool GraphMgr::saveModel(const QString& file, bool pickedOnly, ProgressFn progre
     return modelManager->saveMesh(file, models, withSupports, true, progress, context) == 0;
 }
 
+int GraphMgr::loadProj(const QString& file, ProgressFn progress, void* context)
+{
+    graph::ProjectPtr project;
+    const int code = projectManager->openProject(project, file, progress, context);
+    if (code != 0)
+        return code;
+    emit _projectLoaded(project);
+    return code;
+}
+
+bool GraphMgr::saveProj(const QString& file, const QImage& thumbnail, ProgressFn progress,
+                        void* context)
+{
+    // The project file's second picture slot stays empty.
+    if (projectManager->saveProject(file, thumbnail, QImage(), progress, context) != 0)
+        return false;
+    emit projStateUpdated();
+    return true;
+}
+
+bool GraphMgr::saveProj(const QImage& thumbnail, ProgressFn progress, void* context)
+{
+    if (projectManager->saveProject(thumbnail, QImage(), progress, context) != 0)
+        return false;
+    emit projStateUpdated();
+    return true;
+}
+
+QStringList GraphMgr::getProjExtList() { return projectManager->getSupportedProjectExt(); }
+QStringList GraphMgr::getProjExtListR() { return projectManager->getSupportedProjectExtR(); }
+QString GraphMgr::getProjectName() { return projectManager->getProjectName(); }
+bool GraphMgr::isProjNew() { return projectManager->isNewProject(); }
+bool GraphMgr::isDirty() { return projectManager->isDirty(); }
+
+QString GraphMgr::getSceneName()
+{
+    if (!projectManager->isNewProject())
+        return projectManager->getProjectName();
+    const QString other = projectManager->getOtherProjectName();
+    return other.isEmpty() ? modelManager->getLastModelFile() : other;
+}
+
+void GraphMgr::newProj()
+{
+    projectManager->clearProject();
+    projectManager->newProject();
+    emit modelCntChanged();
+    emit pickedModelChanged();
+    emit projStateUpdated();
+    emit sceneUpdated();
+    emit projectNewed();
+}
+
 QStringList GraphMgr::getModelExtList() { return modelManager->getSupportedMeshExt(); }
 QStringList GraphMgr::getSlcExtList() { return modelManager->getSupportedSlcExt(); }
 QStringList GraphMgr::getXSvgExtList() { return modelManager->getSupportedDlpExt(); }

@@ -183,6 +183,101 @@ void GraphMgr::getHoleModelList(graph::ModelPtrs& models) { models = modelManage
 
 void GraphMgr::removeUnrenderableModel() { modelManager->removeUnrenderableModel(); }
 
+bool GraphMgr::pointPick(int x, int y, bool adding)
+{
+    graph::UpdateType update;
+    const bool result = sceneManager->pointPick(update, x, y, adding);
+    if (update.type == 0)
+        return result;
+    if (update.type == 1 && !adding)
+        emit pickedModelChanged();
+    else if (update.type == 3 && !adding)
+        emit pickedSupportChanged();
+    emit sceneUpdated();
+    return result;
+}
+
+bool GraphMgr::pointPickModel(int x, int y, bool adding)
+{
+    graph::UpdateType update;
+    const bool result = sceneManager->pointPickModel(update, x, y, adding);
+    if (update.type == 0)
+        return result;
+    if (!adding)
+        emit pickedModelChanged();
+    emit sceneUpdated();
+    return result;
+}
+
+bool GraphMgr::rectanglePick(int x1, int y1, int x2, int y2)
+{
+    graph::UpdateType update;
+    const bool result = sceneManager->rectanglePick(update, x1, y1, x2, y2);
+    if (update.type == 0)
+        return result;
+    if (update.type == 3)
+        emit pickedSupportChanged();
+    else if (update.type == 1)
+        emit pickedModelChanged();
+    emit sceneUpdated();
+    return result;
+}
+
+void GraphMgr::pickAll()
+{
+    graph::UpdateType update;
+    sceneManager->pickAll(update);
+    if (update.type == 0)
+        return;
+    if (update.type == 1)
+        emit pickedModelChanged();
+    emit sceneUpdated();
+}
+
+void GraphMgr::pickSuspendingSupports()
+{
+    graph::UpdateType update;
+    sceneManager->pickSuspendingSupports(update);
+    if (update.type != 0)
+        emit sceneUpdated();
+}
+
+void GraphMgr::clearPickedSupports()
+{
+    if (!sceneManager->clearPickedSupports())
+        return;
+    emit pickedSupportChanged();
+    emit sceneUpdated();
+}
+
+void GraphMgr::clearSupportPickState()
+{
+    sceneManager->clearPickedSupports();
+    emit sceneUpdated();
+}
+
+void GraphMgr::clearHighlightStatus() { repaintIf(sceneManager->clearHighlightStatus()); }
+
+void GraphMgr::toggleModel(const QString& name, bool picked)
+{
+    if (name.isEmpty())
+        return;
+    graph::ModelPtrs models;
+    getModelList(models);
+    for (const graph::ModelPtr& model : models) {
+        QString modelName;
+        bool isPicked = false;
+        modelManager->getModelInfo(model, modelName, isPicked);
+        // Same-named models already in the wanted state are passed over.
+        if (modelName == name && isPicked != picked) {
+            sceneManager->toggleModel(model);
+            emit pickedModelChanged();
+            emit sceneUpdated();
+            return;
+        }
+    }
+}
+
 void GraphMgr::clearPickedModel()
 {
     if (!sceneManager->clearPickedModels())

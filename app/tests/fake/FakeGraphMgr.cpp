@@ -148,7 +148,8 @@ int GraphMgr::cutModel(const graph::ModelPtrs& m, bool keep, ProgressFn, void*)
 void GraphMgr::getPickedModelList(graph::ModelPtrs& m)
 {
     note("getPickedModelList");
-    m.clear();
+    std::lock_guard<std::mutex> lock(fakegraph::state().mutex);
+    m = fakegraph::state().pickedList;
 }
 
 int GraphMgr::getPickedModelHoleCnt()
@@ -202,3 +203,68 @@ void GraphMgr::setFrameSize(float w, float d, float h)
     note("setFrameSize " + std::to_string(int(w)) + " " + std::to_string(int(d)) + " " + std::to_string(int(h)));
 }
 void GraphMgr::setPlatHoles(const std::vector<graph::PlatHole>& h) { note("setPlatHoles " + std::to_string(h.size())); }
+
+namespace {
+fakegraph::State& st() { return fakegraph::state(); }
+} // namespace
+
+int GraphMgr::getPickedModelCnt() { return st().pickedModels; }
+int GraphMgr::getPickedSlcCnt() { return st().pickedSlc; }
+int GraphMgr::getModelCnt() { return st().models; }
+int GraphMgr::getBracketLayerCount() { return st().bracketLayers; }
+bool GraphMgr::canUndoEdit() { return st().undo; }
+bool GraphMgr::canRedoEdit() { return st().redo; }
+int GraphMgr::getPickedModelSupportCnt() { return st().pickedModelSupports; }
+bool GraphMgr::hasSupportPicked() { return st().supportPicked; }
+int GraphMgr::getAllModelSupportCnt() { return st().allSupports; }
+bool GraphMgr::isModelError(const graph::ModelPtr& m)
+{
+    for (const auto& e : st().errorModels)
+        if (e == m)
+            return true;
+    return false;
+}
+bool GraphMgr::isDirty() { return st().dirty; }
+void GraphMgr::pickAll() { note("pickAll"); }
+void GraphMgr::duplicatePickedModel() { note("duplicatePickedModel"); }
+void GraphMgr::pickSuspendingSupports() { note("pickSuspendingSupports"); }
+int GraphMgr::mirrorPickedModel(graph::AxisType a)
+{
+    note("mirrorPickedModel " + std::to_string(int(a)));
+    return 0;
+}
+void GraphMgr::undoEdit() { note("undoEdit"); }
+void GraphMgr::redoEdit() { note("redoEdit"); }
+void GraphMgr::clearUndoStack() { note("clearUndoStack"); }
+void GraphMgr::deletePickedModel() { note("deletePickedModel"); }
+void GraphMgr::deletePickedSupport() { note("deletePickedSupport"); }
+int GraphMgr::removePickedHoles()
+{
+    note("removePickedHoles");
+    return 0;
+}
+void GraphMgr::newProj() { note("newProj"); }
+void GraphMgr::setShowSupportSphere(bool on) { note(std::string("setShowSupportSphere ") + (on ? "1" : "0")); }
+void GraphMgr::uninitialize() { note("uninitialize"); }
+void GraphMgr::setProjectionMode(graph::ProjectionMode m) { note("setProjectionMode " + std::to_string(int(m))); }
+void GraphMgr::setShowOutline(bool on) { note(std::string("setShowOutline ") + (on ? "1" : "0")); }
+void GraphMgr::setShowOverhang(bool on) { note(std::string("setShowOverhang ") + (on ? "1" : "0")); }
+void GraphMgr::setVisualSlice(bool on) { note(std::string("setVisualSlice ") + (on ? "1" : "0")); }
+// The 3D view's calls: nothing is drawn.
+void GraphMgr::render() {}
+void GraphMgr::setViewport(int, int, int, int) {}
+void GraphMgr::setViewMode(int, int) {}
+void GraphMgr::mouseScale(int, int, float) {}
+void GraphMgr::setPickMode(graph::PickMode) {}
+void GraphMgr::yaw(float) {}
+void GraphMgr::pitch(float) {}
+void GraphMgr::translate(int, int, int, int) {}
+void GraphMgr::setHomeView() { note("setHomeView"); }
+void GraphMgr::setTopView() { note("setTopView"); }
+void GraphMgr::setBottomView() { note("setBottomView"); }
+void GraphMgr::setLeftView() { note("setLeftView"); }
+void GraphMgr::setRightView() { note("setRightView"); }
+void GraphMgr::setFrontView() { note("setFrontView"); }
+void GraphMgr::setBackView() { note("setBackView"); }
+void GraphMgr::getDragText(QVector<graph::TextInfo>& labels) { labels.clear(); }
+void GraphMgr::removeUnrenderableModel() {}

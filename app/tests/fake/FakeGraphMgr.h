@@ -3,6 +3,7 @@
 // checked without a scene. Linked in place of the real facade's code.
 #pragma once
 
+#include "graph/GraphTypes.h"
 #include "support/SupportParam.h"
 
 #include <QImage>
@@ -30,6 +31,12 @@ struct State {
     // Run by every long operation on the caller's thread before it answers
     // (a test holds a save there); set before the job starts.
     std::function<void(const std::string& op)> whileRunning;
+    // Scene queries of the main window.
+    int pickedModels = 0, pickedSlc = 0, models = 0, bracketLayers = 1;
+    bool undo = false, redo = false, dirty = false, supportPicked = false;
+    int pickedModelSupports = 0, allSupports = 0;
+    graph::ModelPtrs pickedList;
+    std::vector<graph::ModelPtr> errorModels;
 };
 
 State& state();

@@ -1,0 +1,3 @@
+#include "ui/ConnectDlg.h"
+
+ConnectDlg::ConnectDlg(QWidget* parent) : QDialog(parent) { setObjectName("ConnectDlg"); }

@@ -1,0 +1,3 @@
+#include "ui/ImgViewDlg.h"
+
+ImgViewDlg::ImgViewDlg(QWidget* parent) : QDialog(parent) { setObjectName("ImgViewDlg"); }

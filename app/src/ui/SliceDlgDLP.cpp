@@ -1,0 +1,3 @@
+#include "ui/SliceDlgDLP.h"
+
+SliceDlgDLP::SliceDlgDLP(QWidget* parent) : QDialog(parent) { setObjectName("SliceDlgDLP"); }

@@ -1,0 +1,3 @@
+#include "ui/UiStateDlg.h"
+
+UiStateDlg::UiStateDlg() : QObject(nullptr) {}

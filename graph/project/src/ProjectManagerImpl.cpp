@@ -193,17 +193,25 @@ int ProjectManagerImpl::readProject(Project& project, QFile& file, const std::st
     std::memcpy(title, bytes.data(), sizeof title);
     m_fileVersion = getVersionNum(title);
 
-    int code = 0;
     ProjectReader reader(bytes, m_fileVersion, m_fileName, cb, user);
-    if (m_fileVersion >= PROJECT_FILE_VERSION_120 && m_fileVersion <= PROJECT_FILE_VERSION_170) {
-        code = reader.parserProject_jxr(project) ? 0 : 1;
-    } else {
-        // Older versions of this program and the sibling product's files
-        // are not read yet; neither are versions to come.
+    // Every reader's result is taken: a damaged file of any layout fails.
+    bool read = false;
+    if (m_fileVersion >= 1 && m_fileVersion <= 350)
+        read = reader.parserProject_qvp_350(project);
+    else if (m_fileVersion >= 351 && m_fileVersion <= 380)
+        read = reader.parserProject_qvp_380(project);
+    else if (m_fileVersion >= 381 && m_fileVersion <= PROJECT_FILE_VERSION_100)
+        read = reader.parserProject_qvp_390(project);
+    else if (m_fileVersion > PROJECT_FILE_VERSION_100 && m_fileVersion <= PROJECT_FILE_VERSION_110)
+        read = reader.parserProject_jxr_110(project);
+    else if (m_fileVersion > PROJECT_FILE_VERSION_110 && m_fileVersion <= PROJECT_FILE_VERSION_170)
+        read = reader.parserProject_jxr(project);
+    else {
         PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\nUnknown File Version (%i)!\n",
                              path.c_str(), int(m_fileVersion));
         return 5;
     }
+    const int code = read ? 0 : 1;
     if (code == 0 && cb)
         cb(100, user);
     return code;

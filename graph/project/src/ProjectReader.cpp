@@ -178,7 +178,7 @@ bool ProjectReader::parserProject_jxr(Project& project)
             model->setInitMatrix(placement);
             model->setExtruder(extruder == 1 || extruder == 2 ? extruder : 0);
             if (supportCount != 0) {
-                getSupportStructure(project, supportCount, model);
+                getSupportStructure(project, supportCount, model, ProjectManagerImpl::defaultSupportParam());
                 report();
             }
             getHoleStructure(holeCount, model);
@@ -234,38 +234,44 @@ std::string ProjectReader::getName()
 std::shared_ptr<qvmesh::Mesh> ProjectReader::getMesh(int32_t& state)
 {
     auto mesh = std::make_shared<qvmesh::Mesh>();
-    std::string name = getName();
-    mesh->name() = name.empty() ? m_fileName : name;
+    const std::string name = getName();
     const int32_t vertices = i32("a mesh block");
     const int32_t indices = i32("a mesh block");
     state = i32("a mesh block");
+    getMesh_jxr_110(*mesh, name, vertices, indices);
+    return mesh;
+}
+
+void ProjectReader::getMesh_jxr_110(qvmesh::Mesh& mesh, const std::string& name, int32_t vertices,
+                                    int32_t indices)
+{
+    mesh.name() = name.empty() ? m_fileName : name;
     if (vertices <= 0 || indices <= 0)
-        fail("mesh block without vertices or indices");
+        fail("mesh without vertices or indices");
     if (indices % 3 != 0)
         fail("mesh index count " + std::to_string(indices) + " is no multiple of 3");
     need(uint64_t(vertices) * 12 + uint64_t(indices) * 4, "the mesh geometry");
 
-    mesh->vertices().resize(size_t(vertices));
+    mesh.vertices().resize(size_t(vertices));
     for (size_t done = 0; done < size_t(vertices);) {
         const size_t n = std::min<size_t>(readWriteSize, size_t(vertices) - done);
-        m_in.bytes(mesh->vertices().data() + done, n * 12);
+        m_in.bytes(mesh.vertices().data() + done, n * 12);
         done += n;
         report();
     }
-    mesh->indices().resize(size_t(indices));
+    mesh.indices().resize(size_t(indices));
     for (size_t done = 0; done < size_t(indices);) {
         const size_t n = std::min<size_t>(readWriteSize, size_t(indices) - done);
-        m_in.bytes(mesh->indices().data() + done, n * 4);
+        m_in.bytes(mesh.indices().data() + done, n * 4);
         done += n;
         report();
     }
-    for (uint32_t index : mesh->indices())
+    for (uint32_t index : mesh.indices())
         if (index >= uint32_t(vertices))
             fail("mesh index " + std::to_string(index) + " at or above the vertex count "
                  + std::to_string(vertices));
-    generateNormal(*mesh);
-    mesh->updateBoundingBox();
-    return mesh;
+    generateNormal(mesh);
+    mesh.updateBoundingBox();
 }
 
 std::shared_ptr<qvmesh::slc_data_t> ProjectReader::getSlcModel()
@@ -280,21 +286,26 @@ std::shared_ptr<qvmesh::slc_data_t> ProjectReader::getSlcModel()
     if (uint64_t(layers) * 4 > m_in.remaining())
         fail("layer count " + std::to_string(layers) + " past the end of the file");
     data->layers.resize(size_t(layers));
-    const float scale = unit == 0 ? 25.4f : 1.0f;
-    for (qvmesh::SlcLayer& layer : data->layers) {
+    getSlcLayers(*data, unit != 0);
+    return data;
+}
+
+void ProjectReader::getSlcLayers(qvmesh::slc_data_t& data, bool millimetres)
+{
+    for (qvmesh::SlcLayer& layer : data.layers) {
         layer.resize(size_t(count("polygon count", 4)));
         for (qvmesh::SlcContour& polygon : layer) {
             polygon.resize(size_t(count("point count", 8)));
             m_in.bytes(polygon.data(), polygon.size() * 8);
-            if (unit == 0)
+            // Inches: the points only; thickness and z stay as stored.
+            if (!millimetres)
                 for (qvmesh::Vector2& p : polygon) {
-                    p.x *= scale;
-                    p.y *= scale;
+                    p.x *= 25.4f;
+                    p.y *= 25.4f;
                 }
         }
         report();
     }
-    return data;
 }
 
 } // namespace graph

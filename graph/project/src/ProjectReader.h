@@ -15,7 +15,8 @@
 
 namespace graph {
 
-// Reads one project file's bytes, after its 64-byte title, into a project.
+// Reads one project file's bytes, after its 64-byte title, into a project:
+// this program's versions 1100 to 1700 and the sibling product's files.
 // Every count, length and index is checked against the bytes left before
 // anything is allocated or skipped; a file that does not hold what it
 // announces throws ProjectFileError. One object per file.
@@ -26,9 +27,17 @@ public:
 
     // Versions 1200 to 1700; false for a file without levels.
     bool parserProject_jxr(Project& project);
+    // This program's version 1100; a file without levels opens empty.
+    bool parserProject_jxr_110(Project& project);
+    // The sibling product's layouts: up to 350 (false for an unknown model
+    // kind), 351 to 380, and 381 to 1000 (this program's 1000 among them).
+    bool parserProject_qvp_350(Project& project);
+    bool parserProject_qvp_380(Project& project);
+    bool parserProject_qvp_390(Project& project);
 
     // Support records of one model: the reader of the file's version.
-    void getSupportStructure(Project& project, int32_t count, const ModelPtr& model);
+    void getSupportStructure(Project& project, int32_t count, const ModelPtr& model,
+                             const support::SupportParam& param);
     void getHoleStructure(int32_t count, const ModelPtr& model);
 
 private:
@@ -40,8 +49,41 @@ private:
     std::string getName();
     std::shared_ptr<qvmesh::slc_data_t> getSlcModel();
     void getScaffold(ScaffoldInfo& level, int32_t& modelCount);
-    ModelPtr getModel();
+    void getSlcLayers(qvmesh::slc_data_t& data, bool millimetres);
 
+    // The older layouts' geometry inline after a model header.
+    void getMesh_jxr_110(qvmesh::Mesh& mesh, const std::string& name, int32_t vertices,
+                         int32_t indices);
+    void getSlcModel_jxr_110(qvmesh::slc_data_t& data, int32_t layers, bool millimetres);
+    struct _ModelHeader_350 {
+        std::string name;
+        int32_t vertices = 0;
+        int32_t indices = 0;
+        qvmesh::Matrix4 matrix = qvmesh::Matrix4::identity;
+        int32_t extruderFlag = 0;
+        int32_t supportCount = 0;
+        int32_t checkState = 0;
+    };
+    void getModelHeaderInfo(std::vector<_ModelHeader_350>& headers, int32_t count);
+    // The model records of versions 360 to 390 (108 bytes) and 1100 (112).
+    ModelPtr getModelRecord(Project& project, bool withHoles, const support::SupportParam& param);
+    // The stored support parameters of the sibling product's files, over
+    // the given set.
+    void getSupportParamInfo(support::SupportParam& param);
+    std::string fixedName(size_t bytes);
+    static int32_t checkState(int32_t state) { return state >= 0 && state <= 2 ? state : 0; }
+
+    void getSupportStructure_qvp_300(int32_t count, const ModelPtr& model);
+    void getSupportStructure_qvp_310(int32_t count, const ModelPtr& model,
+                                     const support::SupportParam& param);
+    void getSupportStructure_qvp_320(int32_t count, const ModelPtr& model,
+                                     const support::SupportParam& param);
+    void getSupportStructure_qvp_340(int32_t count, const ModelPtr& model,
+                                     const support::SupportParam& param);
+    void getSupportStructure_qvp_380(Project& project, int32_t count, const ModelPtr& model);
+    // The records of versions 310 to 379.
+    void readSiblingSupports(int32_t count, const ModelPtr& model, const support::SupportParam& param,
+                             bool matrix, bool dropEmpty);
     void getSupportStructure_dlp_110(Project& project, int32_t count, const ModelPtr& model);
     void getSupportStructure_dlp_140(Project& project, int32_t count, const ModelPtr& model);
     void getSupportStructure_dlp_150(Project& project, int32_t count, const ModelPtr& model);

@@ -19,9 +19,20 @@ bool finite(const qvmesh::Vector3& p) { return finite(p.x) && finite(p.y) && fin
 
 } // namespace
 
-void ProjectReader::getSupportStructure(Project& project, int32_t count, const ModelPtr& model)
+void ProjectReader::getSupportStructure(Project& project, int32_t count, const ModelPtr& model,
+                                        const support::SupportParam& param)
 {
-    if (m_version >= PROJECT_FILE_VERSION_170)
+    if (m_version == 300)
+        getSupportStructure_qvp_300(count, model);
+    else if (m_version == 310)
+        getSupportStructure_qvp_310(count, model, param);
+    else if (m_version == 320 || m_version == 330)
+        getSupportStructure_qvp_320(count, model, param);
+    else if (m_version < 380)
+        getSupportStructure_qvp_340(count, model, param);
+    else if (m_version < PROJECT_FILE_VERSION_110)
+        getSupportStructure_qvp_380(project, count, model);
+    else if (m_version >= PROJECT_FILE_VERSION_170)
         getSupportStructure_dlp_170(project, count, model);
     else if (m_version >= PROJECT_FILE_VERSION_160)
         getSupportStructure_dlp_160(project, count, model);
@@ -29,10 +40,8 @@ void ProjectReader::getSupportStructure(Project& project, int32_t count, const M
         getSupportStructure_dlp_150(project, count, model);
     else if (m_version >= PROJECT_FILE_VERSION_140)
         getSupportStructure_dlp_140(project, count, model);
-    else if (m_version >= PROJECT_FILE_VERSION_110)
-        getSupportStructure_dlp_110(project, count, model);
     else
-        fail("support records of version " + std::to_string(m_version) + " are not read here");
+        getSupportStructure_dlp_110(project, count, model);
 }
 
 ProjectReader::SupportPtrList ProjectReader::makeSupports(int32_t n, const ModelPtr& model)
@@ -238,6 +247,154 @@ void ProjectReader::getSupportStructure_dlp_150(Project& project, int32_t n, con
 void ProjectReader::getSupportStructure_dlp_160(Project& project, int32_t n, const ModelPtr& model)
 {
     readOwnSupports(project, n, model, 40, true, true, true);
+}
+
+void ProjectReader::getSupportStructure_qvp_300(int32_t n, const ModelPtr& model)
+{
+    if (uint64_t(n) * 68 > m_in.remaining())
+        fail("support count " + std::to_string(n) + " past the end of the file");
+    support::SupportParam param = ProjectManagerImpl::defaultSupportParam();
+    param.type = support::SupportType(0);
+    for (int32_t i = 0; i < n; ++i) {
+        const float post = m_in.f32();
+        const qvmesh::Vector3 top = point("a support record");
+        qvmesh::Vector3 u = point("a support record");
+        float a = m_in.f32();
+        const float tipSize = m_in.f32();
+        const qvmesh::Vector3 bottom = point("a support record");
+        qvmesh::Vector3 v = point("a support record");
+        const float platformTip = m_in.f32();
+        const float base = m_in.f32();
+        for (float x : {post, a, tipSize, platformTip, base})
+            if (!finite(x))
+                fail("support size that is not a number");
+        if (!finite(top) || !finite(u) || !finite(bottom) || !finite(v))
+            fail("support point that is not a number");
+        // The first record's sizes stand for all.
+        if (i == 0) {
+            param.structureParam.postSize = post;
+            param.structureParam.tipSize = tipSize;
+            param.structureParam.baseSize = base;
+        }
+        std::vector<qvmesh::Vector3> path;
+        if (top.z - 2.0f * post < -0.001f) {
+            // Too low for tips: a vertical post down to the platform.
+            path = {top, qvmesh::Vector3(top.x, top.y, 0.0f)};
+        } else {
+            float b = bottom.z > 0.001f ? a : platformTip;
+            const float height = top.z - bottom.z;
+            // Tips longer than the height between the ends are scaled to meet.
+            if (height - (a + b) < -0.001f && a + b > 0.0f) {
+                const float k = height / (a + b);
+                a *= k;
+                b *= k;
+            }
+            for (qvmesh::Vector3* d : {&u, &v}) {
+                const float length = std::sqrt(d->x * d->x + d->y * d->y + d->z * d->z);
+                if (length > 0.0f)
+                    *d = qvmesh::Vector3(d->x / length, d->y / length, d->z / length);
+            }
+            path = {top, top - u * a, bottom - v * b, bottom};
+        }
+        // Flag bytes 0, 1, 1; scale 1.0 and last flag 0 are not stored.
+        SupportInfo info;
+        info.hasTip = 1;
+        info.bottomOnModel = 1;
+        info.points = path;
+        auto support = std::make_shared<Support>();
+        ProjectManagerImpl::convertSupportInfo(*support, info, param);
+        model->addSupport(support);
+        support->setParentModel(model);
+    }
+}
+
+void ProjectReader::readSiblingSupports(int32_t n, const ModelPtr& model,
+                                        const support::SupportParam& param, bool withMatrix,
+                                        bool dropEmpty)
+{
+    const uint64_t minRecord = 10 + (withMatrix ? 64 : 0) + (dropEmpty ? 0 : 24);
+    if (uint64_t(n) * minRecord > m_in.remaining())
+        fail("support count " + std::to_string(n) + " past the end of the file");
+    SupportPtrList supports = makeSupports(n, model);
+    for (size_t i = 0; i < supports.size(); ++i) {
+        SupportInfo info;
+        need(10, "a support record");
+        info.hasTip = m_in.u8();
+        info.bottomOnModel = m_in.u8();
+        m_in.i32(); // stored, never used
+        const uint32_t points = m_in.u32();
+        if (withMatrix)
+            info.matrix = matrix("a support record");
+        // Version 310 wrote supports without a path: they are dropped.
+        if (points == 0 && dropEmpty)
+            continue;
+        if (points < 2)
+            fail("support with " + std::to_string(points) + " path points");
+        need(uint64_t(points) * 12, "a support path");
+        info.pointSize = int32_t(points);
+        readSupportPoints(info);
+        ProjectManagerImpl::convertSupportInfo(*supports[i], info, param);
+        model->addSupport(supports[i]);
+        if (withMatrix)
+            supports[i]->transform(info.matrix);
+    }
+}
+
+void ProjectReader::getSupportStructure_qvp_310(int32_t n, const ModelPtr& model,
+                                                const support::SupportParam& param)
+{
+    readSiblingSupports(n, model, param, false, true);
+}
+
+void ProjectReader::getSupportStructure_qvp_320(int32_t n, const ModelPtr& model,
+                                                const support::SupportParam& param)
+{
+    readSiblingSupports(n, model, param, false, false);
+}
+
+void ProjectReader::getSupportStructure_qvp_340(int32_t n, const ModelPtr& model,
+                                                const support::SupportParam& param)
+{
+    readSiblingSupports(n, model, param, true, false);
+}
+
+void ProjectReader::getSupportStructure_qvp_380(Project& project, int32_t n, const ModelPtr& model)
+{
+    constexpr uint64_t kMinRecord = 2 + 20 + 4 + 4 + 64 + 24;
+    if (uint64_t(n) * kMinRecord > m_in.remaining())
+        fail("support count " + std::to_string(n) + " past the end of the file");
+    SupportPtrList supports = makeSupports(n, model);
+    for (size_t i = 0; i < supports.size(); ++i) {
+        SupportInfo info;
+        need(2 + 20 + 8, "a support record");
+        info.hasTip = m_in.u8();
+        info.bottomOnModel = m_in.u8();
+        info.param.kind = m_in.i32();
+        info.param.postSize = m_in.f32();
+        info.param.tipSize = m_in.f32();
+        info.param.baseSize = m_in.f32();
+        info.param.signedTipBallSize = m_in.f32();
+        // Not stored by these versions.
+        info.param.tipLength = 2.0f;
+        info.param.bottomTipSize = 1.0f;
+        info.param.bottomContactCount = 1;
+        info.param.baseHeight = 0.4f;
+        m_in.i32(); // stored, never used
+        const uint32_t points = m_in.u32();
+        info.matrix = matrix("a support record");
+        for (float v : {info.param.postSize, info.param.tipSize, info.param.baseSize,
+                        info.param.signedTipBallSize})
+            if (!finite(v))
+                fail("support parameter that is not a number");
+        if (points < 2)
+            fail("support with " + std::to_string(points) + " path points");
+        need(uint64_t(points) * 12, "a support path");
+        info.pointSize = int32_t(points);
+        readSupportPoints(info);
+        ProjectManagerImpl::convertSupportInfo(*supports[i], info);
+        attachSupport(supports[i], model, info);
+    }
+    rememberSupportParam(project, model);
 }
 
 void ProjectReader::getHoleStructure(int32_t n, const ModelPtr& model)

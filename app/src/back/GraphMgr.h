@@ -229,10 +229,6 @@ public:
     int getModelCnt();
     int getBracketLayerCount();
     int getAllModelSupportCnt();
-    void pickAll();
-    void pickSuspendingSupports();
-    void newProj();
-    bool isDirty();
     void setShowSupportSphere(bool show);
 
 public slots:

@@ -1,5 +1,6 @@
 // GraphMgr: construction, scene set-up and the hand-over handlers.
 #include "back/GraphMgr.h"
+#include "back/UiStateMgr.h"
 
 #include "back/ConfigMgr.h"
 #include "back/DataMgr.h"
@@ -27,7 +28,7 @@ namespace {
 // The machine whose build volume the scene starts with.
 const DatMachine& currentMachine()
 {
-    return DataMgr::machine(ConfigMgr::inst()->machineId);
+    return *UiStateMgr::inst()->machine();
 }
 
 } // namespace

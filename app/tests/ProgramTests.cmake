@@ -14,6 +14,7 @@ app_add_gtest(app_view_tests
   SOURCES
     GScenePainterTest.cpp
     GraphicsViewTest.cpp
+    ${LUMI_PREVIEW_LOADS_SEAM}
   LIBS app_view Qt5::Test
   DISPLAY xvfb)
 
@@ -29,4 +30,16 @@ if(TARGET app_program_tests)
     LUMI_PROGRAM="$<TARGET_FILE:Lumivexaline>"
     LUMI_PROGRAM_DIR="$<TARGET_FILE_DIR:Lumivexaline>")
   add_dependencies(app_program_tests Lumivexaline)
+endif()
+
+# The viewport input over a loaded model, on the virtual X server.
+app_add_gtest(app_scene_input_tests
+  SOURCES
+    GraphicsSceneInputTest.cpp
+    ${LUMI_PREVIEW_LOADS_SEAM}
+    TaskTestJob.cpp
+  LIBS app_view lumi_testsupport_qgl Qt5::Test
+  DISPLAY xvfb)
+if(TARGET app_scene_input_tests)
+  target_include_directories(app_scene_input_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endif()

@@ -8,6 +8,7 @@
 #include "ui/GScenePainter.h"
 
 #include "graph/HoleStructure.h"
+#include "support/SupportParam.h"
 
 #include <QGraphicsScene>
 #include <QPoint>
@@ -20,6 +21,7 @@ public:
     GraphicsScene();
 
     // The parameter records, built from the settings at every call.
+    support::SupportParam getSupportParam() const;
     graph::HoleParam getMakeHoleParam() const;
 
     // The dialog a right click on picked supports opens in support editing
@@ -46,6 +48,7 @@ private:
     QPointF windowPointF(const QPointF& scenePos) const;
     // One step of a drag; true when the move was handled.
     bool doDrag(QGraphicsSceneMouseEvent* event);
+    void hover(QGraphicsSceneMouseEvent* event);
     void orbit(const QPoint& cur, const QPoint& last);
 
     bool m_draggingModels = false;

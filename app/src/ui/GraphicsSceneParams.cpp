@@ -4,6 +4,14 @@
 #include "ui/GraphicsScene.h"
 
 #include "back/ConfigMgr.h"
+#include "back/SupportParamFromPref.h"
+#include "back/SupportSlnMgr.h"
+
+support::SupportParam GraphicsScene::getSupportParam() const
+{
+    // Pillar supports, layer height 0.1, merge factor 1.5, tip type from the tip ball.
+    return supportParamFromPref(SupportSlnMgr::currentSupportSln());
+}
 
 graph::HoleParam GraphicsScene::getMakeHoleParam() const
 {

@@ -287,6 +287,15 @@ bool EditManagerSupport::endAddSupport(int x, int y, const support::SupportParam
         if (structure) {
             const SupportPtr s = convertSupport(structure, ends.top.model, param);
             releaseLinks(Structures{structure});
+            // The supports at the ends gain a link to the new one: their
+            // lists belong to the step, or undo would leave them naming it.
+            SupportPtrs relinked;
+            std::vector<SupportUpdateData> before;
+            for (const SupportPtr& end : {ends.top.support, ends.bottom.support})
+                if (end && std::find(relinked.begin(), relinked.end(), end) == relinked.end()) {
+                    relinked.push_back(end);
+                    before.push_back({end->getAdherings(), end->connections()});
+                }
             if (const SupportPtr& t = ends.top.support) {
                 s->setSupportType(support::SupportStructureType::Link);
                 s->addConnection(t, true);
@@ -298,7 +307,10 @@ bool EditManagerSupport::endAddSupport(int x, int y, const support::SupportParam
                 l->addConnection(s, false);
                 s->addConnection(l, true);
             }
-            Singleton<CommandManager>::instance()->callCommand(new SupportAddCommand({s}, ModelPtrs(), false),
+            std::vector<SupportUpdateData> after;
+            for (const SupportPtr& r : relinked)
+                after.push_back({r->getAdherings(), r->connections()});
+            Singleton<CommandManager>::instance()->callCommand(new SupportAddCommand({s}, relinked, before, after),
                                                                true);
         }
     }

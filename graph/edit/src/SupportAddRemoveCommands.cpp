@@ -18,6 +18,16 @@ DataCache* cache()
     return Singleton<DataCache>::instance();
 }
 
+void applyLinks(const SupportPtrs& supports, const std::vector<SupportUpdateData>& links)
+{
+    for (size_t i = 0; i < supports.size() && i < links.size(); ++i) {
+        if (!supports[i])
+            continue;
+        supports[i]->getAdherings() = links[i].adherings;
+        supports[i]->connections() = links[i].connections;
+    }
+}
+
 // The given supports followed by the link supports hanging on them.
 SupportPtrs withLinks(const SupportPtrs& supports)
 {
@@ -41,6 +51,16 @@ SupportAddCommand::SupportAddCommand(const SupportPtrs& supports, const ModelPtr
                                                                    : 0.0f);
 }
 
+SupportAddCommand::SupportAddCommand(const SupportPtrs& supports, const SupportPtrs& relinked,
+                                     const std::vector<SupportUpdateData>& linksBefore,
+                                     const std::vector<SupportUpdateData>& linksAfter)
+    : SupportAddCommand(supports, ModelPtrs(), false)
+{
+    m_relinked = relinked;
+    m_linksBefore = linksBefore;
+    m_linksAfter = linksAfter;
+}
+
 void SupportAddCommand::start()
 {
     // The lift first, with the supports the models already have; the new
@@ -57,12 +77,14 @@ void SupportAddCommand::start()
     }
     cache()->addCachedSupport(m_supports);
     SupportPlaces().attach(m_supports, m_parents);
+    applyLinks(m_relinked, m_linksAfter);
 }
 
 void SupportAddCommand::cancel()
 {
     cache()->removeCachedSupport(m_supports);
     SupportPlaces().detach(m_supports, m_parents);
+    applyLinks(m_relinked, m_linksBefore);
     // The support lists are again those the states were taken with.
     for (size_t i = 0; i < m_models.size() && i < m_before.size(); ++i)
         if (m_models[i] && std::fabs(m_lifts[i]) >= 1e-6f)
@@ -104,17 +126,6 @@ SupportAddAndRemoveCommand::SupportAddAndRemoveCommand(const SupportPtrs& added,
 {
     if (!m_added.empty())
         cache()->setSupportParam(m_savedParam);
-}
-
-void SupportAddAndRemoveCommand::applyLinks(const SupportPtrs& supports,
-                                            const std::vector<SupportUpdateData>& links)
-{
-    for (size_t i = 0; i < supports.size() && i < links.size(); ++i) {
-        if (!supports[i])
-            continue;
-        supports[i]->getAdherings() = links[i].adherings;
-        supports[i]->connections() = links[i].connections;
-    }
 }
 
 void SupportAddAndRemoveCommand::start()

@@ -248,10 +248,7 @@ TEST_F(SupportByHandTest, TwoPointGestureRefusalsAndALinkFromASupport)
     const Vector3 onPost(0, -30, 20);
     ASSERT_TRUE(editor.beginAddSupport(ix(onPost), iy(onPost)));
     ASSERT_EQ(editor.pressPick().support, post);
-    // Too flat: 20 mm across for 10 mm down.
-    const Vector3 flat(20, -31, 10);
-    PickInfo probe;
-    editor.pointPickModelSupport(probe, at({20, -40, 0}));
+    // Too flat: 20 mm across for 20 mm down.
     ASSERT_TRUE(editor.dragPreviewSupport(ix({20, -40, 0}), iy({20, -40, 0}), param));
     EXPECT_TRUE(scene()->getPreviewSupport()->data().spareFlag);
     // Steep: a few millimetres beside the foot of the post.
@@ -274,7 +271,13 @@ TEST_F(SupportByHandTest, TwoPointGestureRefusalsAndALinkFromASupport)
     EXPECT_EQ(post->connections().front().other, link);
     EXPECT_FALSE(post->connections().front().carried);
     EXPECT_EQ(editor.pressPick().support, nullptr); // the end empties the press
-    (void)flat;
+    // Undo takes the link out of the post's list as well; redo puts it back.
+    ASSERT_TRUE(commands()->undo());
+    EXPECT_EQ(box->supports(), SupportPtrs{post});
+    EXPECT_TRUE(post->connections().empty());
+    ASSERT_TRUE(commands()->redo());
+    ASSERT_EQ(post->connections().size(), 1u);
+    EXPECT_EQ(post->connections().front().other, link);
 }
 
 TEST_F(SupportByHandTest, TheTipOnlyWhenTheSupportIsLongEnough)

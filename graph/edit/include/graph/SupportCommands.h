@@ -50,6 +50,11 @@ ModelPtrs captureParents(const SupportPtrs& supports);
 class SupportAddCommand : public Command {
 public:
     SupportAddCommand(const SupportPtrs& supports, const ModelPtrs& models, bool raise);
+    // A support joined to existing ones: their link lists are part of the
+    // step, written after the attach and given back on undo.
+    SupportAddCommand(const SupportPtrs& supports, const SupportPtrs& relinked,
+                      const std::vector<SupportUpdateData>& linksBefore,
+                      const std::vector<SupportUpdateData>& linksAfter);
     void start() override;
     void cancel() override;
 
@@ -63,6 +68,9 @@ private:
     ModelPtrs m_models;
     std::vector<float> m_lifts;
     std::vector<ModelTransformState> m_before; // taken by start()
+    SupportPtrs m_relinked;
+    std::vector<SupportUpdateData> m_linksBefore;
+    std::vector<SupportUpdateData> m_linksAfter;
 };
 
 // Detaches supports together with the link supports hanging on them.
@@ -95,8 +103,6 @@ public:
     const SupportPtrs& removed() const { return m_removed; }
 
 private:
-    static void applyLinks(const SupportPtrs& supports, const std::vector<SupportUpdateData>& links);
-
     support::SupportParam m_savedParam;
     SupportPtrs m_added;
     ModelPtrs m_addedParents;

@@ -9,6 +9,7 @@
 #include "graph/BaseFrame.h"
 #include "graph/HoleStructure.h"
 #include "graph/Model.h"
+#include "graph/ScaffoldSupport.h"
 #include "graph/SceneManipulator.h"
 #include "graph/Singleton.h"
 #include "graph/Support.h"
@@ -160,14 +161,34 @@ bool SceneManagerImpl::pointPickHoleMode(UpdateType& update, const qvmesh::Vecto
     return hit;
 }
 
-bool SceneManagerImpl::pointPickScaffoldMode(UpdateType& update, const qvmesh::Vector2&, bool hover)
+bool SceneManagerImpl::pointPickScaffoldMode(UpdateType& update, const qvmesh::Vector2& p, bool hover)
 {
-    // The column pick comes with the plate columns; until then nothing of
-    // raised-plate editing is under the point, and a click selects nothing.
-    if (hover)
-        picks()->setHoverObject(nullptr);
+    PickInfo best;
+    bool hit = scene()->pointPickScaffoldSupport(best, p);
+    if (hit) {
+        // Anything nearer hides the column and empties the result.
+        PickInfo other;
+        bool hidden = scene()->pointPickModel(other, p) && nearer(other, best);
+        other = PickInfo();
+        hidden = hidden || (scene()->pointPickSupport(other, p) && nearer(other, best));
+        other = PickInfo();
+        hidden = hidden || (scene()->pointPickHole(other, p) && nearer(other, best));
+        if (hidden) {
+            best = PickInfo();
+            hit = false;
+        }
+    }
+    if (hover) {
+        if (best.part)
+            picks()->setHoverObject(best.part);
+        else
+            picks()->setHoverObject(best.model);
+    } else if (best.model) {
+        // A column result names no model: columns are selected elsewhere.
+        picks()->addModel(best.model);
+    }
     update = scene()->updateType();
-    return false;
+    return hit;
 }
 
 bool SceneManagerImpl::pointPickFrame(UpdateType& update, int x, int y)

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/BaseFrame.h"
+#include "graph/CommandManager.h"
 #include "graph/DataCache.h"
 #include "graph/HoleStructure.h"
 #include "graph/MeshModel.h"
 #include "graph/Model.h"
 #include "graph/PublicFunc.h"
+#include "graph/ScaffoldPlane.h"
 #include "graph/Singleton.h"
 #include "graph/Support.h"
 
@@ -133,6 +136,39 @@ int SceneManagerImpl::getModelSupportCount(const ModelPtrs& models)
 int SceneManagerImpl::getScaffoldCount()
 {
     return std::max<int>(1, static_cast<int>(scene()->scaffolds().size()));
+}
+
+int SceneManagerImpl::updatePreviewScaffoldPlane(const ScaffoldPlaneParam& param)
+{
+    // The plate stores its top face; the caller gives its underside.
+    ScaffoldPlaneParam top = param;
+    top.height = param.height + param.thickness;
+    const std::shared_ptr<ScaffoldPlane> plate = scene()->previewScaffoldPlane();
+    if (!plate) {
+        const qvmesh::Vector3 frame = scene()->baseFrame() ? scene()->baseFrame()->getFrameSize() : qvmesh::Vector3();
+        auto created = std::make_shared<ScaffoldPlane>(frame.x, frame.y);
+        created->setPlaneParam(top);
+        scene()->setPreviewScaffoldPlane(created);
+        return 0;
+    }
+    // Compared as the interface gives them: the new underside with the
+    // stored top face (a NaN counts as a change).
+    const std::vector<ScaffoldInfo>& levels = scene()->scaffolds();
+    if (!(param.height == plate->planeParam().height) && !levels.empty() && !levels.back().columns.empty())
+        Singleton<CommandManager>::instance()->callCommand(
+            new ScaffoldInfoUpdateCommand(levels.back().columns, param.height), true);
+    plate->setPlaneParam(top);
+    return 0;
+}
+
+int SceneManagerImpl::getPreviewScaffoldPlaneParam(ScaffoldPlaneParam& param)
+{
+    const std::shared_ptr<ScaffoldPlane> plate = scene()->previewScaffoldPlane();
+    if (!plate)
+        return -1;
+    param = plate->planeParam();
+    param.height -= param.thickness;
+    return 0;
 }
 
 bool SceneManagerImpl::isCurrentScaffoldReady()

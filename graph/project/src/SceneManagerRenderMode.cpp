@@ -99,8 +99,8 @@ void SceneManagerImpl::leaveRenderMode(int old)
         commands()->clearCommand();
         break;
     case kPlateEditing:
-        // The preview column comes with the plate columns; the preview
-        // plate stays.
+        // The preview plate stays.
+        scene()->setPreviewScaffoldSupport(nullptr);
         commands()->clearCommand();
         break;
     default:
@@ -116,7 +116,8 @@ void SceneManagerImpl::enterRenderMode(int mode, int old)
             closeSupportEditing();
         else if (old == kHoleEditing)
             closeHoleEditing();
-        // The raised-plate phase is folded once its levels command exists.
+        else if (old == kPlateEditing)
+            closePlateEditing();
         break;
     case kSupportEditing:
         for (const ModelPtr& model : scene()->getModel(true))
@@ -130,6 +131,10 @@ void SceneManagerImpl::enterRenderMode(int mode, int old)
         cache()->initCachedHole();
         break;
     case kPlateEditing: {
+        // A command left pending by an earlier phase that changed nothing
+        // is replaced.
+        m_scaffoldUpdateCommand = std::make_unique<ScaffoldUpdateCommand>();
+        m_scaffoldUpdateCommand->setPreScaffoldInfo(scene()->scaffolds());
         PickContainer* picks = Singleton<PickContainer>::instance();
         picks->clearModel();
         picks->setHoverObject(nullptr);
@@ -182,6 +187,18 @@ void SceneManagerImpl::closeHoleEditing()
     // The net hole changes and the translations of the split parts are
     // recorded here once the hole commands exist.
     cache()->clearCachedHole();
+}
+
+void SceneManagerImpl::closePlateEditing()
+{
+    // Unchanged levels: the command stays pending until the next phase
+    // replaces it.
+    if (!m_scaffoldUpdateCommand
+        || !isScaffoldChanged(scene()->scaffolds(), m_scaffoldUpdateCommand->preScaffoldInfo()))
+        return;
+    m_scaffoldUpdateCommand->setScaffoldInfo(scene()->scaffolds());
+    // The scene already shows the levels after: recorded, not run.
+    commands()->callCommand(m_scaffoldUpdateCommand.release(), false);
 }
 
 } // namespace graph

@@ -45,6 +45,8 @@ public:
     ScaffoldUpdateCommand() = default;
     void setScaffoldInfo(const std::vector<ScaffoldInfo>& levels);
     void setPreScaffoldInfo(const std::vector<ScaffoldInfo>& levels);
+    // The levels before, compared with the scene's when the mode ends.
+    const std::vector<ScaffoldInfo>& preScaffoldInfo() const { return m_before; }
     void start() override;
     void cancel() override;
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "graph/PickInfo.h"
+#include "graph/ScaffoldCommands.h"
 #include "graph/ScaffoldInfo.h"
 #include "graph/SceneManager.h"
 
@@ -71,6 +73,8 @@ public:
     int getSupportCount(bool topOnly) override;
     int getModelSupportCount(const ModelPtrs& models) override;
     int getScaffoldCount() override;
+    int updatePreviewScaffoldPlane(const ScaffoldPlaneParam& param) override;
+    int getPreviewScaffoldPlaneParam(ScaffoldPlaneParam& param) override;
     bool isCurrentScaffoldReady() override;
     bool isScaffoldValid() override;
     float steepAngle() override;
@@ -109,6 +113,7 @@ private:
     void enterRenderMode(int mode, int old);
     void closeSupportEditing();
     void closeHoleEditing();
+    void closePlateEditing();
 
     // The pick of each render mode.
     bool pointPickModelMode(UpdateType& update, const qvmesh::Vector2& point, bool hover);
@@ -122,6 +127,9 @@ private:
     static qvmesh::Vector3 rotationCentre();
 
     bool m_initialize = false;
+    // The raised-plate phase's levels command: made on entering mode 4 with
+    // the levels before, owned until the return to model editing records it.
+    std::unique_ptr<ScaffoldUpdateCommand> m_scaffoldUpdateCommand;
 };
 
 } // namespace graph

@@ -9,6 +9,7 @@
 #include "graph/PickContainer.h"
 #include "graph/PlatHole.h"
 #include "graph/RenderMode.h"
+#include "graph/ScaffoldParam.h"
 #include "graph/Scene.h"
 #include "graph/UpdateType.h"
 #include "graph/VboSupport.h"
@@ -110,6 +111,12 @@ public:
     virtual int getModelSupportCount(const ModelPtrs& models) = 0;
     // 1 when there is no level at all.
     virtual int getScaffoldCount() = 0;
+    // The preview plate of raised-plate editing; its height is that of the
+    // plate's underside (the stored top face minus the thickness). A new
+    // height with columns on the top level lifts them as one command.
+    virtual int updatePreviewScaffoldPlane(const ScaffoldPlaneParam& param) = 0;
+    // -1 (param untouched) without a preview plate.
+    virtual int getPreviewScaffoldPlaneParam(ScaffoldPlaneParam& param) = 0;
     // The top level has a column, or there is no level.
     virtual bool isCurrentScaffoldReady() = 0;
     // Every level below the top one has a column.

@@ -10,6 +10,7 @@
 #include "back/AdMgr.h"
 #include "back/ConfigMgr.h"
 #include "back/GraphMgr.h"
+#include "back/TaskSaveFile.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/MainWindow.h"
@@ -453,9 +454,36 @@ TEST_F(MainWindowTest, CloseAsksAndStoresTheWindowSettings)
         TaskMgr::inst()->waitTask(10000);
     }
 
-    // A maximised window keeps the stored rectangle.
+    // No to the question about a running save keeps the window and the save.
+    {
+        WaitEvent release(false);
+        fakegraph::state().whileRunning = [&](const std::string& op) {
+            if (op == "saveProj")
+                release.waitTrue(10000);
+        };
+        TaskSaveFile save;
+        QImage none;
+        save.setFileName(none, "p", false, false);
+        ASSERT_TRUE(TaskMgr::inst()->doTask(&save));
+        ASSERT_TRUE(QTest::qWaitFor([] { return has(fakegraph::calls(), "saveProj"); }, 5000));
+        QCoreApplication::processEvents();
+        BoxAnswerer box;
+        box.answer = QMessageBox::No;
+        QCloseEvent during;
+        QApplication::sendEvent(&w, &during);
+        EXPECT_FALSE(during.isAccepted());
+        EXPECT_EQ(box.texts, QStringList{TextMgr::text(TxtSavingFileTaskProgress)});
+        EXPECT_TRUE(TaskMgr::inst()->isBusy());
+        release.set(true);
+        TaskMgr::inst()->waitTask(10000);
+        fakegraph::state().whileRunning = nullptr;
+    }
+
+    // A maximised window keeps the stored rectangle, a hidden file list its own.
     const QRect stored(10, 20, 900, 700);
+    const QRect listRect(30, 40, 300, 200);
     cfg->windowRect = stored;
+    cfg->fileListDlgRect = listRect;
     act("showOutline")->setChecked(true);
     w.showMaximized();
     fakegraph::reset();
@@ -463,6 +491,7 @@ TEST_F(MainWindowTest, CloseAsksAndStoresTheWindowSettings)
     QApplication::sendEvent(&w, &last);
     EXPECT_TRUE(last.isAccepted());
     EXPECT_EQ(cfg->windowRect, stored);
+    EXPECT_EQ(cfg->fileListDlgRect, listRect);
     EXPECT_TRUE(cfg->showOutline);
     EXPECT_TRUE(has(fakegraph::calls(), "uninitialize"));
     m_window.reset();

@@ -6,6 +6,7 @@
 #include "back/UiStateMgr.h"
 #include "ui/ConnectMgr.h"
 #include "ui/ExtractShellDlgMgr.h"
+#include "ui/TaskAbortMgr.h"
 
 #include <QAction>
 #include <QEvent>
@@ -35,6 +36,9 @@ MainWindow::MainWindow()
 {
     // The pictures live in a static library: register them explicitly.
     Q_INIT_RESOURCE(mainwindow);
+    // The abort guard learns the running job from the task thread's start
+    // signal: it must exist before the first job, not only at the close.
+    TaskAbortMgr::inst();
     ConnectMgr::inst()->setConnectDlg(&m_connectDlg);
     ExtractShellDlgMgr::inst()->setOptDlg(&m_extractShellDlg);
 

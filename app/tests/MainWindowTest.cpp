@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -496,4 +497,25 @@ TEST_F(MainWindowTest, CloseAsksAndStoresTheWindowSettings)
     EXPECT_TRUE(has(fakegraph::calls(), "uninitialize"));
     m_window.reset();
     cfg->showOutline = false;
+}
+
+TEST_F(MainWindowTest, CloseDuringAJobThatCannotBeAbortedDoesNotWaitForIt)
+{
+    MainWindow& w = window();
+    w.show();
+    WaitEvent release(false);
+    ScriptJob job;
+    job.script = [&](ScriptJob&) { release.waitTrue(20000); };
+    ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
+    QElapsedTimer clock;
+    clock.start();
+    QCloseEvent close;
+    QApplication::sendEvent(&w, &close);
+    // Each thread got its stop request and a short wait; the job still runs.
+    EXPECT_TRUE(close.isAccepted());
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(TaskMgr::inst()->isBusy());
+    release.set(true);
+    EXPECT_TRUE(TaskMgr::inst()->exit(10000));
+    m_window.reset();
 }

@@ -165,6 +165,7 @@ public:
     void setHighlightType(graph::HighlightType type);
     void enableFacetHighlight(bool enable);
     void showPickedFacet(bool show);
+    void highlightPickedFacet(int x, int y);
     void setModelGradualColorFlag(bool flag);
     void setModelCurrentHeightColor(float height, float red, float green, float blue);
     void setFrameSize(float width, float depth, float height);
@@ -193,6 +194,26 @@ public:
     void toggleModel(const QString& name, bool picked);
 
     // ---- Queries.
+    // Models of the top raised-plate level (the one being edited).
+    int getModelCnt();
+    bool hasSlc();
+    void getAllModelAabb(QVector3D& min, QVector3D& max, bool withSupports, bool withHoles);
+    void getModelAabb(const graph::ModelPtrs& models, QVector3D& min, QVector3D& max,
+                      bool withSupports);
+    // All models inside the build volume and on the platform.
+    bool isModelInPlatform();
+    // Inside the build volume or centred, and on the platform: the front end
+    // moves new models into place otherwise.
+    bool isModelListInPlatformOrCenter(const graph::ModelPtrs& models);
+    int getAllModelSupportCnt();
+    int getModelSupportCnt(const graph::ModelPtrs& models);
+    float getSupportMaxTipSize();
+    int getBracketLayerCount();
+    bool isCurrentScaffoldReady();
+    int getHoleCnt();
+    // An off-screen picture of the scene.
+    void getModelThumb(QImage& image, int width, int height, bool withSupports, float margin,
+                       bool transparent);
     // All models of every raised-plate level, then the raised-plate models.
     void getModelList(graph::ModelPtrs& models);
     void getPickedModelList(graph::ModelPtrs& models);
@@ -245,6 +266,7 @@ public slots:
     void setShowOutline(bool show);
     void setShowOverhang(bool show);
     void setVisualSlice(bool show);
+    void setShowSupportSphere(bool show);
     void centerPickedModel();
     void deletePickedModel();
     void deletePickedSupport();

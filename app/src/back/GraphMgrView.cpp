@@ -103,6 +103,18 @@ void GraphMgr::setHighlightType(graph::HighlightType type) { sceneManager->setHi
 void GraphMgr::enableFacetHighlight(bool enable) { sceneManager->enableFacetHighlight(enable); }
 void GraphMgr::showPickedFacet(bool show) { sceneManager->showPickedFacet(show); }
 
+void GraphMgr::highlightPickedFacet(int x, int y)
+{
+    sceneManager->highlightPickedFacet(float(x), float(y));
+    emit sceneUpdated();
+}
+
+void GraphMgr::setShowSupportSphere(bool show)
+{
+    sceneManager->showSupportSphere(show);
+    emit sceneUpdated();
+}
+
 void GraphMgr::setModelGradualColorFlag(bool flag) { sceneManager->setModelGradualColorFlag(flag); }
 
 void GraphMgr::setModelCurrentHeightColor(float height, float red, float green, float blue)
@@ -318,4 +330,57 @@ void GraphMgr::getDragText(QVector<graph::TextInfo>& labels)
     for (const graph::TextInfo* label : {&a, &b, &c})
         if (!label->text.isNull())
             labels.push_back(*label);
+}
+
+int GraphMgr::getModelCnt() { return sceneManager->getModelCount(true); }
+bool GraphMgr::hasSlc() { return sceneManager->hasSlcModel(); }
+
+void GraphMgr::getAllModelAabb(QVector3D& min, QVector3D& max, bool withSupports, bool withHoles)
+{
+    float x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    sceneManager->getAllModelAABB(x0, y0, z0, x1, y1, z1, withSupports, withHoles);
+    min = QVector3D(x0, y0, z0);
+    max = QVector3D(x1, y1, z1);
+}
+
+void GraphMgr::getModelAabb(const graph::ModelPtrs& models, QVector3D& min, QVector3D& max,
+                            bool withSupports)
+{
+    float x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    sceneManager->getModelAABB(models, x0, y0, z0, x1, y1, z1, withSupports);
+    min = QVector3D(x0, y0, z0);
+    max = QVector3D(x1, y1, z1);
+}
+
+bool GraphMgr::isModelInPlatform()
+{
+    bool centred = false;
+    return sceneManager->isModelInFrame(centred) && sceneManager->isModelOnPlatform();
+}
+
+bool GraphMgr::isModelListInPlatformOrCenter(const graph::ModelPtrs& models)
+{
+    bool centred = true;
+    const bool inFrame = sceneManager->isModelInFrame(centred, models);
+    if (inFrame || centred)
+        return sceneManager->isModelOnPlatform(models);
+    return false;
+}
+
+int GraphMgr::getAllModelSupportCnt() { return sceneManager->getSupportCount(true); }
+
+int GraphMgr::getModelSupportCnt(const graph::ModelPtrs& models)
+{
+    return sceneManager->getModelSupportCount(models);
+}
+
+float GraphMgr::getSupportMaxTipSize() { return sceneManager->getSupportMaxTipSize(); }
+int GraphMgr::getBracketLayerCount() { return sceneManager->getScaffoldCount(); }
+bool GraphMgr::isCurrentScaffoldReady() { return sceneManager->isCurrentScaffoldReady(); }
+int GraphMgr::getHoleCnt() { return sceneManager->getHoleCount(true); }
+
+void GraphMgr::getModelThumb(QImage& image, int width, int height, bool withSupports, float margin,
+                             bool transparent)
+{
+    sceneManager->getModelImage(image, width, height, withSupports, margin, transparent, false);
 }

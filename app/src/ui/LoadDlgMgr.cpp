@@ -1,0 +1,189 @@
+// LoadDlgMgr: opening files, placing and checking the new models.
+#include "ui/LoadDlgMgr.h"
+
+#include "back/ConfigMgr.h"
+#include "back/GraphMgr.h"
+#include "back/TaskLoadFile.h"
+#include "back/TaskMgr.h"
+#include "back/TaskRepairModel.h"
+#include "back/TaskSaveFile.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "back/Utils.h"
+#include "ui/FileAsk.h"
+#include "ui/MainWndPtr.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+TaskLoadFile LoadDlgMgr::s_loadTask;
+TaskRepairModel LoadDlgMgr::s_repairTask;
+TaskSaveFile LoadDlgMgr::s_saveTask;
+
+namespace {
+
+QString lowerSuffix(const QString& path) { return QFileInfo(path).suffix().toLower(); }
+
+// The print files in the order of the open dialog's group.
+QStringList printFileExts(GraphMgr* g)
+{
+    return g->getJxsExtList() + g->getKmtExtList() + g->getJxgExtList();
+}
+
+} // namespace
+
+LoadDlgMgr::LoadDlgMgr()
+{
+    GraphMgr* g = GraphMgr::inst();
+    connect(g, SIGNAL(modelLoaded(graph::ModelPtrs)), this, SLOT(onModelLoaded(graph::ModelPtrs)));
+    connect(g, SIGNAL(modelRepaired()), this, SLOT(onModelRepaired()));
+    // Every job's error arrives here; the slot tells the save job's apart.
+    connect(TaskMgr::inst(), SIGNAL(taskErrored(TaskBase*, TaskError)), this,
+            SLOT(onSaveProjErrored(TaskBase*)));
+}
+
+bool LoadDlgMgr::refuseWhileBusy()
+{
+    if (!TaskMgr::inst()->isBusy())
+        return false;
+    FileAsk::information(TextMgr::text(TxtInformation), TextMgr::text(TxtLastTaskProgressPending));
+    return true;
+}
+
+QStringList LoadDlgMgr::getAcceptedFileList(const QStringList& paths)
+{
+    GraphMgr* g = GraphMgr::inst();
+    QStringList several, single;
+    switch (UiStateMgr::inst()->uiMode()) {
+    case 0:
+        several = g->getModelExtList() + g->getSlcExtList();
+        single = g->getProjExtListR() + g->getXSvgExtList() + printFileExts(g);
+        break;
+    case 1:
+        single = g->getXSvgExtList();
+        break;
+    case 2:
+        single = printFileExts(g);
+        break;
+    default:
+        return {};
+    }
+    QStringList accepted;
+    for (const QString& path : paths) {
+        const QString suffix = lowerSuffix(path);
+        if (single.contains(suffix)) {
+            // A project, slice result or print file only opens alone.
+            if (paths.size() != 1)
+                return {};
+            accepted << path;
+        } else if (several.contains(suffix)) {
+            accepted << path;
+        }
+    }
+    return accepted;
+}
+
+bool LoadDlgMgr::loadFile()
+{
+    if (refuseWhileBusy())
+        return false;
+    GraphMgr* g = GraphMgr::inst();
+    QString filter;
+    switch (UiStateMgr::inst()->uiMode()) {
+    case 1:
+        filter = Utils::toQtFilter(g->getXSvgExtList());
+        break;
+    case 2:
+        filter = Utils::toQtFilter(printFileExts(g));
+        break;
+    default: {
+        const QStringList projects = g->getProjExtListR();
+        const QStringList models = g->getModelExtList() + g->getSlcExtList();
+        const QStringList results = g->getXSvgExtList();
+        const QStringList prints = printFileExts(g);
+        const QStringList all = projects + models + results + prints;
+        filter = Utils::toQtFilter(&all, &projects, &models, &results, &prints, nullptr);
+        break;
+    }
+    }
+    ConfigMgr* cfg = ConfigMgr::inst();
+    QStringList files = FileAsk::openFileNames(
+        MainWndPtr::s_ptr, TextMgr::text(TxtSelectFileLoading), cfg->loadFileDir, filter);
+    if (files.isEmpty())
+        return false;
+    files = getAcceptedFileList(files);
+    if (files.isEmpty()) {
+        FileAsk::warning(TextMgr::text(TxtInformation), TextMgr::text(TxtNotSupportOpenMultiple));
+        return false;
+    }
+    if (!loadFile(files, false))
+        return false;
+    // In memory only: the history group is written later.
+    cfg->loadFileDir = QFileInfo(files.first()).absolutePath();
+    return true;
+}
+
+bool LoadDlgMgr::loadFile(const QString& file, bool preview)
+{
+    return loadFile(QStringList{file}, preview);
+}
+
+bool LoadDlgMgr::loadFile(const QStringList& files, bool preview)
+{
+    if (refuseWhileBusy())
+        return false;
+    const QStringList projects = GraphMgr::inst()->getProjExtListR();
+    for (const QString& file : files)
+        if (projects.contains(lowerSuffix(file)) && !questionSaveAndWait(QString()))
+            return false;
+    s_loadTask.setArgs(files, preview);
+    TaskMgr::inst()->doTask(&s_loadTask);
+    for (const QString& file : files)
+        emit fileLoaded(file);
+    return true;
+}
+
+void LoadDlgMgr::onModelLoaded(graph::ModelPtrs models)
+{
+    GraphMgr* g = GraphMgr::inst();
+    if (ConfigMgr::inst()->autoLayout) {
+        g->layoutModelList(models);
+        if (models.size() == 1)
+            g->levelModel(models.front());
+    } else if (!g->isModelListInPlatformOrCenter(models)) {
+        if (FileAsk::question(TextMgr::text(TxtInformation), TextMgr::text(TxtModelOffPlatformDo),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            g->centerAndPlatformModelList(models);
+    }
+
+    graph::ModelPtrs broken;
+    for (const graph::ModelPtr& model : models)
+        if (g->isModelError(model))
+            broken.push_back(model);
+    if (broken.empty())
+        return;
+    const int choice = FileAsk::question(
+        TextMgr::text(TxtWarning), TextMgr::text(TxtErrorsHasOccuredModel),
+        {TextMgr::text(TxtIgnore), TextMgr::text(TxtDeleteModel), TextMgr::text(TxtRepairModel)});
+    if (choice == 2) {
+        s_repairTask.setModelList(broken);
+        TaskMgr::inst()->doTask(&s_repairTask);
+    } else if (choice == 1) {
+        // The whole delivery goes, the sound models with it.
+        g->deleteModelList(models);
+    }
+}
+
+bool LoadDlgMgr::repairModels(graph::ModelPtrs models)
+{
+    if (refuseWhileBusy())
+        return false;
+    s_repairTask.setModelList(models);
+    TaskMgr::inst()->doTask(&s_repairTask);
+    return true;
+}
+
+void LoadDlgMgr::onModelRepaired()
+{
+    FileAsk::information(TextMgr::text(TxtInformation), TextMgr::text(TxtModelHasBeenRepaired));
+}

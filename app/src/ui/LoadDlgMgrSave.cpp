@@ -1,0 +1,148 @@
+// LoadDlgMgr: saving the project or models, and the save question.
+#include "ui/LoadDlgMgr.h"
+
+#include "back/ConfigMgr.h"
+#include "back/GraphMgr.h"
+#include "back/TaskMgr.h"
+#include "back/TaskSaveFile.h"
+#include "back/TextMgr.h"
+#include "back/Utils.h"
+#include "ui/FileAsk.h"
+#include "ui/MainWndPtr.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+QImage projectThumb()
+{
+    QImage thumb;
+    GraphMgr::inst()->getModelThumb(thumb, 256, 256, true, 0.0f, true);
+    return thumb;
+}
+
+} // namespace
+
+QString LoadDlgMgr::getSaveFileName(const QString& filter, QWidget* parent)
+{
+    ConfigMgr* cfg = ConfigMgr::inst();
+    const QString name = QFileInfo(GraphMgr::inst()->getSceneName()).completeBaseName();
+    const QString path = FileAsk::saveFileName(parent, TextMgr::text(TxtSelectPathSavingFile),
+                                               Utils::joinPath(cfg->loadFileDir, name), filter);
+    if (path.isEmpty())
+        return QString();
+    cfg->loadFileDir = QFileInfo(path).absolutePath();
+    ConfigMgr::syncHistory();
+    return path;
+}
+
+bool LoadDlgMgr::saveProj()
+{
+    if (refuseWhileBusy())
+        return false;
+    GraphMgr* g = GraphMgr::inst();
+    if (g->isProjNew()) {
+        const QString path =
+            getSaveFileName(Utils::toQtFilter(g->getProjExtList()), MainWndPtr::s_ptr);
+        if (path.isEmpty())
+            return false;
+        QImage thumb = projectThumb();
+        s_saveTask.setFileName(thumb, path, true, false);
+    } else {
+        QImage thumb = projectThumb();
+        s_saveTask.setFileName(thumb, g->getProjectName(), false, false);
+    }
+    TaskMgr::inst()->doTask(&s_saveTask);
+    return true;
+}
+
+void LoadDlgMgr::saveFileAs()
+{
+    if (refuseWhileBusy())
+        return;
+    GraphMgr* g = GraphMgr::inst();
+    const QStringList projects = g->getProjExtList();
+    const QStringList models = g->getModelExtList();
+    QString filter;
+    if (g->getModelCnt() == 0 || g->hasSlc()) {
+        filter = Utils::toQtFilter(projects);
+    } else {
+        const QStringList both = projects + models;
+        filter = Utils::toQtFilter(&both, &projects, &models, nullptr);
+    }
+    const QString path = getSaveFileName(filter, MainWndPtr::s_ptr);
+    if (path.isEmpty())
+        return;
+
+    // Case-sensitive here, while the job compares in lower case: "JXD" asks
+    // the mesh questions and is still written as a project, without a
+    // thumbnail.
+    const QString suffix = QFileInfo(path).suffix();
+    const bool project = projects.contains(suffix);
+    if (!project) {
+        const QString title = TextMgr::text(TxtInformation);
+        if (g->getHoleCnt() != 0 &&
+            FileAsk::question(title, TextMgr::text(TxtIfModelHolesInformation).arg(suffix),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+        if (g->getAllModelSupportCnt() != 0 &&
+            FileAsk::question(title, TextMgr::text(TxtIfModelSupportsSaved).arg(suffix),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+    QImage thumb = project ? projectThumb() : QImage();
+    s_saveTask.setFileName(thumb, path, true, false);
+    TaskMgr::inst()->doTask(&s_saveTask);
+}
+
+void LoadDlgMgr::saveSelectedAs()
+{
+    if (refuseWhileBusy())
+        return;
+    GraphMgr* g = GraphMgr::inst();
+    const QString filter = (g->getModelCnt() != 0 && !g->hasSlc())
+                               ? Utils::toQtFilter(g->getModelExtList())
+                               : QString();
+    const QString path = getSaveFileName(filter, MainWndPtr::s_ptr);
+    if (path.isEmpty())
+        return;
+    QImage none;
+    s_saveTask.setFileName(none, path, true, true);
+    TaskMgr::inst()->doTask(&s_saveTask);
+}
+
+bool LoadDlgMgr::questionSaveAndWait(const QString& text)
+{
+    if (ConfigMgr::inst()->mergeProject)
+        return true;
+    if (!GraphMgr::inst()->isDirty())
+        return true;
+    const QMessageBox::StandardButton answer = FileAsk::question(
+        TextMgr::text(TxtInformation), text.isEmpty() ? TextMgr::text(TxtSaveChangesFileBefore) : text,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No)
+        return true;
+    if (answer != QMessageBox::Yes)
+        return false;
+
+    QEventLoop loop;
+    connect(TaskMgr::inst(), SIGNAL(taskStoped(TaskBase*)), &loop, SLOT(quit()));
+    saveOk = true;
+    if (!saveProj())
+        return false;
+    // The job's error (which clears saveOk) is queued before its stop, so
+    // saveOk holds the outcome when the loop ends; a job already over leaves
+    // both waiting, and the loop handles them at once.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return saveOk;
+}
+
+void LoadDlgMgr::onSaveProjErrored(TaskBase* task)
+{
+    // Only the save job's error: an older job's error can still be on its
+    // way while a save is waited for.
+    if (task == &s_saveTask)
+        saveOk = false;
+}

@@ -1,0 +1,444 @@
+// The file front end on the virtual X server with the real facade, jobs and
+// task thread; its boxes and dialogs answered by the test.
+#include <GL/glew.h>
+
+#include "GraphSignalLog.h"
+#include "TaskTestJob.h"
+
+#include "back/ConfigMgr.h"
+#include "back/TaskLoadFile.h"
+#include "back/TaskMgr.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "ui/FileAsk.h"
+#include "ui/LoadDlgMgr.h"
+#include "testsupport/QGLTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+// Answers the boxes in order and records what was asked.
+struct Answers {
+    std::deque<FileAskAnswer> queue;
+    std::vector<FileAskRequest> asked;
+
+    Answers()
+    {
+        FileAsk::setAnswerer([this](const FileAskRequest& r) {
+            asked.push_back(r);
+            // Information and warnings need no answer.
+            const bool answered = r.kind != FileAskRequest::Information &&
+                                  r.kind != FileAskRequest::Warning;
+            if (!answered || queue.empty())
+                return FileAskAnswer{};
+            FileAskAnswer a = queue.front();
+            queue.pop_front();
+            return a;
+        });
+    }
+    ~Answers() { FileAsk::setAnswerer(nullptr); }
+    void button(int b) { queue.push_back(FileAskAnswer{b, {}}); }
+    void files(const QStringList& f) { queue.push_back(FileAskAnswer{0, f}); }
+    std::vector<QString> texts() const
+    {
+        std::vector<QString> t;
+        for (const FileAskRequest& r : asked)
+            t.push_back(r.text);
+        return t;
+    }
+};
+
+class LoadDlgMgrTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(lumitest::glWidget(), nullptr) << lumitest::glWidgetError();
+        g = graphtest::graphMgr();
+        tasktest::initTaskThread();
+        ASSERT_TRUE(dir.isValid());
+        mgr = LoadDlgMgr::inst();
+        UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+        ConfigMgr::inst()->autoLayout = false;
+        ConfigMgr::inst()->mergeProject = false;
+        clearScene();
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+        clearScene();
+    }
+    void clearScene()
+    {
+        g->newProj();
+    }
+    int modelCount()
+    {
+        graph::ModelPtrs all;
+        g->getModelList(all);
+        return int(all.size());
+    }
+    // Waits until the task thread is idle and the queued hand-overs arrived.
+    void waitIdle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 30000));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        lumitest::makeWidgetCurrent();
+    }
+    QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString cube(const QString& name, float x = 0.0f, bool open = false)
+    {
+        graphtest::writeCube(file(name), 10.0f, x, 0.0f, open);
+        return file(name);
+    }
+
+    GraphMgr* g = nullptr;
+    LoadDlgMgr* mgr = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(LoadDlgMgrTest, AcceptanceFollowsTheUiMode)
+{
+    struct Case {
+        UiMode mode;
+        QStringList paths;
+        QStringList accepted;
+    };
+    const std::vector<Case> cases = {
+        {UiModeModel, {"a.stl", "b.obj", "c.slc"}, {"a.stl", "b.obj", "c.slc"}},
+        {UiModeModel, {"a.stl", "p.jxd"}, {}},
+        {UiModeModel, {"p.jxd"}, {"p.jxd"}},
+        {UiModeModel, {"a.stl", "notes.txt"}, {"a.stl"}},
+        {UiModeModel, {"notes.txt"}, {}},
+        {UiModeModel, {"MODEL.STL"}, {"MODEL.STL"}},
+        {UiModeModel, {"r.svgx", "a.stl"}, {}},
+        {UiModeSlicePreview, {"r.svgx"}, {"r.svgx"}},
+        {UiModeSlicePreview, {"a.stl"}, {}},
+        {UiModePrintPreview, {"f.jxs"}, {"f.jxs"}},
+        {UiModePrintPreview, {"f.kmt", "g.jxg"}, {}},
+        {UiModePrintPreview, {"r.svgx"}, {}},
+        {UiModeSupport, {"a.stl"}, {}},
+        {UiModeHole, {"a.stl"}, {}},
+        {UiModeBracket, {"a.stl"}, {}},
+    };
+    for (const Case& c : cases) {
+        UiStateMgr::inst()->setUiMode(c.mode, nullptr);
+        EXPECT_EQ(mgr->getAcceptedFileList(c.paths), c.accepted)
+            << int(c.mode) << " " << c.paths.join(",").toStdString();
+    }
+}
+
+TEST_F(LoadDlgMgrTest, TheOpenDialogLoadsTheAcceptedFilesInOneJob)
+{
+    Answers answers;
+    const QString a = cube("a.stl"), b = cube("b.stl", 20.0f);
+    QFile notes(file("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    answers.files({a, file("notes.txt"), b});
+    QSignalSpy loaded(mgr, &LoadDlgMgr::fileLoaded);
+    QSignalSpy models(g, &GraphMgr::modelLoaded);
+    ASSERT_TRUE(mgr->loadFile());
+    waitIdle();
+    // The dialog: the five groups of the model editing mode.
+    ASSERT_GE(answers.asked.size(), 1u);
+    EXPECT_EQ(answers.asked[0].kind, FileAskRequest::OpenFiles);
+    EXPECT_EQ(answers.asked[0].filter,
+              "*.jxd *.tvq *.stl *.obj *.3mf *.slc *.svgx *.jxs *.kmt *.jxg;;*.jxd *.tvq;;"
+              "*.stl *.obj *.3mf *.slc;;*.svgx;;*.jxs *.kmt *.jxg");
+    ASSERT_EQ(loaded.count(), 2);
+    EXPECT_EQ(loaded.at(0).at(0).toString(), a);
+    EXPECT_EQ(loaded.at(1).at(0).toString(), b);
+    // One delivery per model file.
+    EXPECT_EQ(models.count(), 2);
+    EXPECT_EQ(modelCount(), 2);
+    // The next dialog starts in the first file's folder (in memory).
+    EXPECT_EQ(ConfigMgr::inst()->loadFileDir, QFileInfo(a).absolutePath());
+}
+
+TEST_F(LoadDlgMgrTest, ASelectionRefusedAsAWholeIsWarnedAbout)
+{
+    Answers answers;
+    answers.files({cube("a.stl"), file("p.jxd")});
+    answers.files({file("notes.txt")});
+    QSignalSpy loaded(mgr, &LoadDlgMgr::fileLoaded);
+    EXPECT_FALSE(mgr->loadFile());
+    EXPECT_FALSE(mgr->loadFile());
+    const QString warning = TextMgr::text(TxtNotSupportOpenMultiple);
+    ASSERT_EQ(answers.asked.size(), 4u);
+    EXPECT_EQ(answers.asked[1].kind, FileAskRequest::Warning);
+    EXPECT_EQ(answers.asked[1].text, warning);
+    EXPECT_EQ(answers.asked[3].text, warning);
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_FALSE(TaskMgr::inst()->isBusy());
+}
+
+TEST_F(LoadDlgMgrTest, PreviewModesOfferTheirOwnFilter)
+{
+    Answers answers;
+    UiStateMgr::inst()->setUiMode(UiModeSlicePreview, nullptr);
+    EXPECT_FALSE(mgr->loadFile());
+    UiStateMgr::inst()->setUiMode(UiModePrintPreview, nullptr);
+    EXPECT_FALSE(mgr->loadFile());
+    ASSERT_EQ(answers.asked.size(), 2u);
+    EXPECT_EQ(answers.asked[0].filter, "*.svgx");
+    EXPECT_EQ(answers.asked[1].filter, "*.jxs *.kmt *.jxg");
+}
+
+TEST_F(LoadDlgMgrTest, EveryRequestIsRefusedWhileAJobRuns)
+{
+    Answers answers;
+    std::atomic<bool> release{false};
+    tasktest::ScriptJob job;
+    job.script = [&](tasktest::ScriptJob&) {
+        while (!release)
+            QThread::msleep(1);
+    };
+    ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
+    QSignalSpy loaded(mgr, &LoadDlgMgr::fileLoaded);
+    EXPECT_FALSE(mgr->loadFile());
+    EXPECT_FALSE(mgr->loadFile(cube("a.stl"), false));
+    EXPECT_FALSE(mgr->repairModels({}));
+    EXPECT_FALSE(mgr->saveProj());
+    mgr->saveFileAs();
+    mgr->saveSelectedAs();
+    release = true;
+    waitIdle();
+    EXPECT_EQ(loaded.count(), 0);
+    const QString busy = TextMgr::text(TxtLastTaskProgressPending);
+    EXPECT_EQ(answers.texts(), std::vector<QString>(6, busy));
+    for (const FileAskRequest& r : answers.asked)
+        EXPECT_EQ(r.kind, FileAskRequest::Information);
+}
+
+// Loads the files through the front end and waits for their installation.
+#define LOAD(...)                                                       \
+    do {                                                                \
+        EXPECT_TRUE(mgr->loadFile(QStringList{__VA_ARGS__}, false));    \
+        waitIdle();                                                     \
+    } while (0)
+
+TEST_F(LoadDlgMgrTest, AModelOffThePlatformIsOfferedItsPlace)
+{
+    Answers answers;
+    answers.button(QMessageBox::No);
+    LOAD(cube("far.stl", 1000.0f));
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(answers.asked[0].text, TextMgr::text(TxtModelOffPlatformDo));
+    graph::ModelPtrs all;
+    g->getModelList(all);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_FALSE(g->isModelListInPlatformOrCenter(all));
+
+    // Yes centres it on the platform; a sound model asks nothing more.
+    answers.button(QMessageBox::Yes);
+    LOAD(cube("far2.stl", 1000.0f));
+    ASSERT_EQ(answers.asked.size(), 2u);
+    graph::ModelPtrs now;
+    g->getModelList(now);
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_TRUE(g->isModelListInPlatformOrCenter({now[1]}));
+}
+
+TEST_F(LoadDlgMgrTest, AutomaticLayoutPlacesWithoutAsking)
+{
+    Answers answers;
+    ConfigMgr::inst()->autoLayout = true;
+    LOAD(cube("far.stl", 1000.0f));
+    EXPECT_TRUE(answers.asked.empty());
+    graph::ModelPtrs all;
+    g->getModelList(all);
+    EXPECT_TRUE(g->isModelListInPlatformOrCenter(all));
+}
+
+// A 3mf file of three models, the second of them broken.
+class BrokenDeliveryTest : public LoadDlgMgrTest {
+protected:
+    QString threeModels()
+    {
+        LOAD(cube("a.stl"), cube("b.stl", 20.0f, true), cube("c.stl", 40.0f));
+        bool saved = false;
+        graphtest::onTaskThread(
+            [&] { saved = g->saveModel(file("three.3mf"), false, nullptr, nullptr); });
+        EXPECT_TRUE(saved);
+        g->newProj();
+        return file("three.3mf");
+    }
+};
+
+TEST_F(BrokenDeliveryTest, DeleteRemovesTheWholeDelivery)
+{
+    Answers answers;
+    answers.button(0);  // "Ignore", for the broken cube of the set-up
+    const QString three = threeModels();
+    answers.asked.clear();
+    answers.button(1);  // "Delete model"
+    LOAD(three);
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(answers.asked[0].kind, FileAskRequest::ButtonQuestion);
+    EXPECT_EQ(answers.asked[0].text, TextMgr::text(TxtErrorsHasOccuredModel));
+    EXPECT_EQ(answers.asked[0].buttons,
+              (QStringList{TextMgr::text(TxtIgnore), TextMgr::text(TxtDeleteModel),
+                           TextMgr::text(TxtRepairModel)}));
+    EXPECT_EQ(modelCount(), 0);
+}
+
+TEST_F(BrokenDeliveryTest, RepairMendsOnlyTheBrokenModel)
+{
+    Answers answers;
+    answers.button(0);
+    const QString three = threeModels();
+    answers.asked.clear();
+    answers.button(2);  // "Repair model"
+    LOAD(three);
+    waitIdle();
+    ASSERT_EQ(answers.asked.size(), 2u);
+    EXPECT_EQ(answers.asked[1].text, TextMgr::text(TxtModelHasBeenRepaired));
+    graph::ModelPtrs all;
+    g->getModelList(all);
+    ASSERT_EQ(all.size(), 3u);
+    for (const graph::ModelPtr& m : all)
+        EXPECT_FALSE(g->isModelError(m));
+}
+
+TEST_F(LoadDlgMgrTest, EachModelFileIsItsOwnDelivery)
+{
+    Answers answers;
+    QSignalSpy models(g, &GraphMgr::modelLoaded);
+    answers.button(QMessageBox::No);
+    answers.button(QMessageBox::No);
+    answers.button(QMessageBox::No);
+    LOAD(cube("a.stl", 1000.0f), cube("b.stl", 1100.0f), cube("c.stl", 1200.0f));
+    EXPECT_EQ(models.count(), 3);
+    EXPECT_EQ(answers.asked.size(), 3u);
+}
+
+TEST_F(LoadDlgMgrTest, TheSaveQuestionAsksOnlyForUnsavedChanges)
+{
+    Answers answers;
+    // A clean project, and the merging setting: nothing to ask.
+    EXPECT_TRUE(mgr->questionSaveAndWait(QString()));
+    LOAD(cube("a.stl"));
+    ASSERT_TRUE(g->isDirty());
+    ConfigMgr::inst()->mergeProject = true;
+    EXPECT_TRUE(mgr->questionSaveAndWait(QString()));
+    ConfigMgr::inst()->mergeProject = false;
+    EXPECT_TRUE(answers.asked.empty());
+
+    // No goes on without saving; Cancel stops.
+    answers.button(QMessageBox::No);
+    EXPECT_TRUE(mgr->questionSaveAndWait(QString()));
+    answers.button(QMessageBox::Cancel);
+    EXPECT_FALSE(mgr->questionSaveAndWait("Close?"));
+    ASSERT_EQ(answers.asked.size(), 2u);
+    EXPECT_EQ(answers.asked[0].text, TextMgr::text(TxtSaveChangesFileBefore));
+    EXPECT_EQ(answers.asked[1].text, "Close?");
+
+    // Yes on a new project: the save dialog, cancelled, stops the caller.
+    answers.button(QMessageBox::Yes);
+    answers.files({});
+    EXPECT_FALSE(mgr->questionSaveAndWait(QString()));
+    EXPECT_TRUE(g->isDirty());
+}
+
+TEST_F(LoadDlgMgrTest, YesSavesAndWaitsForTheJob)
+{
+    Answers answers;
+    LOAD(cube("a.stl"));
+    // The first save names the project.
+    answers.button(QMessageBox::Yes);
+    answers.files({file("p.jxd")});
+    EXPECT_TRUE(mgr->questionSaveAndWait(QString()));
+    EXPECT_FALSE(g->isDirty());
+    ASSERT_TRUE(QFileInfo::exists(file("p.jxd")));
+    EXPECT_EQ(ConfigMgr::inst()->loadFileDir, dir.path());
+
+    // Then the project is written to its own file, without a dialog.
+    graph::ModelPtrs all;
+    g->getModelList(all);
+    g->deleteModelList(all);
+    ASSERT_TRUE(g->isDirty());
+    answers.asked.clear();
+    answers.button(QMessageBox::Yes);
+    EXPECT_TRUE(mgr->questionSaveAndWait(QString()));
+    EXPECT_EQ(answers.asked.size(), 1u);
+    EXPECT_FALSE(g->isDirty());
+}
+
+TEST_F(LoadDlgMgrTest, AFailedSaveAnswersTheQuestionWithFalse)
+{
+    Answers answers;
+    LOAD(cube("a.stl"));
+    answers.button(QMessageBox::Yes);
+    answers.files({file("missing/folder/p.jxd")});
+    EXPECT_FALSE(mgr->questionSaveAndWait(QString()));
+    EXPECT_TRUE(g->isDirty());
+}
+
+TEST_F(LoadDlgMgrTest, AnOlderJobsErrorDoesNotSpoilASave)
+{
+    Answers answers;
+    LOAD(cube("a.stl"));
+    // A load that fails: its error reaches the GUI thread after the thread
+    // is free again.
+    ASSERT_TRUE(mgr->loadFile(file("missing.stl"), false));
+    // The thread is free before its error is delivered here.
+    while (TaskMgr::inst()->isBusy())
+        QThread::yieldCurrentThread();
+    answers.button(QMessageBox::Yes);
+    answers.files({file("p.jxd")});
+    EXPECT_TRUE(mgr->questionSaveAndWait(QString()));
+    EXPECT_FALSE(g->isDirty());
+}
+
+TEST_F(LoadDlgMgrTest, SaveAllOffersWhatTheSceneCanBeSavedAs)
+{
+    Answers answers;
+    mgr->saveFileAs();  // empty scene: the project group only
+    LOAD(cube("a.stl"));
+    mgr->saveFileAs();
+    ASSERT_EQ(answers.asked.size(), 2u);
+    EXPECT_EQ(answers.asked[0].kind, FileAskRequest::SaveFile);
+    EXPECT_EQ(answers.asked[0].filter, "*.jxd");
+    EXPECT_EQ(answers.asked[1].filter, "*.jxd *.stl *.obj *.3mf;;*.jxd;;*.stl *.obj *.3mf");
+
+    // Save Selected: the model group, no questions.
+    answers.asked.clear();
+    answers.files({file("sel.stl")});
+    mgr->saveSelectedAs();
+    waitIdle();
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(answers.asked[0].filter, "*.stl *.obj *.3mf");
+    EXPECT_EQ(ConfigMgr::inst()->loadFileDir, dir.path());
+}
+
+TEST_F(LoadDlgMgrTest, SaveAllAsAMeshWritesAndAsAProjectSuffixInCapitalsStillAProject)
+{
+    Answers answers;
+    LOAD(cube("a.stl"));
+    answers.files({file("all.stl")});
+    mgr->saveFileAs();
+    waitIdle();
+    EXPECT_TRUE(QFileInfo::exists(file("all.stl")));
+    // "JXD": the mesh branch here (no hole or support question without
+    // either), a project file from the job.
+    answers.files({file("P.JXD")});
+    mgr->saveFileAs();
+    waitIdle();
+    EXPECT_TRUE(QFileInfo::exists(file("P.JXD")));
+    EXPECT_FALSE(g->isDirty());
+}
+
+} // namespace

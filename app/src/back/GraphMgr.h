@@ -245,13 +245,6 @@ public:
     int loadJxg(const QString& file, ProgressFn progress, void* context);
     int loadJxs(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());
 
-    // Read and called by the main window; declared ahead of their
-    // definitions, which come with the facade's operations.
-    int getModelCnt();
-    int getBracketLayerCount();
-    int getAllModelSupportCnt();
-    void setShowSupportSphere(bool show);
-
 public slots:
     void newProj();
     void pickAll();

@@ -4,6 +4,7 @@
 #include "back/ConfigMgr.h"
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
+#include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "back/WaitEvent.h"
 #include "ui/GraphicsScene.h"
@@ -18,11 +19,14 @@
 #include <QFile>
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QAbstractButton>
 
 #include <cmath>
 
@@ -290,4 +294,45 @@ TEST_F(SceneInputTest, ParameterRecordsFollowTheSettingsAtEveryCall)
     EXPECT_FLOAT_EQ(h.bottomSize, 2.25f);
     EXPECT_FLOAT_EQ(h.depth, 4.0f);
     EXPECT_EQ(h.direction, 3);
+}
+
+TEST_F(SceneInputTest, LayingFlatAModelWithSupportsWarns)
+{
+    // A support under the raised cube, added from below in support editing.
+    click(onModel);
+    ASSERT_TRUE(graph()->movePickedModel(0.0f, 0.0f, 10.0f));
+    ui()->setUiMode(UiModeSupport, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+    QCoreApplication::processEvents();
+    view->glWidget()->makeCurrent();
+    graph()->setBottomView();
+    view->viewport()->repaint();
+    ui()->setSupportEditMode(SupportEditAdd, nullptr);
+    ASSERT_TRUE(findPoints());
+    click(onModel);
+    ui()->setUiMode(UiModeModel, nullptr);
+    graph()->setHomeView();
+    view->viewport()->repaint();
+    ASSERT_TRUE(findPoints());
+    click(onModel);
+    ASSERT_GT(graph()->getPickedModelSupportCnt(), 0);
+
+    ui()->setModelEditMode(ModelEditRotate, nullptr);
+    ui()->setModelRotateMode(ModelRotateLayFace, nullptr);
+    QString shown;
+    auto* timer = new QTimer(view.get());
+    QObject::connect(timer, &QTimer::timeout, [&shown, timer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+            timer->stop();
+        }
+    });
+    timer->start(10);
+    mouse(QEvent::MouseButtonPress, onModel, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, onModel, Qt::LeftButton, Qt::NoButton);
+    mouse(QEvent::MouseButtonDblClick, onModel, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, onModel, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(shown, TextMgr::text(TxtModleSupportsCannotSupport));
+    EXPECT_EQ(shown, "Modle with supports cannot support function of Surface to Platform.");
 }

@@ -1,9 +1,7 @@
-// The summary of a support-editing session on the model-editing stack, and
-// the rule of the render-mode switch that records it.
+// The summary of a support-editing session on the model-editing stack.
 #include <algorithm>
 #include <cmath>
 
-#include "graph/CommandManager.h"
 #include "graph/DataCache.h"
 #include "graph/Model.h"
 #include "graph/Scene.h"
@@ -131,25 +129,6 @@ void SupportReplaceCommand::cancel()
     }
     if (!m_removed.empty())
         cache()->setSupportParam(m_previousParam);
-}
-
-bool recordSupportEditingSummary()
-{
-    DataCache* c = cache();
-    SupportPtrs added;
-    SupportPtrs removed;
-    c->getCachedSupport(added, removed);
-    const SupportPtrs given = c->getAttachedSupport();
-    added.insert(added.end(), given.begin(), given.end());
-    if (added.empty() && removed.empty()) {
-        const ModelPtrs models = Singleton<Scene>::instance()->getModel(true);
-        const std::vector<float>& began = c->getSupportModelZCached();
-        const bool moved = !models.empty() && models.front() && !began.empty()
-            && std::fabs(models.front()->aabb().min.z - began.front()) > 0.001f;
-        if (!moved)
-            return false;
-    }
-    return Singleton<CommandManager>::instance()->callCommand(new SupportReplaceCommand(added, removed), true);
 }
 
 } // namespace graph

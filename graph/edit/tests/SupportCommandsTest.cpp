@@ -260,31 +260,22 @@ TEST_F(SupportCommandsTest, UnattachedSupportsComeBackInTheirOrder)
     EXPECT_EQ(dataCache()->unattachedSupports(), (SupportPtrs{a, b}));
 }
 
-// Leaving support editing: no change records nothing; a session that only
-// lifted the model is undone and redone on the model stack, the supports
-// staying where they are.
-TEST_F(SupportCommandsTest, SessionSummaryOnLeavingSupportEditing)
+// The summary of a session that only lifted the model is undone and redone
+// on the model stack, the supports staying where they are.
+TEST_F(SupportCommandsTest, SessionSummaryOfALiftOnly)
 {
     auto model = cube(10);
     scene()->addModel(model);
     auto old = pillar({{3, 3, 0.5f}, {3, 3, 0}}, model);
-    scene()->setRenderMode(graph::RenderMode{0}, true);
-    scene()->setRenderMode(graph::RenderMode{2}, true);
-    dataCache()->initCachedSupport();
-    scene()->setRenderMode(graph::RenderMode{0}, true);
-    EXPECT_FALSE(graph::recordSupportEditingSummary());
-    EXPECT_FALSE(commands()->canUndo());
-    dataCache()->clearCachedSupport();
-
-    // A session that lifted the model by 5 with its supports, the additions
-    // since taken back.
-    scene()->setRenderMode(graph::RenderMode{2}, true);
     dataCache()->initCachedSupport();
     const auto before = pictureOf(ModelPtrs{model});
     model->translate(Vector3(0, 0, 5), false);
     const auto lifted = pictureOf(ModelPtrs{model});
     scene()->setRenderMode(graph::RenderMode{0}, true);
-    ASSERT_TRUE(graph::recordSupportEditingSummary());
+    auto* summary = new graph::SupportReplaceCommand({}, {});
+    ASSERT_EQ(summary->lifts().size(), 1u);
+    EXPECT_FLOAT_EQ(summary->lifts()[0], 5.0f);
+    ASSERT_TRUE(commands()->callCommand(summary, true));
     dataCache()->clearCachedSupport();
     edittest::expectSame(pictureOf(ModelPtrs{model}), lifted, "recorded");
     for (int round = 0; round < 2; ++round) {
@@ -319,7 +310,9 @@ TEST_F(SupportCommandsTest, SessionSummaryMovesItsOwnModelsAfterReordering)
     testing::internal::CaptureStdout();
     commands()->clearAllCommand();
     testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(graph::recordSupportEditingSummary());
+    SupportPtrs added, removed;
+    dataCache()->getCachedSupport(added, removed);
+    ASSERT_TRUE(commands()->callCommand(new graph::SupportReplaceCommand(added, removed), true));
     dataCache()->clearCachedSupport();
     const auto after = pictureOf(ModelPtrs{first, second});
     EXPECT_EQ(second->supports(), (SupportPtrs{b, c}));

@@ -222,11 +222,4 @@ private:
     std::vector<size_t> m_places;
 };
 
-// What the render-mode switch records when support editing ends for model
-// editing: nothing when nothing was added or removed and the first model did
-// not move; otherwise a SupportReplaceCommand, run and recorded on the stack
-// in use (the caller has switched to model editing). Returns whether a
-// command was recorded. The caller clears the cache's lists afterwards.
-bool recordSupportEditingSummary();
-
 } // namespace graph

@@ -5,6 +5,9 @@
 #include "GraphSignalLog.h"
 
 #include "back/ConfigMgr.h"
+#include "back/SupportParamFromPref.h"
+#include "back/UiStateMgr.h"
+#include "graph/DataCache.h"
 #include "graph/Model.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
@@ -378,6 +381,49 @@ TEST_F(GraphMgrSceneTest, ToggleModelTakesAModelOfThatNameInTheOtherState)
     EXPECT_EQ(g->getPickedModelCnt(), 1);
     g->toggleModel(name, false);
     EXPECT_EQ(g->getPickedModelCnt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphMgrSceneTest, GeneratedSupportsAreInstalledAndSavedOnlyForTypes0And2)
+{
+    const graph::ModelPtrs models = load("a.stl");
+    ASSERT_EQ(models.size(), 1u);
+    const DatMachine& machine = *UiStateMgr::inst()->machine();
+    support::SupportParam param = supportParamFromPref(machine.solution.support.front().pref);
+    // Lifted, so that the floor of the cube needs supports.
+    param.raiseHeight = 5.0f;
+
+    g->setRenderMode(graph::RenderMode(2));
+    int code = -1;
+    graphtest::onTaskThread([&] { code = g->prepareSupport(nullptr, nullptr, param); });
+    ASSERT_EQ(code, 0);
+    SignalLog log;
+    graphtest::onTaskThread([&] { code = g->generateSupport(models, param, nullptr, nullptr); });
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"projStateUpdated", "sceneUpdated",
+                                                   "supportCntChanged"}));
+    g->setRenderMode(graph::RenderMode(0));
+    ASSERT_GT(g->getAllModelSupportCnt(), 0);
+
+    // The support type in force decides whether supports join the models.
+    graph::DataCache* cache = graph::Singleton<graph::DataCache>::instance();
+    const auto savedSize = [&](int type, const char* name) {
+        support::SupportParam p = param;
+        p.type = static_cast<support::SupportType>(type);
+        cache->setSupportParam(p);
+        EXPECT_EQ(g->getCurrentSupportType(), type);
+        bool saved = false;
+        graphtest::onTaskThread([&] { saved = g->saveModel(file(name), false, nullptr, nullptr); });
+        EXPECT_TRUE(saved);
+        return QFileInfo(file(name)).size();
+    };
+    const qint64 cubeOnly = 84 + 12 * 50;
+    EXPECT_EQ(savedSize(1, "type1.stl"), cubeOnly);
+    EXPECT_GT(savedSize(2, "type2.stl"), cubeOnly);
+    EXPECT_GT(savedSize(0, "type0.stl"), cubeOnly);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "back/TaskMgr.h"
 #include "ui/Application.h"
 #include "ui/ErrorBox.h"
-#include "ui/GraphicsView.h"
+#include "ui/MainWindow.h"
 #include "ui/MessageLog.h"
 #include "ui/OglExceptDlg.h"
 #include "ui/TooltipEventFilter.h"
@@ -25,9 +25,9 @@ int main(int argc, char** argv)
             OglExceptDlg notice(nullptr);
             notice.exec();
         }
-        std::unique_ptr<GraphicsView> view(new GraphicsView());
-        view->resize(1024, 768);
-        view->show();
+        std::unique_ptr<MainWindow> window(new MainWindow());
+        window->show();
+        window->loadArgFile();
         result = app.exec();
         TaskMgr::inst()->exit(100);
     } catch (const std::exception& error) {

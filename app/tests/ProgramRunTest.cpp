@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -101,6 +102,17 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     ASSERT_TRUE(home.isValid());
     const QString tmp = QDir(home.path()).filePath("tmp");
     ASSERT_TRUE(QDir().mkpath(tmp));
+
+    // Settings of this version: no machine choice at the first show; the
+    // project is merged, so the close asks nothing; no update check.
+    ASSERT_TRUE(QDir().mkpath(QDir(home.path()).filePath(".Lumivexaline")));
+    {
+        QSettings settings(QDir(home.path()).filePath(".Lumivexaline/config"), QSettings::IniFormat);
+        settings.setValue("version", "1.4.1");
+        settings.setValue("general_/mergeProject", true);
+        settings.setValue("general_/autoLayout", true);
+        settings.setValue("general_/autoCheckUpdate", false);
+    }
 
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);

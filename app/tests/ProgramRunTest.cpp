@@ -125,7 +125,9 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl")});
+    // A file the UI mode does not accept is not opened, but named in the log.
+    const QString notes = QDir(home.path()).filePath("notes.txt");
+    program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl"), notes});
     ASSERT_TRUE(program.waitForStarted(10000));
 
     Window window = 0;
@@ -146,4 +148,6 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     QFile log(QDir(tmp).filePath(".Lumivexaline/ui.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readLine().toStdString(), "Lumivexaline version 2.3.0\n");
+    const QString rest = QString::fromLocal8Bit(log.readAll());
+    EXPECT_TRUE(rest.contains("command-line file not opened in this mode: " + notes)) << rest.toStdString();
 }

@@ -8,6 +8,8 @@
 #include "graph/MeshModel.h"
 #include "graph/PublicFunc.h"
 #include "graph/RenderSlcData.h"
+#include "graph/ScaffoldPlane.h"
+#include "graph/ScaffoldSupport.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
 #include "graph/SlcModel.h"
@@ -194,11 +196,32 @@ void ProjectReader::getScaffold(ScaffoldInfo& level, int32_t& modelCount)
     const int32_t plate = i32("a level record");
     const int32_t columns = count("column count", 96);
     modelCount = count("model count", 88);
-    // Raised plates and their columns are not scene objects in this build:
-    // their records are read past, and the level keeps its height.
-    if (plate > 0)
-        skip(16, "a plate record");
-    skip(uint64_t(columns) * 96, "the column records");
+    if (plate > 0) {
+        need(16, "a plate record");
+        // The record's last two fields are stored exchanged.
+        ScaffoldPlaneParam param;
+        param.height = m_in.f32();
+        param.thickness = m_in.f32();
+        param.reserved = m_in.f32();
+        param.type = m_in.i32();
+        // As wide and deep as the scene's build volume.
+        const BaseFrame* frame = Singleton<Scene>::instance()->baseFrame();
+        const qvmesh::Vector3 size = frame ? frame->getFrameSize() : qvmesh::Vector3();
+        auto plane = std::make_shared<ScaffoldPlane>(size.x, size.y);
+        plane->setPlaneParam(param);
+        level.plate = plane;
+    }
+    for (int32_t i = 0; i < columns; ++i) {
+        need(96, "a column record");
+        ScaffoldSupportParam param;
+        for (int k = 0; k < 8; ++k)
+            param[k] = m_in.f32();
+        const qvmesh::Matrix4 placement = matrix("a column record");
+        auto column = std::make_shared<ScaffoldSupport>();
+        column->setSupportParam(param);
+        column->setInitMatrix(placement);
+        level.columns.push_back(column);
+    }
 }
 
 void ProjectReader::getModelData(int32_t count)

@@ -6,6 +6,8 @@
 #include "graph/ProjectManagerImpl.h"
 #include "graph/PublicFunc.h"
 #include "graph/RenderSlcData.h"
+#include "graph/ScaffoldPlane.h"
+#include "graph/ScaffoldSupport.h"
 #include "graph/SlcModel.h"
 
 #include <algorithm>
@@ -268,12 +270,28 @@ void ProjectWriter::writeScaffoldInfo()
 {
     for (const ScaffoldInfo& level : m_levels) {
         const auto written = std::count_if(level.models.begin(), level.models.end(), isWritten);
+        std::vector<const ScaffoldSupport*> columns;
+        for (const auto& column : level.columns)
+            if (column)
+                columns.push_back(column.get());
         f32(level.height);
-        // Raised plates and columns are not scene objects in this build:
-        // every level is written without them.
-        i32(0);
-        i32(0);
+        i32(level.plate ? 1 : 0);
+        i32(int32_t(columns.size()));
         i32(int32_t(written));
+        if (level.plate) {
+            // The record's last two fields are stored exchanged.
+            const ScaffoldPlaneParam& p = level.plate->planeParam();
+            f32(p.height);
+            f32(p.thickness);
+            f32(p.reserved);
+            i32(p.type);
+        }
+        for (const ScaffoldSupport* column : columns) {
+            const ScaffoldSupportParam& p = column->supportParam();
+            for (int i = 0; i < 8; ++i)
+                f32(p[i]);
+            matrix(column->fullTransformedMatrix(false));
+        }
         writeModelInfo(level);
     }
 }

@@ -185,7 +185,12 @@ TEST_F(ProjectTest, RecordsReadFromHandWrittenFiles)
     b.i32(1).name("in.slc").i32(1).i32(0).f32(0.1f).f32(0.2f).i32(1).i32(2).f32(1.0f).f32(2.0f).f32(3.0f).f32(4.0f);
     Matrix4 placed = Matrix4::identity;
     placed[0][3] = 7.0f;
-    b.level(0.0f, 0, 0, 3);
+    // A plate record, its last two fields exchanged, and one column.
+    b.level(0.0f, 1, 1, 3);
+    b.f32(5.0f).f32(1.0f).f32(7.5f).i32(2);
+    for (float v : {4.0f, 5.0f, 0.5f, 2.0f, 2.0f, 0.0f, 2.0f, 0.0f})
+        b.f32(v);
+    b.matrix(placed);
     b.model(0, 4, 0, 7, 1, 0, placed);
     b.support1700({{1, 1, 5}, {1, 1, 0}}, 0.0f);
     b.model(0, 5, 0, 1, 1, 0);
@@ -198,6 +203,13 @@ TEST_F(ProjectTest, RecordsReadFromHandWrittenFiles)
     ProjectPtr project;
     ASSERT_EQ(open(path, project), 0);
     ASSERT_EQ(project->levels.size(), 1u);
+    ASSERT_TRUE(project->levels[0].plate);
+    EXPECT_EQ(project->levels[0].plate->planeParam().reserved, 7.5f);
+    EXPECT_EQ(project->levels[0].plate->planeParam().type, 2);
+    EXPECT_EQ(project->levels[0].plate->planeParam().thickness, 1.0f);
+    ASSERT_EQ(project->levels[0].columns.size(), 1u);
+    EXPECT_EQ(project->levels[0].columns[0]->supportParam().padDiameter, 5.0f);
+    EXPECT_EQ(project->levels[0].columns[0]->initMatrix(), placed);
     const ModelPtrs& models = project->levels[0].models;
     ASSERT_EQ(models.size(), 3u);
     auto first = std::dynamic_pointer_cast<MeshModel>(models[0]);

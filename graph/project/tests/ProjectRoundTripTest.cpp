@@ -125,6 +125,19 @@ TEST_F(ProjectTest, RoundTripGivesTheSameBytesAndTheSameScene)
     ground.models = {cube, twin, rings};
     raised.height = 5.0f;
     raised.models = {upper};
+    // Its plate and two columns, one of them moved.
+    auto plate = std::make_shared<ScaffoldPlane>(120.0f, 68.0f);
+    plate->setPlaneParam(ScaffoldPlaneParam{5.0f, 1.0f, 0, 0.75f});
+    raised.plate = plate;
+    for (float x : {-20.0f, 20.0f}) {
+        auto column = std::make_shared<ScaffoldSupport>();
+        ScaffoldSupportParam param;
+        param.height = 4.0f;
+        param.topHeight = 0.5f;
+        column->setSupportParam(param);
+        column->setTranslation({x, 3.0f, 0.0f}, false);
+        raised.columns.push_back(column);
+    }
     m_scene->resetScaffold({ground, raised});
     m_scene->setDirty(true);
 
@@ -188,6 +201,17 @@ TEST_F(ProjectTest, RoundTripGivesTheSameBytesAndTheSameScene)
         expectSameModel(ground.models[i], levels[0].models[i]);
     }
     expectSameModel(upper, upper2);
+    ASSERT_TRUE(levels[1].plate);
+    EXPECT_EQ(std::memcmp(&levels[1].plate->planeParam(), &plate->planeParam(), sizeof(ScaffoldPlaneParam)), 0);
+    EXPECT_FALSE(levels[0].plate);
+    ASSERT_EQ(levels[1].columns.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const ScaffoldSupport& a = *raised.columns[i];
+        const ScaffoldSupport& b = *levels[1].columns[i];
+        EXPECT_EQ(std::memcmp(&a.supportParam(), &b.supportParam(), sizeof(ScaffoldSupportParam)), 0);
+        EXPECT_EQ(b.initMatrix(), a.fullTransformedMatrix(false));
+        EXPECT_EQ(b.transformMatrix(), Matrix4::identity);
+    }
     // The current support parameters: the defaults with the sizes of the
     // last supported model's first support.
     const support::SupportParam& current = Singleton<DataCache>::instance()->currentSupportParam();

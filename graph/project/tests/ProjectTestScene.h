@@ -13,6 +13,8 @@
 #include "graph/PickContainer.h"
 #include "graph/ProjectManagerImpl.h"
 #include "graph/RenderSlcData.h"
+#include "graph/ScaffoldPlane.h"
+#include "graph/ScaffoldSupport.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
 #include "graph/SlcModel.h"

@@ -65,8 +65,7 @@ ModelPtrs ModelManagerImpl::getSlcModel(bool topLevelOnly)
 
 ModelPtrs ModelManagerImpl::getScaffoldModel()
 {
-    // Raised plates and their columns are not scene models yet: none.
-    return ModelPtrs();
+    return scene().getScaffoldModels();
 }
 
 bool ModelManagerImpl::isExtruderUsed(ExtruderType extruder)

@@ -8,6 +8,8 @@
 #include "graph/DataCache.h"
 #include "graph/PublicFunc.h"
 #include "graph/RenderSlcData.h"
+#include "graph/ScaffoldPlane.h"
+#include "graph/ScaffoldSupport.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
 #include "graph/SlcModel.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <typeinfo>
 
 namespace graph {
 
@@ -25,12 +28,29 @@ namespace {
 
 using qvmesh::MeshMatrixList;
 
-// The model's own pieces: a mesh model's mesh under its whole placement.
-// Raised plates and plate columns join here once they exist as models.
+template <class T>
+bool isExactly(const ModelPtr& model)
+{
+    return model && typeid(*model) == typeid(T);
+}
+
+// The model's own pieces: a mesh model's mesh under its whole placement, a
+// raised plate's mesh, a column's parts. A plate of a type without a mesh
+// gives no piece (a writer refuses an entry without a mesh).
 void appendModelMeshes(MeshMatrixList& list, const ModelPtr& model)
 {
-    if (std::shared_ptr<MeshModel> mesh = PublicFunc::modelToMeshModel(model))
+    if (std::shared_ptr<MeshModel> mesh = PublicFunc::modelToMeshModel(model)) {
         list.emplace_back(mesh->getModelMesh(), model->fullTransformedMatrix(true));
+    } else if (isExactly<ScaffoldPlane>(model)) {
+        qvmesh::MeshMatrix piece = std::static_pointer_cast<ScaffoldPlane>(model)->meshInfo();
+        if (piece.first)
+            list.push_back(piece);
+    } else if (isExactly<ScaffoldSupport>(model)) {
+        for (const qvmesh::MeshMatrix& piece :
+             std::static_pointer_cast<ScaffoldSupport>(model)->meshInfoList())
+            if (piece.first)
+                list.push_back(piece);
+    }
 }
 
 void appendSupportPieces(MeshMatrixList& list, const ModelPtr& model)

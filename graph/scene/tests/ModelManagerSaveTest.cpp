@@ -6,6 +6,8 @@
 #include "graph/DataCache.h"
 #include "graph/HoleStructure.h"
 #include "graph/ModelManagerImpl.h"
+#include "graph/ScaffoldPlane.h"
+#include "graph/ScaffoldSupport.h"
 #include "graph/Support.h"
 #include "graph/_3mfParser.h"
 
@@ -135,6 +137,35 @@ TEST_F(ModelSaveTest, SupportsFollowAllModels)
     EXPECT_GT(p.x + q.x + r.x, 60.0f);
     mesh->getTriangle(24, p, q, r);
     EXPECT_LE(std::max({p.x, q.x, r.x}), 1.0f);
+}
+
+TEST_F(ModelSaveTest, RaisedPlatesAndColumnsAreSavedWithTheModels)
+{
+    auto cube = addCube();
+    supportOf(cube, {SupportMeshType::PostCylinder});
+    auto plate = std::make_shared<ScaffoldPlane>(120.0f, 68.0f);
+    ScaffoldPlaneParam param;
+    param.height = 5.0f;
+    param.thickness = 1.0f;
+    plate->setPlaneParam(param);
+    auto column = std::make_shared<ScaffoldSupport>();
+    column->setSupportParam(ScaffoldSupportParam());
+    size_t columnTriangles = 0;
+    for (const auto& piece : column->meshInfoList())
+        columnTriangles += piece.first ? piece.first->triangleCount() : 0;
+    ASSERT_GT(columnTriangles, 0u);
+    const size_t plateTriangles = plate->meshInfo().first->triangleCount();
+
+    EXPECT_EQ(save("plates.stl", {cube, plate, column}, true), 0);
+    EXPECT_EQ(stlTriangles(m_dir.file("plates.stl")), 12u + plateTriangles + columnTriangles + 2u);
+    EXPECT_EQ(save("plates.3mf", {cube, plate, column}, false), 0);
+    EXPECT_EQ(read3mf(m_dir.file("plates.3mf")).size(), 2u + column->meshInfoList().size());
+
+    // A plate of a type without a mesh adds nothing and fails nothing.
+    param.type = 1;
+    plate->setPlaneParam(param);
+    EXPECT_EQ(save("bare.3mf", {cube, plate}, false), 0);
+    EXPECT_EQ(read3mf(m_dir.file("bare.3mf")).size(), 1u);
 }
 
 TEST_F(ModelSaveTest, ThreeMfObjects)

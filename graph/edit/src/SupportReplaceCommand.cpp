@@ -73,6 +73,12 @@ SupportReplaceCommand::SupportReplaceCommand(const SupportPtrs& added, const Sup
     for (size_t i = 0; i < m_removed.size(); ++i)
         if (!m_removedParents[i])
             m_removedParents[i] = cache()->cachedSupportParent(m_removed[i]);
+    const std::vector<qvmesh::Matrix4>& started = cache()->cachedSupportTransforms();
+    for (size_t i = 0; i < m_snapshot.size(); ++i) {
+        const qvmesh::Matrix4 now = m_snapshot[i] ? m_snapshot[i]->transformMatrix() : qvmesh::Matrix4::identity;
+        m_snapshotNow.push_back(now);
+        m_snapshotStart.push_back(i < started.size() ? started[i] : now);
+    }
     const std::vector<float>& began = cache()->getSupportModelZCached();
     for (size_t i = 0; i < m_models.size(); ++i) {
         const float height = m_models[i] ? m_models[i]->aabb().min.z : 0.0f;
@@ -90,6 +96,9 @@ void SupportReplaceCommand::start()
     m_addedPlaces.attach(m_added, m_addedParents);
     // The supports stay where they are: the models move without them.
     if (m_haveAfter) {
+        for (size_t i = 0; i < m_snapshot.size(); ++i)
+            if (m_snapshot[i])
+                m_snapshot[i]->restoreTransform(m_snapshotNow[i]);
         restoreAll(m_models, m_after);
     } else {
         std::vector<float> dz(m_models.size(), 0.0f);
@@ -114,9 +123,16 @@ void SupportReplaceCommand::cancel()
         for (float lift : m_lifts)
             down.push_back(-lift);
         translateAll(m_models, down);
+        for (size_t i = 0; i < m_snapshot.size(); ++i)
+            if (m_snapshot[i])
+                m_snapshot[i]->restoreTransform(m_snapshotStart[i]);
         m_before = statesOf(m_models);
         m_haveBefore = true;
     }
+    // Removed ones are in no list the states cover.
+    for (size_t i = 0; i < m_snapshot.size(); ++i)
+        if (m_snapshot[i])
+            m_snapshot[i]->restoreTransform(m_snapshotStart[i]);
     m_addedPlaces.detach(m_added, m_addedParents);
     // Removed by commands of the session, now gone: each goes back into the
     // order of the snapshot taken when the session began.

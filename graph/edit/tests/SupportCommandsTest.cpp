@@ -320,14 +320,16 @@ TEST_F(SupportCommandsTest, SessionSummaryMovesItsOwnModelsAfterReordering)
     // The top level reordered: the first model out and back at the end.
     scene()->removeModel(first);
     scene()->addModel(first);
-    ASSERT_TRUE(commands()->undo());
-    EXPECT_FLOAT_EQ(first->aabb().min.z, 0.0f);
-    EXPECT_FLOAT_EQ(second->aabb().min.z, 0.0f);
-    EXPECT_EQ(second->supports(), (SupportPtrs{a, b}));
-    EXPECT_EQ(a->parentModel(), second);
-    EXPECT_TRUE(edittest::sameBits(first->transformMatrix(), before.transforms[0]));
-    ASSERT_TRUE(commands()->redo());
-    edittest::expectSame(pictureOf(ModelPtrs{first, second}), after, "redone");
+    // Undo gives back the session's start, the supports the lift moved
+    // included: they are not left hanging above their lowered model.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(commands()->undo());
+        EXPECT_FLOAT_EQ(second->aabb().min.z, 0.0f);
+        EXPECT_EQ(a->parentModel(), second);
+        edittest::expectSame(pictureOf(ModelPtrs{first, second}), before, "undone");
+        ASSERT_TRUE(commands()->redo());
+        edittest::expectSame(pictureOf(ModelPtrs{first, second}), after, "redone");
+    }
 }
 
 } // namespace

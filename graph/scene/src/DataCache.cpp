@@ -63,6 +63,8 @@ void DataCache::initCachedSupport()
             continue;
         m_cachedSupports.insert(m_cachedSupports.end(), model->supports().begin(), model->supports().end());
         m_cachedParents.insert(m_cachedParents.end(), model->supports().size(), model);
+        for (const SupportPtr& support : model->supports())
+            m_cachedTransforms.push_back(support ? support->transformMatrix() : qvmesh::Matrix4::identity);
     }
     m_modelHeights.clear();
     for (const ModelPtr& model : models)
@@ -73,6 +75,7 @@ void DataCache::clearCachedSupport()
 {
     m_cachedSupports.clear();
     m_cachedParents.clear();
+    m_cachedTransforms.clear();
     m_addedSupports.clear();
     m_removedSupports.clear();
     m_modelHeights.clear();

@@ -178,6 +178,11 @@ private:
     // The snapshot of supports when editing began: the order a removed
     // support returns to on undo.
     SupportPtrs m_snapshot;
+    // The snapshot supports' transforms when editing began and now: a
+    // session's lift moved them with their models, and undo lowers the
+    // models without their supports.
+    std::vector<qvmesh::Matrix4> m_snapshotStart;
+    std::vector<qvmesh::Matrix4> m_snapshotNow;
     SupportPlaces m_addedPlaces;
     std::vector<ModelTransformState> m_after;  // the models as start() leaves them
     std::vector<ModelTransformState> m_before; // the models as cancel() leaves them

@@ -7,6 +7,7 @@
 #include "graph/GraphTypes.h"
 #include "graph/HoleStructure.h"
 #include "support/SupportParam.h"
+#include "qvmesh/base/Matrix4.h"
 #include "qvmesh/base/Vector3.h"
 
 namespace graph {
@@ -69,6 +70,9 @@ public:
     // removed support has lost its parent link by the time the session is
     // summed up.
     ModelPtr cachedSupportParent(const std::shared_ptr<Support>& support) const;
+    // Each snapshot support's own transform when editing began, parallel to
+    // cachedSupports(): a lift during the session moved them with their models.
+    const std::vector<qvmesh::Matrix4>& cachedSupportTransforms() const { return m_cachedTransforms; }
     const HolePtrs& cachedHoles() const { return m_cachedHoles; }
 
 private:
@@ -76,6 +80,7 @@ private:
     support::SupportParam m_currentParam;
     SupportPtrs m_cachedSupports;
     ModelPtrs m_cachedParents; // parallel to m_cachedSupports
+    std::vector<qvmesh::Matrix4> m_cachedTransforms; // parallel to m_cachedSupports
     SupportPtrs m_addedSupports;
     SupportPtrs m_removedSupports;
     SupportPtrs m_unattached;

@@ -2,6 +2,7 @@
 // relies on: a floating widget whose print button emits printClicked().
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 class QPushButton;
@@ -10,6 +11,12 @@ class OverlayMenu : public QWidget {
     Q_OBJECT
 public:
     OverlayMenu();
+
+    // The edit buttons at the left and the Load, Supports and Print buttons at
+    // the top, in this widget's coordinates, as the step guide frames them;
+    // null until the overlay's buttons are built.
+    QRect getLeftBtnsRect() const { return QRect(); }
+    QRect getTopBtnsRect() const { return QRect(); }
 
 signals:
     void printClicked();

@@ -50,6 +50,7 @@ MainWindow::MainWindow()
     translate();
     setupLayout();
     connectEvent();
+    linkDialogs();
     UiStateMgr* ui = UiStateMgr::inst();
     onFontSizeChanged(ui->fontSize(), ui->fontPixels());
     onMachineIdChanged(ui->machineId());

@@ -81,6 +81,8 @@ private:
     void updateTitle();
     void setupLayout();
     void connectEvent();
+    // Gives the dialogs the facade's and the UI state's operations.
+    void linkDialogs();
     void loadConfig();
     void saveHistory();
 

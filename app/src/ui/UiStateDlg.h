@@ -1,5 +1,5 @@
-// Watches the UI mode by itself (leaving support editing may ask to save the
-// supports). For now it only exists; the main window holds it.
+// Watches the UI mode, without a window of its own: leaving support editing
+// for model editing with unsaved supports in the project offers to save it.
 #pragma once
 
 #include <QObject>
@@ -8,4 +8,7 @@ class UiStateDlg : public QObject {
     Q_OBJECT
 public:
     UiStateDlg();
+
+public slots:
+    void onUiModeChanged(int mode, int lastMode);
 };

@@ -268,3 +268,22 @@ void GraphMgr::setFrontView() { note("setFrontView"); }
 void GraphMgr::setBackView() { note("setBackView"); }
 void GraphMgr::getDragText(QVector<graph::TextInfo>& labels) { labels.clear(); }
 void GraphMgr::removeUnrenderableModel() {}
+
+// What the main window's dialogs call: an empty scene that records them.
+void GraphMgr::getModelList(graph::ModelPtrs& m) { m.clear(); }
+bool GraphMgr::getModelInfo(const graph::ModelPtr&, QString& name, bool& picked)
+{
+    name.clear();
+    picked = false;
+    return false;
+}
+void GraphMgr::toggleModel(const QString& name, bool picked)
+{
+    note("toggleModel " + name.toStdString() + (picked ? " 1" : " 0"));
+}
+bool GraphMgr::layoutModel(float spacing, graph::LayoutType type)
+{
+    note("layoutModel " + std::to_string(spacing) + " " + std::to_string(int(type)));
+    return true;
+}
+void GraphMgr::setSteepAngle(float angle) { note("setSteepAngle " + std::to_string(int(angle))); }

@@ -1,0 +1,122 @@
+// The main window's dialogs reach the scripted scene facade and the UI
+// state: the machine type menu, the auto layout buttons, the overhang
+// angle at start-up.
+#include "TaskTestJob.h"
+#include "fake/FakeGraphMgr.h"
+#include "fake/FakeLoadDlgMgr.h"
+
+#include "back/ConfigMgr.h"
+#include "back/DataMgr.h"
+#include "back/TaskMgr.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "ui/AutoLayoutDlg.h"
+#include "ui/MTypeMenu.h"
+#include "ui/MainWindow.h"
+#include "ui/UiStateDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QActionGroup>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+bool called(const std::string& prefix)
+{
+    const auto calls = fakegraph::calls();
+    return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+}
+
+} // namespace
+
+TEST(MainWindowDialogs, MenusAndDialogsReachTheSceneAndTheUiState)
+{
+    tasktest::initTaskThread();
+    fakegraph::reset();
+    ConfigMgr::inst()->overhangThresh = 50;
+    UiStateMgr* ui = UiStateMgr::inst();
+    const DMachineId before = ui->machineId();
+    MainWindow window;
+    EXPECT_TRUE(called("setSteepAngle 50")) << "the stored angle reaches the scene at start";
+
+    MTypeMenu* menu = window.findChild<MTypeMenu*>();
+    ASSERT_NE(menu, nullptr);
+    const int other = before == DMachineTarsel ? DMachineQuend89 : DMachineTarsel;
+    for (QAction* action : menu->actionGroup()->actions())
+        if (action->data().toInt() == other)
+            action->trigger();
+    EXPECT_EQ(ui->machineId(), other);
+    ui->setMachineId(before, nullptr);
+    ASSERT_NE(menu->actionGroup()->checkedAction(), nullptr);
+    EXPECT_EQ(menu->actionGroup()->checkedAction()->data().toInt(), int(before)) << "follows changes of others";
+
+    AutoLayoutDlg* layout = window.findChild<AutoLayoutDlg*>();
+    ASSERT_NE(layout, nullptr);
+    const QList<QPushButton*> buttons = layout->findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    buttons.first()->click();
+    EXPECT_TRUE(called("layoutModel "));
+}
+
+TEST(UiStateDlg, LeavingSupportEditingWithUnsavedSupportsOffersTheSave)
+{
+    tasktest::initTaskThread();
+    UiStateMgr* ui = UiStateMgr::inst();
+    ui->setUiMode(UiModeModel, nullptr);
+    UiStateDlg watcher;
+    fakegraph::State& g = fakegraph::state();
+    g.dirty = true;
+    g.allSupports = 3;
+    QStringList asked;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->button(answer)->click();
+        }
+    });
+    boxes.start(10);
+    auto saves = [] {
+        const auto& c = fakeload::state().calls;
+        return std::count(c.begin(), c.end(), "saveProj");
+    };
+    const auto before = saves();
+
+    // Support to hole editing, and back from holes: no question.
+    ui->setUiMode(UiModeSupport, nullptr);
+    ui->setUiMode(UiModeHole, nullptr);
+    ui->setUiMode(UiModeModel, nullptr);
+    EXPECT_TRUE(asked.isEmpty());
+
+    ui->setUiMode(UiModeSupport, nullptr);
+    ui->setUiMode(UiModeModel, nullptr);
+    EXPECT_EQ(asked, QStringList{TextMgr::text(TxtSaveSupportsFileNow)});
+    EXPECT_EQ(saves(), before + 1);
+
+    answer = QMessageBox::No;
+    ui->setUiMode(UiModeSupport, nullptr);
+    ui->setUiMode(UiModeModel, nullptr);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(saves(), before + 1);
+
+    // Saved, or without supports: nothing to ask.
+    g.dirty = false;
+    ui->setUiMode(UiModeSupport, nullptr);
+    ui->setUiMode(UiModeModel, nullptr);
+    g.dirty = true;
+    g.allSupports = 0;
+    ui->setUiMode(UiModeSupport, nullptr);
+    ui->setUiMode(UiModeModel, nullptr);
+    EXPECT_EQ(asked.size(), 2);
+    g.dirty = false;
+    TaskMgr::inst()->waitTask(10000);
+}

@@ -427,3 +427,4 @@ TEST_F(GraphMgrSceneTest, GeneratedSupportsAreInstalledAndSavedOnlyForTypes0And2
 }
 
 } // namespace
+

@@ -126,6 +126,7 @@ public:
     int addBracketLayer(const graph::ScaffoldPlaneParam& param);
     int removeBracketLayer(int index);
     int duplicateBracketLayer(int index);
+    int updatePreviewBracketPlatform(const graph::ScaffoldPlaneParam& param);
 
     // Drain holes.
     int addHole(int x, int y, const graph::HoleParam& param, bool preview);
@@ -209,6 +210,8 @@ public:
     int getModelSupportCnt(const graph::ModelPtrs& models);
     float getSupportMaxTipSize();
     int getBracketLayerCount();
+    // -1 without a previewed plate.
+    int getPreviewScaffoldPlaneParam(graph::ScaffoldPlaneParam& param);
     bool isCurrentScaffoldReady();
     int getHoleCnt();
     // An off-screen picture of the scene.

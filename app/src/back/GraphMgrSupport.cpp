@@ -173,6 +173,13 @@ int GraphMgr::duplicateBracketLayer(int index)
     return code;
 }
 
+int GraphMgr::updatePreviewBracketPlatform(const graph::ScaffoldPlaneParam& param)
+{
+    const int code = sceneManager->updatePreviewScaffoldPlane(param);
+    bracketDone(code);
+    return code;
+}
+
 int GraphMgr::addHole(int x, int y, const graph::HoleParam& param, bool preview)
 {
     const int code = editManager->addHole(x, y, param, preview);

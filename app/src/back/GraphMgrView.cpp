@@ -376,6 +376,11 @@ int GraphMgr::getModelSupportCnt(const graph::ModelPtrs& models)
 
 float GraphMgr::getSupportMaxTipSize() { return sceneManager->getSupportMaxTipSize(); }
 int GraphMgr::getBracketLayerCount() { return sceneManager->getScaffoldCount(); }
+
+int GraphMgr::getPreviewScaffoldPlaneParam(graph::ScaffoldPlaneParam& param)
+{
+    return sceneManager->getPreviewScaffoldPlaneParam(param);
+}
 bool GraphMgr::isCurrentScaffoldReady() { return sceneManager->isCurrentScaffoldReady(); }
 int GraphMgr::getHoleCnt() { return sceneManager->getHoleCount(true); }
 

@@ -1,4 +1,5 @@
 #include "back/TaskMgr.h"
+#include "com/ComMgr.h"
 #include "ui/Application.h"
 #include "ui/ErrorBox.h"
 #include "ui/MainWindow.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     app.installEventFilter(new TooltipEventFilter());  // never removed
 
     int result = 0;
+    bool windowMade = false;
     try {
         reopenPrintf();
         {
@@ -26,10 +28,10 @@ int main(int argc, char** argv)
             notice.exec();
         }
         std::unique_ptr<MainWindow> window(new MainWindow());
+        windowMade = true;
         window->show();
         window->loadArgFile();
         result = app.exec();
-        TaskMgr::inst()->exit(100);
     } catch (const std::exception& error) {
         onException(&error);
         result = 0;
@@ -37,9 +39,10 @@ int main(int argc, char** argv)
         onException(nullptr);
         result = 0;
     }
-    // A thread still working uses static job objects: leave without running
-    // static destructors under it (the settings are written by now).
-    if (TaskMgr::inst()->isRunning()) {
+    // The close waits only briefly for the task and printer threads: one
+    // still working uses static job objects, so leave without running static
+    // destructors under it (the settings are written by now).
+    if (windowMade && (TaskMgr::inst()->isRunning() || ComMgr::inst()->isRunning())) {
         std::fflush(stdout);
         std::quick_exit(result);
     }

@@ -3,6 +3,7 @@
 // from the frame buffer.
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
+#include "back/UiStateMgr.h"
 #include "ui/GraphicsScene.h"
 #include "ui/GraphicsView.h"
 
@@ -12,9 +13,11 @@
 #include <QGLContext>
 #include <QGLWidget>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QTest>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace {
@@ -132,4 +135,40 @@ TEST_F(GraphicsViewTest, CameraDragsChangeThePicture)
         drag(c.button, QPoint(200, 150), QPoint(240, 170), c.mods);
         EXPECT_NE(frame(), before) << c.what;
     }
+}
+
+TEST_F(GraphicsViewTest, DropsAcceptWhatTheUiModeTakes)
+{
+    struct Case {
+        const char* what;
+        QStringList files;
+        UiMode mode;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"two models", {"/m/a.stl", "/m/b.obj"}, UiModeModel, true},
+        {"one project", {"/m/a.jxd"}, UiModeModel, true},
+        {"two projects", {"/m/a.jxd", "/m/b.jxd"}, UiModeModel, false},
+        {"a project with a model", {"/m/a.jxd", "/m/b.stl"}, UiModeModel, false},
+        {"a model in support mode", {"/m/a.stl"}, UiModeSupport, false},
+    };
+    for (const Case& c : cases) {
+        UiStateMgr::inst()->setUiMode(c.mode, nullptr);
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& f : c.files)
+            urls << QUrl::fromLocalFile(f);
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted) << c.what;
+        QDragMoveEvent move(QPoint(60, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        EXPECT_EQ(move.isAccepted(), c.accepted) << c.what;
+        EXPECT_EQ(view->acceptedFiles().size(), c.accepted ? c.files.size() : 0) << c.what;
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(view->viewport(), &leave);
+        EXPECT_TRUE(view->acceptedFiles().isEmpty()) << c.what;
+    }
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
 }

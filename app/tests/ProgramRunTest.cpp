@@ -15,23 +15,27 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The top-level window of the process, found by its _NET_WM_PID; 0 when none.
-Window findWindowOf(Display* display, qint64 pid)
+// The shown top-level windows of the process, found by their _NET_WM_PID,
+// largest first.
+std::vector<Window> windowsOf(Display* display, qint64 pid)
 {
+    std::vector<std::pair<long, Window>> found;
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
     if (pidAtom == None)
-        return 0;
+        return {};
     Window root = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
+        return {};
+    for (unsigned int i = 0; i < count; ++i) {
         Atom type = None;
         int format = 0;
         unsigned long items = 0, after = 0;
@@ -41,13 +45,17 @@ Window findWindowOf(Display* display, qint64 pid)
             XWindowAttributes attrs;
             if (items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid)
                 && XGetWindowAttributes(display, children[i], &attrs) && attrs.map_state == IsViewable)
-                found = children[i];
+                found.emplace_back(long(attrs.width) * attrs.height, children[i]);
             XFree(data);
         }
     }
     if (children)
         XFree(children);
-    return found;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Window> windows;
+    for (const auto& f : found)
+        windows.push_back(f.second);
+    return windows;
 }
 
 // The number of different colours in the window's picture.
@@ -102,7 +110,6 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     ASSERT_TRUE(home.isValid());
     const QString tmp = QDir(home.path()).filePath("tmp");
     ASSERT_TRUE(QDir().mkpath(tmp));
-
     // Settings of this version: no machine choice at the first show; the
     // project is merged, so the close asks nothing; no update check.
     ASSERT_TRUE(QDir().mkpath(QDir(home.path()).filePath(".Lumivexaline")));
@@ -130,14 +137,20 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl"), notes});
     ASSERT_TRUE(program.waitForStarted(10000));
 
-    Window window = 0;
-    EXPECT_TRUE(waitFor([&] { return (window = findWindowOf(display, program.processId())) != 0; }, program, 30000));
-    if (window) {
+    std::vector<Window> windows;
+    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program, 30000));
+    if (!windows.empty()) {
         // Drawn: the platform grid and frame, not one flat colour.
-        EXPECT_TRUE(waitFor([&] { return colourCount(display, window) > 8; }, program, 30000));
-        closeByWindowManager(display, window);
+        EXPECT_TRUE(waitFor([&] { return colourCount(display, windows.front()) > 8; }, program, 30000));
     }
-    const bool ended = program.waitForFinished(30000);
+    // Closed as a desktop would, through the window manager protocol.
+    const bool ended = waitFor(
+        [&] {
+            for (Window w : windowsOf(display, program.processId()))
+                closeByWindowManager(display, w);
+            return program.waitForFinished(300);
+        },
+        program, 30000) || program.state() == QProcess::NotRunning;
     if (!ended)
         program.kill();
     XCloseDisplay(display);
@@ -150,4 +163,10 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     EXPECT_EQ(log.readLine().toStdString(), "Lumivexaline version 2.3.0\n");
     const QString rest = QString::fromLocal8Bit(log.readAll());
     EXPECT_TRUE(rest.contains("command-line file not opened in this mode: " + notes)) << rest.toStdString();
+
+    // The model from the command line was loaded and entered the recent files.
+    const QString model = QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl");
+    EXPECT_TRUE(rest.contains("Triangle Count: 12"));
+    QSettings settings(QDir(home.path()).filePath(".Lumivexaline/config"), QSettings::IniFormat);
+    EXPECT_EQ(settings.value("history/recentFile").toStringList(), QStringList{model});
 }

@@ -4,18 +4,20 @@
 # The program's start-up services on Qt's offscreen platform.
 app_add_gtest(app_start_tests
   SOURCES
-    RecentMenuTest.cpp
     StartUpTest.cpp
+    ${LUMI_PREVIEW_LOADS_SEAM}
   LIBS app_start
   DISPLAY offscreen)
 
-# The 3D view and its input on the virtual X server.
+# The 3D view and its input, and the recent files (the file front end
+# they use needs the scene facade, which needs the view's context).
 app_add_gtest(app_view_tests
   SOURCES
     GScenePainterTest.cpp
     GraphicsViewTest.cpp
+    RecentMenuTest.cpp
     ${LUMI_PREVIEW_LOADS_SEAM}
-  LIBS app_view Qt5::Test
+  LIBS app_view app_start Qt5::Test
   DISPLAY xvfb)
 
 # The built program started and closed from outside on the virtual X server.

@@ -2,6 +2,8 @@
 #include "back/ConfigMgr.h"
 #include "back/PathMgr.h"
 #include "back/TextMgr.h"
+#include "ui/GraphicsView.h"
+#include "ui/LoadDlgMgr.h"
 #include "ui/RecentMenu.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +13,17 @@
 #include <QFile>
 #include <QSettings>
 
+#include <memory>
+
 namespace {
 
 class RecentMenuTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The file front end the menu follows needs the scene facade, made
+        // with the 3D view's context current.
+        view.reset(new GraphicsView());
         ConfigMgr::inst()->recentFile.clear();
         ConfigMgr::syncHistory();
     }
@@ -47,6 +54,8 @@ protected:
         std::reverse(list.begin(), list.end());
         return list;
     }
+
+    std::unique_ptr<GraphicsView> view;
 
     static QStringList paths(int from, int to)
     {
@@ -131,4 +140,12 @@ TEST_F(RecentMenuTest, ClearingLeavesTheClearEntryAndAnEmptyStoredList)
     menu.addFile("/models/c.stl");
     EXPECT_TRUE(menu.isEnabled());
     EXPECT_EQ(entries(menu), QStringList{"/models/c.stl"});
+}
+
+TEST_F(RecentMenuTest, FollowsTheFilesTheFrontEndLoads)
+{
+    RecentMenu menu(nullptr);
+    emit LoadDlgMgr::inst()->fileLoaded("/models/loaded.stl");
+    EXPECT_EQ(entries(menu), QStringList{"/models/loaded.stl"});
+    EXPECT_EQ(stored(), QStringList{"/models/loaded.stl"});
 }

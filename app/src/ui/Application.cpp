@@ -1,13 +1,8 @@
 #include "ui/Application.h"
 
+#include "ui/LoadDlgMgr.h"
+
 #include <QFileOpenEvent>
-
-namespace {
-
-// Seam until the file front end is linked: the request is taken and dropped.
-void loadRequestedFile(const QString&) {}
-
-} // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -17,7 +12,7 @@ Application::Application(int& argc, char** argv)
 bool Application::event(QEvent* event)
 {
     if (event->type() == QEvent::FileOpen) {
-        loadRequestedFile(static_cast<QFileOpenEvent*>(event)->file());
+        LoadDlgMgr::inst()->loadFile(static_cast<QFileOpenEvent*>(event)->file(), false);
         return true;
     }
     return QApplication::event(event);

@@ -3,20 +3,13 @@
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
 #include "ui/GraphicsScene.h"
+#include "ui/LoadDlgMgr.h"
 
 #include <QGLFormat>
 #include <QGLWidget>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QUrl>
-
-namespace {
-
-// Seams until the file front end is linked: no dropped file is accepted.
-QStringList acceptedFileList(const QStringList&) { return {}; }
-void openFiles(const QStringList&) {}
-
-} // namespace
 
 GraphicsView::GraphicsView()
     : QGraphicsView(static_cast<QWidget*>(nullptr))
@@ -54,7 +47,7 @@ void GraphicsView::dragEnterEvent(QDragEnterEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     for (const QUrl& url : urls)
         paths << url.toLocalFile();  // not a local file: an empty entry, skipped by its suffix
-    m_acceptedFiles = acceptedFileList(paths);
+    m_acceptedFiles = LoadDlgMgr::inst()->getAcceptedFileList(paths);
     if (!m_acceptedFiles.isEmpty())
         event->acceptProposedAction();
 }
@@ -76,7 +69,7 @@ void GraphicsView::dropEvent(QDropEvent*)
 {
     // The list decided when the drag entered, even if the UI mode changed since.
     if (!m_acceptedFiles.isEmpty())
-        openFiles(m_acceptedFiles);
+        LoadDlgMgr::inst()->loadFile(m_acceptedFiles, false);
 }
 
 bool GraphicsView::viewportEvent(QEvent* event)

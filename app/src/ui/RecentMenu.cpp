@@ -2,17 +2,11 @@
 
 #include "back/ConfigMgr.h"
 #include "back/TextMgr.h"
+#include "ui/LoadDlgMgr.h"
 
 #include <QAction>
 #include <QDir>
 #include <QEvent>
-
-namespace {
-
-// Seam until the file front end is linked: the chosen file is not opened.
-void openRecentFile(const QStringList&) {}
-
-} // namespace
 
 RecentMenu::RecentMenu(QWidget* parent)
     : QMenu(parent)
@@ -27,6 +21,7 @@ RecentMenu::RecentMenu(QWidget* parent)
     addSeparator();
     QMenu::addAction(m_clearAction);
     connect(m_clearAction, &QAction::triggered, this, &RecentMenu::clearFile);
+    connect(LoadDlgMgr::inst(), &LoadDlgMgr::fileLoaded, this, &RecentMenu::addFile);
 }
 
 void RecentMenu::translate()
@@ -117,5 +112,5 @@ void RecentMenu::clearFile()
 void RecentMenu::loadFile()
 {
     if (auto* action = qobject_cast<QAction*>(sender()))
-        openRecentFile(QStringList{action->text()});
+        LoadDlgMgr::inst()->loadFile(QStringList{action->text()}, false);
 }

@@ -6,6 +6,7 @@
 #include "TaskTestJob.h"
 
 #include "back/ConfigMgr.h"
+#include "back/SupportParamFromPref.h"
 #include "back/TaskLoadFile.h"
 #include "back/TaskMgr.h"
 #include "back/TextMgr.h"
@@ -439,6 +440,46 @@ TEST_F(LoadDlgMgrTest, SaveAllAsAMeshWritesAndAsAProjectSuffixInCapitalsStillAPr
     waitIdle();
     EXPECT_TRUE(QFileInfo::exists(file("P.JXD")));
     EXPECT_FALSE(g->isDirty());
+}
+
+TEST_F(LoadDlgMgrTest, SavingSupportsIntoAMeshAsksFirst)
+{
+    Answers answers;
+    LOAD(cube("a.stl"));
+    graph::ModelPtrs models;
+    g->getModelList(models);
+    support::SupportParam param =
+        supportParamFromPref(UiStateMgr::inst()->machine()->solution.support.front().pref);
+    param.raiseHeight = 5.0f;
+    g->setRenderMode(graph::RenderMode(2));
+    graphtest::onTaskThread([&] {
+        g->prepareSupport(nullptr, nullptr, param);
+        g->generateSupport(models, param, nullptr, nullptr);
+    });
+    g->setRenderMode(graph::RenderMode(0));
+    ASSERT_GT(g->getAllModelSupportCnt(), 0);
+    ASSERT_EQ(g->getHoleCnt(), 0);
+
+    // No: nothing is written.
+    answers.files({file("s.stl")});
+    answers.button(QMessageBox::No);
+    mgr->saveFileAs();
+    waitIdle();
+    ASSERT_EQ(answers.asked.size(), 2u);
+    EXPECT_EQ(answers.asked[1].text, TextMgr::text(TxtIfModelSupportsSaved).arg("stl"));
+    EXPECT_FALSE(QFileInfo::exists(file("s.stl")));
+    // Yes: written; a project suffix asks nothing.
+    answers.files({file("s.stl")});
+    answers.button(QMessageBox::Yes);
+    mgr->saveFileAs();
+    waitIdle();
+    EXPECT_TRUE(QFileInfo::exists(file("s.stl")));
+    answers.asked.clear();
+    answers.files({file("s.jxd")});
+    mgr->saveFileAs();
+    waitIdle();
+    EXPECT_EQ(answers.asked.size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(file("s.jxd")));
 }
 
 } // namespace

@@ -113,7 +113,8 @@ bool MaterialManagerImpl::setGcodeModelColor(ExtruderType extruder, float r, flo
                                              float a)
 {
     colours()->setGcodeModelColor(extruder, Color{r, g, b, a});
-    return false;
+    // A redraw only matters while a preview is shown.
+    return Singleton<Scene>::instance()->gcodeModel() != nullptr;
 }
 
 void MaterialManagerImpl::getGcodeModelColor(ExtruderType extruder, float& r, float& g, float& b,
@@ -126,7 +127,7 @@ bool MaterialManagerImpl::setGcodeSupportColor(ExtruderType extruder, float r, f
                                                float a)
 {
     colours()->setGcodeSupportColor(extruder, Color{r, g, b, a});
-    return false;
+    return Singleton<Scene>::instance()->gcodeModel() != nullptr;
 }
 
 void MaterialManagerImpl::getGcodeSupportColor(ExtruderType extruder, float& r, float& g, float& b,

@@ -18,6 +18,7 @@
 #include "graph/PublicFunc.h"
 #include "graph/SceneLink.h"
 #include "graph/ShaderManager.h"
+#include "graph/SvgModel.h"
 #include "graph/Singleton.h"
 #include "qvmesh/base/QVAssert.h"
 
@@ -68,6 +69,8 @@ Scene::Scene(Camera* camera)
 Scene::~Scene()
 {
     destroy();
+    delete m_svgModel;
+    m_svgModel = nullptr;
     delete m_frustum;
     m_frustum = nullptr;
 }
@@ -273,7 +276,10 @@ UpdateType Scene::needRerender(const UpdateType& kind)
 
 qvmesh::AABB Scene::getBoundingBox(bool withSupports, bool topOnly, bool withoutFreeSupports) const
 {
-    if (m_renderMode.type == 1 || m_levels.empty())
+    // Slice preview shows the print-file preview only.
+    if (m_renderMode.type == 1)
+        return m_svgModel ? m_svgModel->aabb() : qvmesh::AABB::invalid;
+    if (m_levels.empty())
         return qvmesh::AABB::invalid;
     const ScaffoldInfo& top = m_levels.back();
     qvmesh::AABB box = PublicFunc::getModelAABB(top.models, withSupports, false);

@@ -13,6 +13,7 @@
 #include "graph/ScaffoldSupport.h"
 #include "graph/Scene.h"
 #include "graph/SceneManipulator.h"
+#include "graph/SvgModel.h"
 
 namespace graph {
 
@@ -42,6 +43,8 @@ void Scene::render()
     const int mode = m_renderMode.type;
     if (mode == 1) {
         // Slice preview: the print-file preview, then the frame.
+        if (m_svgModel)
+            m_svgModel->render();
         renderFrame();
     } else {
         renderScaffold(m_gradualColor ? MODEL_RENDER_HEIGHT_GRADIENT : MODEL_RENDER_NORMAL,

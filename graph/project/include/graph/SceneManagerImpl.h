@@ -52,6 +52,12 @@ public:
 
     ModelPtrs getPickedModel() override;
 
+    // Print-file previews (SceneManagerPreview.cpp).
+    void addGcodeModel(const GcodeId& id) override;
+    void setSliceModel(const SliceModelPtr& model) override;
+    int getGcodeModelType() override;
+    void clearGcodeModel() override;
+
     // Scene queries (SceneManagerQueries.cpp).
     bool hasSlcModel() override;
     int getModelCount(bool topOnly) override;
@@ -63,6 +69,8 @@ public:
                        bool transparent, bool withHoles) override;
     bool isModelInFrame(bool& atCentre) override;
     bool isModelInFrame(bool& atCentre, const ModelPtrs& models) override;
+    bool isGcodeInFrame(bool& atCentre, const GcodeId& id) override;
+    bool isGcodeInFrame(bool& unused) override;
     bool isModelOnPlatform() override;
     bool isModelOnPlatform(const ModelPtrs& models) override;
     void enableFacetHighlight(bool enable) override;

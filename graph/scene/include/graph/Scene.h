@@ -34,6 +34,9 @@ class ScaffoldPlane;
 class SupportBatch;
 class MeshModel;
 class SceneManipulator;
+class SvgModel;
+class GcodeModel;
+class SliceModel;
 
 // 1 and 2 let picked and hovered models take their highlight colours.
 using HighlightType = int;
@@ -269,6 +272,18 @@ public:
     bool rectanglePickSupport(std::vector<PickInfo>& picked, const qvmesh::Vector2& corner1,
                               const qvmesh::Vector2& corner2);
 
+    // The print-file previews of slice preview (render mode 1). The scene
+    // owns the svg preview it is given (one it still holds is deleted
+    // first); clearGcodeModel deletes it and releases the slice model.
+    void addGcodeModel(SvgModel* model);
+    bool clearGcodeModel();
+    SvgModel* gcodeModel() const { return m_svgModel; }
+    void setSliceModel(const std::shared_ptr<SliceModel>& model) { m_sliceModel = model; }
+    const std::shared_ptr<SliceModel>& sliceModel() const { return m_sliceModel; }
+    // The preview's box inside the build volume; null answers false.
+    bool isGcodeInFrame(const GcodeModel* model) const;
+    bool isGcodeInFrame(const SvgModel* model) const;
+
     // The preview support of support editing, drawn from a batch of its own.
     void setPreviewSupport(const std::shared_ptr<Support>& support);
     std::shared_ptr<Support> getPreviewSupport() const;
@@ -359,6 +374,8 @@ private:
     // models it reads while the GUI thread may number others.
     std::unordered_map<std::string, int> m_fileNames;
     mutable std::mutex m_fileNamesMutex;
+    SvgModel* m_svgModel = nullptr; // owned
+    std::shared_ptr<SliceModel> m_sliceModel;
     SceneManipulator* m_manipulator = nullptr; // not owned
     bool m_facetHighlight = false;
     VisualTriangle m_pickedFacet;

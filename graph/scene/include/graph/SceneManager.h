@@ -5,12 +5,14 @@
 #include <QImage>
 
 #include "graph/Frustum.h"
+#include "graph/GcodeId.h"
 #include "graph/GraphTypes.h"
 #include "graph/PickContainer.h"
 #include "graph/PlatHole.h"
 #include "graph/RenderMode.h"
 #include "graph/ScaffoldParam.h"
 #include "graph/Scene.h"
+#include "graph/SliceModel.h"
 #include "graph/UpdateType.h"
 #include "graph/VboSupport.h"
 
@@ -78,6 +80,14 @@ public:
 
     virtual ModelPtrs getPickedModel() = 0;
 
+    // Print-file previews. addGcodeModel hands the id's svg slice preview to
+    // the scene, which owns it from then on; an id of another kind is left
+    // to the caller. The scene shows svg previews only (getGcodeModelType).
+    virtual void addGcodeModel(const GcodeId& id) = 0;
+    virtual void setSliceModel(const SliceModelPtr& model) = 0;
+    virtual int getGcodeModelType() = 0;
+    virtual void clearGcodeModel() = 0;
+
     // Scene queries. Boxes are written as min x, y, z, max x, y, z.
     // Whether any model on any level is a contour model.
     virtual bool hasSlcModel() = 0;
@@ -96,6 +106,11 @@ public:
     // the platform centre in x and y.
     virtual bool isModelInFrame(bool& atCentre) = 0;
     virtual bool isModelInFrame(bool& atCentre, const ModelPtrs& models) = 0;
+    // A preview's box inside the build volume; a null model gives false
+    // with atCentre left true.
+    virtual bool isGcodeInFrame(bool& atCentre, const GcodeId& id) = 0;
+    // The shown svg preview, else the slice model; the flag is not used.
+    virtual bool isGcodeInFrame(bool& unused) = 0;
     virtual bool isModelOnPlatform() = 0;
     virtual bool isModelOnPlatform(const ModelPtrs& models) = 0;
     // The facet highlight of the lay-flat tool.

@@ -22,10 +22,7 @@ bool controlHeld(Qt::KeyboardModifiers m) { return m == Qt::ControlModifier; }
 bool shiftHeld(Qt::KeyboardModifiers m) { return m == Qt::ShiftModifier; }
 bool busy() { return TaskMgr::inst()->isBusy(); }
 
-// Seams until the facade has these three: no face highlight for laying
-// flat, no contour models counted, no cut plane from a drawn line.
-void highlightPickedFacet(int, int) {}
-bool hasSlc() { return false; }
+// Seam until the facade takes a cut plane by a drawn line: none is made.
 void addCutPlane(float, float, float, float) {}
 
 } // namespace
@@ -61,7 +58,7 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     case UiModeModel:
         m_pickedAtPress = graph->pointPick(p.x(), p.y(), false);
         if (ui->modelEditMode() == ModelEditRotate && ui->modelRotateMode() == ModelRotateLayFace) {
-            highlightPickedFacet(p.x(), p.y());
+            graph->highlightPickedFacet(p.x(), p.y());
             return;
         }
         // The graph code takes no locks: no edit starts while a job runs.
@@ -220,7 +217,7 @@ bool GraphicsScene::doDrag(QGraphicsSceneMouseEvent* event)
         return true;
     }
     bool tryModelDrag = left && modelDragMode;
-    if (tryModelDrag && graph->getPickedModelCnt() == 0 && !hasSlc())
+    if (tryModelDrag && graph->getPickedModelCnt() == 0 && !graph->hasSlc())
         tryModelDrag = false;  // nothing to drag: on with the support add case
     // The graph code takes no locks: no model drag starts while a job runs.
     if (tryModelDrag && !busy()) {

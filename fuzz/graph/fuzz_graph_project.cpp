@@ -16,13 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     graph::ProjectPtr project;
     manager.openProject(project, QString::fromStdString(path), nullptr, nullptr);
     if (project) {
-        // Linked supports hold each other: unlinked, they are freed.
+        // Linked supports hold each other, and supports their batches:
+        // detached, they are freed.
         for (const graph::ScaffoldInfo& level : project->levels)
-            for (const graph::ModelPtr& model : level.models)
+            for (const graph::ModelPtr& model : level.models) {
                 for (const auto& support : model->supports()) {
                     support->clearConnection();
                     support->clearAdhering();
                 }
+                model->clearSupport();
+            }
     }
     return 0;
 }

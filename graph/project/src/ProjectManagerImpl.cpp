@@ -196,21 +196,30 @@ int ProjectManagerImpl::readProject(Project& project, QFile& file, const std::st
     ProjectReader reader(bytes, m_fileVersion, m_fileName, cb, user);
     // Every reader's result is taken: a damaged file of any layout fails.
     bool read = false;
-    if (m_fileVersion >= 1 && m_fileVersion <= 350)
-        read = reader.parserProject_qvp_350(project);
-    else if (m_fileVersion >= 351 && m_fileVersion <= 380)
-        read = reader.parserProject_qvp_380(project);
-    else if (m_fileVersion >= 381 && m_fileVersion <= PROJECT_FILE_VERSION_100)
-        read = reader.parserProject_qvp_390(project);
-    else if (m_fileVersion > PROJECT_FILE_VERSION_100 && m_fileVersion <= PROJECT_FILE_VERSION_110)
-        read = reader.parserProject_jxr_110(project);
-    else if (m_fileVersion > PROJECT_FILE_VERSION_110 && m_fileVersion <= PROJECT_FILE_VERSION_170)
-        read = reader.parserProject_jxr(project);
-    else {
-        PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\nUnknown File Version (%i)!\n",
-                             path.c_str(), int(m_fileVersion));
-        return 5;
+    try {
+        if (m_fileVersion >= 1 && m_fileVersion <= 350)
+            read = reader.parserProject_qvp_350(project);
+        else if (m_fileVersion >= 351 && m_fileVersion <= 380)
+            read = reader.parserProject_qvp_380(project);
+        else if (m_fileVersion >= 381 && m_fileVersion <= PROJECT_FILE_VERSION_100)
+            read = reader.parserProject_qvp_390(project);
+        else if (m_fileVersion > PROJECT_FILE_VERSION_100 && m_fileVersion <= PROJECT_FILE_VERSION_110)
+            read = reader.parserProject_jxr_110(project);
+        else if (m_fileVersion > PROJECT_FILE_VERSION_110 && m_fileVersion <= PROJECT_FILE_VERSION_170)
+            read = reader.parserProject_jxr(project);
+        else {
+            PublicFunc::printLog(__FILE__, __LINE__,
+                                 "Fail To Open File (%s)!\nUnknown File Version (%i)!\n", path.c_str(),
+                                 int(m_fileVersion));
+            return 5;
+        }
+    } catch (...) {
+        // Supports of a model read half-way are in no level yet.
+        reader.releaseSupports();
+        throw;
     }
+    if (!read)
+        reader.releaseSupports();
     const int code = read ? 0 : 1;
     if (code == 0 && cb)
         cb(100, user);

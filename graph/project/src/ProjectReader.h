@@ -35,6 +35,10 @@ public:
     bool parserProject_qvp_380(Project& project);
     bool parserProject_qvp_390(Project& project);
 
+    // After a failed read: unlinks every support made so far and takes them
+    // off their models, so that no link or batch keeps them alive.
+    void releaseSupports();
+
     // Support records of one model: the reader of the file's version.
     void getSupportStructure(Project& project, int32_t count, const ModelPtr& model,
                              const support::SupportParam& param);
@@ -121,6 +125,11 @@ private:
     void* m_user;
     // Block index -> the model read from that block.
     std::map<int32_t, ModelPtr> modelIndexMap;
+    // Every support made and every model given one, for releaseSupports.
+    std::vector<std::shared_ptr<Support>> m_madeSupports;
+    // Held, not watched: a model read half-way dies with its reading frame,
+    // and its supports would keep their batches (and the batches them).
+    std::vector<ModelPtr> m_supportedModels;
 };
 
 // Face normals of a mesh read from a file: (q - p) x (r - p), scaled to

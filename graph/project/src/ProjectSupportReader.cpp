@@ -19,6 +19,18 @@ bool finite(const qvmesh::Vector3& p) { return finite(p.x) && finite(p.y) && fin
 
 } // namespace
 
+void ProjectReader::releaseSupports()
+{
+    for (const auto& support : m_madeSupports) {
+        support->clearConnection();
+        support->clearAdhering();
+    }
+    for (const ModelPtr& model : m_supportedModels)
+        model->clearSupport();
+    m_madeSupports.clear();
+    m_supportedModels.clear();
+}
+
 void ProjectReader::getSupportStructure(Project& project, int32_t count, const ModelPtr& model,
                                         const support::SupportParam& param)
 {
@@ -52,6 +64,8 @@ ProjectReader::SupportPtrList ProjectReader::makeSupports(int32_t n, const Model
         support = std::make_shared<Support>();
         support->setParentModel(model);
     }
+    m_madeSupports.insert(m_madeSupports.end(), supports.begin(), supports.end());
+    m_supportedModels.push_back(model);
     return supports;
 }
 
@@ -302,6 +316,8 @@ void ProjectReader::getSupportStructure_qvp_300(int32_t n, const ModelPtr& model
         info.bottomOnModel = 1;
         info.points = path;
         auto support = std::make_shared<Support>();
+        m_madeSupports.push_back(support);
+        m_supportedModels.push_back(model);
         ProjectManagerImpl::convertSupportInfo(*support, info, param);
         model->addSupport(support);
         support->setParentModel(model);

@@ -45,3 +45,21 @@ app_add_gtest(app_scene_input_tests
 if(TARGET app_scene_input_tests)
   target_include_directories(app_scene_input_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 endif()
+
+# The application object as the process's own, on the virtual X server (its
+# own main; the sandbox of AppTestEnv.cpp gives HOME and TMPDIR).
+if(LUMI_BUILD_TESTS)
+  add_executable(app_application_tests
+    ApplicationTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/AppTestEnv.cpp
+    ${LUMI_PREVIEW_LOADS_SEAM})
+  target_include_directories(app_application_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
+  target_link_libraries(app_application_tests PRIVATE app_start app_view Qt5::Test GTest::gtest)
+  target_compile_definitions(app_application_tests PRIVATE
+    LUMI_XVFB_DISPLAY_FILE="${LUMI_XVFB_DIR}/xvfb.display"
+    LUMI_EXAMPLE_MODEL="${CMAKE_SOURCE_DIR}/examples/cube10.stl")
+  gtest_discover_tests(app_application_tests
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES FIXTURES_REQUIRED lumi_xvfb
+    DISCOVERY_TIMEOUT 60)
+endif()

@@ -1,27 +1,32 @@
-// Connecting to and disconnecting from a printer for the windows. For now
-// only what the main window uses: the dialog it hands over and the
-// disconnection.
+// The program's entry to the printer connection: makes sure a printer is
+// connected before printing, ends the connection (asking first when a print
+// is being sent) and shows the printer layer's error reports.
 #pragma once
 
 #include "back/Singleton.h"
 
+#include <QEventLoop>
 #include <QObject>
 
 class ConnectDlg;
 
 class ConnectMgr : public QObject, public Singleton<ConnectMgr> {
     Q_OBJECT
+    friend class Singleton<ConnectMgr>;
+
 public:
-    void setConnectDlg(ConnectDlg* dlg) { m_connectDlg = dlg; }
-    ConnectDlg* connectDlg() const { return m_connectDlg; }
-    // Asks the printer thread to disconnect and waits until it is done;
-    // true when the request was taken.
+    void setConnectDlg(ConnectDlg* dlg) { m_dlg = dlg; }
+
+public slots:
+    // True when a printer is connected on return.
+    bool doConnect();
+    // False when the user kept a running print upload.
     bool doDisconnect();
+    void onErrored(const QString& text);
 
 private:
-    friend class Singleton<ConnectMgr>;
     ConnectMgr();
-    ~ConnectMgr() override = default;  // never called: lives until the process ends
 
-    ConnectDlg* m_connectDlg = nullptr;  // not owned: the main window's
+    ConnectDlg* m_dlg = nullptr;
+    QEventLoop m_waitLoop;
 };

@@ -11,6 +11,7 @@
 #include "graph/Model.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
+#include "graph/SvgModel.h"
 #include "testsupport/QGLTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -428,3 +429,37 @@ TEST_F(GraphMgrSceneTest, GeneratedSupportsAreInstalledAndSavedOnlyForTypes0And2
 
 } // namespace
 
+
+namespace {
+
+TEST_F(GraphMgrSceneTest, AnInstalledPreviewStaysUntilTheSlicePreviewIsLeft)
+{
+    graph::Scene* scene = graph::Singleton<graph::Scene>::instance();
+    auto* svg = new graph::SvgModel();
+    SignalLog log;
+    emit g->_gcodeLoaded(graph::GcodeId{svg, graph::GcodeId::Svg});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.names, (std::vector<std::string>{"projStateUpdated", "sceneUpdated",
+                                                   "gcodeLoaded"}));
+    EXPECT_EQ(scene->gcodeModel(), svg);
+
+    // Leaving another mode keeps it; leaving the slice preview drops it.
+    g->setRenderMode(graph::RenderMode(2));
+    g->setRenderMode(graph::RenderMode(0));
+    EXPECT_EQ(scene->gcodeModel(), svg);
+    g->setRenderMode(graph::RenderMode(1));
+    EXPECT_EQ(scene->gcodeModel(), svg);
+    g->setRenderMode(graph::RenderMode(0));
+    EXPECT_EQ(scene->gcodeModel(), nullptr);
+}
+
+TEST(GraphMgrPrinterType, TheFacadesOwnMachineTable)
+{
+    const std::vector<std::pair<int, int>> table = {
+        {4, 0},   {5, 5},   {16, 3},  {17, 4}, {18, 6}, {20, 1}, {23, 7},
+        {14, 10}, {21, 10}, {22, 10}, {24, 10}, {3, 10}, {-1, 10}};
+    for (const auto& entry : table)
+        EXPECT_EQ(int(GraphMgr::printerTypeOfMachine(entry.first)), entry.second) << entry.first;
+}
+
+} // namespace

@@ -107,6 +107,7 @@ GraphMgr::GraphMgr()
             SLOT(onExtractShellModel(graph::ModelPtrs, graph::ModelPtrs)));
     connect(this, SIGNAL(_modelHoleSplited(graph::ModelPtrs, std::vector<graph::ModelPtrs>)), this,
             SLOT(onModelHoleSplited(graph::ModelPtrs, std::vector<graph::ModelPtrs>)));
+    connect(this, SIGNAL(_gcodeLoaded(graph::GcodeId)), this, SLOT(onLoadGcode(graph::GcodeId)));
     connect(this, SIGNAL(_modelLoaded(graph::ModelPtrs)), this, SLOT(onLoadModel(graph::ModelPtrs)));
     connect(this, SIGNAL(_modelRepaired(graph::ModelPtrs)), this,
             SLOT(onRepairModel(graph::ModelPtrs)));
@@ -117,6 +118,19 @@ GraphMgr::GraphMgr()
 }
 
 void GraphMgr::uninitialize() { editManager->uninitialize(); }
+
+void GraphMgr::onLoadGcode(graph::GcodeId id)
+{
+    sceneManager->clearGcodeModel();
+    sceneManager->addGcodeModel(id);
+    // The scene keeps svg slice previews only; any other preview stays with
+    // the receiver, which frees it.
+    if (id.kind != graph::GcodeId::Svg)
+        graph::releaseGcodeId(id);
+    emit projStateUpdated();
+    emit sceneUpdated();
+    emit gcodeLoaded();
+}
 
 void GraphMgr::onLoadModel(graph::ModelPtrs models)
 {

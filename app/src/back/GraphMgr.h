@@ -16,6 +16,7 @@
 #include "graph/RotateCommands.h"
 #include "graph/TextInfo.h"
 #include "graph/PlatHole.h"
+#include "graph/PrinterType.h"
 #include "graph/RenderMode.h"
 #include "qvmesh/Progress.h"
 #include "support/SupportParam.h"
@@ -237,6 +238,11 @@ public:
     // Appends the drag labels that are shown (a null text is not).
     void getDragText(QVector<graph::TextInfo>& labels);
     void removeUnrenderableModel();
+    // The loaded tool-path or slice-result preview inside the build volume.
+    bool isGcodeInFrame();
+    int getGcodeType();
+    // The print-time model of a machine, by the facade's own table.
+    static graph::PrinterType printerTypeOfMachine(int machineId);
 
     // ---- Previews (task thread); declared ahead of their definitions, which
     // come with the model manager's preview loads.
@@ -282,6 +288,7 @@ public slots:
     void onCutModel(graph::ModelPtrs sources, graph::ModelPtrs pieces);
     void onExtractShellModel(graph::ModelPtrs inputs, graph::ModelPtrs shells);
     void onModelHoleSplited(graph::ModelPtrs models, std::vector<graph::ModelPtrs> parts);
+    void onLoadGcode(graph::GcodeId id);
     void onLoadModel(graph::ModelPtrs models);
     void onLoadProject(graph::ProjectPtr project);
     void onRepairModel(graph::ModelPtrs models);

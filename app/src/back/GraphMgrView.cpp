@@ -136,7 +136,11 @@ graph::RenderMode GraphMgr::getRenderMode() { return sceneManager->getRenderMode
 
 void GraphMgr::setRenderMode(graph::RenderMode mode)
 {
+    const graph::RenderMode previous = sceneManager->getRenderMode();
     sceneManager->setRenderMode(mode, true);
+    // Leaving the slice preview drops the loaded preview.
+    if (previous.type == 1)
+        sceneManager->clearGcodeModel();
     emit projStateUpdated();
 }
 
@@ -389,3 +393,35 @@ void GraphMgr::getModelThumb(QImage& image, int width, int height, bool withSupp
 {
     sceneManager->getModelImage(image, width, height, withSupports, margin, transparent, false);
 }
+
+graph::PrinterType GraphMgr::printerTypeOfMachine(int machineId)
+{
+    // The facade's own table: machines 21 and 22 are timed as type 10, not
+    // as the 8 and 9 of their machine records.
+    switch (machineId) {
+    case 4:
+        return graph::PrinterType(0);
+    case 5:
+        return graph::PrinterType(5);
+    case 16:
+        return graph::PrinterType(3);
+    case 17:
+        return graph::PrinterType(4);
+    case 18:
+        return graph::PrinterType(6);
+    case 20:
+        return graph::PrinterType(1);
+    case 23:
+        return graph::PrinterType(7);
+    default:
+        return graph::PrinterType(10);
+    }
+}
+
+bool GraphMgr::isGcodeInFrame()
+{
+    bool unused = false;
+    return sceneManager->isGcodeInFrame(unused);
+}
+
+int GraphMgr::getGcodeType() { return sceneManager->getGcodeModelType(); }

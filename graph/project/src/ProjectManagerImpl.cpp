@@ -14,6 +14,8 @@
 #include "graph/PublicFunc.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
+#include "graph/SliceModel.h"
+#include "graph/SvgModel.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -321,10 +323,14 @@ bool ProjectManagerImpl::isDirty()
 
 QString ProjectManagerImpl::getProjectName()
 {
-    // The scene holds no print-file preview of its own yet: slice preview
-    // always has the fallback name.
-    if (scene().renderMode() == 1)
+    // In slice preview: the print file shown, else the svg slice preview.
+    if (scene().renderMode() == 1) {
+        if (const std::shared_ptr<SliceModel>& slice = scene().sliceModel())
+            return QString::fromStdString(slice->fileName());
+        if (const SvgModel* svg = scene().gcodeModel())
+            return QString::fromStdString(svg->fileName());
         return "untitled.g";
+    }
     return m_projectName;
 }
 

@@ -3,6 +3,8 @@
 #include "ProjectBytes.h"
 #include "ProjectTestScene.h"
 
+#include "graph/JxsModel.h"
+
 #include "testsupport/StdoutCapture.h"
 
 #include <sys/resource.h>
@@ -99,6 +101,11 @@ TEST_F(ProjectTest, SavesThatAreRefused)
     m_scene->setDirty(true);
     EXPECT_FALSE(m_manager.isDirty());
     EXPECT_EQ(m_manager.getProjectName(), "untitled.g");
+    auto print = std::make_shared<JxsModel>();
+    print->setFileName("/prints/part.jxs");
+    m_scene->setSliceModel(print);
+    EXPECT_EQ(m_manager.getProjectName(), "/prints/part.jxs");
+    m_scene->setSliceModel(nullptr);
     const QString path = QString::fromStdString(m_dir.file("preview.jxd"));
     EXPECT_EQ(m_manager.saveProject(path, QImage(), QImage(), nullptr, nullptr), 1);
     m_scene->setRenderMode(RenderMode(0), true);
@@ -108,6 +115,38 @@ TEST_F(ProjectTest, SavesThatAreRefused)
     EXPECT_NE(printed.find("Not Support To Save Gcode Model!\n"), std::string::npos);
     EXPECT_EQ(fileCount(m_dir.path()), 0u);
     EXPECT_TRUE(m_manager.isNewProject());
+}
+
+TEST_F(ProjectTest, MeshChunksOf500AtTheBoundaries)
+{
+    // 499, 500 and 501 vertices: the chunking never shows in the bytes.
+    for (uint32_t n : {499u, 500u, 501u, 1000u}) {
+        SCOPED_TRACE(n);
+        auto mesh = std::make_shared<qvmesh::Mesh>("strip");
+        for (uint32_t i = 0; i < n; ++i)
+            mesh->vertices().emplace_back(float(i), float(i % 5), 1.0f);
+        for (uint32_t i = 0; i + 2 < n; ++i)
+            mesh->indices().insert(mesh->indices().end(), {i, i + 1, i + 2});
+        auto model = std::make_shared<MeshModel>(mesh);
+        m_scene->clearModel();
+        m_scene->addModel(model);
+        const std::string path = m_dir.file("strip.jxd");
+        ASSERT_EQ(m_manager.saveProject(QString::fromStdString(path), QImage(), QImage(), nullptr, nullptr), 0);
+        const std::string bytes = lumitest::readFile(path);
+        // Title, sizes, counts, kind, name, three counts: then the points.
+        const size_t at = 64 + 8 + 8 + 4 + 4 + 5 + 12;
+        ASSERT_GE(bytes.size(), at + 12 * size_t(n) + 4 * mesh->indices().size());
+        EXPECT_EQ(std::memcmp(bytes.data() + at, mesh->vertices().data(), 12 * size_t(n)), 0);
+        EXPECT_EQ(std::memcmp(bytes.data() + at + 12 * size_t(n), mesh->indices().data(),
+                              4 * mesh->indices().size()),
+                  0);
+        ProjectPtr project;
+        ASSERT_EQ(open(path, project), 0);
+        auto read = std::dynamic_pointer_cast<MeshModel>(project->levels[0].models[0]);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->getModelMesh()->vertices(), mesh->vertices());
+        EXPECT_EQ(read->getModelMesh()->indices(), mesh->indices());
+    }
 }
 
 TEST_F(ProjectTest, FailedSaveKeepsTheOldFile)

@@ -29,11 +29,14 @@ void Model::transformHoles(const qvmesh::Matrix4& m)
             hole->transform(m);
 }
 
-void Model::addHole(const std::shared_ptr<HoleStructure>& hole)
+void Model::addHole(const std::shared_ptr<HoleStructure>& hole) { addHole(hole, m_holes.size()); }
+
+void Model::addHole(const std::shared_ptr<HoleStructure>& hole, size_t index)
 {
     if (!hole || std::find(m_holes.begin(), m_holes.end(), hole) != m_holes.end())
         return;
-    m_holes.push_back(hole);
+    index = std::min(index, m_holes.size());
+    m_holes.insert(m_holes.begin() + static_cast<std::ptrdiff_t>(index), hole);
     setDirtyFlag();
     needUpdateAllAABB();
     needUpdate();

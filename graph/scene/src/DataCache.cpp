@@ -214,7 +214,8 @@ void DataCache::removeCachedHole(const HolePtrs& holes)
 
 void DataCache::addCacheModel(const ModelPtr& model)
 {
-    if (!holds(m_addedModels, model))
+    // A model of the snapshot coming back is no addition, as for holes.
+    if (!holds(m_cachedModels, model) && !holds(m_addedModels, model))
         m_addedModels.push_back(model);
     eraseFirst(m_removedModels, model);
 }

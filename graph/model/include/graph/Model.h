@@ -140,6 +140,9 @@ public:
     // Drain holes, owned by the model; their transforms follow every move.
     const std::vector<std::shared_ptr<HoleStructure>>& holes() const { return m_holes; }
     void addHole(const std::shared_ptr<HoleStructure>& hole);
+    // Inserts before index (clamped to the end), so an undone removal puts a
+    // hole back where it was.
+    void addHole(const std::shared_ptr<HoleStructure>& hole, size_t index);
     void removeHole(const std::shared_ptr<HoleStructure>& hole);
     void clearHoles();
     size_t getHoleMeshInfo(std::vector<std::pair<std::shared_ptr<qvmesh::Mesh>, qvmesh::Matrix4>>& out) const;

@@ -165,6 +165,9 @@ public:
     int splitModelHoles(const ModelPtrs& models, ModelPtrsList& out, bool withPlugs,
                         EditProgress progress, void* user) override;
     void replaceSplitedHoleModels(const ModelPtrs& sources, const ModelPtrsList& split) override;
+    // Places each group clear of the fixed models and of the groups before
+    // it and records the moves as one step; false without a group.
+    bool layoutSplitedHoles(const ModelPtrsList& groups, const ModelPtrs& moved, ModelPtrs fixed);
 
     // Contour models (EditManagerImpl.cpp).
     int getPickedSlcModelCount() override;

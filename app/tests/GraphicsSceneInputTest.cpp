@@ -20,11 +20,13 @@
 #include <QGLWidget>
 #include <QGraphicsProxyWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QTimer>
 #include <QAbstractButton>
 
@@ -335,4 +337,25 @@ TEST_F(SceneInputTest, LayingFlatAModelWithSupportsWarns)
     mouse(QEvent::MouseButtonRelease, onModel, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(shown, TextMgr::text(TxtModleSupportsCannotSupport));
     EXPECT_EQ(shown, "Modle with supports cannot support function of Surface to Platform.");
+}
+
+TEST_F(SceneInputTest, ADropLoadsTheListDecidedWhenTheDragEntered)
+{
+    const QString second = QDir(dir.path()).filePath("second.stl");
+    writeCube(second, 5.0f);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(second)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    // The hole tools accept no file; the list of the enter still holds.
+    ui()->setUiMode(UiModeHole, nullptr);
+    QSignalSpy loaded(GraphMgr::inst(), &GraphMgr::modelLoaded);
+    QDropEvent drop(QPointF(60, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 30000));
+    EXPECT_EQ(view->acceptedFiles(), QStringList{second});
+    graph::ModelPtrs models;
+    graph()->getModelList(models);
+    EXPECT_EQ(models.size(), 2u);
 }

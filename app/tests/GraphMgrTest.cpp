@@ -8,6 +8,7 @@
 #include "back/SupportParamFromPref.h"
 #include "back/UiStateMgr.h"
 #include "graph/DataCache.h"
+#include "graph/HoleStructure.h"
 #include "graph/Model.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
@@ -460,6 +461,45 @@ TEST(GraphMgrPrinterType, TheFacadesOwnMachineTable)
         {14, 10}, {21, 10}, {22, 10}, {24, 10}, {3, 10}, {-1, 10}};
     for (const auto& entry : table)
         EXPECT_EQ(int(GraphMgr::printerTypeOfMachine(entry.first)), entry.second) << entry.first;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GraphMgrSceneTest, AHoleIsRecordedOnlyWithoutThePreviewFlag)
+{
+    graphtest::writeCube(file("c.stl"), 20.0f, -10.0f, -10.0f);
+    graphtest::onTaskThread([&] { g->loadModel(file("c.stl"), nullptr, nullptr); });
+    g->setViewport(0, 0, lumitest::kWindowWidth, lumitest::kWindowHeight);
+    g->setHomeView();
+    g->setRenderMode(graph::RenderMode(3));
+    g->render();
+    const qvmesh::Vector3 top =
+        graph::Singleton<graph::Scene>::instance()->sceneToViewport(qvmesh::Vector3(0, 0, 20));
+    const int x = int(top.x + 0.5f), y = int(top.y + 0.5f);
+    graph::HoleParam param;
+    param.size = 2.0f;
+    param.bottomSize = 2.0f;
+    param.depth = 2.0f;
+
+    SignalLog log;
+    EXPECT_EQ(g->addHole(x, y, param, true), 0);
+    EXPECT_EQ(log.names, std::vector<std::string>{"sceneUpdated"});
+    EXPECT_EQ(g->getHoleCnt(), 0);
+    log.clear();
+    EXPECT_EQ(g->addHole(x, y, param, false), 0);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"sceneUpdated", "projStateUpdated",
+                                                   "holeCntChanged"}));
+    EXPECT_EQ(g->getHoleCnt(), 1);
+    graph::ModelPtrs holed;
+    g->getHoleModelList(holed);
+    EXPECT_EQ(holed.size(), 1u);
+
+    log.clear();
+    EXPECT_EQ(g->removeModelHoles(true), 0);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"projStateUpdated", "sceneUpdated"}));
+    EXPECT_EQ(g->getHoleCnt(), 0);
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "back/TaskMgr.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
+#include "graph/HoleStructure.h"
+#include "graph/Scene.h"
+#include "graph/Singleton.h"
 #include "ui/FileAsk.h"
 #include "ui/LoadDlgMgr.h"
 #include "testsupport/QGLTestFixture.h"
@@ -480,6 +483,32 @@ TEST_F(LoadDlgMgrTest, SavingSupportsIntoAMeshAsksFirst)
     waitIdle();
     EXPECT_EQ(answers.asked.size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(file("s.jxd")));
+}
+
+TEST_F(LoadDlgMgrTest, SavingHolesIntoAMeshAsksFirstAndNoEndsIt)
+{
+    Answers answers;
+    graphtest::writeCube(file("c.stl"), 20.0f, -10.0f, -10.0f);
+    LOAD(file("c.stl"));
+    g->setViewport(0, 0, lumitest::kWindowWidth, lumitest::kWindowHeight);
+    g->setHomeView();
+    g->setRenderMode(graph::RenderMode(3));
+    g->render();
+    const qvmesh::Vector3 top =
+        graph::Singleton<graph::Scene>::instance()->sceneToViewport(qvmesh::Vector3(0, 0, 20));
+    graph::HoleParam param;
+    param.size = param.bottomSize = param.depth = 2.0f;
+    ASSERT_EQ(g->addHole(int(top.x + 0.5f), int(top.y + 0.5f), param, false), 0);
+    g->setRenderMode(graph::RenderMode(0));
+    ASSERT_EQ(g->getHoleCnt(), 1);
+
+    answers.files({file("h.obj")});
+    answers.button(QMessageBox::No);
+    mgr->saveFileAs();
+    waitIdle();
+    ASSERT_EQ(answers.asked.size(), 2u);
+    EXPECT_EQ(answers.asked[1].text, TextMgr::text(TxtIfModelHolesInformation).arg("obj"));
+    EXPECT_FALSE(QFileInfo::exists(file("h.obj")));
 }
 
 } // namespace

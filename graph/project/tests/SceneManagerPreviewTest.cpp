@@ -5,6 +5,7 @@
 
 #include "graph/MaterialManager.h"
 #include "graph/SvgModel.h"
+#include "graph/TimeConsume.h"
 
 using edittest::scene;
 using graph::GcodeId;
@@ -108,4 +109,63 @@ TEST_F(SceneManagerPreviewTest, SlicePreviewDrawsThePreviewAndNoModel)
     EXPECT_NEAR(box.max.x, 10, 1e-3);
     EXPECT_FALSE(same(pixelAt(onPreview), emptyAtPreview));
     EXPECT_TRUE(same(pixelAt(onModel), emptyAtModel));
+}
+
+namespace {
+
+// A print file whose facts the test chooses.
+class FixedSliceModel : public graph::SliceModel {
+public:
+    explicit FixedSliceModel(uint32_t printTime) : m_printTime(printTime) {}
+    bool modelInfo(graph::SliceModelInfo& info) override
+    {
+        info = graph::SliceModelInfo();
+        info.layerCount = 120;
+        info.layerHeight = 0.05f;
+        info.printTime = m_printTime;
+        return true;
+    }
+    bool previewImage(QImage&) override { return false; }
+    bool layerData(graph::SliceModelLayerData&, unsigned int) override { return false; }
+
+private:
+    uint32_t m_printTime;
+};
+
+} // namespace
+
+TEST_F(SceneManagerPreviewTest, PreviewAccessorsAndTheirDefaults)
+{
+    graph::ModelManager* models = m_factory.createModelManager();
+    EXPECT_EQ(models->getGcodeLayerCount(), 0);
+    EXPECT_EQ(models->getGcodeCurrentLayer(), -1);
+    EXPECT_EQ(models->getVagueLayer(), 1u);
+    EXPECT_EQ(models->getGcodePrintTime(graph::PrinterType(0)), 0.0f);
+    EXPECT_EQ(models->getGcodePrintMaterial(0), 0.0f);
+    models->setGcodeCurrentLayer(5); // nothing to set: no effect, no fault
+
+    m_scenes->addGcodeModel(GcodeId{squarePreview(), GcodeId::Svg});
+    EXPECT_EQ(models->getGcodeLayerCount(), 40);
+    models->setGcodeCurrentLayer(7);
+    EXPECT_EQ(models->getGcodeCurrentLayer(), 7);
+    models->setVagueLayer(3);
+    EXPECT_EQ(models->getVagueLayer(), 3u);
+
+    // Null print files answer nothing.
+    EXPECT_EQ(models->getJxgLayerCount(nullptr), 0);
+    graph::JxgLayerInfo layer;
+    EXPECT_FALSE(models->getJxgLayerInfo(nullptr, 0, layer));
+    EXPECT_EQ(models->getSliceLayerCount(nullptr), 0);
+
+    // The file's print time stands; none (0) is estimated, in whole minutes.
+    graph::SliceModelInfo info;
+    models->getSliceModelInfo(std::make_shared<FixedSliceModel>(42), graph::PrinterType(0), info);
+    EXPECT_EQ(info.printTime, 42u);
+    const auto none = std::make_shared<FixedSliceModel>(0);
+    models->getSliceModelInfo(none, graph::PrinterType(0), info);
+    graph::SliceModelInfo facts;
+    none->modelInfo(facts);
+    EXPECT_EQ(info.printTime, static_cast<uint32_t>(graph::TimeConsume::calcTimeConsume(graph::PrinterType(0), facts)));
+    EXPECT_EQ(models->getSliceLayerCount(none), 120);
+    m_factory.deleteModelManager(models);
 }

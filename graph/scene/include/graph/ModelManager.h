@@ -9,6 +9,9 @@
 
 #include "graph/AnaglyphParam.h"
 #include "graph/GraphTypes.h"
+#include "graph/JxgModel.h"
+#include "graph/PrinterType.h"
+#include "graph/SliceModel.h"
 #include "qvmesh/Progress.h"
 
 namespace graph {
@@ -71,6 +74,17 @@ public:
     // Extruder 2 is also used by models of extruder 0.
     virtual bool isExtruderUsed(ExtruderType extruder) = 0;
 
+    // The svg slice preview the scene shows; without one the defaults: 0
+    // layers, current layer -1, faded layer 1, no time or material.
+    virtual int getGcodeLayerCount() = 0;
+    virtual int getGcodeCurrentLayer() = 0;
+    virtual void setGcodeCurrentLayer(unsigned int layer) = 0;
+    virtual float getGcodePrintTime(PrinterType printer) = 0;
+    // The extruder is not used.
+    virtual float getGcodePrintMaterial(ExtruderType extruder) = 0;
+    virtual unsigned long getVagueLayer() = 0;
+    virtual void setVagueLayer(unsigned long layer) = 0;
+
     virtual QStringList getSupportedMeshExt() = 0;
     virtual QStringList getSupportedGcodeExt() = 0;
     virtual QStringList getSupportedGcodeExtEx() = 0;
@@ -104,6 +118,21 @@ public:
     virtual size_t getHoleCount(const ModelPtr& model) = 0;
     // The model must not be null; returns picked as well.
     virtual bool getModelInfo(const ModelPtr& model, QString& name, bool& picked) = 0;
+
+    // Print-file accessors; a null model gives nothing, 0 or false, and so
+    // does a layer index past the model's layers.
+    virtual void getJxgModelInfo(const std::shared_ptr<JxgModel>& model, qvmesh::JxgHeader& header) = 0;
+    virtual int getJxgLayerCount(const std::shared_ptr<JxgModel>& model) = 0;
+    virtual bool getJxgLayerInfo(const std::shared_ptr<JxgModel>& model, int layer,
+                                 JxgLayerInfo& info) = 0;
+    virtual bool getJxgPreviewImage(const std::shared_ptr<JxgModel>& model, QImage& image) = 0;
+    // The print time is estimated only when the file gives none (0).
+    virtual void getSliceModelInfo(const SliceModelPtr& model, PrinterType printer,
+                                   SliceModelInfo& info) = 0;
+    virtual int getSliceLayerCount(const SliceModelPtr& model) = 0;
+    virtual bool getSliceLayerImage(const SliceModelPtr& model, unsigned int layer,
+                                    SliceModelLayerData& data) = 0;
+    virtual bool getSlicePreviewImage(const SliceModelPtr& model, QImage& image) = 0;
 };
 
 } // namespace graph

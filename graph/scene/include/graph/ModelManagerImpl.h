@@ -48,6 +48,14 @@ public:
     ModelPtrs getSlcModel(bool topLevelOnly) override;
     ModelPtrs getScaffoldModel() override;
     bool isExtruderUsed(ExtruderType extruder) override;
+    // Preview accessors (ModelManagerPreview.cpp).
+    int getGcodeLayerCount() override;
+    int getGcodeCurrentLayer() override;
+    void setGcodeCurrentLayer(unsigned int layer) override;
+    float getGcodePrintTime(PrinterType printer) override;
+    float getGcodePrintMaterial(ExtruderType extruder) override;
+    unsigned long getVagueLayer() override;
+    void setVagueLayer(unsigned long layer) override;
 
     QStringList getSupportedMeshExt() override;
     QStringList getSupportedGcodeExt() override;
@@ -73,6 +81,15 @@ public:
     void removeUnrenderableModel() override;
     size_t getHoleCount(const ModelPtr& model) override;
     bool getModelInfo(const ModelPtr& model, QString& name, bool& picked) override;
+    void getJxgModelInfo(const std::shared_ptr<JxgModel>& model, qvmesh::JxgHeader& header) override;
+    int getJxgLayerCount(const std::shared_ptr<JxgModel>& model) override;
+    bool getJxgLayerInfo(const std::shared_ptr<JxgModel>& model, int layer, JxgLayerInfo& info) override;
+    bool getJxgPreviewImage(const std::shared_ptr<JxgModel>& model, QImage& image) override;
+    void getSliceModelInfo(const SliceModelPtr& model, PrinterType printer, SliceModelInfo& info) override;
+    int getSliceLayerCount(const SliceModelPtr& model) override;
+    bool getSliceLayerImage(const SliceModelPtr& model, unsigned int layer,
+                            SliceModelLayerData& data) override;
+    bool getSlicePreviewImage(const SliceModelPtr& model, QImage& image) override;
 
     // The writer dispatch: stl, obj and qvm to the mesh writers, 3mf to the
     // 3MF writer, 4 for anything else.

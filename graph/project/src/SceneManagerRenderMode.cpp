@@ -8,6 +8,7 @@
 
 #include "graph/CommandManager.h"
 #include "graph/DataCache.h"
+#include "graph/HoleCommands.h"
 #include "graph/HoleStructure.h"
 #include "graph/Model.h"
 #include "graph/ReplaceModelCommand.h"
@@ -181,11 +182,22 @@ void SceneManagerImpl::closeHoleEditing()
     ModelPtrs removedModels;
     std::vector<qvmesh::Vector3> translations;
     cache()->getCachedHole(addedHoles, removedHoles, addedModels, removedModels, translations);
-    // The scene already shows the split models: recorded, not run.
+    // The scene already shows the split models and the hole changes:
+    // recorded, not run.
     if (!addedModels.empty())
         commands()->callCommand(new ReplaceModelCommand(addedModels, removedModels), false);
-    // The net hole changes and the translations of the split parts are
-    // recorded here once the hole commands exist.
+    if (!addedHoles.empty() || !removedHoles.empty())
+        commands()->callCommand(new HoleReplaceCommand(addedHoles, removedHoles), false);
+    // The parts' layout is applied again as its own step, when any part
+    // moved by 0.001 or more on some axis.
+    if (!addedModels.empty() && addedModels.size() == translations.size()) {
+        bool moved = false;
+        for (const qvmesh::Vector3& t : translations)
+            moved = moved || std::fabs(t.x) >= kTolerance || std::fabs(t.y) >= kTolerance
+                || std::fabs(t.z) >= kTolerance;
+        if (moved)
+            commands()->callCommand(new ReplaceTranslationCommand(addedModels, translations), true);
+    }
     cache()->clearCachedHole();
 }
 

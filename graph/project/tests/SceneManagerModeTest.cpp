@@ -3,6 +3,8 @@
 // the editing modes clear.
 #include "SceneManagerTestSupport.h"
 
+#include "graph/HoleCommands.h"
+#include "graph/HoleStructure.h"
 #include "graph/MoveCommands.h"
 #include "graph/ReplaceModelCommand.h"
 #include "graph/SupportCommands.h"
@@ -140,4 +142,39 @@ TEST_F(SceneManagerModeTest, ScaffoldLevelsCompareByHeightAndMembers)
     EXPECT_TRUE(with([&](auto& b) { b[0].models = {m1}; }));
     EXPECT_TRUE(with([&](auto& b) { b[0].models = {m1, edittest::cube(5)}; }));
     EXPECT_TRUE(with([](auto& b) { b[1].columns.push_back(nullptr); }));
+}
+
+TEST_F(SceneManagerModeTest, HoleEditingRecordsTheTranslationOnlyWhenAPartMoved)
+{
+    const struct {
+        Vector3 translation;
+        size_t commands; // replace-model and hole commands, and a translation one
+    } cases[] = {{Vector3(0.0005f, 0, 0), 2u}, {Vector3(0, 0, 0.001f), 3u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.translation.z);
+        testing::internal::CaptureStdout();
+        commands()->clearAllCommand();
+        scene()->clearModel();
+        picks()->clearModel();
+        const auto whole = addPicked(10);
+        ASSERT_TRUE(m_scenes->setRenderMode(RenderMode{3}, true));
+        // What a split leaves: a part in place of the model, with a new hole.
+        const auto part = edittest::cube(8);
+        scene()->removeModel(whole);
+        scene()->addModel(part);
+        cache()->removeCacheModel(whole);
+        cache()->addCacheModel(part);
+        auto hole = std::make_shared<graph::HoleStructure>();
+        hole->setParentModel(part);
+        part->addHole(hole);
+        cache()->addCachedHole(hole);
+        cache()->setCachedTranslation({part}, {c.translation});
+        ASSERT_TRUE(m_scenes->setRenderMode(RenderMode{0}, true));
+        EXPECT_EQ(stack(0)->undoCount(), c.commands);
+        if (c.commands == 3u)
+            EXPECT_NE(topCommand<graph::ReplaceTranslationCommand>(), nullptr);
+        else
+            EXPECT_NE(topCommand<graph::HoleReplaceCommand>(), nullptr);
+        testing::internal::GetCapturedStdout();
+    }
 }

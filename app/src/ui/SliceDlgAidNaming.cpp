@@ -1,0 +1,96 @@
+// The print file a slicing run writes: the formats the machine accepts, a
+// name short enough for the printer, and a free path when the run starts
+// (the print-file writers never replace an existing file).
+#include "ui/SliceDlgAid.h"
+
+#include "back/DataMgr.h"
+#include "back/GraphMgr.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "back/Utils.h"
+#include "ui/FileAsk.h"
+#include "ui/LoadDlgMgr.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+int utf8Bytes(const QString& text) { return text.toUtf8().size(); }
+
+// The longest start of `text` of at most `budget` bytes of UTF-8, taken in
+// whole characters (a surrogate pair is never split).
+QString fittingStart(const QString& text, int budget)
+{
+    if (budget <= 0)
+        return QString();
+    int n = qMin(budget, text.size());
+    while (n > 0) {
+        if (n < text.size() && text.at(n).isLowSurrogate() && text.at(n - 1).isHighSurrogate()) {
+            --n; // would cut a pair
+            continue;
+        }
+        if (utf8Bytes(text.left(n)) <= budget)
+            break;
+        --n;
+    }
+    return text.left(n);
+}
+
+} // namespace
+
+QString SliceDlgAid::saveFilter(int fileTypes)
+{
+    GraphMgr* g = GraphMgr::inst();
+    const QStringList svgx = (fileTypes & DFileSvgx) ? g->getXSvgExtList() : QStringList();
+    const QStringList jxs = (fileTypes & DFileJxs) ? g->getJxsExtList() : QStringList();
+    const QStringList jxg = (fileTypes & DFileJxg) ? g->getJxgExtList() : QStringList();
+    const QStringList kmt = (fileTypes & DFileKmt) ? g->getKmtExtList() : QStringList();
+    const QStringList all = svgx + jxs + jxg + kmt;
+    return Utils::toQtFilter(&all, &svgx, &jxs, &jxg, &kmt, nullptr);
+}
+
+QString SliceDlgAid::getShortName(const QFileInfo& file, int limit)
+{
+    const QString suffix = "." + file.suffix();
+    const QString base = file.completeBaseName();
+    // The suffix is counted in bytes like the rest, so that a suffix of
+    // several bytes per character still gives a name within the limit.
+    const int budget = limit - utf8Bytes(suffix);
+    if (budget < 0)
+        return fittingStart(file.fileName(), limit); // not even the suffix fits
+    return fittingStart(base, budget) + suffix;
+}
+
+bool SliceDlgAid::getSaveName(QString& file, QWidget* parent)
+{
+    const QString filter = saveFilter(machine().fileTypes);
+    LoadDlgMgr* loader = LoadDlgMgr::inst();
+    file = loader->getSaveFileName(filter, parent);
+    while (!file.isEmpty()) {
+        const QFileInfo info(file);
+        if (utf8Bytes(info.fileName()) <= kNameLimit)
+            break;
+        const QString shortName = getShortName(info, kNameLimit);
+        if (FileAsk::question(TextMgr::text(TxtInformation), TextMgr::text(TxtFileNameOver36).arg(shortName),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+            file = Utils::joinPath(info.absolutePath(), shortName);
+            if (!QFileInfo::exists(file))
+                continue; // now within the limit: the loop ends
+            if (FileAsk::question(TextMgr::text(TxtWarning),
+                                  TextMgr::text(TxtFile1AlreadyExists).arg(QDir::toNativeSeparators(file)),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+                break;
+        }
+        file = loader->getSaveFileName(filter, parent);
+    }
+    if (file.isEmpty())
+        return false;
+    const QFileInfo target(file);
+    if ((target.exists() || target.isSymLink()) && !QFile::remove(file)) {
+        FileAsk::warning(TextMgr::text(TxtError10),
+                         TextMgr::text(TxtFailedRemoveFile1).arg(QDir::toNativeSeparators(file)));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,348 @@
+// The slicing dialog's driver on the virtual X server with the real facade,
+// file front end and task thread: the print file's name, the base request
+// and the preview and print steps after a run of the fake engine.
+#include <GL/glew.h>
+
+#include "GraphSignalLog.h"
+#include "TaskTestJob.h"
+
+#include "back/ConfigMgr.h"
+#include "back/DataMgr.h"
+#include "back/TaskLoadFile.h"
+#include "back/TaskMgr.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "ui/FileAsk.h"
+#include "ui/LoadDlgMgr.h"
+#include "ui/SliceDlgAid.h"
+#include "engine/ModelSource.h"
+#include "qvmesh/QVMParser.h"
+#include "qvmesh/Simple3DObject.h"
+#include "testsupport/QGLTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+// The facade's preview loads (not built yet) take every file and show
+// nothing; the definitions of this file win (see the linker option).
+int GraphMgr::loadGcode(const QString&, ProgressFn, void*, GuiStep) { return 0; }
+int GraphMgr::loadJxg(const QString&, ProgressFn, void*) { return 0; }
+int GraphMgr::loadJxs(const QString&, ProgressFn, void*, GuiStep) { return 0; }
+
+namespace {
+
+// The facade installs no model source for the engine driver yet: every
+// model is written as a 10 mm cube.
+class CubeSource : public engine::ModelSource {
+public:
+    int getModelType(const engine::ModelPtr&) override { return 0; }
+    int getMeshExtruder(const engine::ModelPtr&) override { return 0; }
+    std::wstring getModelName(const engine::ModelPtr&) override { return L"cube"; }
+    int saveSlc(const std::string&, const engine::ModelPtr&) override { return -1; }
+    int saveMesh(const std::string& path, const engine::ModelPtrs&) override
+    {
+        qvmesh::QVMParser writer;
+        const qvmesh::MeshMatrixList meshes = {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}};
+        return writer.save(path, meshes, nullptr, nullptr) == 0 ? 0 : -1;
+    }
+    void getSupportPartCount(const engine::ModelPtr&, int& tips, int& bottomTips, int& others) override
+    {
+        tips = bottomTips = others = 0;
+    }
+    int saveSupport(const std::string&, const std::string&, const std::string&, const engine::ModelPtrs&) override
+    {
+        return 0;
+    }
+    int getHoleCount(const engine::ModelPtr&) override { return 0; }
+    int saveHole(const std::string&, const engine::ModelPtrs&) override { return 0; }
+};
+
+// Answers the boxes in order and records what was asked.
+struct Answers {
+    std::deque<FileAskAnswer> queue;
+    std::vector<FileAskRequest> asked;
+
+    Answers()
+    {
+        FileAsk::setAnswerer([this](const FileAskRequest& r) {
+            asked.push_back(r);
+            const bool answered = r.kind != FileAskRequest::Information && r.kind != FileAskRequest::Warning;
+            if (!answered || queue.empty())
+                return FileAskAnswer{};
+            FileAskAnswer a = queue.front();
+            queue.pop_front();
+            return a;
+        });
+    }
+    ~Answers() { FileAsk::setAnswerer(nullptr); }
+    void button(int b) { queue.push_back(FileAskAnswer{b, {}}); }
+    void save(const QString& f) { queue.push_back(FileAskAnswer{0, {f}}); }
+    std::vector<FileAskRequest::Kind> kinds() const
+    {
+        std::vector<FileAskRequest::Kind> k;
+        for (const FileAskRequest& r : asked)
+            k.push_back(r.kind);
+        return k;
+    }
+};
+
+QString repeat(const QString& piece, int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += piece;
+    return s;
+}
+
+class SliceDlgAidTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(lumitest::glWidget(), nullptr) << lumitest::glWidgetError();
+        g = graphtest::graphMgr();
+        tasktest::initTaskThread();
+        ASSERT_TRUE(dir.isValid());
+        aid = SliceDlgAid::inst();
+        UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+        UiStateMgr::inst()->setMachineId(DMachineTarsel, nullptr);
+        ConfigMgr::inst()->autoLayout = false;
+        ConfigMgr::inst()->mergeProject = false;
+        g->newProj();
+        qunsetenv("FAKE_ENGINE_MODE");
+        engine::setModelSource(&source);
+        SliceDlgAid::setPrintStep([this](const QString& f) { printed.push_back({f, finished.count()}); });
+    }
+    void TearDown() override
+    {
+        waitIdle();
+        SliceDlgAid::setPrintStep(nullptr);
+        engine::setModelSource(nullptr);
+        qunsetenv("FAKE_ENGINE_MODE");
+        UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+        g->newProj();
+    }
+    void waitIdle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        lumitest::makeWidgetCurrent();
+    }
+    // Waits until the driver has nothing left to do.
+    void waitDriver()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !aid->isRunning() && !TaskMgr::inst()->isBusy(); }, 60000));
+        waitIdle();
+    }
+    QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    void loadCube()
+    {
+        graphtest::writeCube(file("cube.stl"), 10.0f, 0.0f, 0.0f, false);
+        ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(file("cube.stl"), false));
+        waitIdle();
+    }
+    engine::SliceProfile fakeProfile()
+    {
+        engine::SliceProfile p;
+        EXPECT_TRUE(aid->getBaseProfile(p));
+        p.exePath = LUMI_FAKE_ENGINE;
+        return p;
+    }
+
+    struct Print {
+        QString file;
+        int finishedBefore; // jobs finished when the print step ran
+    };
+
+    CubeSource source;
+    GraphMgr* g = nullptr;
+    SliceDlgAid* aid = nullptr;
+    QTemporaryDir dir;
+    QSignalSpy finished{TaskMgr::inst(), &TaskMgr::taskFinished};
+    std::vector<Print> printed;
+};
+
+TEST_F(SliceDlgAidTest, ShortNamesFitInBytesAndKeepWholeCharacters)
+{
+    const QString three = QString::fromUtf8("\xe5\x90\x8d"); // 3 bytes in UTF-8
+    const QString face = QString::fromUtf8("\xf0\x9f\x99\x82"); // a surrogate pair, 4 bytes
+    struct Case {
+        QString name;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {repeat("a", 200) + ".kmt", repeat("a", 124) + ".kmt"},
+        // 41 x 3 = 123 bytes of the 124 left beside ".kmt".
+        {repeat(three, 100) + ".kmt", repeat(three, 41) + ".kmt"},
+        // A suffix of several bytes per character is counted in bytes.
+        {repeat("b", 200) + "." + repeat(three, 10), repeat("b", 97) + "." + repeat(three, 10)},
+        // A pair is taken whole or not at all: 31 x 4 = 124.
+        {repeat(face, 40) + ".kmt", repeat(face, 31) + ".kmt"},
+        // Not even the suffix fits: the start of the whole name.
+        {"x." + repeat(three, 60), "x." + repeat(three, 42)},
+    };
+    for (const Case& c : cases) {
+        const QString got = SliceDlgAid::getShortName(QFileInfo(QDir(dir.path()).filePath(c.name)), 128);
+        EXPECT_EQ(got, c.expected) << c.name.toStdString();
+        EXPECT_LE(got.toUtf8().size(), 128);
+        EXPECT_FALSE(got.isEmpty());
+    }
+}
+
+TEST_F(SliceDlgAidTest, FilterFollowsTheMachinesFormats)
+{
+    struct Case {
+        int machine;
+        int bits;
+        QString filter;
+    };
+    const std::vector<Case> cases = {
+        {DMachineTarsel, 1, "*.svgx;;*.svgx"},
+        {DMachinePlax60, 13, "*.svgx *.jxg *.kmt;;*.svgx;;*.jxg;;*.kmt"},
+        {DMachinePlax89, 15, "*.svgx *.jxs *.jxg *.kmt;;*.svgx;;*.jxs;;*.jxg;;*.kmt"},
+        {-1, 9, "*.svgx *.kmt;;*.svgx;;*.kmt"},
+    };
+    for (const Case& c : cases) {
+        if (c.machine >= 0) {
+            EXPECT_EQ(DataMgr::machine(c.machine).fileTypes, c.bits);
+        }
+        EXPECT_EQ(SliceDlgAid::saveFilter(c.bits), c.filter) << c.bits;
+    }
+}
+
+TEST_F(SliceDlgAidTest, SaveNameAsksForLongNamesAndClearsThePath)
+{
+    const QString exact = file(repeat("e", 123) + ".svgx"); // 128 bytes
+    const QString over = file(repeat("o", 124) + ".svgx");  // 129 bytes
+    QString chosen = "stale";
+    {
+        Answers a;
+        a.save(exact);
+        EXPECT_TRUE(aid->getSaveName(chosen, nullptr));
+        EXPECT_EQ(chosen, exact);
+        EXPECT_EQ(a.kinds(), std::vector<FileAskRequest::Kind>{FileAskRequest::SaveFile});
+    }
+    {
+        // 129 bytes asks; Yes takes the shortened name; its old file is deleted.
+        const QString shortened = file(repeat("o", 123) + ".svgx");
+        QFile old(shortened);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        Answers a;
+        a.save(over);
+        a.button(QMessageBox::Yes); // shorten
+        a.button(QMessageBox::Yes); // overwrite
+        EXPECT_TRUE(aid->getSaveName(chosen, nullptr));
+        EXPECT_EQ(chosen, shortened);
+        EXPECT_FALSE(QFileInfo::exists(shortened));
+        ASSERT_EQ(a.asked.size(), 3u);
+        EXPECT_EQ(a.asked[1].text, TextMgr::text(TxtFileNameOver36).arg(repeat("o", 123) + ".svgx"));
+        EXPECT_EQ(a.asked[2].title, TextMgr::text(TxtWarning));
+    }
+    {
+        // The shortened name exists and the user keeps it: the dialog opens
+        // again; then No to shortening, then a cancel.
+        const QString shortened = file(repeat("o", 123) + ".svgx");
+        QFile old(shortened);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        Answers a;
+        a.save(over);
+        a.button(QMessageBox::Yes);
+        a.button(QMessageBox::No);
+        a.save(over);
+        a.button(QMessageBox::No);
+        a.queue.push_back(FileAskAnswer{}); // cancelled
+        EXPECT_FALSE(aid->getSaveName(chosen, nullptr));
+        EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(shortened)) << "nothing deleted on a cancel";
+        EXPECT_EQ(a.kinds(), (std::vector<FileAskRequest::Kind>{FileAskRequest::SaveFile, FileAskRequest::Question,
+                                                                FileAskRequest::Question, FileAskRequest::SaveFile,
+                                                                FileAskRequest::Question, FileAskRequest::SaveFile}));
+    }
+    {
+        // A name that cannot be deleted: error 374 and false.
+        const QString folder = file("busy.svgx");
+        ASSERT_TRUE(QDir().mkpath(folder + "/inside"));
+        Answers a;
+        a.save(folder);
+        EXPECT_FALSE(aid->getSaveName(chosen, nullptr));
+        ASSERT_EQ(a.asked.size(), 2u);
+        EXPECT_EQ(a.asked[1].kind, FileAskRequest::Warning);
+        EXPECT_EQ(a.asked[1].text, TextMgr::text(TxtFailedRemoveFile1).arg(QDir::toNativeSeparators(folder)));
+    }
+}
+
+TEST_F(SliceDlgAidTest, BaseProfileCarriesTheMachine)
+{
+    for (int id : {int(DMachineTarsel), int(DMachineTarsel69)}) {
+        UiStateMgr::inst()->setMachineId(static_cast<DMachineId>(id), nullptr);
+        const DatMachine& m = DataMgr::machine(id);
+        engine::SliceProfile p;
+        ASSERT_TRUE(aid->getBaseProfile(p));
+        EXPECT_TRUE(QFileInfo(p.exePath).isExecutable()) << p.exePath.toStdString();
+        EXPECT_EQ(QFileInfo(p.exePath).fileName(), "qvslicer-dlp");
+        EXPECT_EQ(p.config.dlpBaseParam.color, m.color.toStdString());
+        EXPECT_EQ(p.buildSizeZ, m.sizeZ);
+        EXPECT_EQ(p.screenWidth, m.pixelX);
+        EXPECT_EQ(p.supportExtruder, 1);
+        ASSERT_EQ(p.platHoles.size(), m.platHoles.size());
+        for (size_t i = 0; i < p.platHoles.size(); ++i)
+            EXPECT_EQ(p.platHoles[i].x, m.platHoles[i].x);
+    }
+    EXPECT_TRUE(DataMgr::machine(DMachineTarsel).platHoles.empty());
+}
+
+TEST_F(SliceDlgAidTest, PrintAloneFollowsTheSliceAndPreviewComesFirst)
+{
+    loadCube();
+    const QString out = file("part.svgx");
+    finished.clear();
+    aid->startSlice(out, fakeProfile(), false, true);
+    waitDriver();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].file, out);
+    EXPECT_EQ(printed[0].finishedBefore, 1) << "straight after slicing";
+
+    // Preview and print: the print waits for the preview load.
+    printed.clear();
+    finished.clear();
+    const QString shown = file("shown.svgx"); // the writers never replace a file
+    aid->startSlice(shown, fakeProfile(), true, true);
+    waitDriver();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].file, shown);
+    ASSERT_EQ(printed[0].finishedBefore, 2);
+    EXPECT_EQ(finished.at(1).at(0).value<TaskBase*>(), &LoadDlgMgr::s_loadTask);
+
+    // Neither: nothing follows.
+    printed.clear();
+    aid->startSlice(file("plain.svgx"), fakeProfile(), false, false);
+    waitDriver();
+    EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(SliceDlgAidTest, AFailedRunForgetsItsFollowUps)
+{
+    loadCube();
+    qputenv("FAKE_ENGINE_MODE", "exit1");
+    aid->startSlice(file("fail.svgx"), fakeProfile(), false, true);
+    waitDriver();
+    qunsetenv("FAKE_ENGINE_MODE");
+    // A later load of the user's own is no follow-up.
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(file("cube.stl"), false));
+    waitIdle();
+    EXPECT_TRUE(printed.empty());
+    EXPECT_FALSE(aid->isRunning());
+}
+
+} // namespace

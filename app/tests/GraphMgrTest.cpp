@@ -503,3 +503,23 @@ TEST_F(GraphMgrSceneTest, AHoleIsRecordedOnlyWithoutThePreviewFlag)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GraphMgrSceneTest, PreviewQueriesWithoutAPreviewGiveTheDefaults)
+{
+    EXPECT_EQ(g->getGcodeLayerCnt(), 0);
+    EXPECT_EQ(g->getVagueLayer(), 1u);
+    float time = -1, material2 = -1, material1 = -1;
+    g->getGcodeEstimated(time, material2, material1, graph::PrinterType(10));
+    EXPECT_EQ(time, 0.0f);
+    EXPECT_EQ(material2, 0.0f);
+    EXPECT_EQ(material1, 0.0f);
+    EXPECT_EQ(g->getJxgLayerCount(nullptr), 0);
+    EXPECT_EQ(g->getSliceLayerCount(nullptr), 0);
+    QImage image;
+    EXPECT_FALSE(g->getSlicePreviewImage(nullptr, image));
+    EXPECT_FALSE(g->isGcodeInFrame());
+}
+
+} // namespace

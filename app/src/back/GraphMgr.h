@@ -244,6 +244,26 @@ public:
     // The print-time model of a machine, by the facade's own table.
     static graph::PrinterType printerTypeOfMachine(int machineId);
 
+    // ---- Previews (GUI thread).
+    int getGcodeLayerCnt();
+    void setGcodeCurLayer(unsigned int layer);
+    unsigned long getVagueLayer();
+    void setVagueLayer(unsigned long layer);
+    // Print time for the printer type, material of extruder types 2 and 1.
+    void getGcodeEstimated(float& time, float& material2, float& material1,
+                           graph::PrinterType printer);
+    void getJxgModelInfo(const graph::JxgModelPtr& model, qvmesh::JxgHeader& header);
+    int getJxgLayerCount(const graph::JxgModelPtr& model);
+    bool getJxgLayerInfo(const graph::JxgModelPtr& model, int layer, graph::JxgLayerInfo& info);
+    bool getJxgPreviewImage(const graph::JxgModelPtr& model, QImage& image);
+    int getSliceLayerCount(const graph::SliceModelPtr& model);
+    bool getSliceLayerImage(const graph::SliceModelPtr& model, unsigned int layer,
+                            graph::SliceModelLayerData& data);
+    bool getSlicePreviewImage(const graph::SliceModelPtr& model, QImage& image);
+    // Timed by the facade's machine table.
+    void getSliceModelInfo(const graph::SliceModelPtr& model, int machineId,
+                           graph::SliceModelInfo& info);
+
     // ---- Previews (task thread); declared ahead of their definitions, which
     // come with the model manager's preview loads.
     // The two preview loads run beforeInstall on the GUI thread right before

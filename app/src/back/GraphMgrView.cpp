@@ -425,3 +425,59 @@ bool GraphMgr::isGcodeInFrame()
 }
 
 int GraphMgr::getGcodeType() { return sceneManager->getGcodeModelType(); }
+
+int GraphMgr::getGcodeLayerCnt() { return modelManager->getGcodeLayerCount(); }
+void GraphMgr::setGcodeCurLayer(unsigned int layer) { modelManager->setGcodeCurrentLayer(layer); }
+unsigned long GraphMgr::getVagueLayer() { return modelManager->getVagueLayer(); }
+void GraphMgr::setVagueLayer(unsigned long layer) { modelManager->setVagueLayer(layer); }
+
+void GraphMgr::getGcodeEstimated(float& time, float& material2, float& material1,
+                                 graph::PrinterType printer)
+{
+    time = modelManager->getGcodePrintTime(printer);
+    material2 = modelManager->getGcodePrintMaterial(2);
+    material1 = modelManager->getGcodePrintMaterial(1);
+}
+
+void GraphMgr::getJxgModelInfo(const graph::JxgModelPtr& model, qvmesh::JxgHeader& header)
+{
+    modelManager->getJxgModelInfo(model, header);
+}
+
+int GraphMgr::getJxgLayerCount(const graph::JxgModelPtr& model)
+{
+    return modelManager->getJxgLayerCount(model);
+}
+
+bool GraphMgr::getJxgLayerInfo(const graph::JxgModelPtr& model, int layer,
+                               graph::JxgLayerInfo& info)
+{
+    return modelManager->getJxgLayerInfo(model, layer, info);
+}
+
+bool GraphMgr::getJxgPreviewImage(const graph::JxgModelPtr& model, QImage& image)
+{
+    return modelManager->getJxgPreviewImage(model, image);
+}
+
+int GraphMgr::getSliceLayerCount(const graph::SliceModelPtr& model)
+{
+    return modelManager->getSliceLayerCount(model);
+}
+
+bool GraphMgr::getSliceLayerImage(const graph::SliceModelPtr& model, unsigned int layer,
+                                  graph::SliceModelLayerData& data)
+{
+    return modelManager->getSliceLayerImage(model, layer, data);
+}
+
+bool GraphMgr::getSlicePreviewImage(const graph::SliceModelPtr& model, QImage& image)
+{
+    return modelManager->getSlicePreviewImage(model, image);
+}
+
+void GraphMgr::getSliceModelInfo(const graph::SliceModelPtr& model, int machineId,
+                                 graph::SliceModelInfo& info)
+{
+    modelManager->getSliceModelInfo(model, printerTypeOfMachine(machineId), info);
+}

@@ -1,3 +1,4 @@
+#include "back/SceneModelSource.h"
 #include "back/TaskMgr.h"
 #include "com/ComMgr.h"
 #include "ui/Application.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
         }
         std::unique_ptr<MainWindow> window(new MainWindow());
         windowMade = true;
+        // Every slicing run asks the scene for its temporary model files.
+        SceneModelSource::install();
         window->show();
         window->loadArgFile();
         result = app.exec();

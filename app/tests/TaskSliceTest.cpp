@@ -5,11 +5,17 @@
 
 #include "back/DataMgr.h"
 #include "back/PathMgr.h"
+#include "back/SceneModelSource.h"
 #include "back/TaskMgr.h"
 #include "back/TaskSlice.h"
 #include "back/TextMgr.h"
 
 #include "engine/ModelSource.h"
+#include "graph/GraphFactory.h"
+#include "qvmesh/MeshLoader.h"
+#include "testsupport/QGLTestFixture.h"
+
+#include <QGLWidget>
 #include "qvmesh/QVMParser.h"
 #include "qvmesh/Simple3DObject.h"
 #include "qvslicer/ConfigParser.h"
@@ -173,6 +179,45 @@ TEST_F(TaskSliceTest, RealEngineWritesThePrintFile)
     EXPECT_EQ(percents.front(), 0);
     EXPECT_EQ(percents.back(), 100);
     EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+}
+
+// The whole road inside the libraries: a cube loaded by the scene's model
+// manager, its temporary files written by the scene, sliced by the real
+// engine into both kinds of print file the engine writes itself.
+TEST_F(TaskSliceTest, CubeLoadedThroughTheSceneIsSlicedByTheRealEngine)
+{
+    QGLWidget* gl = lumitest::glWidget();
+    ASSERT_NE(gl, nullptr);
+    gl->makeCurrent(); // the model's display lists are made on this thread
+    const std::string stl = QFile::encodeName(dir.filePath("cube10.stl")).toStdString();
+    ASSERT_EQ(qvmesh::MeshLoader::saveMesh(stl, {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}},
+                                           true, nullptr, nullptr),
+              0);
+    graph::GraphFactory factory;
+    std::unique_ptr<graph::ModelManager> models(factory.createModelManager());
+    graph::ModelPtrs cube;
+    bool meshError = true;
+    ASSERT_EQ(models->loadModel(cube, meshError, QString::fromStdString(stl), nullptr, nullptr), 0);
+    ASSERT_EQ(cube.size(), 1u);
+    EXPECT_FALSE(meshError);
+    SceneModelSource::install();
+
+    const DatMachine& machine = DataMgr::machine(DMachineTarsel);
+    for (const char* name : {"cube.svgx", "cube.jxs"}) {
+        SCOPED_TRACE(name);
+        engine::SliceProfile profile;
+        ASSERT_TRUE(baseProfile(machine, profile));
+        const QString out = dir.filePath(name);
+        QImage small = picture(machine.smallThumb.width(), machine.smallThumb.height(), Qt::gray);
+        QImage normal = picture(machine.normalThumb.width(), machine.normalThumb.height(), Qt::darkGray);
+        TaskSlice job;
+        job.setArgs(cube, profile, out, false, small, normal);
+        EXPECT_EQ(runJob(job), (std::vector<std::string>{"started", "finished", "stoped"}));
+        EXPECT_GT(QFileInfo(out).size(), 0);
+    }
+    // No temporary model file of the run is left behind.
+    const QStringList left = QDir(PathMgr::inst()->tempDir()).entryList({"QVTemp*"}, QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
 TEST_F(TaskSliceTest, EngineFailureIsErrorTenWithTheJobsText)

@@ -29,4 +29,26 @@ int guardedSave(Work&& work)
     }
 }
 
+// The same for the load operations, whose other standard errors print
+// "Unknown Error: %s\n".
+template <class Load>
+int guardedLoad(Load&& load)
+{
+    try {
+        return load();
+    } catch (const std::bad_alloc& e) {
+        std::printf("Bad Alloc: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::printf("Runtime Error: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        std::printf("Unknown Error: %s\n", e.what());
+        return 3;
+    } catch (...) {
+        std::puts("Unknown Error!");
+        return 1;
+    }
+}
+
 } // namespace graph

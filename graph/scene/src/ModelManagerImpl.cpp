@@ -1,5 +1,7 @@
 #include "graph/ModelManagerImpl.h"
 
+#include "ModelManagerGuard.h"
+
 #include "graph/ModelLoader.h"
 #include "graph/PublicFunc.h"
 #include "graph/Scene.h"
@@ -24,28 +26,6 @@ namespace graph {
 void finishLoadGL();
 
 namespace {
-
-// The one place where exceptions of the load operations become their codes
-// and texts.
-template <class Load>
-int guardedLoad(Load&& load)
-{
-    try {
-        return load();
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::puts("Unknown Error!");
-        return 1;
-    }
-    return 2;
-}
 
 // Display lists compiled on the task thread are called on the GUI thread:
 // they must be complete before the models leave this thread.

@@ -35,6 +35,15 @@ public:
     virtual int loadAnaglyphImage(ModelPtr& model, bool& meshError, const QImage& image,
                                   const QString& path, const AnaglyphParam& param,
                                   qvmesh::ProgressCallback cb, void* user) = 0;
+    // Print files (the tool-path and svg preview loads sit before these).
+    // 0, 1 when the file cannot be read ("Fail To Load JXG Model(%s)!"), 4
+    // for another extension ("Unknown JXG Type(%s)"), 2 and 3 for
+    // exceptions; the out pointer is replaced only on success.
+    virtual int loadJxg(std::shared_ptr<JxgModel>& model, const QString& path,
+                        qvmesh::ProgressCallback cb, void* user) = 0;
+    // jxs or kmt.
+    virtual int loadJxs(SliceModelPtr& model, const QString& path, qvmesh::ProgressCallback cb,
+                        void* user) = 0;
 
     // Saving. The writer is chosen by the extension: stl, obj and qvm give the
     // mesh writers' codes (0, or -1 on failure), 3mf the 3MF writer's (1

@@ -27,6 +27,10 @@ public:
     int loadAnaglyphImage(ModelPtr& model, bool& meshError, const QImage& image, const QString& path,
                           const AnaglyphParam& param, qvmesh::ProgressCallback cb,
                           void* user) override;
+    int loadJxg(std::shared_ptr<JxgModel>& model, const QString& path, qvmesh::ProgressCallback cb,
+                void* user) override;
+    int loadJxs(SliceModelPtr& model, const QString& path, qvmesh::ProgressCallback cb,
+                void* user) override;
 
     int saveMesh(const QString& path, const ModelPtrs& models, bool withSupports, bool binary,
                  qvmesh::ProgressCallback cb, void* user) override;

@@ -274,17 +274,6 @@ public:
     int loadJxg(const QString& file, ProgressFn progress, void* context);
     int loadJxs(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());
 
-    // ---- Print-file previews (jxs, kmt). An empty pointer gives 0, false,
-    // or leaves the record unchanged.
-    int getSliceLayerCount(const graph::SliceModelPtr& model);
-    // The layer of the 0-based index; false when it cannot be delivered.
-    bool getSliceLayerImage(const graph::SliceModelPtr& model, unsigned int layer,
-                            graph::SliceModelLayerData& data);
-    // A file without a print time gets the estimate, in whole minutes, of
-    // the printer type of the machine.
-    void getSliceModelInfo(const graph::SliceModelPtr& model, int machineId,
-                           graph::SliceModelInfo& info);
-
 public slots:
     void newProj();
     void pickAll();

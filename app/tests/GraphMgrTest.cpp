@@ -523,3 +523,57 @@ TEST_F(GraphMgrSceneTest, PreviewQueriesWithoutAPreviewGiveTheDefaults)
 }
 
 } // namespace
+
+namespace {
+
+QString printSeed(const char* name)
+{
+    return QDir(QString::fromLocal8Bit(qgetenv("LUMI_PRINT_SEEDS"))).filePath(name);
+}
+
+TEST_F(GraphMgrSceneTest, PrintFilesAreHandedToTheGuiThreadAndInstalledThere)
+{
+    graph::Scene* scene = graph::Singleton<graph::Scene>::instance();
+    for (const char* name : {"layer.jxs", "small.kmt"}) {
+        SignalLog log;
+        QSignalSpy loaded(g, &GraphMgr::sliceModelLoaded);
+        bool stepFirst = false;
+        int code = -1;
+        graphtest::onTaskThread([&] {
+            code = g->loadJxs(printSeed(name), nullptr, nullptr,
+                              [&] { stepFirst = log.names.empty() && !scene->sliceModel(); });
+        });
+        EXPECT_EQ(code, 0) << name;
+        EXPECT_TRUE(stepFirst) << name;
+        EXPECT_EQ(log.names, (std::vector<std::string>{"sliceModelLoaded", "projStateUpdated"}));
+        ASSERT_EQ(loaded.count(), 1);
+        EXPECT_EQ(loaded.at(0).at(1).toString(), printSeed(name));
+        EXPECT_TRUE(scene->sliceModel());
+        EXPECT_EQ(scene->sliceModel(), loaded.at(0).at(0).value<graph::SliceModelPtr>());
+        EXPECT_GT(g->getSliceLayerCount(scene->sliceModel()), 0);
+        g->setRenderMode(graph::RenderMode(1));
+        g->setRenderMode(graph::RenderMode(0));
+        EXPECT_FALSE(scene->sliceModel());
+    }
+
+    // The jxg preview stays out of the scene: its dialog takes it.
+    QSignalSpy jxg(g, &GraphMgr::_jxgLoaded);
+    SignalLog log;
+    int code = -1;
+    graphtest::onTaskThread([&] { code = g->loadJxg(printSeed("layer.jxg"), nullptr, nullptr); });
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(jxg.count(), 1);
+    EXPECT_EQ(jxg.at(0).at(1).toString(), printSeed("layer.jxg"));
+    EXPECT_GT(g->getJxgLayerCount(jxg.at(0).at(0).value<graph::JxgModelPtr>()), 0);
+    EXPECT_EQ(log.names, std::vector<std::string>{"projStateUpdated"});
+
+    // Failures hand nothing over.
+    log.clear();
+    graphtest::onTaskThread([&] {
+        EXPECT_EQ(g->loadJxs(file("none.jxs"), nullptr, nullptr), 1);
+        EXPECT_EQ(g->loadJxg(printSeed("layer.jxs"), nullptr, nullptr), 4);
+    });
+    EXPECT_TRUE(log.names.empty());
+}
+
+} // namespace

@@ -264,12 +264,13 @@ public:
     void getSliceModelInfo(const graph::SliceModelPtr& model, int machineId,
                            graph::SliceModelInfo& info);
 
-    // ---- Previews (task thread); declared ahead of their definitions, which
-    // come with the model manager's preview loads.
+    // ---- Previews (task thread).
     // The two preview loads run beforeInstall on the GUI thread right before
     // the loaded preview is installed there (the load job switches the UI
     // mode with it, which must happen ahead of the installation).
     using GuiStep = std::function<void()>;
+    // Declared ahead of its definition, which comes with the model manager's
+    // tool-path and svg preview loads.
     int loadGcode(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());
     int loadJxg(const QString& file, ProgressFn progress, void* context);
     int loadJxs(const QString& file, ProgressFn progress, void* context, GuiStep beforeInstall = GuiStep());

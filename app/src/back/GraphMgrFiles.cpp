@@ -155,6 +155,39 @@ void GraphMgr::newProj()
     emit projectNewed();
 }
 
+int GraphMgr::loadJxg(const QString& file, ProgressFn progress, void* context)
+{
+    graph::JxgModelPtr model;
+    const int code = modelManager->loadJxg(model, file, progress, context);
+    if (code != 0)
+        return code;
+    // The jxg preview dialog shows it; it never enters the scene.
+    emit _jxgLoaded(model, file);
+    emit projStateUpdated();
+    return code;
+}
+
+int GraphMgr::loadJxs(const QString& file, ProgressFn progress, void* context,
+                      GuiStep beforeInstall)
+{
+    graph::SliceModelPtr model;
+    const int code = modelManager->loadJxs(model, file, progress, context);
+    if (code != 0)
+        return code;
+    // The scene changes on the GUI thread only.
+    QMetaObject::invokeMethod(
+        this,
+        [this, model, file, beforeInstall] {
+            if (beforeInstall)
+                beforeInstall();
+            sceneManager->setSliceModel(model);
+            emit sliceModelLoaded(model, file);
+            emit projStateUpdated();
+        },
+        Qt::QueuedConnection);
+    return code;
+}
+
 QStringList GraphMgr::getModelExtList() { return modelManager->getSupportedMeshExt(); }
 QStringList GraphMgr::getSlcExtList() { return modelManager->getSupportedSlcExt(); }
 QStringList GraphMgr::getXSvgExtList() { return modelManager->getSupportedDlpExt(); }

@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 
+#include "graph/GcodeModel.h"
 #include "graph/ModelManager.h"
+#include "graph/SvgModel.h"
 
 namespace {
 
@@ -92,4 +95,35 @@ TEST_F(PrintFileLoadTest, JxgFilesOnly)
     EXPECT_EQ(code, 1);
     EXPECT_NE(text.find("Fail To Load JXG Model(/nonexistent/a.jxg)!\n"), std::string::npos) << text;
     EXPECT_EQ(model, before);
+}
+
+TEST_F(PrintFileLoadTest, PreviewLoadsGiveTheirKinds)
+{
+    const QString dir = QFileInfo(seed("x")).dir().absolutePath() + "/..";
+    const QString gcode = dir + "/fuzz_graph_gcode/layer.gcode";
+    const QString svgx = dir + "/fuzz_graph_svgx/layer.svgx";
+    testing::internal::CaptureStdout();
+    graph::GcodeId id;
+    EXPECT_EQ(m_models->loadGcode(id, svgx, nullptr, nullptr), 0);
+    EXPECT_EQ(id.kind, graph::GcodeId::Svg);
+    ASSERT_NE(id.model, nullptr);
+    EXPECT_GT(graph::getSvgFromGcodeId(id)->layerCount(), 0u);
+    graph::releaseGcodeId(id);
+
+    EXPECT_EQ(m_models->loadGcode(id, gcode, nullptr, nullptr), 0);
+    EXPECT_EQ(id.kind, graph::GcodeId::Gcode);
+    EXPECT_NE(id.model, nullptr);
+    graph::releaseGcodeId(id);
+
+    graph::GcodeId none;
+    EXPECT_EQ(m_models->loadGcode(none, "/nonexistent/a.svgx", nullptr, nullptr), 1);
+    EXPECT_EQ(m_models->loadGcode(none, "/nonexistent/a.STL", nullptr, nullptr), 4);
+    EXPECT_EQ(none.model, nullptr);
+    float time = -1, m2 = -1, m1 = -1;
+    EXPECT_EQ(m_models->getPrintTimeAndMaterial(svgx, time, m2, m1), 4);
+    EXPECT_EQ(m_models->getPrintTimeAndMaterial(gcode, time, m2, m1), 0);
+    EXPECT_GE(time, 0.0f);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Fail To Load Svg Model(/nonexistent/a.svgx)!\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Unknown File Type(STL)\n"), std::string::npos) << out;
 }

@@ -5,9 +5,12 @@
 #include <cstdio>
 
 #include "ModelManagerGuard.h"
+#include "graph/GcodeModel.h"
 #include "graph/JxsModel.h"
 #include "graph/KmtModel.h"
+#include "graph/ModelLoader.h"
 #include "graph/PublicFunc.h"
+#include "graph/SvgModel.h"
 #include "qvmesh/KmtParser.h"
 #include "qvmesh/MeshLoader.h"
 
@@ -28,6 +31,68 @@ std::string spelledExtension(const std::string& path)
 }
 
 } // namespace
+
+int ModelManagerImpl::loadGcode(GcodeId& id, const QString& path, qvmesh::ProgressCallback cb, void* user)
+{
+    return guardedLoad([&] {
+        const std::string file = path.toUtf8().toStdString();
+        const std::string ext = lowerExtension(file);
+        if (ext == "gcode" || ext == "g" || ext == "gx") {
+            GcodeModel* model = ModelLoader::getGcodeModel(file, cb, user, 2);
+            if (!model) {
+                std::printf("Fail To Load Gcode Model(%s)!\n", file.c_str());
+                return 1;
+            }
+            id.model = model;
+            id.kind = GcodeId::Gcode;
+            return 0;
+        }
+        if (ext == "svgx") {
+            SvgModel* model = ModelLoader::getSvgModel(file, cb, user);
+            if (!model) {
+                std::printf("Fail To Load Svg Model(%s)!\n", file.c_str());
+                return 1;
+            }
+            id.model = model;
+            id.kind = GcodeId::Svg;
+            return 0;
+        }
+        if (ext == "x3g") {
+            GcodeModel* model = ModelLoader::getX3GModel(file, cb, user);
+            if (!model) {
+                std::printf("Fail To Load X3G Model(%s)!\n", file.c_str());
+                return 1;
+            }
+            id.model = model;
+            id.kind = GcodeId::Gcode;
+            return 0;
+        }
+        std::printf("Unknown File Type(%s)\n", spelledExtension(file).c_str());
+        return 4;
+    });
+}
+
+int ModelManagerImpl::getPrintTimeAndMaterial(const QString& path, float& time, float& material2,
+                                              float& material1)
+{
+    return guardedLoad([&] {
+        const std::string file = path.toUtf8().toStdString();
+        const std::string ext = lowerExtension(file);
+        if (ext != "gcode" && ext != "g" && ext != "gx") {
+            std::printf("Unknown File Type(%s)\n", spelledExtension(file).c_str());
+            return 4;
+        }
+        const std::unique_ptr<GcodeModel> model(ModelLoader::getGcodeModel(file, nullptr, nullptr, 1));
+        if (!model) {
+            std::printf("Fail To Load Model(%s)!\n", file.c_str());
+            return 1;
+        }
+        time = model->getTimeConsume();
+        material2 = model->getExtrusionConsume(2);
+        material1 = model->getExtrusionConsume(1);
+        return 0;
+    });
+}
 
 int ModelManagerImpl::loadJxg(std::shared_ptr<JxgModel>& model, const QString& path,
                               qvmesh::ProgressCallback cb, void* user)

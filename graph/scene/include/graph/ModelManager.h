@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/AnaglyphParam.h"
+#include "graph/GcodeId.h"
 #include "graph/GraphTypes.h"
 #include "graph/JxgModel.h"
 #include "graph/PrinterType.h"
@@ -35,8 +36,11 @@ public:
     virtual int loadAnaglyphImage(ModelPtr& model, bool& meshError, const QImage& image,
                                   const QString& path, const AnaglyphParam& param,
                                   qvmesh::ProgressCallback cb, void* user) = 0;
-    // Print files (the tool-path and svg preview loads sit before these).
-    // 0, 1 when the file cannot be read ("Fail To Load JXG Model(%s)!"), 4
+    // Previews of gcode, g, gx, x3g (kind 0) and svgx (kind 1) files: 0, 1
+    // when the file cannot be read, 4 for another extension ("Unknown File
+    // Type(%s)"), 2 and 3 for exceptions. The caller owns the model in id.
+    virtual int loadGcode(GcodeId& id, const QString& path, qvmesh::ProgressCallback cb, void* user) = 0;
+    // Print files: 0, 1 when the file cannot be read ("Fail To Load JXG Model(%s)!"), 4
     // for another extension ("Unknown JXG Type(%s)"), 2 and 3 for
     // exceptions; the out pointer is replaced only on success.
     virtual int loadJxg(std::shared_ptr<JxgModel>& model, const QString& path,
@@ -93,6 +97,10 @@ public:
     virtual float getGcodePrintMaterial(ExtruderType extruder) = 0;
     virtual unsigned long getVagueLayer() = 0;
     virtual void setVagueLayer(unsigned long layer) = 0;
+    // Estimates of a gcode, g or gx file (else 4); the preview built for
+    // them is deleted again.
+    virtual int getPrintTimeAndMaterial(const QString& path, float& time, float& material2,
+                                        float& material1) = 0;
 
     virtual QStringList getSupportedMeshExt() = 0;
     virtual QStringList getSupportedGcodeExt() = 0;

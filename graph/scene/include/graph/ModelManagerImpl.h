@@ -27,6 +27,7 @@ public:
     int loadAnaglyphImage(ModelPtr& model, bool& meshError, const QImage& image, const QString& path,
                           const AnaglyphParam& param, qvmesh::ProgressCallback cb,
                           void* user) override;
+    int loadGcode(GcodeId& id, const QString& path, qvmesh::ProgressCallback cb, void* user) override;
     int loadJxg(std::shared_ptr<JxgModel>& model, const QString& path, qvmesh::ProgressCallback cb,
                 void* user) override;
     int loadJxs(SliceModelPtr& model, const QString& path, qvmesh::ProgressCallback cb,
@@ -60,6 +61,8 @@ public:
     float getGcodePrintMaterial(ExtruderType extruder) override;
     unsigned long getVagueLayer() override;
     void setVagueLayer(unsigned long layer) override;
+    int getPrintTimeAndMaterial(const QString& path, float& time, float& material2,
+                                float& material1) override;
 
     QStringList getSupportedMeshExt() override;
     QStringList getSupportedGcodeExt() override;

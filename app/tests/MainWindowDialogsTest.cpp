@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -58,7 +59,11 @@ TEST(MainWindowDialogs, MenusAndDialogsReachTheSceneAndTheUiState)
     ASSERT_NE(menu->actionGroup()->checkedAction(), nullptr);
     EXPECT_EQ(menu->actionGroup()->checkedAction()->data().toInt(), int(before)) << "follows changes of others";
 
-    AutoLayoutDlg* layout = window.findChild<AutoLayoutDlg*>();
+    // The dialog has no meta-object of its own: findChild would take any dialog.
+    AutoLayoutDlg* layout = nullptr;
+    for (QDialog* d : window.findChildren<QDialog*>())
+        if (!layout)
+            layout = dynamic_cast<AutoLayoutDlg*>(d);
     ASSERT_NE(layout, nullptr);
     const QList<QPushButton*> buttons = layout->findChildren<QPushButton*>();
     ASSERT_FALSE(buttons.isEmpty());

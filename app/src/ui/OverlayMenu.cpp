@@ -1,17 +1,265 @@
 #include "ui/OverlayMenu.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
+#include "back/GraphMgr.h"
+#include "back/TaskGenSupport.h"
+#include "back/TaskMgr.h"
+#include "back/TaskSplitHole.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "ui/ImgPushBtn.h"
+#include "ui/LoadDlgMgr.h"
+#include "ui/MStatusDlg.h"
+#include "ui/MainWndPtr.h"
+#include "ui/StatusBar.h"
+#include "ui/SupportOptDlgDLP.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+// Q_INIT_RESOURCE must not be used inside a namespace; the pictures live in
+// a static library.
+static void initOverlayQrc()
+{
+    Q_INIT_RESOURCE(overlay);
+}
+
+TaskGenSupport* OverlayMenu::s_supportTask = nullptr;
+TaskSplitHole* OverlayMenu::s_splitHoleTask = nullptr;
+
+namespace {
+
+enum class Disabled { Own, None };
+
+// 48 x 48 from the base picture and its Press, Hover and Disable variants;
+// Load and Layer Operators have no disabled picture (they are hidden, never
+// drawn disabled).
+ImgPushBtn* makeBtn(const QString& base, Disabled disabled = Disabled::Own)
+{
+    return new ImgPushBtn(48, 48, base, base + "Press", base + "Hover",
+                          disabled == Disabled::Own ? base + "Disable" : QString());
+}
+
+QWidget* makeStandIn(const char* name)
+{
+    auto* w = new QWidget(nullptr);
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
 
 OverlayMenu::OverlayMenu() : QWidget(nullptr)
 {
     setObjectName("OverlayMenu");
-    setAttribute(Qt::WA_TranslucentBackground);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    m_printBtn = new QPushButton(this);
-    m_printBtn->setObjectName("printBtn");
-    m_printBtn->setIcon(QIcon(":/print-print"));
-    layout->addWidget(m_printBtn, 0, Qt::AlignRight | Qt::AlignTop);
-    connect(m_printBtn, &QPushButton::clicked, this, &OverlayMenu::printClicked);
+    static const bool pictures = (initOverlayQrc(), true);
+    Q_UNUSED(pictures);
+    // The jobs move to the task thread as they are built; one pair for the
+    // whole run.
+    if (!s_supportTask)
+        s_supportTask = new TaskGenSupport();
+    if (!s_splitHoleTask)
+        s_splitHoleTask = new TaskSplitHole();
+
+    m_loadLbl = new QLabel();
+    m_loadBtn = makeBtn(":/menu-load", Disabled::None);
+    m_supportLbl = new QLabel();
+    m_supportBtn = makeBtn(":/menu-support");
+    m_printLbl = new QLabel();
+    m_printBtn = makeBtn(":/menu-print");
+    m_editMenu = makeStandIn("editMenu");
+    m_supportOptLbl = new QLabel();
+    m_supportOptBtn = makeBtn(":/menu-supportOpt");
+    m_autoSupportLbl = new QLabel();
+    m_autoSupportBtn = makeBtn(":/menu-autoSupport");
+    m_clearSupportLbl = new QLabel();
+    m_clearSupportBtn = makeBtn(":/menu-clear");
+    m_backLbl = new QLabel();
+    m_backBtn = makeBtn(":/menu-back");
+    m_supportMenu = makeStandIn("supportMenu");
+    m_supportOptDlg = std::make_unique<SupportOptDlgDLP>(MainWndPtr::s_ptr);
+    m_holeOptLbl = new QLabel();
+    m_holeOptBtn = makeBtn(":/menu-supportOpt");
+    m_splitHoleLbl = new QLabel();
+    m_splitHoleBtn = makeBtn(":/menu-splitHole");
+    m_clearHoleLbl = new QLabel();
+    m_clearHoleBtn = makeBtn(":/menu-clear");
+    m_holeMenu = makeStandIn("makeHoleMenu");
+    m_ginfoDlg = makeStandIn("ginfoDlg");
+    m_glayerWgt = makeStandIn("glayerWgt");
+    m_svgOptLbl = new QLabel();
+    m_svgOptBtn = makeBtn(":/menu-supportOpt");
+    m_sendLbl = new QLabel();
+    m_sendBtn = makeBtn(":/menu-sendFile");
+    m_layerOpLbl = new QLabel();
+    m_layerOpBtn = makeBtn(":/menu-autoSupport", Disabled::None);
+    m_bracketOptLbl = new QLabel();
+    m_bracketOptBtn = makeBtn(":/menu-supportOpt");
+    m_clearPostLbl = new QLabel();
+    m_clearPostBtn = makeBtn(":/menu-clear");
+    m_stackMenu = makeStandIn("stackMenu");
+    m_addDelLbl = new QLabel();
+    m_addDelBtn = makeBtn(":/menu-addDel");
+    m_doneLbl = new QLabel();
+    m_doneBtn = new ImgPushBtn(48, 48, ":/menu-ok", ":/menu-okPress", ":/menu-okHover", ":/menu-okDisable");
+    m_lheightColorWgt = makeStandIn("lheightColorWgt");
+    m_lheightEditWgt = makeStandIn("lheightEditWgt");
+    m_mstatusDlg = new MStatusDlg();
+    m_statusBar = new StatusBar(m_mstatusDlg);
+    m_modelSliderWgt = makeStandIn("modelSliderWgt");
+
+    m_supportOptDlg->setResetPreviewedSupport([] { GraphMgr::inst()->resetPreviewedSupport(); });
+
+    m_owned = {m_loadLbl,         m_loadBtn,        m_supportLbl,      m_supportBtn,    m_printLbl,
+               m_printBtn,        m_editMenu,       m_supportOptLbl,   m_supportOptBtn, m_autoSupportLbl,
+               m_autoSupportBtn,  m_clearSupportLbl, m_clearSupportBtn, m_backLbl,      m_backBtn,
+               m_supportMenu,     m_holeOptLbl,     m_holeOptBtn,      m_splitHoleLbl,  m_splitHoleBtn,
+               m_clearHoleLbl,    m_clearHoleBtn,   m_holeMenu,        m_ginfoDlg,      m_glayerWgt,
+               m_svgOptLbl,       m_svgOptBtn,      m_sendLbl,         m_sendBtn,       m_layerOpLbl,
+               m_layerOpBtn,      m_bracketOptLbl,  m_bracketOptBtn,   m_clearPostLbl,  m_clearPostBtn,
+               m_stackMenu,       m_addDelLbl,      m_addDelBtn,       m_doneLbl,       m_doneBtn,
+               m_lheightColorWgt, m_lheightEditWgt, m_mstatusDlg,      m_statusBar,     m_modelSliderWgt};
+
+    translate();
+    setupLayout();
+    connectEvent();
+    UiStateMgr* ui = UiStateMgr::inst();
+    onFontSizeChanged(ui->fontSize(), ui->fontPixels());
+    onProjStateUpdated();
+}
+
+OverlayMenu::~OverlayMenu()
+{
+    // A widget no layout ever took has no parent to free it.
+    for (QWidget* w : m_owned)
+        if (!w->parent())
+            delete w;
+}
+
+void OverlayMenu::translate()
+{
+    const std::pair<QLabel*, TextId> labels[] = {
+        {m_loadLbl, TxtLoad},
+        {m_supportLbl, TxtSupports},
+        {m_printLbl, TxtPrint64},
+        {m_supportOptLbl, TxtSupportsOptions},
+        {m_autoSupportLbl, TxtAutoSupports},
+        {m_clearSupportLbl, TxtClearSupports},
+        {m_backLbl, TxtBack},
+        {m_holeOptLbl, TxtHoleOptions},
+        {m_splitHoleLbl, TxtSplitHoles},
+        {m_clearHoleLbl, TxtClearHoles},
+        {m_svgOptLbl, TxtSVGOptions},
+        {m_sendLbl, TxtPrint103},
+        {m_layerOpLbl, TxtLayerOperators},
+        {m_bracketOptLbl, TxtBracketsOptions},
+        {m_clearPostLbl, TxtClearPosts},
+        {m_addDelLbl, TxtAddDelete},
+        {m_doneLbl, TxtDone},
+    };
+    for (const auto& l : labels)
+        l.first->setText(TextMgr::text(l.second));
+}
+
+void OverlayMenu::connectEvent()
+{
+    GraphMgr* graph = GraphMgr::inst();
+    TaskMgr* tasks = TaskMgr::inst();
+    UiStateMgr* ui = UiStateMgr::inst();
+
+    connect(m_loadBtn, &ImgPushBtn::clicked, this, [] { LoadDlgMgr::inst()->loadFile(); });
+    connect(m_printBtn, &ImgPushBtn::clicked, this, &OverlayMenu::printClicked);
+    connect(m_supportOptBtn, &ImgPushBtn::clicked, m_supportOptDlg.get(), &QDialog::exec);
+    connect(m_autoSupportBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onAutoSupport);
+    connect(m_clearSupportBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onClearSupport);
+    connect(m_splitHoleBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onMakeHole);
+    connect(m_sendBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onPrint);
+    connect(graph, &GraphMgr::pickedModelChanged, this, &OverlayMenu::onPickedModelChanged);
+    connect(graph, &GraphMgr::projStateUpdated, this, &OverlayMenu::onProjStateUpdated);
+    connect(graph, &GraphMgr::holeCntChanged, this, &OverlayMenu::onHoleCntChanged);
+    connect(tasks, &TaskMgr::taskFinished, this, &OverlayMenu::onSupportFinished);
+    connect(tasks, &TaskMgr::taskStarted, this, &OverlayMenu::onTaskStarted);
+    connect(tasks, &TaskMgr::taskStoped, this, &OverlayMenu::onTaskStoped);
+    connect(ui, &UiStateMgr::fontSizeChanged, this,
+            [this](int size, const int* pixels, QObject*) { onFontSizeChanged(size, pixels); });
+    connect(ui, &UiStateMgr::machineIdChanged, this, [this](int id, QObject*) { onMachineIdChanged(id); });
+    connect(ui, &UiStateMgr::supportEditModeChanged, this,
+            [this](int mode, QObject*) { onSupportEditModeChanged(mode); });
+    connect(ui, &UiStateMgr::uiModeChanged, this, [this](int mode, int, QObject*) { onUiModeChanged(mode); });
+    connect(m_clearHoleBtn, &ImgPushBtn::clicked, this, [] { GraphMgr::inst()->removeModelHoles(true); });
+    connect(m_clearPostBtn, &ImgPushBtn::clicked, this, [] { GraphMgr::inst()->clearBracketSupport(); });
+    connect(m_supportBtn, &ImgPushBtn::clicked, this, [this] { UiStateMgr::inst()->setUiMode(UiModeSupport, this); });
+    connect(m_backBtn, &ImgPushBtn::clicked, this, [this] { UiStateMgr::inst()->setUiMode(UiModeModel, this); });
+    connect(m_doneBtn, &ImgPushBtn::clicked, this, [this] { UiStateMgr::inst()->setUiMode(UiModeModel, this); });
+}
+
+void OverlayMenu::onFontSizeChanged(int fontSize, const int* pixels)
+{
+    if (pixels)
+        setStyleSheet(QString("QWidget{font-size:%1px;}").arg(pixels[0]));
+    struct Sizes {
+        int left, top, right, bottom, button, label, legendW, legendH, bar;
+    };
+    // The bar of the largest size is 120 wide, not 80: as the layout wants it.
+    static const Sizes table[] = {
+        {12, 16, 16, 8, 48, 64, 40, 200, 40},
+        {15, 20, 20, 10, 72, 96, 60, 300, 60},
+        {18, 24, 24, 12, 96, 128, 80, 400, 120},
+    };
+    const Sizes& s = table[fontSize == 0 ? 0 : fontSize == 1 ? 1 : 2];
+    m_layout->setContentsMargins(s.left, s.top, s.right, s.bottom);
+    for (ImgPushBtn* b : {m_loadBtn, m_supportBtn, m_printBtn, m_supportOptBtn, m_autoSupportBtn, m_clearSupportBtn,
+                          m_backBtn, m_holeOptBtn, m_splitHoleBtn, m_clearHoleBtn, m_svgOptBtn, m_sendBtn,
+                          m_layerOpBtn, m_bracketOptBtn, m_clearPostBtn, m_addDelBtn, m_doneBtn})
+        b->setFixedSize(s.button, s.button);
+    for (QLabel* l : {m_loadLbl, m_supportLbl, m_printLbl, m_supportOptLbl, m_clearSupportLbl, m_backLbl,
+                      m_clearHoleLbl, m_svgOptLbl, m_layerOpLbl, m_bracketOptLbl, m_clearPostLbl, m_addDelLbl,
+                      m_doneLbl})
+        l->setFixedWidth(s.label);
+    for (QLabel* l : {m_autoSupportLbl, m_holeOptLbl, m_splitHoleLbl})
+        l->setMinimumWidth(s.label);
+    m_lheightColorWgt->setFixedSize(s.legendW, s.legendH);
+    m_lheightEditWgt->setFixedWidth(s.bar);
+    if (m_topSpacer) {
+        m_topSpacer->changeSize(m_modelSliderWgt->width(), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        m_layout->invalidate();
+    }
+}
+
+void OverlayMenu::onImageModeChanged(bool) { onUiModeChanged(UiStateMgr::inst()->uiMode()); }
+
+void OverlayMenu::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translate();
+    QWidget::changeEvent(event);
+}
+
+void OverlayMenu::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    // A press on the transparent area takes the keyboard focus from the
+    // height sliders.
+    if (!event->isAccepted()) {
+        m_modelSliderWgt->clearFocus();
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void OverlayMenu::inform(const QString& text)
+{
+    QMessageBox::information(MainWndPtr::s_ptr, TextMgr::text(TxtInformation), text, QMessageBox::Ok);
+}
+
+void OverlayMenu::warn(const QString& text)
+{
+    QMessageBox::warning(MainWndPtr::s_ptr, TextMgr::text(TxtWarning), text, QMessageBox::Ok);
+}
+
+bool OverlayMenu::ask(const QString& text)
+{
+    return QMessageBox::question(MainWndPtr::s_ptr, TextMgr::text(TxtInformation), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

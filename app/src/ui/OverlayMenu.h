@@ -1,26 +1,166 @@
-// The tool-button overlay of the 3D view. For now only what the main window
-// relies on: a floating widget whose print button emits printClicked().
+// The layer of tool buttons over the 3D view: for each UI mode a row of
+// picture buttons with a label under each, the mode's tool panels, the model
+// height sliders, the machine status panel and the task status bar. It hands
+// long work to the task thread and follows tasks, the scene and the UI state
+// by enabling and disabling its buttons. GUI thread only.
 #pragma once
 
+#include "ui/ImgPushBtn.h"
+
+#include <QLabel>
 #include <QRect>
 #include <QWidget>
 
-class QPushButton;
+#include <memory>
+#include <vector>
+
+class MStatusDlg;
+class QBoxLayout;
+class QDialog;
+class QSpacerItem;
+class QVBoxLayout;
+class StatusBar;
+class SupportOptDlgDLP;
+class TaskBase;
+class TaskGenSupport;
+class TaskSplitHole;
 
 class OverlayMenu : public QWidget {
     Q_OBJECT
 public:
     OverlayMenu();
+    ~OverlayMenu() override;
+
+    // The two jobs every run reuses; built with the first menu, they live on
+    // the task thread until the process ends.
+    static TaskGenSupport* s_supportTask;
+    static TaskSplitHole* s_splitHoleTask;
 
     // The edit buttons at the left and the Load, Supports and Print buttons at
-    // the top, in this widget's coordinates, as the step guide frames them;
-    // null until the overlay's buttons are built.
-    QRect getLeftBtnsRect() const { return QRect(); }
-    QRect getTopBtnsRect() const { return QRect(); }
+    // the top, in the coordinates of the menu's parent, as the step guide
+    // frames them. Inline: the step guide's library sits below this one.
+    QRect getLeftBtnsRect() const { return m_editMenu->geometry().translated(pos()); }
+    QRect getTopBtnsRect() const
+    {
+        QRect r;
+        const QWidget* framed[] = {m_loadBtn, m_loadLbl, m_supportBtn, m_supportLbl, m_printBtn, m_printLbl};
+        for (const QWidget* w : framed)
+            r = r.united(w->frameGeometry());
+        return r.translated(pos());
+    }
+
+    void translate();
+    QBoxLayout* createBtnLblLayout(ImgPushBtn* button, QLabel* label);
+    void setupLayout();
+    void clearLayout();
+    void setupNormalLayout();
+    void setupGcodeLayout();
+    void setupSupportLayout();
+    void setupMakeHoleLayout();
+    void setupMultiStackLayout();
+    void setupLHeightLayout();
+    void onImageModeChanged(bool);
 
 signals:
     void printClicked();
 
+public slots:
+    void onAutoSupport();
+    void onClearSupport();
+    void onMakeHole();
+    void onFontSizeChanged(int fontSize, const int* pixels);
+    void onMachineIdChanged(int machineId);
+    void onSupportEditModeChanged(int mode);
+    void onSupportFinished(TaskBase* task);
+    void onPickedModelChanged();
+    void onHoleCntChanged();
+    void onPrint();
+    void onProjStateUpdated();
+    void onUiModeChanged(int mode);
+    void onTaskStarted(TaskBase* task);
+    void onTaskStoped(TaskBase* task);  // name kept as the interface gives it
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+    // The message boxes on the main window (tests read them through a modal
+    // answerer). ask is true on Yes.
+    virtual void inform(const QString& text);
+    virtual void warn(const QString& text);
+    virtual bool ask(const QString& text);
+
+    // Members in construction order.
+    QLabel* m_loadLbl;
+    ImgPushBtn* m_loadBtn;
+    QLabel* m_supportLbl;
+    ImgPushBtn* m_supportBtn;
+    QLabel* m_printLbl;
+    ImgPushBtn* m_printBtn;
+    QWidget* m_editMenu;  // stand-in for the edit menu
+    QLabel* m_supportOptLbl;
+    ImgPushBtn* m_supportOptBtn;
+    QLabel* m_autoSupportLbl;
+    ImgPushBtn* m_autoSupportBtn;
+    QLabel* m_clearSupportLbl;
+    ImgPushBtn* m_clearSupportBtn;
+    QLabel* m_backLbl;
+    ImgPushBtn* m_backBtn;
+    QWidget* m_supportMenu;  // stand-in for the support tool menu
+    std::unique_ptr<SupportOptDlgDLP> m_supportOptDlg;
+    QLabel* m_holeOptLbl;
+    ImgPushBtn* m_holeOptBtn;
+    QLabel* m_splitHoleLbl;
+    ImgPushBtn* m_splitHoleBtn;
+    QLabel* m_clearHoleLbl;
+    ImgPushBtn* m_clearHoleBtn;
+    QWidget* m_holeMenu;   // stand-in for the hole tool menu
+    QWidget* m_ginfoDlg;   // stand-in for the tool-path info panel
+    QWidget* m_glayerWgt;  // stand-in for the layer panel
+    QLabel* m_svgOptLbl;
+    ImgPushBtn* m_svgOptBtn;
+    QLabel* m_sendLbl;
+    ImgPushBtn* m_sendBtn;
+    QSpacerItem* m_gcodeSpacer = nullptr;  // owned by the current layout
+    QSpacerItem* m_topSpacer = nullptr;    // owned by the current layout
+    QLabel* m_layerOpLbl;
+    ImgPushBtn* m_layerOpBtn;
+    QLabel* m_bracketOptLbl;
+    ImgPushBtn* m_bracketOptBtn;
+    QLabel* m_clearPostLbl;
+    ImgPushBtn* m_clearPostBtn;
+    QWidget* m_stackMenu;  // stand-in for the platform tool menu
+    QLabel* m_addDelLbl;
+    ImgPushBtn* m_addDelBtn;
+    QLabel* m_doneLbl;
+    ImgPushBtn* m_doneBtn;
+    QWidget* m_lheightColorWgt;  // stand-in for the layer height legend
+    QWidget* m_lheightEditWgt;   // stand-in for the layer height bar
+    MStatusDlg* m_mstatusDlg;
+    StatusBar* m_statusBar;
+    QWidget* m_modelSliderWgt;  // stand-in for the model height sliders
+
 private:
-    QPushButton* m_printBtn = nullptr;
+    // The counts the rules read, fresh from the services each time.
+    struct Counts {
+        int mode = 0;
+        int models = 0;
+        int levels = 0;
+        int picked = 0;
+        int holes = 0;
+        bool slc = false;
+        bool busy = false;
+        int editMode = 0;
+    };
+    static Counts readCounts();
+
+    void connectEvent();
+    // A button with its label: both shown, both enabled as given.
+    static void showPair(ImgPushBtn* button, QLabel* label, bool shown, bool enabled);
+    static void enablePair(ImgPushBtn* button, QLabel* label, bool enabled);
+    void setTopSpacer(QBoxLayout* row);
+    void applyModeVisibility(const Counts& c);
+
+    QVBoxLayout* m_layout = nullptr;
+    std::vector<QWidget*> m_owned;  // all members, for those no layout took
 };

@@ -212,6 +212,35 @@ int GraphMgr::getPickedModelCnt() { return st().pickedModels; }
 int GraphMgr::getPickedSlcCnt() { return st().pickedSlc; }
 int GraphMgr::getModelCnt() { return st().models; }
 int GraphMgr::getBracketLayerCount() { return st().bracketLayers; }
+int GraphMgr::getHoleCnt() { return st().holes; }
+bool GraphMgr::hasSlc() { return st().slc; }
+bool GraphMgr::isGcodeInFrame() { return st().gcodeInFrame; }
+int GraphMgr::getModelSupportCnt(const graph::ModelPtrs& m) { return m.empty() ? 0 : st().modelSupports; }
+void GraphMgr::getModelAabb(const graph::ModelPtrs&, QVector3D& min, QVector3D& max, bool)
+{
+    min = QVector3D(0.0f, 0.0f, st().modelMinZ);
+    max = min + QVector3D(10.0f, 10.0f, 10.0f);
+}
+void GraphMgr::removeModelSupport(const graph::ModelPtrs& m, bool record)
+{
+    note("removeModelSupport " + std::to_string(m.size()) + (record ? " 1" : " 0"));
+    st().modelSupports = 0;
+}
+void GraphMgr::getHoleModelList(graph::ModelPtrs& m)
+{
+    note("getHoleModelList");
+    m = st().modelList;
+}
+int GraphMgr::removeModelHoles(bool record)
+{
+    note(std::string("removeModelHoles ") + (record ? "1" : "0"));
+    return 0;
+}
+int GraphMgr::clearBracketSupport()
+{
+    note("clearBracketSupport");
+    return 0;
+}
 bool GraphMgr::canUndoEdit() { return st().undo; }
 bool GraphMgr::canRedoEdit() { return st().redo; }
 int GraphMgr::getPickedModelSupportCnt() { return st().pickedModelSupports; }
@@ -270,7 +299,7 @@ void GraphMgr::getDragText(QVector<graph::TextInfo>& labels) { labels.clear(); }
 void GraphMgr::removeUnrenderableModel() {}
 
 // What the main window's dialogs call: an empty scene that records them.
-void GraphMgr::getModelList(graph::ModelPtrs& m) { m.clear(); }
+void GraphMgr::getModelList(graph::ModelPtrs& m) { m = st().modelList; }
 bool GraphMgr::getModelInfo(const graph::ModelPtr&, QString& name, bool& picked)
 {
     name.clear();

@@ -35,6 +35,14 @@ struct State {
     int pickedModels = 0, pickedSlc = 0, models = 0, bracketLayers = 1;
     bool undo = false, redo = false, dirty = false, supportPicked = false;
     int pickedModelSupports = 0, allSupports = 0;
+    // Scene queries of the overlay menu: the model list, each model's support
+    // count and bottom, the holes, an SLC model, the preview in the frame.
+    graph::ModelPtrs modelList;
+    int modelSupports = 0;
+    float modelMinZ = 0.0f;
+    int holes = 0;
+    bool slc = false;
+    bool gcodeInFrame = true;
     graph::ModelPtrs pickedList;
     std::vector<graph::ModelPtr> errorModels;
 };

@@ -398,7 +398,8 @@ TEST_F(LoadDlgMgrTest, AnOlderJobsErrorDoesNotSpoilASave)
     // A load that fails: its error reaches the GUI thread after the thread
     // is free again.
     ASSERT_TRUE(mgr->loadFile(file("missing.stl"), false));
-    // The thread is free before its error is delivered here.
+    // The thread is free before its error and stop are delivered here (or
+    // even sent): neither may decide the save's outcome or end its wait.
     while (TaskMgr::inst()->isBusy())
         QThread::yieldCurrentThread();
     answers.button(QMessageBox::Yes);

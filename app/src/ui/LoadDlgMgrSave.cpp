@@ -128,7 +128,13 @@ bool LoadDlgMgr::questionSaveAndWait(const QString& text)
         return false;
 
     QEventLoop loop;
-    connect(TaskMgr::inst(), SIGNAL(taskStoped(TaskBase*)), &loop, SLOT(quit()));
+    // Only the save job's stop ends the wait: the thread is free before a
+    // job's end signals are sent, so an older job's stop can still arrive
+    // here and would end the wait while the save runs.
+    connect(TaskMgr::inst(), &TaskMgr::taskStoped, &loop, [&loop](TaskBase* task) {
+        if (task == &s_saveTask)
+            loop.quit();
+    });
     saveOk = true;
     if (!saveProj())
         return false;

@@ -6,18 +6,25 @@
 #include "TaskTestJob.h"
 #include "fake/FakeGraphMgr.h"
 
+#include "back/ComDatMgr.h"
 #include "back/ConfigMgr.h"
+#include "back/DataMgr.h"
 #include "back/GraphMgr.h"
 #include "back/SupportSlnMgr.h"
 #include "back/TaskMgr.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
+#include "com/ComMgr.h"
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/StandInPrinter.h"
+#include "ui/ConnectDlg.h"
+#include "ui/ConnectMgr.h"
 #include "ui/OverlayMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QLayout>
 #include <QSpacerItem>
 #include <QTest>
@@ -374,4 +381,54 @@ TEST_F(OverlayMenuTest, TheRectanglesOfTheStepGuide)
     EXPECT_LT(top.width(), 900 / 2) << "the three buttons only";
     EXPECT_TRUE(menu.getLeftBtnsRect().left() >= 5);
     menu.hide();
+}
+
+TEST_F(OverlayMenuTest, SendStopsWithoutAPrinterAndWarnsOutsideTheBuildVolume)
+{
+    const DMachineId before = ui->machineId();
+    ComDatMgr::inst();
+    ConnectDlg dlg(nullptr);
+    ConnectMgr::inst()->setConnectDlg(&dlg);
+    fakegraph::state().gcodeInFrame = false;
+    enter(UiModeSlicePreview);
+    apptest::ModalAnswerer modal;
+
+    // The connection dialog closed without a printer: nothing more.
+    modal.onDialog([](QDialog* d) { d->reject(); });
+    menu.button("send")->click();
+    EXPECT_TRUE(modal.texts.isEmpty());
+
+    lumitest::StandInPrinter printer;
+    ASSERT_TRUE(printer.start());
+    ui->setMachineId(DMachinePlax60, nullptr);
+    printer.setMachineType(DataMgr::machine(DMachinePlax60).typeName);
+    ConfigMgr::inst()->connectMode = 1;
+    ConfigMgr::inst()->connectIpPort = QString("127.0.0.1:%1").arg(printer.port());
+    modal.onDialog([](QDialog* d) {
+        if (auto* c = qobject_cast<ConnectDlg*>(d))
+            c->connectButton()->click();
+    });
+    menu.button("send")->click();
+    EXPECT_TRUE(ComMgr::inst()->isConnect());
+    EXPECT_EQ(modal.texts, QStringList{TextMgr::text(TxtPrintingFileOutPrint)});
+
+    modal.onDialog(nullptr);
+    ComMgr* com = ComMgr::inst();
+    if (com->isConnect() && com->disconnect())
+        EXPECT_TRUE(QTest::qWaitFor([com] { return !com->isConnect(); }, 20000));
+    ConnectMgr::inst()->setConnectDlg(nullptr);
+    fakegraph::state().gcodeInFrame = true;
+    ui->setMachineId(before, nullptr);
+}
+
+TEST_F(OverlayMenuTest, EveryPictureIsThere)
+{
+    for (ImgPushBtn* b : menu.buttons())
+        EXPECT_FALSE(b->currentPixmap().isNull()) << b->objectName().toStdString();
+    for (const char* base : {":/menu-load", ":/menu-support", ":/menu-print", ":/menu-supportOpt", ":/menu-autoSupport",
+                             ":/menu-clear", ":/menu-back", ":/menu-splitHole", ":/menu-sendFile", ":/menu-addDel",
+                             ":/menu-ok"})
+        for (const char* suffix : {"", "Press", "Hover"})
+            EXPECT_FALSE(QPixmap(QString(base) + suffix).isNull()) << base << suffix;
+    EXPECT_FALSE(QPixmap(":/menu-okDisable").isNull());
 }

@@ -14,7 +14,9 @@
 #include "back/UiStateMgr.h"
 #include "ui/FileAsk.h"
 #include "ui/LoadDlgMgr.h"
+#include "ui/SliceCfgWgtDLP.h"
 #include "ui/SliceDlgAid.h"
+#include "ui/SliceDlgDLP.h"
 #include "engine/ModelSource.h"
 #include "qvmesh/QVMParser.h"
 #include "qvmesh/Simple3DObject.h"
@@ -28,7 +30,12 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSettings>
 #include <QTest>
+#include <QVector3D>
 
 #include <deque>
 
@@ -95,6 +102,48 @@ struct Answers {
     }
 };
 
+// An ASCII STL box from the corner (x, y, 0) with the given sizes.
+void writeBox(const QString& path, float x, float y, float sx, float sy, float sz)
+{
+    const float v[8][3] = {{x, y, 0},           {x + sx, y, 0},           {x + sx, y + sy, 0},
+                           {x, y + sy, 0},      {x, y, sz},               {x + sx, y, sz},
+                           {x + sx, y + sy, sz}, {x, y + sy, sz}};
+    const int f[12][3] = {{4, 5, 6}, {4, 6, 7}, {0, 2, 1}, {0, 3, 2}, {0, 1, 5}, {0, 5, 4},
+                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray text = "solid box\n";
+    for (const auto& t : f) {
+        text += "facet normal 0 0 0\nouter loop\n";
+        for (int i : t)
+            text += QByteArray("vertex ") + QByteArray::number(v[i][0], 'g', 9) + " " +
+                    QByteArray::number(v[i][1], 'g', 9) + " " + QByteArray::number(v[i][2], 'g', 9) + "\n";
+        text += "endloop\nendfacet\n";
+    }
+    text += "endsolid box\n";
+    ASSERT_EQ(file.write(text), text.size());
+}
+
+// The form's widgets the dialog tests set.
+struct FormAccess : SliceCfgWgtDLP {
+    using SliceCfgWgtDLP::m_raftModeCmb;
+    using SliceCfgWgtDLP::m_xAdjustSpin;
+    using SliceCfgWgtDLP::m_yAdjustSpin;
+};
+
+// The dialog with its critical box recorded.
+class TestSliceDlg : public SliceDlgDLP {
+public:
+    TestSliceDlg() : SliceDlgDLP(nullptr) {}
+    QStringList criticals;
+    QComboBox* raftMode() { return form()->*(&FormAccess::m_raftModeCmb); }
+    QDoubleSpinBox* xAdjust() { return form()->*(&FormAccess::m_xAdjustSpin); }
+    QDoubleSpinBox* yAdjust() { return form()->*(&FormAccess::m_yAdjustSpin); }
+
+protected:
+    void critical(const QString&, const QString& text) override { criticals << text; }
+};
+
 QString repeat(const QString& piece, int n)
 {
     QString s;
@@ -144,9 +193,17 @@ protected:
         waitIdle();
     }
     QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    void loadBox(float x, float y, float sx, float sy, float sz)
+    {
+        writeBox(file("box.stl"), x, y, sx, sy, sz);
+        Answers quiet; // the front end's notices about the new model
+        ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(file("box.stl"), false));
+        waitIdle();
+    }
     void loadCube()
     {
         graphtest::writeCube(file("cube.stl"), 10.0f, 0.0f, 0.0f, false);
+        Answers quiet;
         ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(file("cube.stl"), false));
         waitIdle();
     }
@@ -343,6 +400,133 @@ TEST_F(SliceDlgAidTest, AFailedRunForgetsItsFollowUps)
     waitIdle();
     EXPECT_TRUE(printed.empty());
     EXPECT_FALSE(aid->isRunning());
+}
+
+// The dialog's checks before a run, in order; each case ends at the save
+// dialog, which is cancelled, so the dialog stays open and nothing runs.
+TEST_F(SliceDlgAidTest, DialogAsksItsQuestionsInOrder)
+{
+    const QString off = TextMgr::text(TxtModelsAreOffPlatform);
+    const QString tall = TextMgr::text(TxtOverHeightedAfterAdding);
+    const QString wide = TextMgr::text(TxtModelOutPrintMaximum);
+    const DatMachine& m = DataMgr::machine(DMachineTarsel);
+    struct Case {
+        const char* what;
+        float x, y, sx, sy, sz; // the box
+        int raftMode;
+        double adjust; // X and Y
+        std::vector<QString> questions;
+    };
+    const std::vector<Case> cases = {
+        {"inside, nothing to ask", -5, -5, 10, 10, 10, 0, 100.0, {}},
+        {"over-high with a raft", -5, -5, 10, 10, m.sizeZ - 0.05f, 0, 100.0, {tall}},
+        {"over-high without a raft", -5, -5, 10, 10, m.sizeZ - 0.05f, 2, 100.0, {}},
+        {"several ends out after adjusting: one question", -50, -30, 100, 60, 10, 0, 150.0, {wide}},
+        {"an edge at exactly half the build size passes", -m.sizeX / 2, -5, m.sizeX, 10, 10, 0, 100.0, {}},
+        {"off the platform skips the height and size checks", 500, 0, 10, 10, m.sizeZ, 0, 150.0, {off}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->newProj();
+        waitIdle();
+        loadBox(c.x, c.y, c.sx, c.sy, c.sz);
+        TestSliceDlg dlg;
+        bool changed = false;
+        dlg.form()->loadConfig(changed);
+        dlg.raftMode()->setCurrentIndex(c.raftMode);
+        dlg.xAdjust()->setValue(c.adjust);
+        dlg.yAdjust()->setValue(c.adjust);
+        QSignalSpy started(TaskMgr::inst(), &TaskMgr::taskStarted);
+        Answers a;
+        for (size_t i = 0; i < c.questions.size(); ++i)
+            a.button(QMessageBox::Yes);
+        a.queue.push_back(FileAskAnswer{}); // the save dialog, cancelled
+        dlg.onOk();
+        std::vector<QString> asked;
+        for (const FileAskRequest& r : a.asked)
+            if (r.kind == FileAskRequest::Question)
+                asked.push_back(r.text);
+        EXPECT_EQ(asked, c.questions);
+        ASSERT_FALSE(a.asked.empty());
+        EXPECT_EQ(a.asked.back().kind, FileAskRequest::SaveFile) << "the file is asked last";
+        EXPECT_EQ(dlg.result(), 0) << "a cancelled file choice leaves the dialog open";
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_TRUE(dlg.criticals.isEmpty());
+    }
+}
+
+TEST_F(SliceDlgAidTest, DialogNoKeepsItOpenAndOkStartsTheRun)
+{
+    loadBox(500, 0, 10, 10, 10);
+    TestSliceDlg dlg;
+    bool changed = false;
+    dlg.form()->loadConfig(changed);
+    QSignalSpy started(TaskMgr::inst(), &TaskMgr::taskStarted);
+    {
+        Answers a;
+        a.button(QMessageBox::No);
+        dlg.onOk();
+        EXPECT_EQ(a.asked.size(), 1u) << "No ends it";
+    }
+    EXPECT_EQ(started.count(), 0);
+
+    // Continue: the run writes the chosen file with the real engine.
+    const QString out = file("dialog.svgx");
+    {
+        Answers a;
+        a.button(QMessageBox::Yes);
+        a.save(out);
+        dlg.onOk();
+    }
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    waitDriver();
+    ASSERT_GE(started.count(), 1);
+    EXPECT_EQ(started.at(0).at(0).value<TaskBase*>(), &SliceDlgAid::s_sliceTask);
+    EXPECT_GT(QFileInfo(out).size(), 0);
+
+    // Cancel closes without a run.
+    started.clear();
+    dlg.setResult(0);
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : dlg.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->text() == TextMgr::text(TxtCancel))
+            cancel = b;
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_EQ(started.count(), 0);
+}
+
+TEST_F(SliceDlgAidTest, DialogExchangesProfilesThroughItsButtons)
+{
+    TestSliceDlg dlg;
+    bool changed = false;
+    dlg.form()->loadConfig(changed);
+    const QString path = file("mine.v2.cfg");
+    {
+        Answers a;
+        a.save(path);
+        dlg.onExport();
+    }
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(ConfigMgr::inst()->loadFileDir, dir.path());
+    {
+        Answers a;
+        a.queue.push_back(FileAskAnswer{0, {path}});
+        dlg.onImport();
+        ASSERT_EQ(a.asked.size(), 2u);
+        EXPECT_EQ(a.asked[1].text, TextMgr::text(TxtProfileImportSuccess));
+    }
+    // Another machine's file fails.
+    QSettings(path, QSettings::IniFormat).setValue("MachineID", int(DMachinePlax89));
+    {
+        Answers a;
+        a.queue.push_back(FileAskAnswer{0, {path}});
+        dlg.onImport();
+        ASSERT_EQ(a.asked.size(), 2u);
+        EXPECT_EQ(a.asked[1].kind, FileAskRequest::Warning);
+        EXPECT_EQ(a.asked[1].text, TextMgr::text(TxtProfileImportFail));
+    }
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+// The overlay's automatic supports on the real scene facade and task thread,
+// the test view's context current: a cube gets supports in the scene.
+#include <GL/glew.h>
+
+#include "GraphSignalLog.h"
+#include "ModalAnswerer.h"
+#include "TaskTestJob.h"
+
+#include "back/GraphMgr.h"
+#include "back/SupportSlnMgr.h"
+#include "back/TaskMgr.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "testsupport/QGLTestFixture.h"
+#include "ui/OverlayMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+TEST(OverlayMenuScene, AutoSupportsOnACubeReachTheScene)
+{
+    ASSERT_NE(lumitest::glWidget(), nullptr) << lumitest::glWidgetError();
+    GraphMgr* g = graphtest::graphMgr();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cube = QDir(dir.path()).filePath("cube.stl");
+    graphtest::writeCube(cube, 10.0f);
+    int code = -1;
+    graphtest::onTaskThread([&] { code = g->loadModel(cube, nullptr, nullptr); });
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(g->getModelCnt(), 1);
+
+    OverlayMenu menu;
+    UiStateMgr* ui = UiStateMgr::inst();
+    ui->setSupportEditMode(SupportEditAdd, nullptr);
+    // Lifted, so that the floor of the cube needs supports.
+    SupportSlnMgr::currentSupportSln().raiseHeight = 5.0;
+    ui->setUiMode(UiModeSupport, nullptr);
+    // The support preparation the mode starts.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+    QCoreApplication::processEvents();
+    lumitest::makeWidgetCurrent();
+
+    apptest::ModalAnswerer boxes;
+    menu.onAutoSupport();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 60000));
+    lumitest::makeWidgetCurrent();
+    EXPECT_EQ(boxes.texts, QStringList{TextMgr::text(TxtSupportStructuresGenerationFinished)});
+    EXPECT_GT(g->getAllModelSupportCnt(), 0);
+
+    ui->setUiMode(UiModeModel, nullptr);
+    QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000);
+    lumitest::makeWidgetCurrent();
+}

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 using graphtest::SignalLog;
@@ -566,6 +567,25 @@ TEST_F(GraphMgrSceneTest, PrintFilesAreHandedToTheGuiThreadAndInstalledThere)
     EXPECT_EQ(jxg.at(0).at(1).toString(), printSeed("layer.jxg"));
     EXPECT_GT(g->getJxgLayerCount(jxg.at(0).at(0).value<graph::JxgModelPtr>()), 0);
     EXPECT_EQ(log.names, std::vector<std::string>{"projStateUpdated"});
+
+    // A tool path is installed on the GUI thread after the caller's step.
+    {
+        const QString path = file("path.gcode");
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(";LAYER:0\nG1 Z0.2 F1000\nG1 X10 Y10 E1\nG1 X20 Y10 E2\n"
+                  ";LAYER:1\nG1 Z0.4\nG1 X20 Y20 E3\nG1 X10 Y20 E4\n");
+        out.close();
+        QSignalSpy gcode(g, &GraphMgr::gcodeLoaded);
+        bool stepFirst = false;
+        int code = -1;
+        graphtest::onTaskThread([&] {
+            code = g->loadGcode(path, nullptr, nullptr, [&] { stepFirst = gcode.isEmpty(); });
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gcode.count() == 1; }, 5000));
+        EXPECT_TRUE(stepFirst);
+    }
 
     // Failures hand nothing over.
     log.clear();

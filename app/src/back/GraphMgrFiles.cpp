@@ -167,6 +167,25 @@ int GraphMgr::loadJxg(const QString& file, ProgressFn progress, void* context)
     return code;
 }
 
+int GraphMgr::loadGcode(const QString& file, ProgressFn progress, void* context,
+                        GuiStep beforeInstall)
+{
+    graph::GcodeId id;
+    const int code = modelManager->loadGcode(id, file, progress, context);
+    if (code != 0)
+        return code;
+    // Installed on the GUI thread, after the caller's step there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, beforeInstall] {
+            if (beforeInstall)
+                beforeInstall();
+            emit _gcodeLoaded(id);
+        },
+        Qt::QueuedConnection);
+    return code;
+}
+
 int GraphMgr::loadJxs(const QString& file, ProgressFn progress, void* context,
                       GuiStep beforeInstall)
 {

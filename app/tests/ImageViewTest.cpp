@@ -2,6 +2,7 @@
 // (facts, slider, inverted layers), stand-in models for the time rule, the
 // pixel-density cases and a file without layers, the Print button's rule,
 // Back and a refused drop, over the scripted scene facade.
+#include "support/CubeEngineSource.h"
 #include "fake/FakeGraphMgr.h"
 
 #include "back/DataMgr.h"
@@ -38,67 +39,11 @@
 #include <QTest>
 #include <QUrl>
 
+using enginetest::CubeSource;
+using enginetest::baseProfile;
+using enginetest::makeModel;
+
 namespace {
-
-engine::ModelPtr makeModel()
-{
-    return engine::ModelPtr(reinterpret_cast<graph::Model*>(new char[1]),
-                           [](graph::Model* p) { delete[] reinterpret_cast<char*>(p); });
-}
-
-// Every model is a 10 mm cube on the platform, with no supports or holes.
-class CubeSource : public engine::ModelSource {
-public:
-    int getModelType(const engine::ModelPtr&) override { return 0; }
-    int getMeshExtruder(const engine::ModelPtr&) override { return 0; }
-    std::wstring getModelName(const engine::ModelPtr&) override { return L"cube"; }
-    int saveSlc(const std::string&, const engine::ModelPtr&) override { return -1; }
-    int saveMesh(const std::string& path, const engine::ModelPtrs&) override
-    {
-        qvmesh::QVMParser writer;
-        const qvmesh::MeshMatrixList meshes = {
-            {qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}};
-        return writer.save(path, meshes, nullptr, nullptr) == 0 ? 0 : -1;
-    }
-    void getSupportPartCount(const engine::ModelPtr&, int& tips, int& bottomTips, int& others) override
-    {
-        tips = bottomTips = others = 0;
-    }
-    int saveSupport(const std::string&, const std::string&, const std::string&,
-                    const engine::ModelPtrs&) override
-    {
-        return 0;
-    }
-    int getHoleCount(const engine::ModelPtr&) override { return 0; }
-    int saveHole(const std::string&, const engine::ModelPtrs&) override { return 0; }
-};
-
-// The engine's default configuration for a machine.
-bool profileFor(const DatMachine& machine, engine::SliceProfile& p)
-{
-    PathMgr* paths = PathMgr::inst();
-    p.exePath = QDir(paths->engineDir()).filePath("qvslicer-dlp");
-    p.appDir = paths->appDir();
-    p.configPath = QDir(paths->engineDir()).filePath("default-dlp.cfg");
-    p.tempPath = paths->tempDir();
-    p.buildSizeX = machine.sizeX;
-    p.buildSizeY = machine.sizeY;
-    p.buildSizeZ = machine.sizeZ;
-    p.screenWidth = machine.pixelX;
-    p.screenHeight = machine.pixelY;
-    p.platHoles.assign(machine.platHoles.begin(), machine.platHoles.end());
-    p.supportExtruder = 1;
-    p.materialName = "Grey Resin";
-    try {
-        qvslicer::ConfigParser parser;
-        parser.load(std::make_shared<qvslicer::DiskFile>(QFile::encodeName(p.configPath).toStdString()),
-                    p.config);
-    } catch (const std::exception&) {
-        return false;
-    }
-    p.config.dlpBaseParam.color = machine.color.toStdString();
-    return true;
-}
 
 // A print file of given facts whose layer i is filled with grey i.
 class StandInModel : public graph::SliceModel {
@@ -178,7 +123,7 @@ TEST_F(ImageViewTest, EngineCubeShowsItsFactsAndInvertedLayers)
     CubeSource source;
     engine::setModelSource(&source);
     engine::SliceProfile profile;
-    ASSERT_TRUE(profileFor(DataMgr::machine(DMachineTarsel69), profile));
+    ASSERT_TRUE(baseProfile(DataMgr::machine(DMachineTarsel69), profile));
     const QString file = dir.filePath("cube.jxs");
     const DatMachine& machine = DataMgr::machine(DMachineTarsel69);
     QImage small(machine.smallThumb, QImage::Format_RGB32), normal(machine.normalThumb, QImage::Format_RGB32);

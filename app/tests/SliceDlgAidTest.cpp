@@ -1,6 +1,7 @@
 // The slicing dialog's driver on the virtual X server with the real facade,
 // file front end and task thread: the print file's name, the base request
 // and the preview and print steps after a run of the fake engine.
+#include "support/CubeEngineSource.h"
 #include <GL/glew.h>
 
 #include "GraphSignalLog.h"
@@ -45,33 +46,11 @@ int GraphMgr::loadGcode(const QString&, ProgressFn, void*, GuiStep) { return 0; 
 int GraphMgr::loadJxg(const QString&, ProgressFn, void*) { return 0; }
 int GraphMgr::loadJxs(const QString&, ProgressFn, void*, GuiStep) { return 0; }
 
-namespace {
+using enginetest::CubeSource;
+using enginetest::baseProfile;
+using enginetest::makeModel;
 
-// The facade installs no model source for the engine driver yet: every
-// model is written as a 10 mm cube.
-class CubeSource : public engine::ModelSource {
-public:
-    int getModelType(const engine::ModelPtr&) override { return 0; }
-    int getMeshExtruder(const engine::ModelPtr&) override { return 0; }
-    std::wstring getModelName(const engine::ModelPtr&) override { return L"cube"; }
-    int saveSlc(const std::string&, const engine::ModelPtr&) override { return -1; }
-    int saveMesh(const std::string& path, const engine::ModelPtrs&) override
-    {
-        qvmesh::QVMParser writer;
-        const qvmesh::MeshMatrixList meshes = {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}};
-        return writer.save(path, meshes, nullptr, nullptr) == 0 ? 0 : -1;
-    }
-    void getSupportPartCount(const engine::ModelPtr&, int& tips, int& bottomTips, int& others) override
-    {
-        tips = bottomTips = others = 0;
-    }
-    int saveSupport(const std::string&, const std::string&, const std::string&, const engine::ModelPtrs&) override
-    {
-        return 0;
-    }
-    int getHoleCount(const engine::ModelPtr&) override { return 0; }
-    int saveHole(const std::string&, const engine::ModelPtrs&) override { return 0; }
-};
+namespace {
 
 // Answers the boxes in order and records what was asked.
 struct Answers {

@@ -1,6 +1,7 @@
 // The abort guard against the real task thread: a slice on the fake engine
 // that hangs until stopped, a save that cannot be aborted, and a job that is
 // not guarded; the question box is scripted.
+#include "support/CubeEngineSource.h"
 #include "TaskTestJob.h"
 #include "fake/FakeGraphMgr.h"
 
@@ -34,38 +35,11 @@
 using tasktest::Recorder;
 using tasktest::ScriptJob;
 
+using enginetest::CubeSource;
+using enginetest::baseProfile;
+using enginetest::makeModel;
+
 namespace {
-
-engine::ModelPtr makeModel()
-{
-    return engine::ModelPtr(reinterpret_cast<graph::Model*>(new char[1]),
-                           [](graph::Model* p) { delete[] reinterpret_cast<char*>(p); });
-}
-
-// Every model is a 10 mm cube with nothing attached.
-class CubeSource : public engine::ModelSource {
-public:
-    int getModelType(const engine::ModelPtr&) override { return 0; }
-    int getMeshExtruder(const engine::ModelPtr&) override { return 0; }
-    std::wstring getModelName(const engine::ModelPtr&) override { return L"cube"; }
-    int saveSlc(const std::string&, const engine::ModelPtr&) override { return -1; }
-    int saveMesh(const std::string& path, const engine::ModelPtrs&) override
-    {
-        qvmesh::QVMParser writer;
-        const qvmesh::MeshMatrixList meshes = {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}};
-        return writer.save(path, meshes, nullptr, nullptr) == 0 ? 0 : -1;
-    }
-    void getSupportPartCount(const engine::ModelPtr&, int& tips, int& bottomTips, int& others) override
-    {
-        tips = bottomTips = others = 0;
-    }
-    int saveSupport(const std::string&, const std::string&, const std::string&, const engine::ModelPtrs&) override
-    {
-        return 0;
-    }
-    int getHoleCount(const engine::ModelPtr&) override { return 0; }
-    int saveHole(const std::string&, const engine::ModelPtrs&) override { return 0; }
-};
 
 engine::SliceProfile hangingEngineProfile()
 {

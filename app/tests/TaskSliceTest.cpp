@@ -1,6 +1,7 @@
 // The slicing job on the task thread: the real engine on a 10 mm cube with a
 // request built as the slicing dialog builds it, and the fake engine for an
 // engine failure and a stop from the GUI thread.
+#include "support/CubeEngineSource.h"
 #include "TaskTestJob.h"
 
 #include "back/DataMgr.h"
@@ -37,68 +38,11 @@
 
 using tasktest::Recorder;
 
+using enginetest::CubeSource;
+using enginetest::baseProfile;
+using enginetest::makeModel;
+
 namespace {
-
-// A model handle for the stand-in source; its bytes are never looked at.
-engine::ModelPtr makeModel()
-{
-    return engine::ModelPtr(reinterpret_cast<graph::Model*>(new char[1]),
-                           [](graph::Model* p) { delete[] reinterpret_cast<char*>(p); });
-}
-
-// Stands in for the scene's model manager: every model is a 10 mm cube on
-// the platform, with no supports, holes or names.
-class CubeSource : public engine::ModelSource {
-public:
-    int getModelType(const engine::ModelPtr&) override { return 0; }
-    int getMeshExtruder(const engine::ModelPtr&) override { return 0; }
-    std::wstring getModelName(const engine::ModelPtr&) override { return L"cube"; }
-    int saveSlc(const std::string&, const engine::ModelPtr&) override { return -1; }
-    int saveMesh(const std::string& path, const engine::ModelPtrs&) override
-    {
-        qvmesh::QVMParser writer;
-        const qvmesh::MeshMatrixList meshes = {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}};
-        return writer.save(path, meshes, nullptr, nullptr) == 0 ? 0 : -1;
-    }
-    void getSupportPartCount(const engine::ModelPtr&, int& tips, int& bottomTips, int& others) override
-    {
-        tips = bottomTips = others = 0;
-    }
-    int saveSupport(const std::string&, const std::string&, const std::string&, const engine::ModelPtrs&) override
-    {
-        return 0;
-    }
-    int getHoleCount(const engine::ModelPtr&) override { return 0; }
-    int saveHole(const std::string&, const engine::ModelPtrs&) override { return 0; }
-};
-
-// The request as the slicing dialog fills it: the engine folder and the
-// temporary folder of PathMgr, the machine's geometry and platform holes,
-// the engine's default configuration with the machine's light colour.
-bool baseProfile(const DatMachine& machine, engine::SliceProfile& p)
-{
-    PathMgr* paths = PathMgr::inst();
-    p.exePath = QDir(paths->engineDir()).filePath("qvslicer-dlp");
-    p.appDir = paths->appDir();
-    p.configPath = QDir(paths->engineDir()).filePath("default-dlp.cfg");
-    p.tempPath = paths->tempDir();
-    p.buildSizeX = machine.sizeX;
-    p.buildSizeY = machine.sizeY;
-    p.buildSizeZ = machine.sizeZ;
-    p.screenWidth = machine.pixelX;
-    p.screenHeight = machine.pixelY;
-    p.platHoles.assign(machine.platHoles.begin(), machine.platHoles.end());
-    p.supportExtruder = 1;
-    p.materialName = "Grey Resin";
-    try {
-        qvslicer::ConfigParser parser;
-        parser.load(std::make_shared<qvslicer::DiskFile>(QFile::encodeName(p.configPath).toStdString()), p.config);
-    } catch (const std::exception&) {
-        return false;
-    }
-    p.config.dlpBaseParam.color = machine.color.toStdString();
-    return true;
-}
 
 QImage picture(int w, int h, Qt::GlobalColor color)
 {

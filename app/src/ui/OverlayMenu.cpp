@@ -9,6 +9,7 @@
 #include "ui/ImgPushBtn.h"
 #include "ui/LoadDlgMgr.h"
 #include "ui/MStatusDlg.h"
+#include "ui/MakeHoleOptDlg.h"
 #include "ui/MainWndPtr.h"
 #include "ui/StatusBar.h"
 #include "ui/SupportOptDlgDLP.h"
@@ -80,6 +81,7 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_backBtn = makeBtn(":/menu-back");
     m_supportMenu = makeStandIn("supportMenu");
     m_supportOptDlg = std::make_unique<SupportOptDlgDLP>(MainWndPtr::s_ptr);
+    m_holeOptDlg = std::make_unique<MakeHoleOptDlg>(MainWndPtr::s_ptr);
     m_holeOptLbl = new QLabel();
     m_holeOptBtn = makeBtn(":/menu-supportOpt");
     m_splitHoleLbl = new QLabel();
@@ -174,6 +176,7 @@ void OverlayMenu::connectEvent()
     connect(m_supportOptBtn, &ImgPushBtn::clicked, m_supportOptDlg.get(), &QDialog::exec);
     connect(m_autoSupportBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onAutoSupport);
     connect(m_clearSupportBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onClearSupport);
+    connect(m_holeOptBtn, &ImgPushBtn::clicked, m_holeOptDlg.get(), &QDialog::exec);
     connect(m_splitHoleBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onMakeHole);
     connect(m_sendBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onPrint);
     connect(graph, &GraphMgr::pickedModelChanged, this, &OverlayMenu::onPickedModelChanged);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class MakeHoleOptDlg;
 class MStatusDlg;
 class QBoxLayout;
 class QDialog;
@@ -109,6 +110,7 @@ protected:
     QWidget* m_supportMenu;  // stand-in for the support tool menu
     std::unique_ptr<SupportOptDlgDLP> m_supportOptDlg;
     QLabel* m_holeOptLbl;
+    std::unique_ptr<MakeHoleOptDlg> m_holeOptDlg;
     ImgPushBtn* m_holeOptBtn;
     QLabel* m_splitHoleLbl;
     ImgPushBtn* m_splitHoleBtn;

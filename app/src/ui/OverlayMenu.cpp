@@ -6,6 +6,8 @@
 #include "back/TaskSplitHole.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
+#include "ui/GinfoDlg.h"
+#include "ui/GlayerWgt.h"
 #include "ui/ImgPushBtn.h"
 #include "ui/LoadDlgMgr.h"
 #include "ui/MStatusDlg.h"
@@ -89,8 +91,10 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_clearHoleLbl = new QLabel();
     m_clearHoleBtn = makeBtn(":/menu-clear");
     m_holeMenu = makeStandIn("makeHoleMenu");
-    m_ginfoDlg = makeStandIn("ginfoDlg");
-    m_glayerWgt = makeStandIn("glayerWgt");
+    m_ginfoDlg = new GinfoDlg();
+    m_ginfoDlg->setObjectName("ginfoDlg");
+    m_glayerWgt = new GlayerWgt();
+    m_glayerWgt->setObjectName("glayerWgt");
     m_svgOptLbl = new QLabel();
     m_svgOptBtn = makeBtn(":/menu-supportOpt");
     m_sendLbl = new QLabel();
@@ -179,6 +183,15 @@ void OverlayMenu::connectEvent()
     connect(m_holeOptBtn, &ImgPushBtn::clicked, m_holeOptDlg.get(), &QDialog::exec);
     connect(m_splitHoleBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onMakeHole);
     connect(m_sendBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onPrint);
+    // The spacer beside the layer slider keeps the button row clear of the
+    // information panel.
+    connect(m_ginfoDlg, &GinfoDlg::sizeChanged, this, [this](int width, int) {
+        if (m_gcodeSpacer) {
+            m_gcodeSpacer->changeSize(qMax(0, width - m_glayerWgt->width()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Minimum);
+            m_layout->invalidate();
+        }
+    });
     connect(graph, &GraphMgr::pickedModelChanged, this, &OverlayMenu::onPickedModelChanged);
     connect(graph, &GraphMgr::projStateUpdated, this, &OverlayMenu::onProjStateUpdated);
     connect(graph, &GraphMgr::holeCntChanged, this, &OverlayMenu::onHoleCntChanged);

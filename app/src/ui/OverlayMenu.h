@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class GinfoDlg;
+class GlayerWgt;
 class MakeHoleOptDlg;
 class MStatusDlg;
 class QBoxLayout;
@@ -117,8 +119,8 @@ protected:
     QLabel* m_clearHoleLbl;
     ImgPushBtn* m_clearHoleBtn;
     QWidget* m_holeMenu;   // stand-in for the hole tool menu
-    QWidget* m_ginfoDlg;   // stand-in for the tool-path info panel
-    QWidget* m_glayerWgt;  // stand-in for the layer panel
+    GinfoDlg* m_ginfoDlg;
+    GlayerWgt* m_glayerWgt;
     QLabel* m_svgOptLbl;
     ImgPushBtn* m_svgOptBtn;
     QLabel* m_sendLbl;

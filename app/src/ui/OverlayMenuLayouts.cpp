@@ -2,6 +2,8 @@
 // menu once a layout took them; switching modes only rebuilds the boxes.
 #include "ui/OverlayMenu.h"
 
+#include "ui/GinfoDlg.h"
+#include "ui/GlayerWgt.h"
 #include "ui/ImgPushBtn.h"
 #include "ui/MStatusDlg.h"
 #include "ui/StatusBar.h"

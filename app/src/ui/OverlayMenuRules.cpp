@@ -10,6 +10,8 @@
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/ConnectMgr.h"
+#include "ui/GinfoDlg.h"
+#include "ui/GlayerWgt.h"
 #include "ui/ImgPushBtn.h"
 #include "ui/PrintDlgMgr.h"
 

@@ -316,3 +316,21 @@ bool GraphMgr::layoutModel(float spacing, graph::LayoutType type)
     return true;
 }
 void GraphMgr::setSteepAngle(float angle) { note("setSteepAngle " + std::to_string(int(angle))); }
+
+int GraphMgr::getGcodeLayerCnt() { return st().gcodeLayers; }
+void GraphMgr::setGcodeCurLayer(unsigned int layer) { note("setGcodeCurLayer " + std::to_string(layer)); }
+unsigned long GraphMgr::getVagueLayer() { return st().vagueLayer; }
+void GraphMgr::setVagueLayer(unsigned long layer) { st().vagueLayer = layer; }
+void GraphMgr::getGcodeEstimated(float& time, float& material2, float& material1, graph::PrinterType)
+{
+    time = st().gcodeTime;
+    material2 = st().gcodeMaterial;
+    material1 = 0.0f;
+}
+void GraphMgr::setUpperClipValue(float value) { st().upperClip = value; }
+void GraphMgr::setLowerClipValue(float value) { st().lowerClip = value; }
+void GraphMgr::getAllModelAabb(QVector3D& min, QVector3D& max, bool, bool)
+{
+    min = QVector3D(0.0f, 0.0f, 0.0f);
+    max = QVector3D(10.0f, 10.0f, st().modelTopZ);
+}

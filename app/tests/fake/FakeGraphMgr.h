@@ -45,6 +45,12 @@ struct State {
     bool gcodeInFrame = true;
     graph::ModelPtrs pickedList;
     std::vector<graph::ModelPtr> errorModels;
+    // The tool-path preview and the clip heights of the preview panels.
+    int gcodeLayers = 0;
+    unsigned long vagueLayer = 1;
+    float gcodeTime = 0.0f, gcodeMaterial = 0.0f;
+    float upperClip = 0.0f, lowerClip = 0.0f;
+    float modelTopZ = 10.0f;
 };
 
 State& state();

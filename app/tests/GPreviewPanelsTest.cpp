@@ -1,0 +1,103 @@
+// The tool-path preview panels over the scripted scene facade: the estimate
+// rows, the layer slider and field, and the Escape key.
+#include "fake/FakeGraphMgr.h"
+
+#include "back/GraphMgr.h"
+#include "back/TextMgr.h"
+#include "ui/GinfoDlg.h"
+#include "ui/GlayerWgt.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+std::string lastCall(const std::string& prefix)
+{
+    const auto calls = fakegraph::calls();
+    auto it = std::find_if(calls.rbegin(), calls.rend(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+    return it == calls.rend() ? std::string() : *it;
+}
+
+QStringList labelTexts(QWidget* w)
+{
+    QStringList out;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        out << l->text();
+    return out;
+}
+
+} // namespace
+
+TEST(GinfoDlgTest, EstimateRowsRoundTheMinutes)
+{
+    const QString mins = TextMgr::text(TxtMinutes), hours = TextMgr::text(TxtHours);
+    struct Case {
+        float time;
+        QString text;
+    } cases[] = {
+        {59.6f, QString("60 %1").arg(mins)},
+        {61.0f, QString("1 %1 1 %2").arg(hours, mins)},
+        {125.4f, QString("2 %1 5 %2").arg(hours, mins)},
+    };
+    GinfoDlg dlg;
+    for (const Case& c : cases) {
+        fakegraph::state().gcodeTime = c.time;
+        fakegraph::state().gcodeMaterial = 3.14159f;
+        dlg.updateGcodeInfo();
+        const QStringList texts = labelTexts(&dlg);
+        EXPECT_TRUE(texts.contains(c.text)) << c.time << " " << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.contains(QString("3.14 %1").arg(TextMgr::text(TxtMillilitre))));
+    }
+}
+
+TEST(GinfoDlgTest, EscapeDoesNotClose)
+{
+    GinfoDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST(GlayerWgtTest, LoadShowsTopLayerAndFieldFollowsSlider)
+{
+    fakegraph::reset();
+    fakegraph::state().gcodeLayers = 7;
+    GlayerWgt wgt;
+    auto* slider = wgt.findChild<QSlider*>();
+    auto* edit = wgt.findChild<QLineEdit*>();
+    ASSERT_TRUE(slider && edit);
+    EXPECT_EQ(slider->value(), 7);
+    EXPECT_EQ(edit->text(), "7");
+    EXPECT_EQ(lastCall("setGcodeCurLayer"), "setGcodeCurLayer 7");
+    EXPECT_TRUE(labelTexts(&wgt).contains(QString("7\n%1").arg(TextMgr::text(TxtLayers))));
+
+    // A new, larger tool path again shows its top layer.
+    fakegraph::state().gcodeLayers = 12;
+    emit GraphMgr::inst()->gcodeLoaded();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(slider->value(), 12);
+    EXPECT_EQ(lastCall("setGcodeCurLayer"), "setGcodeCurLayer 12");
+
+    slider->setValue(5);
+    EXPECT_EQ(edit->text(), "5");
+    EXPECT_EQ(lastCall("setGcodeCurLayer"), "setGcodeCurLayer 5");
+
+    wgt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wgt));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "0");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "1");
+    EXPECT_EQ(slider->value(), 1);
+    EXPECT_EQ(lastCall("setGcodeCurLayer"), "setGcodeCurLayer 1");
+}

@@ -11,9 +11,12 @@
 #include "ui/ImgPushBtn.h"
 #include "ui/LoadDlgMgr.h"
 #include "ui/MStatusDlg.h"
+#include "ui/MakeHoleMenu.h"
 #include "ui/MakeHoleOptDlg.h"
 #include "ui/MainWndPtr.h"
+#include "ui/StackMenu.h"
 #include "ui/StatusBar.h"
+#include "ui/SupportMenu.h"
 #include "ui/SupportOptDlgDLP.h"
 
 #include <QEvent>
@@ -81,7 +84,7 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_clearSupportBtn = makeBtn(":/menu-clear");
     m_backLbl = new QLabel();
     m_backBtn = makeBtn(":/menu-back");
-    m_supportMenu = makeStandIn("supportMenu");
+    m_supportMenu = new SupportMenu();
     m_supportOptDlg = std::make_unique<SupportOptDlgDLP>(MainWndPtr::s_ptr);
     m_holeOptDlg = std::make_unique<MakeHoleOptDlg>(MainWndPtr::s_ptr);
     m_holeOptLbl = new QLabel();
@@ -90,7 +93,7 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_splitHoleBtn = makeBtn(":/menu-splitHole");
     m_clearHoleLbl = new QLabel();
     m_clearHoleBtn = makeBtn(":/menu-clear");
-    m_holeMenu = makeStandIn("makeHoleMenu");
+    m_holeMenu = new MakeHoleMenu();
     m_ginfoDlg = new GinfoDlg();
     m_ginfoDlg->setObjectName("ginfoDlg");
     m_glayerWgt = new GlayerWgt();
@@ -105,7 +108,7 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_bracketOptBtn = makeBtn(":/menu-supportOpt");
     m_clearPostLbl = new QLabel();
     m_clearPostBtn = makeBtn(":/menu-clear");
-    m_stackMenu = makeStandIn("stackMenu");
+    m_stackMenu = new StackMenu();
     m_addDelLbl = new QLabel();
     m_addDelBtn = makeBtn(":/menu-addDel");
     m_doneLbl = new QLabel();

@@ -109,7 +109,7 @@ protected:
     ImgPushBtn* m_clearSupportBtn;
     QLabel* m_backLbl;
     ImgPushBtn* m_backBtn;
-    QWidget* m_supportMenu;  // stand-in for the support tool menu
+    QWidget* m_supportMenu;
     std::unique_ptr<SupportOptDlgDLP> m_supportOptDlg;
     QLabel* m_holeOptLbl;
     std::unique_ptr<MakeHoleOptDlg> m_holeOptDlg;
@@ -118,7 +118,7 @@ protected:
     ImgPushBtn* m_splitHoleBtn;
     QLabel* m_clearHoleLbl;
     ImgPushBtn* m_clearHoleBtn;
-    QWidget* m_holeMenu;   // stand-in for the hole tool menu
+    QWidget* m_holeMenu;
     GinfoDlg* m_ginfoDlg;
     GlayerWgt* m_glayerWgt;
     QLabel* m_svgOptLbl;
@@ -133,7 +133,7 @@ protected:
     ImgPushBtn* m_bracketOptBtn;
     QLabel* m_clearPostLbl;
     ImgPushBtn* m_clearPostBtn;
-    QWidget* m_stackMenu;  // stand-in for the platform tool menu
+    QWidget* m_stackMenu;
     QLabel* m_addDelLbl;
     ImgPushBtn* m_addDelBtn;
     QLabel* m_doneLbl;

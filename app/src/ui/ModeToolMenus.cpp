@@ -1,0 +1,53 @@
+// The three mode panels: their buttons and the UiStateMgr operation each
+// sends its mode to.
+#include "back/UiStateMgr.h"
+#include "ui/MakeHoleMenu.h"
+#include "ui/StackMenu.h"
+#include "ui/SupportMenu.h"
+
+namespace {
+
+const ModeToolMenu::Button kAdd{":/menu-add", true, Qt::Key_A, TxtAdd, TxtHoldCtrlKeyClick, true, 0};
+const ModeToolMenu::Button kDelete{":/menu-del", false, Qt::Key_D, TxtDelete105, TxtPressCtrlButtonMouse, true, 1};
+
+ModeToolMenu::Button withMode(ModeToolMenu::Button b, int mode, QKeySequence key, bool tooltip)
+{
+    b.mode = mode;
+    b.shortcut = key;
+    b.hasTooltip = tooltip;
+    return b;
+}
+
+} // namespace
+
+SupportMenu::SupportMenu()
+    : ModeToolMenu({kAdd, kDelete,
+                    {":/menu-edit", false, Qt::Key_E, TxtEdit106, TxtClickMouseLeftSelect, true, 2},
+                    {":/menu-sel", false, Qt::Key_S, TxtModelSelect, TxtOnlyAddAutoSupports, true, 3}},
+                   true, true,
+                   [](int mode, QObject* source) {
+                       UiStateMgr::inst()->setSupportEditMode(static_cast<SupportEditMode>(mode), source);
+                   })
+{
+    setObjectName("supportMenu");
+}
+
+MakeHoleMenu::MakeHoleMenu()
+    : ModeToolMenu({kAdd, kDelete}, true, true,
+                   [](int mode, QObject* source) {
+                       UiStateMgr::inst()->setMakeHoleMode(static_cast<MakeHoleMode>(mode), source);
+                   })
+{
+    setObjectName("makeHoleMenu");
+}
+
+StackMenu::StackMenu()
+    : ModeToolMenu({withMode(kAdd, BracketEditAdd, Qt::SHIFT + Qt::Key_A, false),
+                    withMode(kDelete, BracketEditRemove, Qt::SHIFT + Qt::Key_D, false)},
+                   false, false,
+                   [](int mode, QObject* source) {
+                       UiStateMgr::inst()->setBracketEditMode(static_cast<BracketEditMode>(mode), source);
+                   })
+{
+    setObjectName("stackMenu");
+}

@@ -4,12 +4,17 @@
 
 #include "back/GraphMgr.h"
 #include "back/TextMgr.h"
+#include "ui/GCodeOptDlg.h"
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
@@ -32,6 +37,30 @@ QStringList labelTexts(QWidget* w)
     for (QLabel* l : w->findChildren<QLabel*>())
         out << l->text();
     return out;
+}
+
+class TestOptDlg : public GCodeOptDlg {
+public:
+    using GCodeOptDlg::m_cancelBtn;
+    using GCodeOptDlg::m_modeBox;
+    using GCodeOptDlg::m_multiplierBox;
+    using GCodeOptDlg::m_okBtn;
+    QStringList notices;
+
+protected:
+    void inform(const QString& text) override { notices << text; }
+};
+
+// Runs the modal dialog, choosing the mode and multiplier and pressing the
+// button once it is open.
+int runDlg(TestOptDlg& dlg, int mode, int multiplier, QPushButton* button)
+{
+    QTimer::singleShot(0, &dlg, [&] {
+        dlg.m_modeBox->setCurrentIndex(mode);
+        dlg.m_multiplierBox->setValue(multiplier);
+        button->click();
+    });
+    return dlg.exec();
 }
 
 } // namespace
@@ -100,4 +129,33 @@ TEST(GlayerWgtTest, LoadShowsTopLayerAndFieldFollowsSlider)
     EXPECT_EQ(edit->text(), "1");
     EXPECT_EQ(slider->value(), 1);
     EXPECT_EQ(lastCall("setGcodeCurLayer"), "setGcodeCurLayer 1");
+}
+
+TEST(GCodeOptDlgTest, LoadSetsMultiplierRangeAndOkCancelHandleTheVagueValue)
+{
+    fakegraph::state().gcodeLayers = 7;
+    fakegraph::state().vagueLayer = 1;
+    TestOptDlg dlg;
+    emit GraphMgr::inst()->gcodeLoaded();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dlg.notices.isEmpty());
+    EXPECT_EQ(dlg.m_multiplierBox->minimum(), 1);
+    EXPECT_EQ(dlg.m_multiplierBox->maximum(), 4);
+    EXPECT_EQ(dlg.m_modeBox->currentIndex(), 0);
+
+    runDlg(dlg, 1, 3, dlg.m_cancelBtn);
+    EXPECT_EQ(fakegraph::state().vagueLayer, 1ul);
+    runDlg(dlg, 1, 9, dlg.m_okBtn);
+    EXPECT_EQ(fakegraph::state().vagueLayer, 4ul);  // the spin box's bound
+    runDlg(dlg, 0, 3, dlg.m_okBtn);
+    EXPECT_EQ(fakegraph::state().vagueLayer, 1ul);
+
+    // A simplified load is announced and opens in fast mode.
+    fakegraph::state().vagueLayer = 2;
+    emit GraphMgr::inst()->gcodeLoaded();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.notices, QStringList{TextMgr::text(TxtSVGFileTooComplicated)});
+    EXPECT_EQ(dlg.m_modeBox->currentIndex(), 1);
+    EXPECT_EQ(dlg.m_multiplierBox->value(), 2);
+    fakegraph::state().vagueLayer = 1;
 }

@@ -6,6 +6,7 @@
 #include "back/TaskSplitHole.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
+#include "ui/GCodeOptDlg.h"
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"
 #include "ui/ImgPushBtn.h"
@@ -100,6 +101,7 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_glayerWgt->setObjectName("glayerWgt");
     m_svgOptLbl = new QLabel();
     m_svgOptBtn = makeBtn(":/menu-supportOpt");
+    m_gcodeOptDlg = std::make_unique<GCodeOptDlg>();
     m_sendLbl = new QLabel();
     m_sendBtn = makeBtn(":/menu-sendFile");
     m_layerOpLbl = new QLabel();
@@ -186,6 +188,7 @@ void OverlayMenu::connectEvent()
     connect(m_holeOptBtn, &ImgPushBtn::clicked, m_holeOptDlg.get(), &QDialog::exec);
     connect(m_splitHoleBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onMakeHole);
     connect(m_sendBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onPrint);
+    connect(m_svgOptBtn, &ImgPushBtn::clicked, m_gcodeOptDlg.get(), &GCodeOptDlg::exec);
     // The spacer beside the layer slider keeps the button row clear of the
     // information panel.
     connect(m_ginfoDlg, &GinfoDlg::sizeChanged, this, [this](int width, int) {

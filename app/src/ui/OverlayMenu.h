@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class GCodeOptDlg;
 class GinfoDlg;
 class GlayerWgt;
 class MakeHoleOptDlg;
@@ -123,6 +124,7 @@ protected:
     GlayerWgt* m_glayerWgt;
     QLabel* m_svgOptLbl;
     ImgPushBtn* m_svgOptBtn;
+    std::unique_ptr<GCodeOptDlg> m_gcodeOptDlg;
     QLabel* m_sendLbl;
     ImgPushBtn* m_sendBtn;
     QSpacerItem* m_gcodeSpacer = nullptr;  // owned by the current layout

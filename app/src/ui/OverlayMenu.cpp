@@ -76,7 +76,8 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_supportBtn = makeBtn(":/menu-support");
     m_printLbl = new QLabel();
     m_printBtn = makeBtn(":/menu-print");
-    m_editMenu = makeStandIn("editMenu");
+    m_editMenu = new EditMenu();
+    m_editMenu->setObjectName("editMenu");
     m_supportOptLbl = new QLabel();
     m_supportOptBtn = makeBtn(":/menu-supportOpt");
     m_autoSupportLbl = new QLabel();

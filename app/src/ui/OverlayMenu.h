@@ -5,6 +5,7 @@
 // by enabling and disabling its buttons. GUI thread only.
 #pragma once
 
+#include "ui/EditMenu.h"
 #include "ui/ImgPushBtn.h"
 
 #include <QLabel>
@@ -43,7 +44,7 @@ public:
     // The edit buttons at the left and the Load, Supports and Print buttons at
     // the top, in the coordinates of the menu's parent, as the step guide
     // frames them. Inline: the step guide's library sits below this one.
-    QRect getLeftBtnsRect() const { return m_editMenu->geometry().translated(pos()); }
+    QRect getLeftBtnsRect() const { return m_editMenu->getBtnsRect().translated(pos()); }
     QRect getTopBtnsRect() const
     {
         QRect r;
@@ -101,7 +102,7 @@ protected:
     ImgPushBtn* m_supportBtn;
     QLabel* m_printLbl;
     ImgPushBtn* m_printBtn;
-    QWidget* m_editMenu;  // stand-in for the edit menu
+    EditMenu* m_editMenu;
     QLabel* m_supportOptLbl;
     ImgPushBtn* m_supportOptBtn;
     QLabel* m_autoSupportLbl;

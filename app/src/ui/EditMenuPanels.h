@@ -1,0 +1,5 @@
+// The panels of the edit menu, gathered for the menu that builds them.
+#pragma once
+
+#include "ui/MoveDlg.h"
+#include "ui/ViewDlg.h"

@@ -1,0 +1,142 @@
+// The model edit tools on the real scene facade and task thread, on the
+// virtual X server with the test view's context current.
+#include <GL/glew.h>
+
+#include "GraphSignalLog.h"
+
+#include "back/GraphMgr.h"
+#include "back/TaskMgr.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "testsupport/QGLTestFixture.h"
+#include "ui/EditMenu.h"
+#include "ui/ImgExpandBtn.h"
+#include "ui/MoveDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class EditMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(lumitest::glWidget(), nullptr) << lumitest::glWidgetError();
+        g = graphtest::graphMgr();
+        ui = UiStateMgr::inst();
+        ui->setUiMode(UiModeModel, nullptr);
+        ui->setModelEditMode(ModelEditView, nullptr);
+        g->pickAll();
+        g->deletePickedModel();
+        ASSERT_EQ(g->getModelCnt(), 0);
+    }
+
+    void loadCube(float edge)
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString cube = QDir(dir.path()).filePath("cube.stl");
+        graphtest::writeCube(cube, edge);
+        int code = -1;
+        graphtest::onTaskThread([&] { code = g->loadModel(cube, nullptr, nullptr); });
+        ASSERT_EQ(code, 0);
+        lumitest::makeWidgetCurrent();
+        g->pickAll();
+        QCoreApplication::processEvents();
+    }
+
+    // Types a value into a spin box the way a user does: text, then Return.
+    static void type(QDoubleSpinBox* spin, const QString& text)
+    {
+        auto* edit = spin->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    GraphMgr* g = nullptr;
+    UiStateMgr* ui = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(EditMenuTest, EmptySceneForcesViewAndDisablesTheTools)
+{
+    EditMenu menu;
+    EXPECT_TRUE(menu.btn(EditMenu::ToolView)->isChecked());
+    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut})
+        EXPECT_FALSE(menu.btn(t)->isEnabled()) << t;
+
+    loadCube(10.0f);
+    menu.updateEditEnableState();
+    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut})
+        EXPECT_TRUE(menu.btn(t)->isEnabled()) << t;
+    EXPECT_TRUE(menu.btn(EditMenu::ToolCut)->toolTip().isEmpty());
+}
+
+TEST_F(EditMenuTest, ShortcutsSelectThenOpenAndCloseButtonCollapses)
+{
+    loadCube(10.0f);
+    EditMenu menu;
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    // The virtual display has no window manager to activate the window for
+    // the shortcut: check the key, then click as the shortcut does.
+    EXPECT_EQ(menu.btn(EditMenu::ToolMove)->shortcut(), QKeySequence(QStringLiteral("M")));
+    EXPECT_EQ(menu.btn(EditMenu::ToolCut)->shortcut(), QKeySequence(QStringLiteral("C")));
+    menu.btn(EditMenu::ToolMove)->click();
+    EXPECT_TRUE(menu.btn(EditMenu::ToolMove)->isChecked());
+    EXPECT_EQ(ui->modelEditMode(), ModelEditMove);
+    EXPECT_FALSE(menu.dlg(EditMenu::ToolMove)->isVisible());
+
+    menu.btn(EditMenu::ToolMove)->click();
+    EXPECT_TRUE(menu.btn(EditMenu::ToolMove)->isExpanded());
+    EXPECT_TRUE(menu.dlg(EditMenu::ToolMove)->isVisible());
+
+    menu.dlg(EditMenu::ToolMove)->accept();
+    EXPECT_FALSE(menu.btn(EditMenu::ToolMove)->isExpanded());
+    EXPECT_FALSE(menu.dlg(EditMenu::ToolMove)->isVisible());
+
+    // A mode set elsewhere checks its button; leaving model editing checks View.
+    ui->setModelEditMode(ModelEditRotate, nullptr);
+    EXPECT_TRUE(menu.btn(EditMenu::ToolRotate)->isChecked());
+    ui->setUiMode(UiModeSupport, nullptr);
+    EXPECT_TRUE(menu.btn(EditMenu::ToolView)->isChecked());
+    ui->setUiMode(UiModeModel, nullptr);
+    EXPECT_EQ(ui->modelEditMode(), ModelEditView);
+    QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000);
+    lumitest::makeWidgetCurrent();
+}
+
+TEST_F(EditMenuTest, MovePanelMovesByTheDifferenceToTheUnroundedPosition)
+{
+    loadCube(10.0f);
+    MoveDlg dlg;
+    ASSERT_TRUE(dlg.isContentVisible());
+    float x, y, z;
+    g->getPickedModelPos(x, y, z);
+    // Put the model at x = 1.234: the box shows it rounded.
+    g->movePickedModel(1.234f - x, 0, 0);
+    QCoreApplication::processEvents();
+    g->getPickedModelPos(x, y, z);
+    ASSERT_NEAR(x, 1.234f, 1e-4);
+    EXPECT_EQ(dlg.spinX()->text(), QStringLiteral("1.23mm"));
+
+    type(dlg.spinX(), QStringLiteral("1.24"));
+    float nx, ny, nz;
+    g->getPickedModelPos(nx, ny, nz);
+    EXPECT_NEAR(nx - x, 0.006f, 1e-4);
+    EXPECT_FLOAT_EQ(ny, y);
+
+    // No picked model: the message page.
+    g->clearPickedModel();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dlg.isContentVisible());
+}
+
+} // namespace

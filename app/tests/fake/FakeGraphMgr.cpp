@@ -210,6 +210,13 @@ fakegraph::State& st() { return fakegraph::state(); }
 
 int GraphMgr::getPickedModelCnt() { return st().pickedModels; }
 int GraphMgr::getPickedSlcCnt() { return st().pickedSlc; }
+// Like the facade while edits are not allowed: the outputs stay as given.
+void GraphMgr::getPickedModelPos(float&, float&, float&) {}
+bool GraphMgr::movePickedModel(float x, float y, float z)
+{
+    note("movePickedModel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
+    return true;
+}
 int GraphMgr::getModelCnt() { return st().models; }
 int GraphMgr::getBracketLayerCount() { return st().bracketLayers; }
 int GraphMgr::getHoleCnt() { return st().holes; }

@@ -10,6 +10,8 @@
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"
 #include "ui/ImgPushBtn.h"
+#include "ui/LHeightColorWgt.h"
+#include "ui/LHeightEditWgt.h"
 #include "ui/LoadDlgMgr.h"
 #include "ui/MStatusDlg.h"
 #include "ui/MakeHoleMenu.h"
@@ -116,8 +118,8 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_addDelBtn = makeBtn(":/menu-addDel");
     m_doneLbl = new QLabel();
     m_doneBtn = new ImgPushBtn(48, 48, ":/menu-ok", ":/menu-okPress", ":/menu-okHover", ":/menu-okDisable");
-    m_lheightColorWgt = makeStandIn("lheightColorWgt");
-    m_lheightEditWgt = makeStandIn("lheightEditWgt");
+    m_lheightColorWgt = new LHeightColorWgt(nullptr);
+    m_lheightEditWgt = new LHeightEditWgt(nullptr);
     m_mstatusDlg = new MStatusDlg();
     m_statusBar = new StatusBar(m_mstatusDlg);
     m_modelSliderWgt = makeStandIn("modelSliderWgt");
@@ -216,6 +218,7 @@ void OverlayMenu::connectEvent()
     connect(m_supportBtn, &ImgPushBtn::clicked, this, [this] { UiStateMgr::inst()->setUiMode(UiModeSupport, this); });
     connect(m_backBtn, &ImgPushBtn::clicked, this, [this] { UiStateMgr::inst()->setUiMode(UiModeModel, this); });
     connect(m_doneBtn, &ImgPushBtn::clicked, this, [this] { UiStateMgr::inst()->setUiMode(UiModeModel, this); });
+    connect(m_addDelBtn, &ImgPushBtn::clicked, m_lheightEditWgt, qOverload<>(&LHeightEditWgt::editLayerHegiht));
 }
 
 void OverlayMenu::onFontSizeChanged(int fontSize, const int* pixels)

@@ -18,6 +18,8 @@
 class GCodeOptDlg;
 class GinfoDlg;
 class GlayerWgt;
+class LHeightColorWgt;
+class LHeightEditWgt;
 class MakeHoleOptDlg;
 class MStatusDlg;
 class QBoxLayout;
@@ -141,8 +143,8 @@ protected:
     ImgPushBtn* m_addDelBtn;
     QLabel* m_doneLbl;
     ImgPushBtn* m_doneBtn;
-    QWidget* m_lheightColorWgt;  // stand-in for the layer height legend
-    QWidget* m_lheightEditWgt;   // stand-in for the layer height bar
+    LHeightColorWgt* m_lheightColorWgt;
+    LHeightEditWgt* m_lheightEditWgt;
     MStatusDlg* m_mstatusDlg;
     StatusBar* m_statusBar;
     QWidget* m_modelSliderWgt;  // stand-in for the model height sliders

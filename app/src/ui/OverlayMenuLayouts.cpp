@@ -5,6 +5,8 @@
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"
 #include "ui/ImgPushBtn.h"
+#include "ui/LHeightColorWgt.h"
+#include "ui/LHeightEditWgt.h"
 #include "ui/MStatusDlg.h"
 #include "ui/StatusBar.h"
 

@@ -13,6 +13,8 @@
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"
 #include "ui/ImgPushBtn.h"
+#include "ui/LHeightColorWgt.h"
+#include "ui/LHeightEditWgt.h"
 #include "ui/PrintDlgMgr.h"
 
 #include <QLabel>
@@ -87,6 +89,7 @@ void OverlayMenu::onUiModeChanged(int mode)
     default: setupLHeightLayout(); break;
     }
     applyModeVisibility(c);
+    LHeightEditWgt::resetModelPreview(mode == 6);
     // The platform levels dialog belongs to mode 5 alone; it is not built yet.
 }
 

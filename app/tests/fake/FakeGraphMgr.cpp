@@ -228,6 +228,18 @@ void GraphMgr::getModelAabb(const graph::ModelPtrs&, QVector3D& min, QVector3D& 
     min = QVector3D(0.0f, 0.0f, st().modelMinZ);
     max = min + QVector3D(10.0f, 10.0f, 10.0f);
 }
+void GraphMgr::setModelGradualColorFlag(bool flag) { note(std::string("setModelGradualColorFlag ") + (flag ? "1" : "0")); }
+void GraphMgr::setModelCurrentHeightColor(float height, float, float, float)
+{
+    note(height < -1e30f ? "setModelCurrentHeightColor none" : "setModelCurrentHeightColor " + std::to_string(height));
+}
+void GraphMgr::setModelGraudalLayerColors(const graph::GradualLayers& layers)
+{
+    note("setModelGraudalLayerColors " + std::to_string(layers.size()));
+    st().lastGradualLayers.clear();
+    for (const auto& l : layers)
+        st().lastGradualLayers.emplace_back(l.ratio, l.height);
+}
 void GraphMgr::removeModelSupport(const graph::ModelPtrs& m, bool record)
 {
     note("removeModelSupport " + std::to_string(m.size()) + (record ? " 1" : " 0"));

@@ -51,6 +51,8 @@ struct State {
     float gcodeTime = 0.0f, gcodeMaterial = 0.0f;
     float upperClip = 0.0f, lowerClip = 0.0f;
     float modelTopZ = 10.0f;
+    // The last layer colour stops.
+    std::vector<std::pair<float, float>> lastGradualLayers;
 };
 
 State& state();

@@ -12,10 +12,16 @@
 #include "ui/EditMenu.h"
 #include "ui/ImgExpandBtn.h"
 #include "ui/MoveDlg.h"
+#include "ui/ScaleDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QPushButton>
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -43,6 +49,11 @@ protected:
         ASSERT_TRUE(dir.isValid());
         const QString cube = QDir(dir.path()).filePath("cube.stl");
         graphtest::writeCube(cube, edge);
+        load(cube);
+    }
+
+    void load(const QString& cube)
+    {
         int code = -1;
         graphtest::onTaskThread([&] { code = g->loadModel(cube, nullptr, nullptr); });
         ASSERT_EQ(code, 0);
@@ -137,6 +148,57 @@ TEST_F(EditMenuTest, MovePanelMovesByTheDifferenceToTheUnroundedPosition)
     g->clearPickedModel();
     QCoreApplication::processEvents();
     EXPECT_FALSE(dlg.isContentVisible());
+}
+
+TEST_F(EditMenuTest, ScalePanelUniformPercentUnitsAndAFlatAxis)
+{
+    loadCube(10.0f);
+    ScaleDlg dlg;
+    ASSERT_TRUE(dlg.isContentVisible());
+    ASSERT_TRUE(dlg.uniformChk()->isChecked());
+    type(dlg.percentBox(0), QStringLiteral("200"));
+    float x, y, z;
+    g->getPickedModelSize(x, y, z);
+    EXPECT_NEAR(x, 20.0f, 1e-3);
+    EXPECT_NEAR(y, 20.0f, 1e-3);
+    EXPECT_NEAR(z, 20.0f, 1e-3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(dlg.percentBox(i)->value(), 200.0) << i;
+
+    dlg.unitBtn()->click();
+    g->getPickedModelSize(x, y, z);
+    EXPECT_NEAR(x, 20.0f * 25.4f, 1e-2);
+    EXPECT_EQ(dlg.unitBtn()->text(), TextMgr::text(TxtMmInches));
+    dlg.unitBtn()->click();
+    g->getPickedModelSize(x, y, z);
+    EXPECT_NEAR(x, 20.0f, 1e-3);
+    EXPECT_EQ(dlg.unitBtn()->text(), TextMgr::text(TxtInchesMm));
+}
+
+TEST_F(EditMenuTest, ScalePanelSendsNothingForTheZeroAxisOfAFlatModel)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString flat = QDir(dir.path()).filePath("flat.stl");
+    QFile f(flat);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("solid flat\n"
+            "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 10 0 0\nvertex 10 10 0\nendloop\nendfacet\n"
+            "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 10 10 0\nvertex 0 10 0\nendloop\nendfacet\n"
+            "endsolid flat\n");
+    f.close();
+    load(flat);
+    ASSERT_EQ(g->getPickedModelCnt(), 1);
+    float x, y, z;
+    g->getPickedModelSize(x, y, z);
+    ASSERT_EQ(z, 0.0f);
+    ScaleDlg dlg;
+    type(dlg.sizeBox(2), QStringLiteral("5"));
+    float nx, ny, nz;
+    g->getPickedModelSize(nx, ny, nz);
+    EXPECT_TRUE(std::isfinite(nx) && std::isfinite(nz));
+    EXPECT_FLOAT_EQ(nx, x);
+    EXPECT_FLOAT_EQ(ny, y);
+    EXPECT_FLOAT_EQ(nz, 0.0f);
 }
 
 } // namespace

@@ -2,4 +2,5 @@
 #pragma once
 
 #include "ui/MoveDlg.h"
+#include "ui/ScaleDlg.h"
 #include "ui/ViewDlg.h"

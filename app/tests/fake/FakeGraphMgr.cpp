@@ -212,6 +212,12 @@ int GraphMgr::getPickedModelCnt() { return st().pickedModels; }
 int GraphMgr::getPickedSlcCnt() { return st().pickedSlc; }
 // Like the facade while edits are not allowed: the outputs stay as given.
 void GraphMgr::getPickedModelPos(float&, float&, float&) {}
+void GraphMgr::getPickedModelSize(float&, float&, float&) {}
+bool GraphMgr::scalePickedModel(float x, float y, float z)
+{
+    note("scalePickedModel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
+    return true;
+}
 bool GraphMgr::movePickedModel(float x, float y, float z)
 {
     note("movePickedModel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));

@@ -63,3 +63,20 @@ if(LUMI_BUILD_TESTS)
     PROPERTIES FIXTURES_REQUIRED lumi_xvfb
     DISCOVERY_TIMEOUT 60)
 endif()
+
+# The first whole road: the real main window, the example opened, sliced by
+# the real engine, previewed and sent to the stand-in printer.
+if(TARGET app_mainwnd)
+  app_add_gtest(app_road_tests
+    SOURCES
+      AppRoadTest.cpp
+      ${LUMI_PREVIEW_LOADS_SEAM}
+    LIBS app_mainwnd lumi_testsupport Qt5::Test
+    DISPLAY xvfb)
+  if(TARGET app_road_tests)
+    target_compile_definitions(app_road_tests PRIVATE
+      LUMI_EXAMPLE_MODEL="${CMAKE_SOURCE_DIR}/examples/cube10.stl")
+    # The real engine is found where PathMgr looks: bin/engine beside the test.
+    add_dependencies(app_road_tests engine_bundle)
+  endif()
+endif()

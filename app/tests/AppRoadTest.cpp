@@ -1,0 +1,161 @@
+// The first whole road through the desktop program, on the virtual X server:
+// the main window built as main builds it, the example cube opened through
+// the file front end, sliced by the real engine through the slicing driver,
+// the print file read back, shown as a preview and sent to the stand-in
+// printer, which must hold it byte for byte.
+#include "support/ModalAnswerer.h"
+
+#include "back/ComDatMgr.h"
+#include "back/ConfigMgr.h"
+#include "back/DataMgr.h"
+#include "back/GraphMgr.h"
+#include "back/SceneModelSource.h"
+#include "back/TaskMgr.h"
+#include "back/UiStateMgr.h"
+#include "com/ComMgr.h"
+#include "com/ComTiming.h"
+#include "qvmesh/JxsParser.h"
+#include "testsupport/StandInPrinter.h"
+#include "ui/ConnectDlg.h"
+#include "ui/FileAsk.h"
+#include "ui/ImageGScene.h"
+#include "ui/ImageGView.h"
+#include "ui/ImageViewWgt.h"
+#include "ui/LoadDlgMgr.h"
+#include "ui/MainWindow.h"
+#include "ui/RangeSlider.h"
+#include "ui/RangeSliderWgt.h"
+#include "ui/SliceDlgAid.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
+{
+    com::timing().closingDelayMs = 1;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    // No first-start or new-version windows.
+    ConfigMgr::inst()->versionChanged = false;
+    ConfigMgr::inst()->newFile = false;
+    apptest::ModalAnswerer modal;
+    QStringList dialogs; // any other dialog is recorded and closed
+    // The connection dialog is answered as a user does: Connect.
+    modal.onDialog([&dialogs](QDialog* d) {
+        if (auto* c = qobject_cast<ConnectDlg*>(d)) {
+            c->connectButton()->click();
+            return;
+        }
+        dialogs << d->metaObject()->className();
+        d->reject();
+    });
+
+    // As main: the window, then the scene as the engine's model source.
+    std::unique_ptr<MainWindow> window(new MainWindow());
+    SceneModelSource::install();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    // A machine that writes jxs files and talks over the network.
+    UiStateMgr::inst()->setMachineId(DMachinePlax89, nullptr);
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    ConfigMgr::inst()->autoLayout = false;
+    ConfigMgr::inst()->mergeProject = false;
+    lumitest::StandInPrinter printer;
+    ASSERT_TRUE(printer.start());
+    printer.setMachineType(DataMgr::machine(DMachinePlax89).typeName);
+    ConfigMgr::inst()->connectMode = 1;
+    ConfigMgr::inst()->connectIpPort = QString("127.0.0.1:%1").arg(printer.port());
+
+    QStringList asked;
+    FileAsk::setAnswerer([&asked](const FileAskRequest& r) {
+        asked << r.text;
+        return FileAskAnswer{};
+    });
+    auto idle = [] { return !TaskMgr::inst()->isBusy(); };
+
+    // Open.
+    QSignalSpy loaded(LoadDlgMgr::inst(), &LoadDlgMgr::fileLoaded);
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(GraphMgr::inst()->getModelCnt(), 1);
+
+    // Slice with the dialog's base request, preview and print after it.
+    SliceDlgAid* aid = SliceDlgAid::inst();
+    engine::SliceProfile profile;
+    ASSERT_TRUE(aid->getBaseProfile(profile));
+    // The picture follows the machine, as the dialog sets it.
+    const DatMachine& machine = DataMgr::machine(DMachinePlax89);
+    qvslicer::config_poly2img_t& img = profile.config.poly2img;
+    img.pixelX = machine.pixelX;
+    img.pixelY = machine.pixelY;
+    img.sizeX = machine.sizeX;
+    img.sizeY = machine.sizeY;
+    img.sizeZ = machine.sizeZ;
+    img.flipXy = machine.flipXy;
+    ASSERT_TRUE(QFile::exists(profile.exePath)) << profile.exePath.toStdString();
+    const QString out = QDir(dir.path()).filePath("cube10.jxs");
+    aid->startSlice(out, profile, true, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle(); }, 120000))
+        << modal.texts.join(" | ").toStdString();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(modal.texts.isEmpty()) << modal.texts.join(" | ").toStdString();
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(" ").toStdString();
+
+    // The print file: the machine's picture, 10 mm of layers.
+    auto data = std::make_shared<qvmesh::JxsData>();
+    ASSERT_EQ(qvmesh::JxsParser().loadFile(data, QFile::encodeName(out).toStdString()), 0);
+    const qvmesh::JxsGeneralData& head = data->generalData;
+    EXPECT_EQ(head.imageWidth(), uint32_t(machine.pixelX));
+    EXPECT_EQ(head.imageHeight(), uint32_t(machine.pixelY));
+    ASSERT_GT(head.layerHeight(), 0.0f);
+    const int layers = int(head.layerCount());
+    // The cube's 10 mm, the first layers' base added.
+    EXPECT_GE(layers * head.layerHeight(), 10.0f - 0.001f);
+    EXPECT_LE(layers * head.layerHeight(), 11.0f);
+
+    // The preview shows its layers.
+    EXPECT_EQ(UiStateMgr::inst()->uiMode(), UiModePrintPreview);
+    auto* preview = window->findChild<ImageViewWgt*>();
+    ASSERT_NE(preview, nullptr);
+    RangeSlider* slider = preview->view()->imageScene()->layerSlider()->slider();
+    EXPECT_EQ(slider->maximum(), layers);
+    EXPECT_TRUE(slider->isEnabled());
+
+    // The printer holds the file as written.
+    const std::string remote = "0:/user/cube10.jxs";
+    EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, 20000));
+    const auto files = printer.files();
+    ASSERT_EQ(files.count(remote), 1u);
+    EXPECT_TRUE(files.at(remote) == readAll(out).toStdString());
+
+    ASSERT_TRUE(QTest::qWaitFor(idle, 30000)) << TaskMgr::inst()->isBusy();
+    FileAsk::setAnswerer(nullptr);
+    ComMgr* com = ComMgr::inst();
+    if (com->isConnect() && com->disconnect())
+        EXPECT_TRUE(QTest::qWaitFor([com] { return !com->isConnect(); }, 20000));
+    window->close();
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
 #include "ui/GraphicsScene.h"
+#include "ui/MainWndPtr.h"
+#include "ui/SupportEditDlg.h"
 #include "ui/LoadDlgMgr.h"
 
 #include <QGLFormat>
@@ -27,6 +29,8 @@ GraphicsView::GraphicsView()
     setAcceptDrops(true);
     m_scene = new GraphicsScene();
     setScene(m_scene);
+    // Opened by a right click in support editing; the main window owns it.
+    m_scene->setSupportEditDlg(new SupportEditDlg(MainWndPtr::s_ptr ? MainWndPtr::s_ptr : this));
 }
 
 GraphicsView::~GraphicsView() = default;

@@ -359,3 +359,17 @@ void GraphMgr::getAllModelAabb(QVector3D& min, QVector3D& max, bool, bool)
     min = QVector3D(0.0f, 0.0f, 0.0f);
     max = QVector3D(10.0f, 10.0f, st().modelTopZ);
 }
+
+void GraphMgr::getPickedSupportParam(support::SupportStructureParam& param, unsigned& count)
+{
+    note("getPickedSupportParam");
+    param = st().pickedSupportParam;
+    count = st().pickedSupportReport;
+}
+
+bool GraphMgr::updateSupportParam(const support::SupportStructureParam& param)
+{
+    note("updateSupportParam");
+    st().supportUpdates.push_back(param);
+    return true;
+}

@@ -53,6 +53,11 @@ struct State {
     float modelTopZ = 10.0f;
     // The last layer colour stops.
     std::vector<std::pair<float, float>> lastGradualLayers;
+    // The merged parameters and report value of the picked supports, and
+    // every record the support edit dialog sent.
+    support::SupportStructureParam pickedSupportParam;
+    unsigned pickedSupportReport = 0;
+    std::vector<support::SupportStructureParam> supportUpdates;
 };
 
 State& state();

@@ -9,6 +9,7 @@
 #include "ui/GCodeOptDlg.h"
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"
+#include "ui/BracketOptDlg.h"
 #include "ui/ImgPushBtn.h"
 #include "ui/LHeightColorWgt.h"
 #include "ui/LHeightEditWgt.h"
@@ -111,6 +112,7 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_layerOpBtn = makeBtn(":/menu-autoSupport", Disabled::None);
     m_bracketOptLbl = new QLabel();
     m_bracketOptBtn = makeBtn(":/menu-supportOpt");
+    m_bracketOptDlg = std::make_unique<BracketOptDlg>();
     m_clearPostLbl = new QLabel();
     m_clearPostBtn = makeBtn(":/menu-clear");
     m_stackMenu = new StackMenu();
@@ -186,6 +188,7 @@ void OverlayMenu::connectEvent()
     connect(m_loadBtn, &ImgPushBtn::clicked, this, [] { LoadDlgMgr::inst()->loadFile(); });
     connect(m_printBtn, &ImgPushBtn::clicked, this, &OverlayMenu::printClicked);
     connect(m_supportOptBtn, &ImgPushBtn::clicked, m_supportOptDlg.get(), &QDialog::exec);
+    connect(m_bracketOptBtn, &ImgPushBtn::clicked, m_bracketOptDlg.get(), &QDialog::exec);
     connect(m_autoSupportBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onAutoSupport);
     connect(m_clearSupportBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onClearSupport);
     connect(m_holeOptBtn, &ImgPushBtn::clicked, m_holeOptDlg.get(), &QDialog::exec);

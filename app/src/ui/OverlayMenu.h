@@ -16,6 +16,7 @@
 #include <vector>
 
 class GCodeOptDlg;
+class BracketOptDlg;
 class GinfoDlg;
 class GlayerWgt;
 class LHeightColorWgt;
@@ -136,6 +137,7 @@ protected:
     ImgPushBtn* m_layerOpBtn;
     QLabel* m_bracketOptLbl;
     ImgPushBtn* m_bracketOptBtn;
+    std::unique_ptr<BracketOptDlg> m_bracketOptDlg;
     QLabel* m_clearPostLbl;
     ImgPushBtn* m_clearPostBtn;
     QWidget* m_stackMenu;

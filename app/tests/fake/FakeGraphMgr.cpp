@@ -2,6 +2,7 @@
 
 #include "back/GraphMgr.h"
 #include "back/UiStateMgr.h"
+#include "graph/ScaffoldParam.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -233,6 +234,19 @@ void GraphMgr::getModelAabb(const graph::ModelPtrs&, QVector3D& min, QVector3D& 
 {
     min = QVector3D(0.0f, 0.0f, st().modelMinZ);
     max = min + QVector3D(10.0f, 10.0f, 10.0f);
+}
+int GraphMgr::getPreviewScaffoldPlaneParam(graph::ScaffoldPlaneParam& param)
+{
+    param.height = st().previewPlateHeight;
+    return 0;
+}
+int GraphMgr::updatePreviewBracketPlatform(const graph::ScaffoldPlaneParam& param)
+{
+    note("updatePreviewBracketPlatform");
+    st().lastPlate[0] = param.height;
+    st().lastPlate[1] = param.thickness;
+    st().lastPlate[2] = static_cast<float>(param.type);
+    return 0;
 }
 void GraphMgr::setModelGradualColorFlag(bool flag) { note(std::string("setModelGradualColorFlag ") + (flag ? "1" : "0")); }
 void GraphMgr::setModelCurrentHeightColor(float height, float, float, float)

@@ -51,6 +51,10 @@ struct State {
     float gcodeTime = 0.0f, gcodeMaterial = 0.0f;
     float upperClip = 0.0f, lowerClip = 0.0f;
     float modelTopZ = 10.0f;
+    // The previewed raised plate: its height as the scene answers it, and
+    // the last plate sent (height, thickness, type).
+    float previewPlateHeight = 30.0f;
+    float lastPlate[3] = {0.0f, 0.0f, -1.0f};
     // The last layer colour stops.
     std::vector<std::pair<float, float>> lastGradualLayers;
     // The merged parameters and report value of the picked supports, and

@@ -1,0 +1,68 @@
+// The raised platform options over the scripted scene facade, with the
+// settings in the test's own HOME.
+#include "back/ConfigMgr.h"
+#include "back/PathMgr.h"
+#include "fake/FakeGraphMgr.h"
+#include "ui/BracketOptDlg.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BracketProbe : BracketOptDlg {
+    using BracketOptDlg::m_okBtn;
+    using BracketOptDlg::m_platformHeight;
+    using BracketOptDlg::m_platformShape;
+    using BracketOptDlg::m_saveCfgBtn;
+};
+
+QVariant stored(const char* key)
+{
+    QSettings s(QDir(PathMgr::inst()->configDir()).filePath("config"), QSettings::IniFormat);
+    return s.value(QString("bracket/") + key);
+}
+
+// Opens the dialog, runs the steps, then clicks OK.
+int run(BracketProbe& dlg, std::function<void()> steps)
+{
+    QTimer::singleShot(0, &dlg, [&] {
+        steps();
+        dlg.m_okBtn->click();
+    });
+    return dlg.exec();
+}
+
+} // namespace
+
+TEST(BracketOptDlg, RestoreDefaultsThenOkWritesTheGroupAndThePlate)
+{
+    fakegraph::reset();
+    BracketProbe dlg;
+    EXPECT_EQ(dlg.m_saveCfgBtn->text(), "Restore Defaults");
+    fakegraph::state().previewPlateHeight = 30.0f;
+    const int result = run(dlg, [&] {
+        // The previewed plate's height is shown first.
+        EXPECT_DOUBLE_EQ(dlg.m_platformHeight->value(), 30.0);
+        dlg.m_saveCfgBtn->click();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    const char* keys[] = {"platformHeight",  "platformThickness", "platformShape",      "postDiameter",
+                          "postTopDiameter", "postTopHeight",     "postBottomDiameter", "postBottomHeight"};
+    const double want[] = {48, 2, 1, 3, 25, 4, 6, 4};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_DOUBLE_EQ(stored(keys[i]).toDouble(), want[i]) << keys[i];
+    EXPECT_FLOAT_EQ(fakegraph::state().lastPlate[0], 48.0f);
+    EXPECT_FLOAT_EQ(fakegraph::state().lastPlate[1], 2.0f);
+    EXPECT_FLOAT_EQ(fakegraph::state().lastPlate[2], 2.0f);  // hexagon hollow
+
+    run(dlg, [&] { dlg.m_platformShape->setCurrentIndex(dlg.m_platformShape->findData(0)); });
+    EXPECT_EQ(stored("platformShape").toInt(), 0);
+    EXPECT_FLOAT_EQ(fakegraph::state().lastPlate[2], 0.0f);  // solid
+}

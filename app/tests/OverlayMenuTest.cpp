@@ -19,6 +19,7 @@
 #include "testsupport/StandInPrinter.h"
 #include "ui/ConnectDlg.h"
 #include "ui/ConnectMgr.h"
+#include "ui/ModelSliderWgt.h"
 #include "ui/OverlayMenu.h"
 
 #include <gtest/gtest.h>

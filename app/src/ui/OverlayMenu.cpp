@@ -17,6 +17,7 @@
 #include "ui/MStatusDlg.h"
 #include "ui/MakeHoleMenu.h"
 #include "ui/MakeHoleOptDlg.h"
+#include "ui/ModelSliderWgt.h"
 #include "ui/MainWndPtr.h"
 #include "ui/StackMenu.h"
 #include "ui/StatusBar.h"
@@ -124,7 +125,8 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_lheightEditWgt = new LHeightEditWgt(nullptr);
     m_mstatusDlg = new MStatusDlg();
     m_statusBar = new StatusBar(m_mstatusDlg);
-    m_modelSliderWgt = makeStandIn("modelSliderWgt");
+    m_modelSliderWgt = new ModelSliderWgt(nullptr);
+    m_modelSliderWgt->setObjectName("modelSliderWgt");
 
     m_supportOptDlg->setResetPreviewedSupport([] { GraphMgr::inst()->resetPreviewedSupport(); });
 

@@ -22,6 +22,7 @@ class GlayerWgt;
 class LHeightColorWgt;
 class LHeightEditWgt;
 class MakeHoleOptDlg;
+class ModelSliderWgt;
 class MStatusDlg;
 class QBoxLayout;
 class QDialog;
@@ -149,7 +150,7 @@ protected:
     LHeightEditWgt* m_lheightEditWgt;
     MStatusDlg* m_mstatusDlg;
     StatusBar* m_statusBar;
-    QWidget* m_modelSliderWgt;  // stand-in for the model height sliders
+    ModelSliderWgt* m_modelSliderWgt;
 
 private:
     // The counts the rules read, fresh from the services each time.

@@ -4,6 +4,7 @@
 
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"
+#include "ui/ModelSliderWgt.h"
 #include "ui/ImgPushBtn.h"
 #include "ui/LHeightColorWgt.h"
 #include "ui/LHeightEditWgt.h"
@@ -93,6 +94,7 @@ void OverlayMenu::setupNormalLayout()
     middle->addLayout(right);
     m_layout->addLayout(middle, 1);
     m_layout->addWidget(m_statusBar);
+    m_modelSliderWgt->updateHeightRange();
 }
 
 void OverlayMenu::setupGcodeLayout()

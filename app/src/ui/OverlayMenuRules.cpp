@@ -12,6 +12,7 @@
 #include "ui/ConnectMgr.h"
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"
+#include "ui/ModelSliderWgt.h"
 #include "ui/ImgPushBtn.h"
 #include "ui/LHeightColorWgt.h"
 #include "ui/LHeightEditWgt.h"

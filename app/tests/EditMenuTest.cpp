@@ -12,6 +12,7 @@
 #include "ui/EditMenu.h"
 #include "ui/ImgExpandBtn.h"
 #include "ui/MoveDlg.h"
+#include "ui/RotateDlg.h"
 #include "ui/ScaleDlg.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,32 @@ TEST_F(EditMenuTest, MovePanelMovesByTheDifferenceToTheUnroundedPosition)
     g->clearPickedModel();
     QCoreApplication::processEvents();
     EXPECT_FALSE(dlg.isContentVisible());
+}
+
+TEST_F(EditMenuTest, RotatePanelTurnsByTheDifferenceToTheLastTypedAngle)
+{
+    loadCube(10.0f);
+    RotateDlg dlg;
+    ASSERT_TRUE(dlg.isContentVisible());
+    EXPECT_TRUE(dlg.plusBtn(0)->text().startsWith(QStringLiteral("+90")));
+    // The X extent of a 10 mm cube turned about Z by a shows the angle.
+    auto extentAt = [](double deg) {
+        const double a = deg * M_PI / 180.0;
+        return 10.0 * (std::cos(a) + std::sin(a));
+    };
+    float x, y, z;
+    type(dlg.spin(2), QStringLiteral("30"));
+    g->getPickedModelSize(x, y, z);
+    EXPECT_NEAR(x, extentAt(30), 1e-2);
+    type(dlg.spin(2), QStringLiteral("45"));
+    g->getPickedModelSize(x, y, z);
+    EXPECT_NEAR(x, extentAt(45), 1e-2);
+    EXPECT_NEAR(z, 10.0f, 1e-3);
+
+    // A quarter turn by the button about X leaves the box and stored angle.
+    dlg.plusBtn(0)->click();
+    g->getPickedModelSize(x, y, z);
+    EXPECT_NEAR(y, 10.0f, 1e-2);
 }
 
 TEST_F(EditMenuTest, ScalePanelUniformPercentUnitsAndAFlatAxis)

@@ -41,6 +41,7 @@ EditMenu::EditMenu(QWidget* parent) : QWidget(parent), m_btnColumn(new QVBoxLayo
         m_group->addButton(b);
     m_dlgs[ToolView] = new ViewDlg();
     m_dlgs[ToolMove] = new MoveDlg();
+    m_dlgs[ToolRotate] = new RotateDlg();
     m_dlgs[ToolScale] = new ScaleDlg();
     m_btns[ToolView]->setChecked(true);
     for (EditDlg* d : m_dlgs)

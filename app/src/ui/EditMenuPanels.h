@@ -2,5 +2,6 @@
 #pragma once
 
 #include "ui/MoveDlg.h"
+#include "ui/RotateDlg.h"
 #include "ui/ScaleDlg.h"
 #include "ui/ViewDlg.h"

@@ -219,6 +219,12 @@ bool GraphMgr::scalePickedModel(float x, float y, float z)
     note("scalePickedModel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
     return true;
 }
+bool GraphMgr::rotatePickedModel(float a, float x, float y, float z)
+{
+    note("rotatePickedModel " + std::to_string(a) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+         std::to_string(z));
+    return true;
+}
 bool GraphMgr::movePickedModel(float x, float y, float z)
 {
     note("movePickedModel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));

@@ -155,7 +155,10 @@ TEST(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     ComMgr* com = ComMgr::inst();
     if (com->isConnect() && com->disconnect())
         EXPECT_TRUE(QTest::qWaitFor([com] { return !com->isConnect(); }, 20000));
+    // The close ends the task and printer threads, so main returns normally.
     window->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
+                                5000));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "back/ConfigMgr.h"
 #include "back/PathMgr.h"
 #include "fake/FakeGraphMgr.h"
+#include "back/GraphMgr.h"
 #include "ui/BracketOptDlg.h"
+#include "ui/StackLayerDlg.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,4 +69,49 @@ TEST(BracketOptDlg, RestoreDefaultsThenOkWritesTheGroupAndThePlate)
     run(dlg, [&] { dlg.m_platformShape->setCurrentIndex(dlg.m_platformShape->findData(0)); });
     EXPECT_EQ(stored("platformShape").toInt(), 0);
     EXPECT_FLOAT_EQ(fakegraph::state().lastPlate[2], 0.0f);  // solid
+}
+
+namespace {
+
+struct StackProbe : StackLayerDlg {
+    using StackLayerDlg::m_addBtn;
+    using StackLayerDlg::m_copyBtn;
+    using StackLayerDlg::m_deleteBtn;
+};
+
+} // namespace
+
+TEST(StackLayerDlg, ButtonsFollowTheLevelsAndActOnTheTopOne)
+{
+    fakegraph::reset();
+    auto& st = fakegraph::state();
+    st.models = 1;
+    st.bracketLayers = 1;
+    st.scaffoldReady = true;
+    StackProbe dlg;
+    dlg.onUpdateBtnState();
+    EXPECT_TRUE(dlg.m_addBtn->isEnabled());
+    EXPECT_TRUE(dlg.m_copyBtn->isEnabled());
+    EXPECT_FALSE(dlg.m_deleteBtn->isEnabled()) << "the platform level stays";
+
+    // A new level without posts: Add and Copy wait for a post.
+    dlg.m_addBtn->click();
+    st.scaffoldReady = false;
+    emit GraphMgr::inst()->bracketChanged();
+    EXPECT_FALSE(dlg.m_addBtn->isEnabled());
+    EXPECT_FALSE(dlg.m_copyBtn->isEnabled());
+    EXPECT_TRUE(dlg.m_deleteBtn->isEnabled());
+    st.scaffoldReady = true;
+    emit GraphMgr::inst()->undoRedoEdit();
+    EXPECT_TRUE(dlg.m_addBtn->isEnabled());
+    dlg.m_deleteBtn->click();
+    dlg.m_copyBtn->click();
+    const auto calls = fakegraph::calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "removeBracketLayer 1"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "duplicateBracketLayer 1"), calls.end());
+
+    st.models = 0;
+    emit GraphMgr::inst()->modelCntChanged();
+    EXPECT_FALSE(dlg.m_addBtn->isEnabled());
+    st.bracketLayers = 1;
 }

@@ -20,6 +20,7 @@
 #include "ui/ModelSliderWgt.h"
 #include "ui/MainWndPtr.h"
 #include "ui/StackMenu.h"
+#include "ui/StackLayerDlg.h"
 #include "ui/StatusBar.h"
 #include "ui/SupportMenu.h"
 #include "ui/SupportOptDlgDLP.h"
@@ -111,6 +112,7 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_sendBtn = makeBtn(":/menu-sendFile");
     m_layerOpLbl = new QLabel();
     m_layerOpBtn = makeBtn(":/menu-autoSupport", Disabled::None);
+    m_stackLayerDlg = std::make_unique<StackLayerDlg>();
     m_bracketOptLbl = new QLabel();
     m_bracketOptBtn = makeBtn(":/menu-supportOpt");
     m_bracketOptDlg = std::make_unique<BracketOptDlg>();
@@ -191,6 +193,7 @@ void OverlayMenu::connectEvent()
     connect(m_printBtn, &ImgPushBtn::clicked, this, &OverlayMenu::printClicked);
     connect(m_supportOptBtn, &ImgPushBtn::clicked, m_supportOptDlg.get(), &QDialog::exec);
     connect(m_bracketOptBtn, &ImgPushBtn::clicked, m_bracketOptDlg.get(), &QDialog::exec);
+    connect(m_layerOpBtn, &ImgPushBtn::clicked, m_stackLayerDlg.get(), &QWidget::show);
     connect(m_autoSupportBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onAutoSupport);
     connect(m_clearSupportBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onClearSupport);
     connect(m_holeOptBtn, &ImgPushBtn::clicked, m_holeOptDlg.get(), &QDialog::exec);

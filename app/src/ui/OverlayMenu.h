@@ -28,6 +28,7 @@ class QBoxLayout;
 class QDialog;
 class QSpacerItem;
 class QVBoxLayout;
+class StackLayerDlg;
 class StatusBar;
 class SupportOptDlgDLP;
 class TaskBase;
@@ -136,6 +137,7 @@ protected:
     QSpacerItem* m_topSpacer = nullptr;    // owned by the current layout
     QLabel* m_layerOpLbl;
     ImgPushBtn* m_layerOpBtn;
+    std::unique_ptr<StackLayerDlg> m_stackLayerDlg;
     QLabel* m_bracketOptLbl;
     ImgPushBtn* m_bracketOptBtn;
     std::unique_ptr<BracketOptDlg> m_bracketOptDlg;

@@ -17,6 +17,7 @@
 #include "ui/LHeightColorWgt.h"
 #include "ui/LHeightEditWgt.h"
 #include "ui/PrintDlgMgr.h"
+#include "ui/StackLayerDlg.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -91,7 +92,9 @@ void OverlayMenu::onUiModeChanged(int mode)
     }
     applyModeVisibility(c);
     LHeightEditWgt::resetModelPreview(mode == 6);
-    // The platform levels dialog belongs to mode 5 alone; it is not built yet.
+    // The platform levels dialog belongs to mode 5 alone.
+    if (mode != UiModeBracket)
+        m_stackLayerDlg->close();
 }
 
 void OverlayMenu::applyModeVisibility(const Counts& c)

@@ -241,6 +241,23 @@ void GraphMgr::getModelAabb(const graph::ModelPtrs&, QVector3D& min, QVector3D& 
     min = QVector3D(0.0f, 0.0f, st().modelMinZ);
     max = min + QVector3D(10.0f, 10.0f, 10.0f);
 }
+bool GraphMgr::isCurrentScaffoldReady() { return st().scaffoldReady; }
+int GraphMgr::addBracketLayer(const graph::ScaffoldPlaneParam&)
+{
+    note("addBracketLayer");
+    ++st().bracketLayers;
+    return 0;
+}
+int GraphMgr::removeBracketLayer(int index)
+{
+    note("removeBracketLayer " + std::to_string(index));
+    return 0;
+}
+int GraphMgr::duplicateBracketLayer(int index)
+{
+    note("duplicateBracketLayer " + std::to_string(index));
+    return 0;
+}
 int GraphMgr::getPreviewScaffoldPlaneParam(graph::ScaffoldPlaneParam& param)
 {
     param.height = st().previewPlateHeight;

@@ -54,6 +54,7 @@ struct State {
     // The previewed raised plate: its height as the scene answers it, and
     // the last plate sent (height, thickness, type).
     float previewPlateHeight = 30.0f;
+    bool scaffoldReady = true;
     float lastPlate[3] = {0.0f, 0.0f, -1.0f};
     // The last layer colour stops.
     std::vector<std::pair<float, float>> lastGradualLayers;

@@ -3,12 +3,15 @@
 #include <GL/glew.h>
 
 #include "GraphSignalLog.h"
+#include "TaskTestJob.h"
 
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "testsupport/QGLTestFixture.h"
+#include "ui/CutDlg.h"
+#include "ui/CutDlgMgr.h"
 #include "ui/EditMenu.h"
 #include "ui/ImgExpandBtn.h"
 #include "ui/MoveDlg.h"
@@ -17,9 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -226,6 +234,89 @@ TEST_F(EditMenuTest, ScalePanelSendsNothingForTheZeroAxisOfAFlatModel)
     EXPECT_FLOAT_EQ(nx, x);
     EXPECT_FLOAT_EQ(ny, y);
     EXPECT_FLOAT_EQ(nz, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// Answers every message box with its default button and keeps its text.
+struct BoxTexts : QObject {
+    QStringList texts;
+    void arm()
+    {
+        QTimer::singleShot(0, this, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    texts << box->text();
+                    box->accept();
+                    return;
+                }
+            arm();
+        });
+    }
+};
+
+TEST_F(EditMenuTest, StartCutWithoutAPlaneOrWhileBusyShowsWhy)
+{
+    loadCube(10.0f);
+    CutDlg dlg;
+    ui->setModelEditMode(ModelEditCut, nullptr);
+    ui->setModelCutDir(0, nullptr);
+    CutDlgMgr::inst()->setReadyDrawPlane(false);
+    BoxTexts boxes;
+    boxes.arm();
+    CutDlgMgr::inst()->processStartCut();
+    EXPECT_EQ(boxes.texts, QStringList{TextMgr::text(TxtNoAvailableCutPlane)});
+    EXPECT_EQ(g->getModelCnt(), 1);
+
+    // Busy: the plane stays.
+    CutDlgMgr::inst()->setReadyDrawPlane(true);
+    std::atomic<bool> release{false};
+    tasktest::ScriptJob job;
+    job.script = [&](tasktest::ScriptJob&) {
+        while (!release)
+            QThread::yieldCurrentThread();
+    };
+    ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
+    boxes.texts.clear();
+    boxes.arm();
+    CutDlgMgr::inst()->processStartCut();
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+    lumitest::makeWidgetCurrent();
+    EXPECT_EQ(boxes.texts, QStringList{TextMgr::text(TxtLastTaskProgressPending)});
+    EXPECT_TRUE(CutDlgMgr::inst()->isReadyDrawPlane());
+    CutDlgMgr::inst()->resetCutPlane();
+    ui->setModelEditMode(ModelEditView, nullptr);
+}
+
+TEST_F(EditMenuTest, PlaneZCutsACubeIntoTwoModels)
+{
+    for (bool keep : {false, true}) {
+        SetUp();
+        loadCube(10.0f);
+        CutDlg dlg;
+        ui->setModelEditMode(ModelEditCut, nullptr);
+        dlg.keepChk()->setChecked(keep);
+        EXPECT_EQ(ui->cutKeepPartsPos(), keep);
+        dlg.dirBox()->setCurrentIndex(3);
+        EXPECT_EQ(ui->modelCutDir(), 3);
+        CutDlgMgr::inst()->processStartCut();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+        QCoreApplication::processEvents();
+        lumitest::makeWidgetCurrent();
+        EXPECT_EQ(g->getModelCnt(), 2) << keep;
+
+        // Draw With Mouse removes the plane and shows 0 without sending it.
+        g->pickAll();
+        dlg.dirBox()->setCurrentIndex(3);
+        dlg.dirBox()->setCurrentIndex(0);
+        EXPECT_DOUBLE_EQ(dlg.posBox()->value(), 0.0);
+        EXPECT_FALSE(CutDlgMgr::inst()->isReadyDrawPlane());
+        ui->setModelEditMode(ModelEditView, nullptr);
+        dlg.dirBox()->setCurrentIndex(0);
+    }
 }
 
 } // namespace

@@ -43,6 +43,7 @@ EditMenu::EditMenu(QWidget* parent) : QWidget(parent), m_btnColumn(new QVBoxLayo
     m_dlgs[ToolMove] = new MoveDlg();
     m_dlgs[ToolRotate] = new RotateDlg();
     m_dlgs[ToolScale] = new ScaleDlg();
+    m_dlgs[ToolCut] = new CutDlg();
     m_btns[ToolView]->setChecked(true);
     for (EditDlg* d : m_dlgs)
         if (d) {

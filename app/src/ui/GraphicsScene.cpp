@@ -4,6 +4,7 @@
 #include "back/TaskMgr.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
+#include "ui/CutDlgMgr.h"
 #include "ui/MainWndPtr.h"
 
 #include <QDialog>
@@ -292,7 +293,7 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                 const QPointF a = m_painter.cutLineBegin();
                 const QPointF b = m_painter.cutLineEnd();
                 addCutPlane(float(a.x()), float(a.y()), float(b.x()), float(b.y()));
-                // The cut panel learns of the drawn plane once the cut driver exists.
+                CutDlgMgr::inst()->setReadyDrawPlane(true);
             }
             update();
         }
@@ -345,7 +346,8 @@ void GraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
             QMessageBox::warning(MainWndPtr::s_ptr, TextMgr::text(TxtWarning),
                                  TextMgr::text(TxtModleSupportsCannotSupport), QMessageBox::Ok);
     } else if (mode == UiModeModel && ui->modelEditMode() == ModelEditCut) {
-        // Starting the cut belongs to the cut driver, once it exists.
+        if (graph->getPickedModelCnt() != 0)
+            CutDlgMgr::inst()->processStartCut();
     }
     if (m_pickedAtPress && mode == UiModeModel)
         return;

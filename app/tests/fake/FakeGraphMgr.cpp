@@ -214,6 +214,10 @@ int GraphMgr::getPickedSlcCnt() { return st().pickedSlc; }
 // Like the facade while edits are not allowed: the outputs stay as given.
 void GraphMgr::getPickedModelPos(float&, float&, float&) {}
 void GraphMgr::getPickedModelSize(float&, float&, float&) {}
+void GraphMgr::addCutPlane(graph::CutPlaneType t) { note("addCutPlane " + std::to_string(int(t))); }
+void GraphMgr::removeCutPlane() { note("removeCutPlane"); }
+void GraphMgr::setCutPlaneDist(float d) { note("setCutPlaneDist " + std::to_string(d)); }
+float GraphMgr::getCutPlaneDist() { return 0.0f; }
 bool GraphMgr::scalePickedModel(float x, float y, float z)
 {
     note("scalePickedModel " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));

@@ -243,6 +243,22 @@ TEST_F(GraphMgrSceneTest, RefusedEditsEmitNothing)
     EXPECT_TRUE(log.names.empty());
 }
 
+TEST_F(GraphMgrSceneTest, ALineDrawnInTheViewShowsItsCutPlane)
+{
+    load("line.stl");
+    g->pickAll();
+    g->setViewport(0, 0, lumitest::kWindowWidth, lumitest::kWindowHeight);
+    QSignalSpy moved(g, &GraphMgr::cutPosChanged);
+    QSignalSpy updated(g, &GraphMgr::sceneUpdated);
+    // A vertical line through the middle of the view crosses the cube.
+    const float x = lumitest::kWindowWidth / 2.0f;
+    g->addCutPlane(x, 10.0f, x, lumitest::kWindowHeight - 10.0f);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_TRUE(graph::Singleton<graph::Scene>::instance()->cutPlane() != nullptr);
+    g->removeCutPlane();
+}
+
 TEST_F(GraphMgrSceneTest, ACutWithoutPiecesStillClearsTheSelection)
 {
     const graph::ModelPtrs models = load("a.stl");

@@ -139,6 +139,7 @@ public:
 
     // Cut plane.
     void addCutPlane(graph::CutPlaneType type);
+    void addCutPlane(float x1, float y1, float x2, float y2);
     bool beginDragCutPlane(float x, float y);
     void dragCutPlane(float x, float y);
     void endDragCutPlane();

@@ -239,6 +239,15 @@ void GraphMgr::addCutPlane(graph::CutPlaneType type)
     emit sceneUpdated();
 }
 
+// The plane of a line drawn in the view (window points), as the edit
+// manager defines it from the line.
+void GraphMgr::addCutPlane(float x1, float y1, float x2, float y2)
+{
+    editManager->addCutPlane(x1, y1, x2, y2);
+    emit cutPosChanged();
+    emit sceneUpdated();
+}
+
 bool GraphMgr::beginDragCutPlane(float x, float y) { return editManager->beginDragCutPlane(x, y); }
 
 void GraphMgr::dragCutPlane(float x, float y)

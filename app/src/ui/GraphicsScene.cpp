@@ -23,9 +23,6 @@ bool controlHeld(Qt::KeyboardModifiers m) { return m == Qt::ControlModifier; }
 bool shiftHeld(Qt::KeyboardModifiers m) { return m == Qt::ShiftModifier; }
 bool busy() { return TaskMgr::inst()->isBusy(); }
 
-// Seam until the facade takes a cut plane by a drawn line: none is made.
-void addCutPlane(float, float, float, float) {}
-
 } // namespace
 
 GraphicsScene::GraphicsScene()
@@ -292,7 +289,7 @@ void GraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             if (m_painter.endDrawCutLine()) {
                 const QPointF a = m_painter.cutLineBegin();
                 const QPointF b = m_painter.cutLineEnd();
-                addCutPlane(float(a.x()), float(a.y()), float(b.x()), float(b.y()));
+                graph->addCutPlane(float(a.x()), float(a.y()), float(b.x()), float(b.y()));
                 CutDlgMgr::inst()->setReadyDrawPlane(true);
             }
             update();

@@ -215,6 +215,7 @@ int GraphMgr::getPickedSlcCnt() { return st().pickedSlc; }
 void GraphMgr::getPickedModelPos(float&, float&, float&) {}
 void GraphMgr::getPickedModelSize(float&, float&, float&) {}
 void GraphMgr::addCutPlane(graph::CutPlaneType t) { note("addCutPlane " + std::to_string(int(t))); }
+void GraphMgr::addCutPlane(float, float, float, float) { note("addCutPlane line"); }
 void GraphMgr::removeCutPlane() { note("removeCutPlane"); }
 void GraphMgr::setCutPlaneDist(float d) { note("setCutPlaneDist " + std::to_string(d)); }
 float GraphMgr::getCutPlaneDist() { return 0.0f; }

@@ -296,6 +296,19 @@ TEST_F(SceneInputTest, ParameterRecordsFollowTheSettingsAtEveryCall)
     EXPECT_FLOAT_EQ(h.bottomSize, 2.25f);
     EXPECT_FLOAT_EQ(h.depth, 4.0f);
     EXPECT_EQ(h.direction, 3);
+
+    // The platform post record: the pad thickness keeps its constant, the
+    // pad takes the top diameter.
+    cfg->platformHeight = 12.0;
+    cfg->postTopDiameter = 1.5;
+    cfg->postDiameter = 2.5;
+    cfg->postTopHeight = 0.75;
+    cfg->postBottomDiameter = 3.5;
+    cfg->postBottomHeight = 1.25;
+    const graph::ScaffoldSupportParam b = scene->getBracketSupportParam();
+    const float want[8] = {12.0f, 1.5f, 0.5f, 2.5f, 1.5f, 0.75f, 3.5f, 1.25f};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FLOAT_EQ(b[i], want[i]) << "index " << i;
 }
 
 TEST_F(SceneInputTest, LayingFlatAModelWithSupportsWarns)

@@ -98,8 +98,16 @@ void GraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         else
             graph->addHole(p.x(), p.y(), getMakeHoleParam(), false);
         break;
+    case UiModeBracket:
+        if (busy())
+            return;
+        if (ui->bracketEditMode() == BracketEditAdd)
+            graph->addBracketSupport(p.x(), p.y(), getBracketSupportParam(), false);
+        else
+            graph->removeBracketSupport(p.x(), p.y());
+        break;
     default:
-        // Preview modes; the raised-platform mode is entered by no control.
+        // The preview modes take no clicks.
         break;
     }
 }
@@ -142,6 +150,12 @@ void GraphicsScene::hover(QGraphicsSceneMouseEvent* event)
             graph->pointPick(p.x(), p.y(), true);
         else
             graph->addHole(p.x(), p.y(), getMakeHoleParam(), true);
+        break;
+    case UiModeBracket:
+        if (ui->bracketEditMode() == BracketEditAdd)
+            graph->addBracketSupport(p.x(), p.y(), getBracketSupportParam(), true);
+        else
+            graph->pointPick(p.x(), p.y(), true);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 // picks, drags, support, hole and platform edits and camera moves.
 #pragma once
 
+#include "graph/ScaffoldParam.h"
 #include "ui/GScenePainter.h"
 
 #include "graph/HoleStructure.h"
@@ -23,6 +24,7 @@ public:
     // The parameter records, built from the settings at every call.
     support::SupportParam getSupportParam() const;
     graph::HoleParam getMakeHoleParam() const;
+    graph::ScaffoldSupportParam getBracketSupportParam() const;
 
     // The dialog a right click on picked supports opens in support editing
     // (owned by the main window); none until it is set.

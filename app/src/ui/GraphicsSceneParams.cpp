@@ -24,3 +24,18 @@ graph::HoleParam GraphicsScene::getMakeHoleParam() const
     p.direction = cfg->holeDirection;
     return p;
 }
+
+graph::ScaffoldSupportParam GraphicsScene::getBracketSupportParam() const
+{
+    const ConfigMgr* cfg = ConfigMgr::inst();
+    graph::ScaffoldSupportParam p; // 10, 5, 0.5, 2, 2, 0, 2, 0 first
+    p[0] = float(cfg->platformHeight);
+    p[1] = float(cfg->postTopDiameter);
+    // p[2], the pad thickness, keeps its constant.
+    p[3] = float(cfg->postDiameter);
+    p[4] = float(cfg->postTopDiameter);
+    p[5] = float(cfg->postTopHeight);
+    p[6] = float(cfg->postBottomDiameter);
+    p[7] = float(cfg->postBottomHeight);
+    return p;
+}

@@ -5,7 +5,6 @@
 app_add_gtest(app_start_tests
   SOURCES
     StartUpTest.cpp
-    ${LUMI_PREVIEW_LOADS_SEAM}
   LIBS app_start
   DISPLAY offscreen)
 
@@ -16,7 +15,6 @@ app_add_gtest(app_view_tests
     GScenePainterTest.cpp
     GraphicsViewTest.cpp
     RecentMenuTest.cpp
-    ${LUMI_PREVIEW_LOADS_SEAM}
   LIBS app_view app_start Qt5::Test
   DISPLAY xvfb)
 
@@ -38,7 +36,6 @@ endif()
 app_add_gtest(app_scene_input_tests
   SOURCES
     GraphicsSceneInputTest.cpp
-    ${LUMI_PREVIEW_LOADS_SEAM}
     TaskTestJob.cpp
   LIBS app_view lumi_testsupport_qgl Qt5::Test
   DISPLAY xvfb)
@@ -51,8 +48,7 @@ endif()
 if(LUMI_BUILD_TESTS)
   add_executable(app_application_tests
     ApplicationTest.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/support/AppTestEnv.cpp
-    ${LUMI_PREVIEW_LOADS_SEAM})
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/AppTestEnv.cpp)
   target_include_directories(app_application_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
   target_link_libraries(app_application_tests PRIVATE app_start app_view Qt5::Test GTest::gtest)
   target_compile_definitions(app_application_tests PRIVATE
@@ -70,7 +66,6 @@ if(TARGET app_mainwnd)
   app_add_gtest(app_road_tests
     SOURCES
       AppRoadTest.cpp
-      ${LUMI_PREVIEW_LOADS_SEAM}
     LIBS app_mainwnd lumi_testsupport Qt5::Test
     DISPLAY xvfb)
   if(TARGET app_road_tests)

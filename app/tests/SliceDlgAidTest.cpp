@@ -40,8 +40,9 @@
 
 #include <deque>
 
-// The facade's preview loads (not built yet) take every file and show
-// nothing; the definitions of this file win (see the linker option).
+// The facade's preview loads take every file and show nothing here, so the
+// driver's follow-ups are checked without the scene's previews; the
+// definitions of this file win (see the linker option).
 int GraphMgr::loadGcode(const QString&, ProgressFn, void*, GuiStep) { return 0; }
 int GraphMgr::loadJxg(const QString&, ProgressFn, void*) { return 0; }
 int GraphMgr::loadJxs(const QString&, ProgressFn, void*, GuiStep) { return 0; }

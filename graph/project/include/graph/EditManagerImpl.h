@@ -195,22 +195,13 @@ private:
     void refreshManipulation();
 
     bool m_modelDragStarted = false;
-    bool m_supportPreviewEnabled = true;
     ModelManipulation m_modelManipulation;
     int m_dragPressX = 0;
     int m_dragPressY = 0;
-    Support m_previewSupport;
     support::SupportParam m_defaultSupportParam;
-    PickInfo m_pressPick;
     CutPlane m_cutPlane;
     // -(n . P) of the last cut-plane drag point P.
     float m_cutPlaneOffset = 0.0f;
-    ModelPtrs m_supportModels;
-    // State of a support drag; index and flag are set at each press.
-    PickInfo m_draggedSupportPick;
-    support::SupportData m_draggedSupportData;
-    int m_draggedSphereIndex = 0;
-    bool m_draggingTip = false;
     EditManagerSupport m_supportEditing;
 };
 

@@ -1241,7 +1241,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+1"/>
         <source>Slicing model...</source>
-        <translation>Modell wird geslict...</translation>
+        <translation>Modell wird gesliced...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1276,7 +1276,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+1"/>
         <source>Select Serial</source>
-        <translation>Seriennummer auswählen</translation>
+        <translation>Seriellen Port wählen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1396,7 +1396,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+1"/>
         <source>Raft</source>
-        <translation>Floß</translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1446,7 +1446,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+1"/>
         <source>Engrave Model Name on Raft</source>
-        <translation>Modellname in das Floß gravieren</translation>
+        <translation>Modellname in das Raft gravieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2138,7 +2138,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+1"/>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation>Nach dem Hinzufügen des Floßes ist das Modell zu hoch. Möchten Sie wirklich mit dem Slicen fortfahren?</translation>
+        <translation>Nach dem Hinzufügen des Rafts ist das Modell zu hoch. Möchten Sie wirklich mit dem Slicen fortfahren?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2359,242 +2359,242 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location filename="../src/back/DataNames.h" line="+15"/>
         <source>Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard Weiß</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäh Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard Schwarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard Transparent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard Beige</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard Blau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochdetail Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail White</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochdetail Weiß</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserwaschbar Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserwaschbar Weiß</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserwaschbar Schwarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flexible Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexibel Schwarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Gießbar Wachs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Gießbar Grün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elastic Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastisch Transparent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentalmodell Beige</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentalmodell Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Gingiva Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental-Gingiva Rosa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Tray Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental-Löffel Blau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Guide Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental-Bohrschablone Transparent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Cast Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentalguss Orange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS-ähnlich Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like White</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS-ähnlich Weiß</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Black</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS-ähnlich Schwarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Temperature Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochtemperatur Bernstein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmuckguss Rot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmuckguss Violett</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Tough White</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisch zäh Weiß</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Durable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisch robust Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflanzenbasiert Grün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflanzenbasiert Beige</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautton</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal White</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal Weiß</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal Schwarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal Transparent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal Blau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal Rot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal Gelb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal Grün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid White</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell Weiß</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäh Schwarz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Präzision Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Präzision Beige</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Präzision Transparent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Benutzerdefiniertes Material]</translation>
     </message>
 </context>
 <context>
@@ -2610,47 +2610,47 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location filename="../src/back/DataNames.h" line="+6"/>
         <source>General</source>
-        <translation type="unfinished">Allgemein</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentalmodell Beige</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentalmodell Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Gießbar Wachs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Gießbar Grün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochdetail Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Zäh Grau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmuckguss Rot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmuckguss Violett</translation>
     </message>
 </context>
 <context>
@@ -2694,37 +2694,44 @@ klicken Sie mit der rechten Maustaste, um die ausgewählten Stützen zu bearbeit
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, an welchen Flächen des Modells Stützen erzeugt werden.
+Je höher der Wert, desto eher bleiben Flächen mit kleinem Winkel
+zur Senkrechten ohne Stützen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchmesser der Kontaktstelle zwischen Stütze und Modell. Je größer
+der Durchmesser, desto stabiler die Stütze und desto schwerer zu entfernen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Winkel zwischen Spitzenschräge und Senkrechter; ein kleinerer
+Winkel ergibt eine längere Spitze.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchmesser des Stützpfostens; je größer der Durchmesser,
+desto stabiler die Stütze und desto schwerer zu entfernen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchmesser des Fußes; je größer der Fußdurchmesser, desto besser
+haften die Stützen auf der Bauplattform und desto schwerer sind sie zu entfernen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höhe des verstärkten Stützenfußes; je höher der Fuß,
+desto stabiler das Stützenende und desto schwerer zu entfernen.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2735,7 +2742,8 @@ base height, the stronger support bottom, the more difficult to remove.</source>
         <location line="+1"/>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt das Modell auf die eingegebene Anhebungshöhe und erzeugt dann automatische Stützen.
+0 bedeutet: Die Modellposition bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2746,19 +2754,22 @@ base height, the stronger support bottom, the more difficult to remove.</source>
         <location line="+1"/>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet einen Teil der Stützpunkte mit zwei benachbarten Stützen, sodass keine einzeln
+stehenden Stützen bleiben; das verringert innere Stützen und spart Harz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt eine Kugel an das Stützenende, an dem die Stütze das Modell berührt,
+für eine festere Verbindung zwischen Stütze und Modell.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein größerer Kugeldurchmesser verbindet Stütze und Modell fester,
+macht die Kugelstütze nach dem Druck aber schwerer zu entfernen.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2769,7 +2780,8 @@ model but harder to remove the ball support after printing.</source>
         <location line="+1"/>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, welche Teile des Modells zum Boden gehören, also in welchem
+Dickenbereich automatische Stützen erzeugt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2784,19 +2796,21 @@ range will generate Auto Supports.</source>
     <message>
         <location line="+1"/>
         <source>The contact point numbers for inner support&apos;s bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Kontaktpunkte am Fuß innerer Stützen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt variable Schichthöhe und Verhältnis für bestimmte Z-Höhen fest. Alles lässt sich ändern:
+Rechtsklick auf die Schichthöhenspalte des Modells, dann variable Schichthöhe hinzufügen oder löschen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt das Verhältnis der variablen Schichthöhe zur Grundschichthöhe fest,
+die im Dialog „Expertenmodus“ eingestellt wird.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2814,7 +2828,7 @@ which is set in the Expert Mode dialog box.</source>
     <message>
         <location line="-426"/>
         <source>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/back/TextMgrExtra.cpp" line="+54"/>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Augmenter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diminuer</translation>
     </message>
 </context>
 <context>
@@ -24,67 +24,67 @@
     <message>
         <location line="+1"/>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teinte :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saturation :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Val:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeur :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rouge :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vert :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ble&amp;u :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;lpha channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal a&amp;lpha :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une couleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Basic colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs de &amp;base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Custom colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs &amp;personnalisées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir une couleur à l&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -92,12 +92,12 @@
     <message>
         <location line="-32"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -105,123 +105,124 @@
     <message>
         <location line="+32"/>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir dans :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished">Retour</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier parent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage détaillé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom de fichier :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de type :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les fichiers &amp;cachés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau dossier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements récents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste de travail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -229,37 +230,37 @@ Do you want to replace it?</source>
     <message>
         <location line="-54"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Tout sélectionner</translation>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -267,92 +268,92 @@ Do you want to replace it?</source>
     <message>
         <location line="-26"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui à &amp;tout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Non à to&amp;ut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abort</source>
-        <translation type="unfinished">Abandonner</translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished">Ignorer</translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished">Réinitialiser</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished">Restaurer les valeurs par défaut</translation>
+        <translation>Restaurer les valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -360,42 +361,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+10"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;adresse du &amp;lien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Tout sélectionner</translation>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -403,12 +404,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+150"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -421,7 +422,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Lumivexaline</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivexaline</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -468,7 +469,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;extraction de coque</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -655,7 +656,7 @@ Do you want to replace it?</source>
     <message>
         <location line="-53"/>
         <source>Select Suspending Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les supports flottants</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -695,17 +696,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou de drainage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire la coque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilement multiple</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -771,7 +772,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le contour de tranche du modèle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -791,7 +792,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le seuil de surplomb</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -806,12 +807,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de démarrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage de modèles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -836,7 +837,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Scale</source>
-        <translation>Mettre à l&apos;échelle</translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -856,7 +857,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Chacun sur le plateau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -886,12 +887,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;extrudeur droit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;extrudeur gauche</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -918,7 +919,7 @@ Do you want to replace it?</source>
     <message>
         <location line="-22"/>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du modèle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -933,32 +934,32 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer les trous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les trous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations sur les couches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de plateforme surélevée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les piliers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter/Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1059,42 +1060,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Centre High Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer le modèle haut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté Y</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner à la souris</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan Z</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les pièces en place</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1180,7 +1181,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;origine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1205,7 +1206,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparation des trous...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1215,12 +1216,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;ajout des supports...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction des coques des modèles sélectionnés...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1255,7 +1256,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Slice success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Découpage réussi, </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1275,7 +1276,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le port série</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1290,7 +1291,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Je veux</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1300,7 +1301,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer après le découpage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1310,12 +1311,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom pour le nouveau matériau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1325,42 +1326,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches d&apos;adhérence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;adhérence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches de transition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement de taille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation du contour</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1380,12 +1381,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du remplissage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base creuse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1405,12 +1406,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord biseauté</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1425,7 +1426,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Projection des modèles</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1440,12 +1441,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace entre support et modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engrave Model Name on Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Graver le nom du modèle sur le radeau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1455,7 +1456,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>En colonne</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1465,7 +1466,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom pour le nouveau profil</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1475,82 +1476,82 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de surplomb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de levée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion croisée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des piliers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre de la pointe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de la pointe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre du pilier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des piliers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du tronc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre du tronc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre de la base du tronc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de la base du tronc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la bille de pointe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1565,64 +1566,64 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre de la bille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Supports du dessous uniquement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du dessous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Extérieur uniquement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;valeurs différentes&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Contect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de contacts de la base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut du support</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Milieu du support</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas du support</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base du support</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la pointe</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <location line="+7"/>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre inférieur</translation>
     </message>
     <message>
         <location line="-16"/>
@@ -1632,47 +1633,47 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du plateau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du plateau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du plateau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Évidement hexagonal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre supérieur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur supérieure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur inférieure</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1682,7 +1683,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tronc de cône</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1692,32 +1693,32 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur du trou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre du trou</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du trou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Restreindre la direction du trou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction du trou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non restreinte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1742,7 +1743,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Keep subtracted parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les parties soustraites</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1752,47 +1753,47 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une couche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la couche actuelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la couche actuelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter/supprimer une hauteur de couche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une hauteur de couche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la hauteur de couche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer automatiquement les modèles importés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge newly-imported project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner le projet importé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour au démarrage</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1832,7 +1833,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>SVG Render Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de rendu SVG</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1847,7 +1848,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Fast Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur rapide</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1857,12 +1858,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright 2026 Lumivexaline. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Lumivexaline. Tous droits réservés.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1887,7 +1888,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu du commentaire</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1907,12 +1908,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les pièces jointes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des commentaires...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1937,57 +1938,57 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord sélectionner le type de machine. Vous pouvez le modifier via [Imprimer]-&gt;[Type de machine] dans la barre de menus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle sélectionné. Sélectionnez un modèle pour le modifier.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Face sur le plateau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter séparément</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace entre les modèles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les modèles les plus hauts au centre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle uniforme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la génération des supports !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre « Hauteur de levée » a été modifié. Les supports existants doivent être supprimés avant la génération automatique. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;accès au serveur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois l&apos;historique vidé, vous ne pourrez plus annuler ni rétablir les étapes précédentes. Voulez-vous vraiment vider l&apos;historique d&apos;annulation ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1997,17 +1998,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du fichier est en cours. Voulez-vous l&apos;interrompre ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le découpage est en cours. Voulez-vous l&apos;interrompre ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression est en cours. Voulez-vous l&apos;interrompre ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2017,7 +2018,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>If the model holes extracts shell successfully, the holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si l&apos;extraction de la coque du modèle réussit, les trous seront supprimés. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2027,22 +2028,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le modèle avec des trous est enregistré au format %1, la pièce sera enregistrée sans les informations de trous. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model with supports is saved as %1, Lumivexaline will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le modèle avec supports est enregistré au format %1, Lumivexaline ne pourra plus distinguer le modèle d&apos;origine des supports après rechargement, ce qui peut réduire la qualité d&apos;impression. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer le matériau « %1 » ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer le profil « %1 » ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2057,37 +2058,37 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la coupe du modèle !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de %1 atteint la limite de 36 octets. Raccourcissez-le et rechargez le fichier avant d&apos;imprimer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier dépasse 36 octets et ne peut pas être envoyé à l&apos;imprimante 3D par USB ou Wi-Fi. Raccourcir le nom en %1 ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;impression dépasse la zone d&apos;impression, l&apos;imprimante ne peut pas l&apos;imprimer. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This SVG file is too complicated and have been automatically simplified to avoid display stuttering and excessive memory footprint. If needed, you can change the display precision in SVG options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier SVG est trop complexe et a été simplifié automatiquement pour éviter les saccades d&apos;affichage et une consommation de mémoire excessive. Si nécessaire, vous pouvez modifier la précision d&apos;affichage dans les options SVG.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de matériau non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de profil non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2097,52 +2098,52 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir plusieurs fichiers à la fois, sauf s&apos;il s&apos;agit de fichiers STL, OBJ, 3MF ou SLC.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>La machine est occupée, veuillez patienter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la séparation des trous !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un matériau portant ce nom existe déjà.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle comporte des erreurs. Vous pouvez</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l&apos;ajustement de taille, le modèle dépasse la taille d&apos;impression maximale. Voulez-vous poursuivre le découpage ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce modèle n&apos;est pas sur le plateau. Voulez-vous l&apos;y poser ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des modèles sont hors du plateau. Voulez-vous poursuivre le découpage ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle est trop haut après l&apos;ajout du radeau. Voulez-vous vraiment poursuivre le découpage ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun plan de coupe disponible. Dessinez d&apos;abord un plan à la souris, puis utilisez la fonction Couper.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2152,7 +2153,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier manquant ou aucune application trouvée pour ouvrir le fichier %1.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2162,17 +2163,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante ! Vous pouvez essayer de libérer de la mémoire via [Édition]--[Vider l&apos;historique d&apos;annulation].</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un profil portant ce nom existe déjà.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les supports ajoutés avant la génération automatique ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2182,7 +2183,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer maintenant les supports dans ce fichier ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2192,22 +2193,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la préparation de l&apos;ajout des supports.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;extraction des coques des modèles sélectionnés.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier %1. Réessayez avec un autre nom de fichier.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la réparation du modèle !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2217,17 +2218,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scène est vide. Chargez un modèle, puis cliquez à nouveau sur Imprimer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;envoi du fichier d&apos;impression !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors du découpage !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2247,12 +2248,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche précédente est en cours, veuillez patienter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte TF de l&apos;imprimante est pleine.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2262,12 +2263,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte graphique ne prend en charge que d&apos;anciennes versions d&apos;OpenGL. Nous vous conseillons de mettre à jour le pilote pour qu&apos;il prenne en charge OpenGL 2.1 ou une version ultérieure.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction « Face sur le plateau » n&apos;est pas disponible pour un modèle avec supports.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2287,62 +2288,62 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre du commentaire ne peut pas être vide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu du commentaire ne peut pas être vide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre du commentaire est trop long : %1 octets au maximum.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu du commentaire est trop long : %1 octets au maximum.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre plus de %1 fichiers.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille d&apos;une pièce jointe ne peut pas dépasser %1 Mo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des erreurs se sont produites lors de l&apos;envoi des commentaires.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci pour votre précieuse suggestion, nous en tiendrons compte pour nous améliorer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment interrompre l&apos;envoi des commentaires ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez modifier le type de machine via [Imprimer]-&gt;[Type de machine] dans la barre de menus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur une face pour la poser sur le plateau.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez cette option pour faire pivoter chaque modèle autour de son centre.</translation>
     </message>
 </context>
 <context>
@@ -2358,242 +2359,242 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+15"/>
         <source>Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris résistant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris haute définition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc haute définition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris lavable à l&apos;eau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc lavable à l&apos;eau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir lavable à l&apos;eau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flexible Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir flexible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Cire calcinable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert calcinable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elastic Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent élastique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige modèle dentaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris modèle dentaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Gingiva Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose gencive dentaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Tray Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu porte-empreinte dentaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Guide Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent guide dentaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Cast Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange coulée dentaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris type ABS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc type ABS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir type ABS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Temperature Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambre haute température</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge coulée bijouterie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet coulée bijouterie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Tough White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc technique résistant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Durable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris technique durable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert d&apos;origine végétale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige d&apos;origine végétale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte chair</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris universel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc universel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir universel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent universel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu universel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge universel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune universel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert universel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris rapide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc rapide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir résistant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris précision</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige précision</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent précision</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Matériau personnalisé]</translation>
     </message>
 </context>
 <context>
@@ -2601,7 +2602,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+114"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
 </context>
 <context>
@@ -2609,47 +2610,47 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+6"/>
         <source>General</source>
-        <translation type="unfinished">Général</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige modèle dentaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris modèle dentaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Cire calcinable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert calcinable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris haute définition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris résistant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge coulée bijouterie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet coulée bijouterie</translation>
     </message>
 </context>
 <context>
@@ -2658,152 +2659,168 @@ Do you want to replace it?</source>
         <location filename="../src/back/TextList.cpp" line="+186"/>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après la coupe, les nouveaux modèles restent à leur position d&apos;origine
+et ne sont plus déplacés automatiquement.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier non pris en charge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez Ctrl et faites glisser avec le bouton gauche pour ajouter une connexion croisée ou un support incliné.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez Ctrl et le bouton gauche pour supprimer les supports de la zone sélectionnée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez avec le bouton gauche pour sélectionner les supports à modifier (Ctrl pour une sélection multiple),
+cliquez avec le bouton droit pour modifier les supports sélectionnés.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer Supports automatiques ou Effacer les supports au modèle sélectionné uniquement.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détermine les zones de la surface du modèle où générer des supports ;
+plus la valeur est élevée, moins les faces faiblement inclinées par rapport
+à la verticale reçoivent de supports.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre de la partie en contact entre le support et le modèle. Plus le
+diamètre est grand, plus le support est solide et difficile à retirer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle entre la pente de la pointe et la verticale ; un angle plus
+petit donne une pointe plus longue.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre du pilier de support ; plus il est grand, plus le support
+est solide et difficile à retirer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre de la base du pilier ; plus il est grand, mieux les supports adhèrent
+au plateau, mais plus ils sont difficiles à retirer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de la partie renforcée au bas du support ; plus la base est
+haute, plus le bas du support est solide et difficile à retirer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement entre les piliers ; plus la valeur est petite, plus les piliers sont rapprochés.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Place le modèle à la hauteur de levée saisie, puis génère les supports automatiques.
+0 signifie que la position du modèle ne change pas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relie les supports voisins par une entretoise oblique pour plus de solidité et de stabilité.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relie une partie des points de support à deux supports voisins, sans supports
+isolés, ce qui réduit les supports intérieurs et économise de la résine.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une bille à l&apos;extrémité du support en contact avec le
+modèle, pour une liaison plus solide entre support et modèle.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bille plus grande rend la liaison entre support et
+modèle plus solide, mais plus difficile à retirer après l&apos;impression.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Génère automatiquement des supports uniquement sous le modèle.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détermine quelles parties du modèle appartiennent au dessous, c&apos;est-à-dire dans quelle
+plage d&apos;épaisseur les supports automatiques sont générés.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Génère uniquement des supports reposant sur le plateau.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The length of tip slope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la pente de la pointe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The contact point numbers for inner support&apos;s bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de points de contact à la base des supports intérieurs.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit la hauteur de couche variable et son rapport à des hauteurs Z données ; tout peut être modifié
+d&apos;un clic droit dans la colonne des hauteurs de couche du modèle, pour ajouter ou supprimer une hauteur variable.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit le rapport entre la hauteur de couche variable et la hauteur de couche de base,
+réglée dans la boîte de dialogue du mode Expert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une hauteur de couche variable et son rapport à la hauteur de modèle indiquée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime la hauteur de couche variable et son rapport à la hauteur de modèle indiquée.</translation>
     </message>
 </context>
 <context>
@@ -2811,7 +2828,7 @@ which is set in the Expert Mode dialog box.</source>
     <message>
         <location line="-426"/>
         <source>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/back/TextMgrExtra.cpp" line="+54"/>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incrementa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrementa</translation>
     </message>
 </context>
 <context>
@@ -24,67 +24,67 @@
     <message>
         <location line="+1"/>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tonalità:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saturazione:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Val:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valore:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rosso:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verde:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bl&amp;u:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;lpha channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale a&amp;lfa:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona colore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Basic colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori di &amp;base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Custom colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori &amp;personalizzati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi ai colori personalizzati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preleva colore dallo schermo</translation>
     </message>
 </context>
 <context>
@@ -92,12 +92,12 @@
     <message>
         <location line="-32"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -105,123 +105,124 @@
     <message>
         <location line="+32"/>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca in:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished">Indietro</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella superiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuova cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista elenco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dettagli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome file:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>File di tipo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rinomina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra file &amp;nascosti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni recenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare «%1»?</translation>
     </message>
 </context>
 <context>
@@ -229,37 +230,37 @@ Do you want to replace it?</source>
     <message>
         <location line="-54"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Seleziona tutto</translation>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>
@@ -267,92 +268,92 @@ Do you want to replace it?</source>
     <message>
         <location line="-26"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva tutto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì a &amp;tutti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;o a tutti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished">Ignora</translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished">Ripristina</translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
 </context>
 <context>
@@ -360,42 +361,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+10"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia &amp;indirizzo link</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Seleziona tutto</translation>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>
@@ -403,12 +404,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+150"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
 </context>
 <context>
@@ -421,27 +422,27 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Lumivexaline</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivexaline</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti macchina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta piano di taglio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica supporti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -458,17 +459,17 @@ Do you want to replace it?</source>
     <message>
         <location line="-32"/>
         <source>SVG Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni fori</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni estrazione guscio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -478,7 +479,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta posizione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -488,37 +489,37 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta rotazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nuovo materiale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva nuovo profilo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta dimensioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un file da caricare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il tipo di macchina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un percorso per salvare il file</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,17 +530,17 @@ Do you want to replace it?</source>
     <message>
         <location line="-38"/>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni supporti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta vista</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -634,7 +635,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota cronologia annullamenti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -655,32 +656,32 @@ Do you want to replace it?</source>
     <message>
         <location line="-53"/>
         <source>Select Suspending Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona supporti sospesi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponi tutto automaticamente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia modelli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia Z</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -695,17 +696,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Foro di drenaggio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrai guscio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Impilamento multiplo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -716,7 +717,7 @@ Do you want to replace it?</source>
         <location line="+2"/>
         <location line="+255"/>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di macchina</translation>
     </message>
     <message>
         <location line="-254"/>
@@ -731,7 +732,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista iniziale</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -766,37 +767,37 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contorno modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra contorno sezione modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra sbalzi ripidi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo punti di supporto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/Disattiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta soglia di sbalzo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario della guida</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -806,12 +807,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedura guidata iniziale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivisione modelli</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -851,12 +852,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul piano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ognuno sul piano</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -866,38 +867,38 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollici-&gt;mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;Pollici</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia taglio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa estrusore destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa estrusore sinistro</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+67"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <location line="-66"/>
@@ -918,47 +919,47 @@ Do you want to replace it?</source>
     <message>
         <location line="-22"/>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporti automatici</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella supporti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa fori</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella fori</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni sugli strati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni piattaforma rialzata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella pilastri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi/Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -968,12 +969,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripara modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina modello</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -983,7 +984,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come nuovo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -993,7 +994,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva configurazione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1019,17 +1020,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca di nuovo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta questa versione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1039,7 +1040,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre opzioni &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1054,57 +1055,57 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Centre Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre High Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra modello alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lato X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lato Y</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna con il mouse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano Z</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni le parti in posizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di stampa stimato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale stimato</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1124,17 +1125,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Millilitri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di strati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di strati di base</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1145,12 +1146,12 @@ Do you want to replace it?</source>
     <message>
         <location line="-39"/>
         <source>Bottom Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di esposizione di base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della macchina</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1165,7 +1166,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Preriscaldamento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1180,17 +1181,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzeramento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento stampa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlli di stampa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1200,27 +1201,27 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglio del modello...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Separazione dei fori...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione delle strutture di supporto...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione all&apos;aggiunta dei supporti...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione dei gusci dei modelli selezionati...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1235,62 +1236,62 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del file di stampa...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing del modello...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione del modello...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio riuscito, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slice success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing riuscito, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>apri la cartella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di connessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona macchina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona porta seriale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP (porta)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Voglio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1300,22 +1301,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa al termine dello slicing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di materiale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome per il nuovo materiale</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1325,147 +1326,147 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati di adesione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di adesione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati di transizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione dimensioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione contorno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di riempimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore del guscio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore del riempimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base cava</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità luminosa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo smussato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Proiezione dei modelli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio tra supporto e modello</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engrave Model Name on Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Incidi il nome del modello sul raft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di supporto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>A colonna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona profilo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome per il nuovo profilo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1475,324 +1476,324 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia di sbalzo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza di sollevamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione incrociata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione a Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione pilastri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro punta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo punta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro pilastro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura pilastri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione tronco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro tronco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro base tronco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza base tronco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva sfera in punta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro sfera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo supporti inferiori</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore inferiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo esterno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;valori diversi&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Contect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di contatti della base</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte superiore supporto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte centrale supporto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte inferiore supporto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base supporto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza punta</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <location line="+7"/>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro inferiore</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Piattaforma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza piattaforma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore piattaforma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma piattaforma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotamento esagonale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilastro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro superiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza superiore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza inferiore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tronco di cono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallelepipedo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità foro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro foro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione foro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita direzione foro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione foro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non limitata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep subtracted parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni le parti sottratte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovo strato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina strato corrente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia strato corrente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi/elimina altezza strato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi altezza strato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina altezza strato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponi automaticamente i modelli importati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge newly-imported project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci il progetto importato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti all&apos;avvio</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1817,37 +1818,37 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG Render Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di rendering SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicatore veloce</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1857,192 +1858,192 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright 2026 Lumivexaline. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Lumivexaline. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro delle modifiche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto del feedback</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia file di log</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua email</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli i file da allegare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del feedback in corso...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della connessione di rete...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di aggiornamenti...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più questo messaggio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima il tipo di macchina. Puoi cambiarlo da [Stampa]-&gt;[Tipo di macchina] nella barra dei menu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun modello selezionato. Seleziona un modello per modificarlo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccia sul piano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota separatamente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio tra i modelli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiziona al centro i modelli più alti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala uniforme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la generazione dei supporti!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il parametro «Altezza di sollevamento» è stato modificato. I supporti esistenti devono essere eliminati prima della generazione automatica. Continuare?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;accesso al server.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo lo svuotamento non potrai annullare né ripetere i passaggi precedenti. Svuotare davvero la cronologia annullamenti?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere la stampa?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del file in corso. Interromperlo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing in corso. Interromperlo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa in corso. Interromperla?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnettere la macchina?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model holes extracts shell successfully, the holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se l&apos;estrazione del guscio del modello con fori riesce, i fori verranno rimossi. Procedere?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 esiste già. Sovrascriverlo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il modello con informazioni sui fori viene salvato come %1, la parte verrà salvata senza tali informazioni. Procedere?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model with supports is saved as %1, Lumivexaline will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il modello con supporti viene salvato come %1, dopo il ricaricamento Lumivexaline non potrà distinguere il modello originale dai supporti, con possibile calo della qualità di stampa. Procedere?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere il materiale «%1»?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere il profilo «%1»?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2057,37 +2058,37 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante il taglio del modello!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di %1 raggiunge il limite di 36 byte. Accorcialo e ricarica il file prima di stampare.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file supera i 36 byte e non può essere inviato alla stampante 3D via USB o Wi-Fi. Accorciare il nome in %1?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di stampa è fuori dall&apos;area di stampa, la stampante non può stamparlo. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This SVG file is too complicated and have been automatically simplified to avoid display stuttering and excessive memory footprint. If needed, you can change the display precision in SVG options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file SVG è troppo complesso ed è stato semplificato automaticamente per evitare scatti di visualizzazione e un uso eccessivo della memoria. Se necessario, puoi modificare la precisione di visualizzazione nelle opzioni SVG.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del materiale non è valido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del profilo non è valido.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2097,62 +2098,62 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile aprire più file alla volta, tranne file STL, OBJ, 3MF o SLC.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>La macchina è occupata, attendere...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la separazione dei fori!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un materiale con questo nome.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello contiene errori. Puoi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la regolazione delle dimensioni il modello supera la dimensione massima di stampa. Continuare lo slicing?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo modello non è sul piano. Posizionarlo sul piano?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni modelli sono fuori dal piano. Continuare lo slicing?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;aggiunta del raft il modello è troppo alto. Continuare comunque lo slicing?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun piano di taglio disponibile. Disegna prima un piano con il mouse, poi usa la funzione Taglia.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna macchina disponibile.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>File mancante o nessuna applicazione trovata per aprire il file %1.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2162,52 +2163,52 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente! Prova a liberare memoria con [Modifica]--[Svuota cronologia annullamenti].</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un profilo con questo nome.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare i supporti aggiunti prima della generazione automatica?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a questo file prima di chiudere?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare ora i supporti in questo file?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello è stato riparato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la preparazione all&apos;aggiunta dei supporti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;estrazione dei gusci dei modelli selezionati.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il file %1. Riprova con un altro nome di file.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la riparazione del modello!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2217,42 +2218,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scena è vuota. Carica un modello e fai di nuovo clic su Stampa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;invio del file di stampa!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante lo slicing!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are running the latest version of Lumivexaline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai usando la versione più recente di Lumivexaline.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new version of Lumivexaline is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione di Lumivexaline. Scaricarla?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione delle strutture di supporto completata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione precedente è in corso, attendere...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda TF della stampante è piena.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2262,87 +2263,87 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda grafica supporta solo versioni obsolete di OpenGL. Si consiglia di aggiornare il driver per supportare OpenGL 2.1 o superiore.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione «Faccia sul piano» non è disponibile per un modello con supporti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione del guscio riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo importato correttamente!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione del profilo non riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo del feedback non può essere vuoto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto del feedback non può essere vuoto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo del feedback è troppo lungo: massimo %1 byte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contenuto del feedback è troppo lungo: massimo %1 byte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile allegare più di %1 file.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file allegato non può superare %1 MB.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sono verificati errori durante l&apos;invio del feedback.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie per il tuo prezioso suggerimento: ne terremo conto per migliorare.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere l&apos;invio del feedback?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi cambiare il tipo di macchina da [Stampa]-&gt;[Tipo di macchina] nella barra dei menu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic su una faccia per appoggiarla sul piano di stampa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona questa opzione per far ruotare ogni modello attorno al proprio centro.</translation>
     </message>
 </context>
 <context>
@@ -2358,242 +2359,242 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+15"/>
         <source>Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio resistente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparente standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio alta definizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco alta definizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio lavabile in acqua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco lavabile in acqua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero lavabile in acqua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flexible Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero flessibile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Cera calcinabile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde calcinabile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elastic Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparente elastico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige modello dentale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio modello dentale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Gingiva Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa gengiva dentale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Tray Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu portaimpronte dentale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Guide Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparente guida dentale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Cast Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancio fusione dentale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio tipo ABS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco tipo ABS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero tipo ABS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Temperature Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambra alta temperatura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso fusione gioielleria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola fusione gioielleria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Tough White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco tecnico resistente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Durable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio tecnico durevole</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde di origine vegetale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige di origine vegetale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità pelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio universale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco universale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero universale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparente universale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu universale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso universale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo universale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde universale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio rapido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bianco rapido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero resistente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio precisione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige precisione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparente precisione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Materiale personalizzato]</translation>
     </message>
 </context>
 <context>
@@ -2601,7 +2602,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+114"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
 </context>
 <context>
@@ -2609,47 +2610,47 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+6"/>
         <source>General</source>
-        <translation type="unfinished">Generale</translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige modello dentale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio modello dentale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Cera calcinabile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde calcinabile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio alta definizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio resistente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso fusione gioielleria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola fusione gioielleria</translation>
     </message>
 </context>
 <context>
@@ -2658,152 +2659,168 @@ Do you want to replace it?</source>
         <location filename="../src/back/TextList.cpp" line="+186"/>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo il taglio, i nuovi modelli restano nella posizione originale
+e non vengono più spostati automaticamente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file non supportato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto Ctrl e trascina con il tasto sinistro per aggiungere una connessione incrociata o un supporto inclinato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuti Ctrl e il tasto sinistro per eliminare i supporti nell&apos;area selezionata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic con il tasto sinistro per selezionare i supporti da modificare (Ctrl per la selezione multipla),
+fai clic con il tasto destro per modificare i supporti selezionati.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica Supporti automatici o Cancella supporti solo al modello selezionato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina le aree della superficie del modello in cui generare supporti;
+più alto è il valore, più superfici poco inclinate rispetto alla
+verticale restano senza supporti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro della parte di contatto tra supporto e modello. Più grande è
+il diametro, più robusto è il supporto e più difficile da rimuovere.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo tra la pendenza della punta e la verticale; un angolo più
+piccolo dà una punta più lunga.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro del pilastro di supporto; più è grande, più il supporto
+è robusto e difficile da rimuovere.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro della base del pilastro; più è grande, meglio i supporti aderiscono
+al piano, ma più sono difficili da rimuovere.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza della parte rinforzata alla base del supporto; più alta è la
+base, più robusta è la parte inferiore e più difficile da rimuovere.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura tra i pilastri; più piccolo è il valore, più i pilastri sono vicini.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solleva il modello all&apos;altezza di sollevamento indicata, poi genera i supporti automatici.
+0 significa che la posizione del modello non cambia.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega i supporti adiacenti con un tirante obliquo per una maggiore robustezza e stabilità.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega parte dei punti di supporto a due supporti vicini, così non restano supporti
+isolati; si riducono i supporti interni e si risparmia resina.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge una sfera all&apos;estremità del supporto a contatto con il
+modello, per un collegamento più solido tra supporto e modello.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sfera più grande collega più saldamente supporto e
+modello, ma è più difficile da rimuovere dopo la stampa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera supporti automatici solo nella parte inferiore del modello.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina quali parti del modello appartengono al fondo, cioè in quale
+intervallo di spessore vengono generati i supporti automatici.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera solo supporti che poggiano sul piano di stampa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The length of tip slope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza della pendenza della punta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The contact point numbers for inner support&apos;s bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di punti di contatto alla base dei supporti interni.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta altezza strato variabile e rapporto ad altezze Z specifiche; tutto è modificabile
+con un clic destro sulla colonna delle altezze strato del modello, per aggiungere o eliminare altezze variabili.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il rapporto tra altezza strato variabile e altezza strato di base,
+definita nella finestra della modalità Esperto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge un&apos;altezza strato variabile e il rapporto all&apos;altezza del modello indicata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l&apos;altezza strato variabile e il rapporto all&apos;altezza del modello indicata.</translation>
     </message>
 </context>
 <context>
@@ -2811,7 +2828,7 @@ which is set in the Expert Mode dialog box.</source>
     <message>
         <location line="-426"/>
         <source>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

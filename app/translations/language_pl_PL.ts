@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/back/TextMgrExtra.cpp" line="+54"/>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwiększ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;mniejsz</translation>
     </message>
 </context>
 <context>
@@ -24,67 +24,67 @@
     <message>
         <location line="+1"/>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odcień:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nasycenie:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Val:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wartość:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czerwony:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zielony:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebies&amp;ki:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;lpha channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał &amp;alfa:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Basic colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolory podstawowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Custom colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory &amp;użytkownika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj do kolorów użytkownika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pobierz kolor z ekranu</translation>
     </message>
 </context>
 <context>
@@ -92,12 +92,12 @@
     <message>
         <location line="-32"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -105,123 +105,124 @@
     <message>
         <location line="+32"/>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog nadrzędny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy katalog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok listy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok szczegółowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwa pliku:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki typu:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy katalog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zmień nazwę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;ukryte pliki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy katalog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie miejsca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój komputer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć „%1”?</translation>
     </message>
 </context>
 <context>
@@ -229,37 +230,37 @@ Do you want to replace it?</source>
     <message>
         <location line="-54"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Zaznacz wszystko</translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 <context>
@@ -267,92 +268,92 @@ Do you want to replace it?</source>
     <message>
         <location line="-26"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wszystko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak dla &amp;wszystkich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ie dla wszystkich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów próbę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
 </context>
 <context>
@@ -360,42 +361,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+10"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj &amp;adres odnośnika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Zaznacz wszystko</translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 <context>
@@ -403,12 +404,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+150"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie</translation>
     </message>
 </context>
 <context>
@@ -416,32 +417,32 @@ Do you want to replace it?</source>
     <message>
         <location line="-140"/>
         <source>About Lumivexaline</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Lumivexaline</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lumivexaline</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivexaline</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz urządzenie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw płaszczyznę cięcia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj podpory</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -453,22 +454,22 @@ Do you want to replace it?</source>
         <location line="-148"/>
         <location line="+33"/>
         <source>File List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista plików</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>SVG Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje otworów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje wyodrębniania powłoki</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -478,47 +479,47 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw położenie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw obrót</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz nowy materiał</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz nowy profil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wymiary</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik do wczytania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ urządzenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz miejsce zapisu pliku</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,17 +530,17 @@ Do you want to replace it?</source>
     <message>
         <location line="-38"/>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje podpór</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Opinia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw widok</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -559,7 +560,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,47 +575,47 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy projekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz projekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj plik...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wszystko...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zaznaczenie...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie pliki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść listę ostatnich plików</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -634,7 +635,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść historię cofania</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -644,7 +645,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -655,254 +656,254 @@ Do you want to replace it?</source>
     <message>
         <location line="-53"/>
         <source>Select Suspending Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wiszące podpory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieść wszystko automatycznie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij modele</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbij Z</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw modele</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwór odpływowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnij powłokę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Piętrowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozłącz</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+255"/>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ urządzenia</translation>
     </message>
     <message>
         <location line="-254"/>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektywa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortogonalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok początkowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok z góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok z dołu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok z lewej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok z prawej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok z przodu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok z tyłu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż obrys modelu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż obrys przekroju modelu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż strome nawisy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko punkty podparcia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz/Wyłącz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw próg nawisu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści pomocy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator pierwszego uruchomienia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnianie modeli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaluj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Na platformę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy na platformę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cale-&gt;mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;Cale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij cięcie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj prawego ekstrudera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj lewego ekstrudera</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+67"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -913,87 +914,87 @@ Do you want to replace it?</source>
         <location line="+2"/>
         <location line="+23"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór modelu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne podpory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń podpory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdziel otwory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń otwory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacje na warstwach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje podwyższonej platformy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń filary</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw model</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń model</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako nowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz konfigurację</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1003,13 +1004,13 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+42"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj</translation>
     </message>
     <message>
         <location line="-41"/>
@@ -1019,780 +1020,780 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanuj ponownie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń tę wersję</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej opcji &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj model</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre High Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj wysoki model</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona Y</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rysuj myszą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaszczyzna X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaszczyzna Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaszczyzna Z</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw części na miejscu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowany czas druku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowane zużycie materiału</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Godziny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mililitry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba warstw</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba warstw dolnych</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+40"/>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas naświetlania</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Bottom Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas naświetlania warstw dolnych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan urządzenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęty</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgrzewanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymany</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazowanie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp druku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie drukiem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cięcie modelu...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielanie otworów...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generowanie struktur podporowych...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowanie do dodania podpór...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnianie powłok wybranych modeli...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie pliku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie pliku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesyłanie pliku wydruku...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicowanie modelu...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawianie modelu...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano pomyślnie, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slice success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Slicowanie zakończone, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>otwórz folder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb połączenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz urządzenie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz port szeregowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres IP (port)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj po slicowaniu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ materiału</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę nowego materiału</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość warstwy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas podstawowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwy przyczepności</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas przyczepności</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwy przejściowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta rozmiaru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompensacja obrysu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnienie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość wypełnienia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość powłoki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość wypełnienia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusta podstawa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natężenie światła</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb podstawy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazowana krawędź</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzut modeli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp między podporą a modelem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engrave Model Name on Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygraweruj nazwę modelu na rafcie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ podpór</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumnowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę nowego profilu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg nawisu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość uniesienia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie krzyżowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie w kształcie Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar filarów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica końcówki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt końcówki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica filaru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp filarów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica podstawy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość podstawy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pnia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica pnia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica podstawy pnia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość podstawy pnia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz kulkę na końcówce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica kulki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko podpory od spodu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość spodu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko na zewnątrz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;różne wartości&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Contect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba styków podstawy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra podpory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek podpory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dół podpory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawa podpory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość końcówki</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <location line="+7"/>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica dolna</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Platforma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość platformy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość platformy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształt platformy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydrążenie heksagonalne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Filar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica górna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość górna</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość dolna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Walec</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>Stożek ścięty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostopadłościan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Głębokość otworu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica otworu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar otworu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicz kierunek otworu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek otworu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez ograniczeń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Oś Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep subtracted parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj odjęte części</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nową warstwę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń bieżącą warstwę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj bieżącą warstwę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj/usuń wysokość warstwy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wysokość warstwy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wysokość warstwy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie rozmieszczaj nowo zaimportowane modele</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge newly-imported project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalaj nowo zaimportowane pliki projektu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzaj aktualizacje po uruchomieniu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1807,7 +1808,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1817,532 +1818,532 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Mały</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG Render Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb renderowania SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik szybkości</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright 2026 Lumivexaline. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Lumivexaline. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik zmian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść opinii</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Załączniki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij pliki dziennika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój e-mail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki do załączenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie opinii...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie połączenia sieciowego...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj ponownie tego komunikatu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz typ urządzenia. Typ urządzenia można zmienić na pasku menu: [Drukuj]-&gt;[Typ urządzenia].</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaznaczono modeli. Zaznacz model, aby go edytować.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Powierzchnia na platformę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Obracaj osobno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp między modelami</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieść wyższe modele w środku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie proporcjonalne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas generowania podpór wystąpił błąd!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr „Wysokość uniesienia” został zmieniony. Przed automatycznym generowaniem podpór należy usunąć istniejące podpory. Czy chcesz kontynuować?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas łączenia z serwerem wystąpił błąd.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wyczyszczeniu nie będzie można cofnąć ani ponowić poprzednich kroków. Czy na pewno wyczyścić historię cofania?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz przerwać drukowanie?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa zapisywanie pliku. Czy chcesz je przerwać?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa slicowanie. Czy chcesz je przerwać?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa drukowanie. Czy chcesz je przerwać?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz rozłączyć urządzenie?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model holes extracts shell successfully, the holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli wyodrębnienie powłoki modelu z otworami się powiedzie, otwory zostaną usunięte. Czy na pewno chcesz to zrobić?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 już istnieje. Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli model z informacjami o otworach zostanie zapisany jako %1, część zostanie zapisana bez tych informacji. Czy na pewno chcesz to zrobić?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model with supports is saved as %1, Lumivexaline will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli model z podporami zostanie zapisany jako %1, po ponownym wczytaniu Lumivexaline nie odróżni oryginalnego modelu od podpór, co może obniżyć jakość druku. Czy na pewno chcesz to zrobić?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć materiał „%1”?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć profil „%1”?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sieci!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie nie powiodło się!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas cięcia modelu wystąpił błąd!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa %1 osiąga limit 36 bajtów. Skróć ją i wczytaj plik ponownie przed drukowaniem.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku przekracza 36 bajtów, więc nie można go wysłać do drukarki 3D przez USB ani Wi-Fi. Skrócić nazwę do %1?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wydruku wykracza poza obszar druku, drukarka nie może go wydrukować. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This SVG file is too complicated and have been automatically simplified to avoid display stuttering and excessive memory footprint. If needed, you can change the display precision in SVG options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik SVG jest zbyt złożony i został automatycznie uproszczony, aby uniknąć zacinania się widoku i nadmiernego zużycia pamięci. W razie potrzeby możesz zmienić dokładność wyświetlania w opcjach SVG.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzono nieprawidłową nazwę materiału.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzono nieprawidłową nazwę profilu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytanie pliku nie powiodło się</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć kilku plików naraz, chyba że są to pliki STL, OBJ, 3MF lub SLC.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie jest zajęte, proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas rozdzielania otworów wystąpił błąd!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał o tej nazwie już istnieje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>W modelu wykryto błędy. Możesz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po korekcie rozmiaru model przekracza maksymalny rozmiar druku. Czy kontynuować slicowanie?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten model nie leży na platformie. Czy umieścić go na platformie?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele znajdują się poza platformą. Czy kontynuować slicowanie?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dodaniu raftu model jest za wysoki. Czy na pewno kontynuować slicowanie?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak płaszczyzny cięcia. Najpierw narysuj płaszczyznę myszą, a potem użyj funkcji Przetnij.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnych urządzeń.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pliku lub nie znaleziono aplikacji do otwarcia pliku %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci! Spróbuj zwolnić pamięć poleceniem [Edycja]--[Wyczyść historię cofania].</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil o tej nazwie już istnieje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy usunąć dodane podpory przed automatycznym generowaniem podpór?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w tym pliku przed zamknięciem?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać teraz podpory w tym pliku?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model został naprawiony.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas przygotowania do dodania podpór wystąpił błąd.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas wyodrębniania powłok wybranych modeli wystąpił błąd.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć pliku %1. Spróbuj ponownie z inną nazwą pliku.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas naprawiania modelu wystąpił błąd!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisanie pliku nie powiodło się</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena jest pusta. Wczytaj model i ponownie kliknij Drukuj.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas wysyłania pliku wydruku wystąpił błąd!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas slicowania wystąpił błąd!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are running the latest version of Lumivexaline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używasz najnowszej wersji Lumivexaline.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new version of Lumivexaline is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja Lumivexaline. Czy chcesz ją pobrać?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generowanie struktur podporowych zakończone.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie zadanie jest w toku, proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na karcie TF drukarki brak miejsca.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta graficzna obsługuje tylko stare wersje OpenGL. Zalecamy aktualizację sterownika do obsługi OpenGL 2.1 lub nowszego.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja „Powierzchnia na platformę” nie jest dostępna dla modelu z podporami.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębnianie powłoki zakończone powodzeniem!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zaimportowano pomyślnie!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import profilu nie powiódł się!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł opinii nie może być pusty.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść opinii nie może być pusta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł opinii jest za długi (maks. %1 B).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treść opinii jest za długa (maks. %1 B).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna liczba załączników: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar załącznika nie może przekraczać %1 MB.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas wysyłania opinii wystąpiły błędy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy za cenną sugestię, uwzględnimy ją przy wprowadzaniu ulepszeń.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno przerwać wysyłanie opinii?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ urządzenia można zmienić na pasku menu: [Drukuj]-&gt;[Typ urządzenia].</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie powierzchnię, aby położyć ją na platformie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz tę opcję, aby każdy model obracał się wokół własnego środka.</translation>
     </message>
 </context>
 <context>
@@ -2358,242 +2359,242 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+15"/>
         <source>Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary standardowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały standardowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary wytrzymały</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny standardowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczysty standardowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beżowy standardowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski standardowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary wysokiej szczegółowości</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały wysokiej szczegółowości</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary zmywalny wodą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały zmywalny wodą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny zmywalny wodą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flexible Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny giętki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Wosk odlewniczy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony odlewniczy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elastic Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczysty elastyczny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beżowy do modeli dentystycznych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary do modeli dentystycznych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Gingiva Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Różowy dziąsłowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Tray Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski do łyżek dentystycznych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Guide Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczysty do szablonów dentystycznych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Cast Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomarańczowy odlewniczy dentystyczny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary typu ABS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały typu ABS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny typu ABS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Temperature Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Bursztynowy wysokotemperaturowy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony odlewniczy jubilerski</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Fioletowy odlewniczy jubilerski</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Tough White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały techniczny wytrzymały</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Durable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary techniczny trwały</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony roślinny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beżowy roślinny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcień skóry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary uniwersalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały uniwersalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny uniwersalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczysty uniwersalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski uniwersalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony uniwersalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty uniwersalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony uniwersalny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary szybki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biały szybki</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Czarny wytrzymały</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary precyzyjny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beżowy precyzyjny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczysty precyzyjny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Materiał niestandardowy]</translation>
     </message>
 </context>
 <context>
@@ -2601,7 +2602,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+114"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines</translation>
     </message>
 </context>
 <context>
@@ -2609,47 +2610,47 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+6"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beżowy do modeli dentystycznych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary do modeli dentystycznych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Wosk odlewniczy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony odlewniczy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary wysokiej szczegółowości</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary wytrzymały</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony odlewniczy jubilerski</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Fioletowy odlewniczy jubilerski</translation>
     </message>
 </context>
 <context>
@@ -2658,152 +2659,168 @@ Do you want to replace it?</source>
         <location filename="../src/back/TextList.cpp" line="+186"/>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po cięciu nowe modele pozostają w pierwotnym położeniu
+i nie są już automatycznie przesuwane.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany typ pliku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj Ctrl i przeciągnij lewym przyciskiem myszy, aby dodać połączenie krzyżowe lub podporę ukośną.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj Ctrl i lewy przycisk myszy, aby usunąć podpory w zaznaczonym obszarze.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij lewym przyciskiem podpory do edycji (z Ctrl – zaznaczanie wielu),
+kliknij prawym przyciskiem, aby edytować zaznaczone podpory.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne podpory i Usuń podpory tylko dla zaznaczonego modelu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa obszary powierzchni modelu, na których generowane są podpory;
+im wyższa wartość, tym więcej powierzchni o małym kącie względem
+pionu pozostaje bez podpór.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica styku podpory z modelem. Im większa
+średnica, tym mocniejsza podpora i tym trudniej ją usunąć.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kąt między skosem końcówki a pionem; mniejszy
+kąt daje dłuższą końcówkę.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica filaru podpory; im większa średnica,
+tym mocniejsza podpora i tym trudniej ją usunąć.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica podstawy filaru; im większa, tym lepiej podpory trzymają się
+platformy, ale tym trudniej je usunąć.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość pogrubionej części u dołu podpory; im wyższa
+podstawa, tym mocniejszy dół podpory i tym trudniej go usunąć.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp między filarami; im mniejsza wartość, tym gęściej stoją filary.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unosi model na podaną wysokość uniesienia, a następnie generuje automatyczne podpory.
+0 oznacza brak zmiany położenia modelu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączy sąsiednie podpory ukośną belką, co daje mocniejsze i stabilniejsze podparcie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączy część punktów podparcia z dwiema sąsiednimi podporami, tak że nie ma samodzielnych
+podpór; zmniejsza to liczbę podpór wewnętrznych i oszczędza żywicę.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje kulkę na końcu podpory w miejscu styku z
+modelem, co wzmacnia połączenie podpory z modelem.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Większa średnica kulki mocniej łączy podporę z
+modelem, ale utrudnia usunięcie podpory po wydruku.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie generuje podpory tylko na spodzie modelu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa, które części modelu należą do spodu, czyli w jakim
+zakresie grubości generowane są automatyczne podpory.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuje tylko podpory opierające się na platformie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The length of tip slope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość skosu końcówki.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The contact point numbers for inner support&apos;s bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba punktów styku u podstawy podpór wewnętrznych.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia zmienną wysokość warstwy i współczynnik na wybranych wysokościach Z; wszystko można zmienić
+prawym kliknięciem w kolumnie wysokości warstw modelu, dodając lub usuwając zmienne wysokości warstw.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia współczynnik zmiennej wysokości warstwy względem podstawowej wysokości warstwy,
+ustawianej w oknie trybu eksperta.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje zmienną wysokość warstwy i współczynnik na podanej wysokości modelu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zmienną wysokość warstwy i współczynnik na podanej wysokości modelu.</translation>
     </message>
 </context>
 <context>
@@ -2811,7 +2828,7 @@ which is set in the Expert Mode dialog box.</source>
     <message>
         <location line="-426"/>
         <source>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

@@ -353,7 +353,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation>Restaurar valores predeterminados</translation>
+        <translation>Valores predeterminados</translation>
     </message>
 </context>
 <context>
@@ -1025,7 +1025,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation>Restaurar valores predeterminados</translation>
+        <translation>Valores predeterminados</translation>
     </message>
     <message>
         <location line="+2"/>

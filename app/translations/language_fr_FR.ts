@@ -353,7 +353,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation>Restaurer les valeurs par défaut</translation>
+        <translation>Valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -1025,7 +1025,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation>Restaurer les valeurs par défaut</translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <location line="+2"/>

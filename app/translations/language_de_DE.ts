@@ -34,7 +34,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Val:</source>
-        <translation>&amp;Helligkeit:</translation>
+        <translation>Hellig&amp;keit:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -79,12 +79,12 @@
     <message>
         <location line="+1"/>
         <source>&amp;Add to Custom Colors</source>
-        <translation>Zu benutzerdefinierten Farben &amp;hinzufügen</translation>
+        <translation>Zu benutzerdefinierten Farben hin&amp;zufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Pick Screen Color</source>
-        <translation>Farbe vom &amp;Bildschirm wählen</translation>
+        <translation>Farbe vom Bildschirm &amp;wählen</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@ Soll sie überschrieben werden?</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
+        <translation>D&amp;rucken</translation>
     </message>
     <message>
         <location line="+1"/>

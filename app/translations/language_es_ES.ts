@@ -44,7 +44,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Green:</source>
-        <translation>&amp;Verde:</translation>
+        <translation>V&amp;erde:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -84,7 +84,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Tomar color de la pantalla</translation>
+        <translation>T&amp;omar color de la pantalla</translation>
     </message>
 </context>
 <context>

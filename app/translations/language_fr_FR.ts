@@ -44,7 +44,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Green:</source>
-        <translation>&amp;Vert :</translation>
+        <translation>V&amp;ert :</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -381,7 +381,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+1"/>
         <source>Copy &amp;Link Location</source>
-        <translation>Copier l&apos;adresse du &amp;lien</translation>
+        <translation>Copier l&apos;adresse du l&amp;ien</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -570,7 +570,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <location line="+1"/>

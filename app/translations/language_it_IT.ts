@@ -44,7 +44,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Green:</source>
-        <translation>&amp;Verde:</translation>
+        <translation>V&amp;erde:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -84,7 +84,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Preleva colore dallo schermo</translation>
+        <translation>Preleva &amp;colore dallo schermo</translation>
     </message>
 </context>
 <context>
@@ -190,7 +190,7 @@
     <message>
         <location line="+1"/>
         <source>Show &amp;hidden files</source>
-        <translation>Mostra file &amp;nascosti</translation>
+        <translation>&amp;Mostra file nascosti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -381,7 +381,7 @@ Sostituirlo?</translation>
     <message>
         <location line="+1"/>
         <source>Copy &amp;Link Location</source>
-        <translation>Copia &amp;indirizzo link</translation>
+        <translation>Copia indirizzo &amp;link</translation>
     </message>
     <message>
         <location line="+1"/>

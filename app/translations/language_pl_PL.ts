@@ -69,7 +69,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Basic colors</source>
-        <translation>&amp;Kolory podstawowe</translation>
+        <translation>Kolory pod&amp;stawowe</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -190,7 +190,7 @@
     <message>
         <location line="+1"/>
         <source>Show &amp;hidden files</source>
-        <translation>Pokaż &amp;ukryte pliki</translation>
+        <translation>Pokaż u&amp;kryte pliki</translation>
     </message>
     <message>
         <location line="+1"/>

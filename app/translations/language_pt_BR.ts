@@ -39,7 +39,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Red:</source>
-        <translation>&amp;Vermelho:</translation>
+        <translation>Ve&amp;rmelho:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -381,7 +381,7 @@ Deseja substituí-lo?</translation>
     <message>
         <location line="+1"/>
         <source>Copy &amp;Link Location</source>
-        <translation>Copiar endereço do &amp;link</translation>
+        <translation>Copiar &amp;endereço do link</translation>
     </message>
     <message>
         <location line="+1"/>

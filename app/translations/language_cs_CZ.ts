@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/back/TextMgrExtra.cpp" line="+54"/>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vybrat vše</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zvýšit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Snížit</translation>
     </message>
 </context>
 <context>
@@ -24,67 +24,67 @@
     <message>
         <location line="+1"/>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odstín:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sytost:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Val:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>Če&amp;rvená:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zelená:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modrá:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;lpha channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alfa kanál:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat barvu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Basic colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zá&amp;kladní barvy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Custom colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vlastní barvy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přidat k vlastním barvám</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vy&amp;brat barvu z obrazovky</translation>
     </message>
 </context>
 <context>
@@ -92,12 +92,12 @@
     <message>
         <location line="-32"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -105,123 +105,124 @@
     <message>
         <location line="+32"/>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat v:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpřed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadřazená složka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit novou složku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Název souboru:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory typu:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otevřít</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová složka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přejmenovat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Smazat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit s&amp;kryté soubory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nová složka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedávná místa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 již existuje.
+Chcete jej nahradit?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete smazat „%1“?</translation>
     </message>
 </context>
 <context>
@@ -229,37 +230,37 @@ Do you want to replace it?</source>
     <message>
         <location line="-54"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;novu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyj&amp;mout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ložit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Smazat</translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Vybrat vše</translation>
+        <translation>Vybrat vše</translation>
     </message>
 </context>
 <context>
@@ -267,92 +268,92 @@ Do you want to replace it?</source>
     <message>
         <location line="-26"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vše</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano &amp;všem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;e všem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorovat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí</translation>
     </message>
 </context>
 <context>
@@ -360,42 +361,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+10"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;novu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyj&amp;mout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat &amp;adresu odkazu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ložit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Smazat</translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Vybrat vše</translation>
+        <translation>Vybrat vše</translation>
     </message>
 </context>
 <context>
@@ -403,12 +404,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+150"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha</translation>
     </message>
 </context>
 <context>
@@ -416,32 +417,32 @@ Do you want to replace it?</source>
     <message>
         <location line="-140"/>
         <source>About Lumivexaline</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu Lumivexaline</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lumivexaline</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivexaline</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit tiskárnu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat aktualizace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit rovinu řezu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -453,22 +454,22 @@ Do you want to replace it?</source>
         <location line="-148"/>
         <location line="+33"/>
         <source>File List</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam souborů</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>SVG Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti otvorů</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti skořepiny</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -478,47 +479,47 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit polohu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit otočení</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit nový materiál</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit nový profil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit rozměry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor k načtení</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte typ tiskárny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte umístění pro uložení souboru</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,17 +530,17 @@ Do you want to replace it?</source>
     <message>
         <location line="-38"/>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti podpěr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětná vazba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit pohled</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -559,7 +560,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tisk</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,47 +575,47 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový projekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit projekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst soubor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vše...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit vybrané...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukázky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedávné soubory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat nedávné soubory</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -634,7 +635,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnit historii kroků</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -644,7 +645,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -655,254 +656,254 @@ Do you want to replace it?</source>
     <message>
         <location line="-53"/>
         <source>Select Suspending Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat visící podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky rozmístit vše</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit modely</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlit Z</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravit modely</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtokový otvor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit skořepinu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobné stohování</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+255"/>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ tiskárny</translation>
     </message>
     <message>
         <location line="-254"/>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografický</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí pohled</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled shora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zdola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zleva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zprava</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zepředu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled zezadu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obrys modelu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obrys řezu modelu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit strmé převisy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit jen body podpěr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout/vypnout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit práh převisu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah nápovědy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktujte nás</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce prvním spuštěním</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílení modelů</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohled</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Na podložku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Na podložku jednotlivě</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystředit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Palce-&gt;mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;Palce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Provést řez</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít pravý extrudér</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít levý extrudér</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+67"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušit</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -913,87 +914,87 @@ Do you want to replace it?</source>
         <location line="+2"/>
         <location line="+23"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr modelu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddělit otvory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat otvory</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace s vrstvami</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti držáků</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat sloupky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat/smazat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravit model</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat model</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorovat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako nový</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit konfiguraci</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1003,13 +1004,13 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+42"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <location line="-41"/>
@@ -1019,780 +1020,780 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat znovu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeskočit tuto verzi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Další možnosti &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystředit model</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre High Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Vystředit vysoký model</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana Y</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreslit myší</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovina X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovina Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovina Z</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechat díly na místě</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhadovaná doba tisku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhadovaná spotřeba materiálu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodiny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mililitry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet vrstev</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet spodních vrstev</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+40"/>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba expozice</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Bottom Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba expozice spodních vrstev</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav tiskárny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Připraveno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaneprázdněno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Předehřev</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskne se</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaveno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Najíždění do výchozí polohy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh tisku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání tisku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Řezání modelu...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddělování otvorů...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generování podpůrných struktur...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava na přidání podpěr...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření skořepin vybraných modelů...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání souboru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání souboru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání tiskového souboru...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicování modelu...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava modelu...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slice success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Slicování dokončeno, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>otevřít složku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Způsob připojení</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat tiskárnu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat sériový port</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa (port)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Chci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout po slicování</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ materiálu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název nového materiálu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška vrstvy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Základní doba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přilnavé vrstvy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba přilnutí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstvy s přechodem doby</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava velikosti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompenzace obrysu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Výplň</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Hustota výplně</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka stěny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka výplně</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Dutá základna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzita světla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim základny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkosená hrana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdélník</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Průmět modelů</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatní</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezera mezi podpěrou a modelem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engrave Model Name on Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrýt název modelu do raftu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ podpěr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupcové</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat profil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název nového profilu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Práh převisu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška zvednutí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížové spojení</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení do Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost sloupku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr hrotu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel hrotu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr sloupku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozestup sloupků</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr patky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška patky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost kmene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr kmene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr patky kmene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška patky kmene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout kuličku hrotu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr kuličky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen spodní podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka spodku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen vnější</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;různé hodnoty&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Contect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kontaktů patky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Vršek podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Střed podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Spodek podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Patka podpěry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka hrotu</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <location line="+7"/>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Spodní průměr</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Podložka</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška podložky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka podložky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvar podložky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Šestiúhelníkové odlehčení</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Plná</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní průměr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní výška</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Spodní výška</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Válec</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>Komolý kužel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvádr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Hloubka otvoru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr otvoru</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost otvoru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezit směr otvoru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr otvoru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Neomezeno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Svisle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodorovně</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa X</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep subtracted parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechat odečtené díly</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesnost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat novou vrstvu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat aktuální vrstvu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat aktuální vrstvu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat/smazat výšku vrstvy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat výšku vrstvy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat výšku vrstvy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky rozmístit nově importované modely</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge newly-imported project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloučit nově importovaný soubor projektu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Po spuštění zkontrolovat aktualizace</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1807,7 +1808,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost písma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1817,532 +1818,532 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Velké</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG Render Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim vykreslování SVG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesný</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlý</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Násobitel rychlosti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitů</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright 2026 Lumivexaline. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Lumivexaline. Všechna práva vyhrazena.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam změn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Návrh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problém</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah zpětné vazby</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Přílohy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat soubory protokolu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš e-mail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubory k připojení</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání zpětné vazby...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola připojení k síti...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání aktualizací...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto zprávu již nezobrazovat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstvy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve vyberte typ tiskárny. Typ tiskárny můžete změnit v nabídce [Tisk]-&gt;[Typ tiskárny].</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejsou vybrány žádné modely. Vyberte model, který chcete upravit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Plochou na podložku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčet jednotlivě</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezera mezi modely</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyšší modely umístit doprostřed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotné měřítko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>Při generování podpěr došlo k chybě!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr „Výška zvednutí“ byl změněn. Před automatickým přidáním podpěr je nutné stávající podpěry smazat. Chcete pokračovat?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při přístupu k serveru došlo k chybě.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po vyprázdnění již nebude možné předchozí kroky vrátit ani opakovat. Opravdu chcete historii kroků vyprázdnit?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete přerušit tisk?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá ukládání souboru. Chcete ho přerušit?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá slicování. Chcete ho přerušit?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá tisková úloha. Chcete ji přerušit?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odpojit tiskárnu?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model holes extracts shell successfully, the holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud se skořepina modelu s otvory úspěšně vytvoří, otvory budou odstraněny. Opravdu to chcete provést?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 již existuje. Chcete ho přepsat?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud model s informacemi o otvorech uložíte jako %1, díl se uloží bez informací o otvorech. Opravdu to chcete provést?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model with supports is saved as %1, Lumivexaline will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud model s podpěrami uložíte jako %1, Lumivexaline po opětovném načtení nerozliší původní model od podpěr, což může zhoršit kvalitu tisku. Opravdu to chcete provést?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odebrat materiál „%1“?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odebrat profil „%1“?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba sítě!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení se nezdařilo!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Při řezání modelu došlo k chybě!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název %1 dosahuje limitu 36 bajtů. Před tiskem název zkraťte a soubor znovu načtěte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru je delší než 36 bajtů a nelze ho odeslat do 3D tiskárny přes USB nebo Wi-Fi. Zkrátit název na %1?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskový soubor přesahuje tiskový prostor, tiskárna ho nemůže vytisknout. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This SVG file is too complicated and have been automatically simplified to avoid display stuttering and excessive memory footprint. If needed, you can change the display precision in SVG options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor SVG je příliš složitý, a proto byl automaticky zjednodušen, aby se zabránilo trhání zobrazení a nadměrné spotřebě paměti. V případě potřeby můžete přesnost zobrazení změnit v možnostech SVG.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl zadán neplatný název materiálu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl zadán neplatný název profilu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtení souboru se nezdařilo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Více souborů najednou lze otevřít jen tehdy, jsou-li typu STL, OBJ, 3MF nebo SLC.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskárna je zaneprázdněna, čekejte...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Při oddělování otvorů došlo k chybě!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál s tímto názvem již existuje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>V modelu byly nalezeny chyby. Můžete</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model po úpravě velikosti přesahuje maximální tiskový rozměr. Chcete pokračovat ve slicování?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento model není na podložce. Chcete ho na podložku umístit?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely jsou mimo podložku. Chcete pokračovat ve slicování?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Po přidání raftu je model příliš vysoký. Opravdu chcete pokračovat ve slicování?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici žádná rovina řezu. Nejprve nakreslete rovinu myší a pak použijte funkci Řez.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici žádná tiskárna.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor chybí nebo nebyla nalezena aplikace, která by otevřela soubor %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek paměti!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek paměti! Paměť můžete zkusit uvolnit pomocí [Úpravy]--[Vyprázdnit historii kroků].</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil s tímto názvem již existuje.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat před automatickým přidáním podpěr ručně přidané podpěry?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit změny tohoto souboru před zavřením?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit podpěry do tohoto souboru nyní?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model byl opraven.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při přípravě na přidání podpěr došlo k chybě.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při vytváření skořepin vybraných modelů došlo k chybě.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 se nepodařilo odstranit. Zkuste to znovu s jiným názvem souboru.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Při opravě modelu došlo k chybě!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení souboru se nezdařilo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scéna je prázdná. Načtěte model a znovu klikněte na Tisk.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Při odesílání tiskového souboru došlo k chybě!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Při slicování došlo k chybě!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are running the latest version of Lumivexaline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používáte nejnovější verzi programu Lumivexaline.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new version of Lumivexaline is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici nová verze programu Lumivexaline. Chcete ji stáhnout?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generování podpůrných struktur bylo dokončeno.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí úloha stále probíhá, čekejte...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na TF kartě tiskárny není dost místa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafická karta podporuje jen staré verze OpenGL. Doporučujeme aktualizovat ovladač, aby podporoval OpenGL 2.1 nebo novější.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model s podpěrami nepodporuje funkci Plochou na podložku.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Skořepina byla úspěšně vytvořena!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil byl úspěšně importován!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import profilu se nezdařil!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zpětné vazby nesmí být prázdný.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah zpětné vazby nesmí být prázdný.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zpětné vazby je příliš dlouhý, nesmí přesáhnout %1 bajtů.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah zpětné vazby je příliš dlouhý, nesmí přesáhnout %1 bajtů.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze připojit více než %1 souborů.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost přiloženého souboru nesmí přesáhnout %1M.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při odesílání zpětné vazby došlo k chybám.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Děkujeme za cenný návrh, podle vašeho návrhu program vylepšíme.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odesílání zpětné vazby ukončit?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ tiskárny můžete změnit v nabídce [Tisk]-&gt;[Typ tiskárny].</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvojitým kliknutím na plochu ji položíte na tiskovou podložku.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zaškrtnutí se každý model otáčí kolem svého středu.</translation>
     </message>
 </context>
 <context>
@@ -2358,242 +2359,242 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+15"/>
         <source>Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní bílá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Houževnatá šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní černá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní čirá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní béžová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní modrá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoce detailní šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail White</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoce detailní bílá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Omyvatelná vodou šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Omyvatelná vodou bílá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Omyvatelná vodou černá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flexible Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexibilní černá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlévatelná vosková</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlévatelná zelená</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elastic Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastická čirá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentální modelová béžová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentální modelová šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Gingiva Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentální dásňová růžová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Tray Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentální lžícová modrá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Guide Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentální šablonová čirá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Cast Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentální licí oranžová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS-like šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like White</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS-like bílá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Black</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS-like černá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Temperature Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysokoteplotní jantarová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Šperkařská licí červená</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Šperkařská licí fialová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Tough White</source>
-        <translation type="unfinished"></translation>
+        <translation>Technická houževnatá bílá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Durable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Technická odolná šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Rostlinná zelená</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Rostlinná béžová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tělová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzální šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal White</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzální bílá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzální černá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzální čirá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzální modrá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzální červená</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzální žlutá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzální zelená</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlá šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid White</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlá bílá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Houževnatá černá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesná šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesná béžová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesná čirá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vlastní materiál]</translation>
     </message>
 </context>
 <context>
@@ -2601,7 +2602,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+114"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Okraj</translation>
     </message>
 </context>
 <context>
@@ -2609,47 +2610,47 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+6"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentální modelová béžová</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentální modelová šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlévatelná vosková</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Odlévatelná zelená</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoce detailní šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Houževnatá šedá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Šperkařská licí červená</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Šperkařská licí fialová</translation>
     </message>
 </context>
 <context>
@@ -2658,152 +2659,168 @@ Do you want to replace it?</source>
         <location filename="../src/back/TextList.cpp" line="+186"/>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dokončení řezu zůstanou nové modely na původním místě
+a již nebudou automaticky posunuty.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaný typ souboru</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržte klávesu Ctrl a táhněte levým tlačítkem myši pro přidání křížového spojení nebo šikmé podpěry.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržte Ctrl a levým tlačítkem myši smažete podpěry ve vybrané oblasti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levým tlačítkem myši vyberte podpěry k úpravě (s Ctrl vícenásobný výběr),
+pravým tlačítkem myši vybrané podpěry upravíte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto podpěry nebo Smazat podpěry použít jen na vybraný model.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Určuje, na kterých plochách modelu se vytvoří podpěry.
+Čím vyšší hodnota, tím spíše zůstanou plochy s malým úhlem
+od svislého směru bez podpěr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr místa, kde se podpěra dotýká modelu. Čím větší průměr,
+tím pevnější podpěra a tím obtížnější odstranění.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel mezi zkosením hrotu a svislým směrem; menší úhel
+znamená delší hrot.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr sloupku podpěry; čím větší průměr,
+tím pevnější podpěra a tím obtížnější odstranění.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr spodní patky; čím větší průměr patky, tím lépe podpěry
+lnou k tiskové podložce a tím obtížněji se odstraňují.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška zesílené patky podpěry; čím vyšší patka,
+tím pevnější spodek podpěry a tím obtížnější odstranění.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozestup mezi sloupky; čím menší hodnota, tím blíže sloupky stojí.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvedne model na zadanou výšku zvednutí a poté vytvoří automatické podpěry.
+0 znamená, že se poloha modelu nemění.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojí sousední podpěry šikmou vzpěrou pro pevnější a stabilnější výsledek.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojí část bodů podpěr se dvěma sousedními podpěrami, takže nezůstanou samostatné
+podpěry; tím ubude vnitřních podpěr a ušetří se pryskyřice.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidá kuličku na konec podpěry v místě, kde se dotýká
+modelu, aby spojení podpěry a modelu bylo pevnější.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Větší průměr kuličky spojí podpěru s modelem pevněji,
+ale kuličkovou podpěru je po tisku obtížnější odstranit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky vytvářet podpěry jen na spodní straně modelu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Určuje, které části modelu patří ke spodku, tedy v jakém rozsahu
+tloušťky se vytvoří automatické podpěry.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvářet jen podpěry, které stojí na tiskové podložce.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The length of tip slope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka zkosení hrotu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The contact point numbers for inner support&apos;s bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kontaktních bodů na patce vnitřních podpěr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví proměnnou výšku vrstvy a poměr v zadané výšce Z; vše lze upravit
+pravým kliknutím na sloupec výšky vrstvy modelu a přidáním či smazáním proměnné výšky vrstvy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaví poměr proměnné výšky vrstvy vůči základní výšce vrstvy,
+která se nastavuje v dialogu Expertní režim.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat nastavení proměnné výšky vrstvy a poměru v zadané výšce modelu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat nastavení proměnné výšky vrstvy a poměru v zadané výšce modelu.</translation>
     </message>
 </context>
 <context>
@@ -2811,7 +2828,7 @@ which is set in the Expert Mode dialog box.</source>
     <message>
         <location line="-426"/>
         <source>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/back/TextMgrExtra.cpp" line="+54"/>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tümünü seç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Artır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;zalt</translation>
     </message>
 </context>
 <context>
@@ -24,67 +24,67 @@
     <message>
         <location line="+1"/>
         <source>Hu&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doygunluk:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Val:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parlaklık:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Red:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kırmızı:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Green:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeşil:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bl&amp;ue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;vi:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A&amp;lpha channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alfa kanalı:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;HTML:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk seç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Basic colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;mel renkler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Custom colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Özel renkler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add to Custom Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel renklere ekl&amp;e</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Pick Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekrandan renk &amp;seç</translation>
     </message>
 </context>
 <context>
@@ -92,12 +92,12 @@
     <message>
         <location line="-32"/>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -105,123 +105,124 @@
     <message>
         <location line="+32"/>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst klasör</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni klasör oluştur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste görünümü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılı görünüm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya a&amp;dı:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya türü:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyalar (*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni klasör</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeniden adlandır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gizli dosyaları göster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni &amp;klasör</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Son konumlar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarım</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten var.
+Değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; öğesini silmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
@@ -229,37 +230,37 @@ Do you want to replace it?</source>
     <message>
         <location line="-54"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri al</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Y&amp;inele</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opyala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yapıştır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Sil</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Tümünü seç</translation>
+        <translation>Tümünü seç</translation>
     </message>
 </context>
 <context>
@@ -267,92 +268,92 @@ Do you want to replace it?</source>
     <message>
         <location line="-26"/>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Evet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tümüne evet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hayır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümüne h&amp;ayır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoksay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>At</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılanlar</translation>
     </message>
 </context>
 <context>
@@ -360,42 +361,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+10"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri al</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Y&amp;inele</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;opyala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bağlantı konumunu kopyala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yapıştır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Sil</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished">Tümünü seç</translation>
+        <translation>Tümünü seç</translation>
     </message>
 </context>
 <context>
@@ -403,12 +404,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+150"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Yön</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
 </context>
 <context>
@@ -416,32 +417,32 @@ Do you want to replace it?</source>
     <message>
         <location line="-140"/>
         <source>About Lumivexaline</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivexaline hakkında</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lumivexaline</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivexaline</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcıya bağlan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri denetle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Cut Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesme düzlemini ayarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekleri düzenle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -453,22 +454,22 @@ Do you want to replace it?</source>
         <location line="-148"/>
         <location line="+33"/>
         <source>File List</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya listesi</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>SVG Options</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG seçenekleri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik seçenekleri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract Shell Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabuk çıkarma seçenekleri</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -478,47 +479,47 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Set Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumu ayarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndürmeyi ayarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni malzemeyi kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni profili kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyutları ayarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a file for loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek dosyayı seçin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select type of Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı türünü seçin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a path for saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyanın kaydedileceği yolu seçin</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,17 +530,17 @@ Do you want to replace it?</source>
     <message>
         <location line="-38"/>
         <source>Supports Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek seçenekleri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümü ayarla</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -559,7 +560,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baskı</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -574,47 +575,47 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni proje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeyi kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükle...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı kaydet...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save All...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü kaydet...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçileni kaydet...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dosyalar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dosyaları temizle</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -634,7 +635,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Empty Undo-Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri alma geçmişini boşalt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -644,7 +645,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -655,254 +656,254 @@ Do you want to replace it?</source>
     <message>
         <location line="-53"/>
         <source>Select Suspending Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Askıda kalan destekleri seç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Layout All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü otomatik yerleştir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri aynala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror X</source>
-        <translation type="unfinished"></translation>
+        <translation>X&apos;te aynala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y&apos;de aynala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mirror Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&apos;de aynala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repair Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri onar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leading Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşaltma deliği</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabuk çıkar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi-Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoklu istifleme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıyı kes</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+255"/>
         <source>Machine Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı türü</translation>
     </message>
     <message>
         <location line="-254"/>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektif</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orthographic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home View</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç görünümü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Üstten görünüm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom View</source>
-        <translation type="unfinished"></translation>
+        <translation>Alttan görünüm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left View</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldan görünüm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right View</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağdan görünüm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Front View</source>
-        <translation type="unfinished"></translation>
+        <translation>Önden görünüm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back View</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkadan görünüm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Model Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dış hatlarını göster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Model Slice Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Model kesit hatlarını göster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Steep Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Dik çıkıntıları göster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Support Points Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca destek noktalarını göster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç/Kapat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkıntı eşiğini ayarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım içeriği</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Bize ulaşın</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Run Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk çalıştırma sihirbazı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Model paylaşımı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçekle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Platforma indir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On Platform Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı ayrı platforma indir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inches-&gt;mm</source>
-        <translation type="unfinished"></translation>
+        <translation>İnç-&gt;mm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mm-&gt;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>mm-&gt;İnç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximun</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesmeyi başlat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Right Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ ekstrüderi kullan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use Left Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol ekstrüderi kullan</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+67"/>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -913,87 +914,87 @@ Do you want to replace it?</source>
         <location line="+2"/>
         <location line="+23"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Model Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Model seçimi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik destek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekleri temizle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Split Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikleri ayır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikleri temizle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Operators</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman işlemleri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brackets Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Braket seçenekleri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkleri temizle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle/Sil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repair model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli onar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoksay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save As New</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni olarak kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılandırmayı kaydet</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1003,13 +1004,13 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+42"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message>
         <location line="-41"/>
@@ -1019,780 +1020,780 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden tara</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılanlara dön</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürümü atla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>More Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer seçenekler &gt;&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli ortala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Centre High Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek modeli ortala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Side</source>
-        <translation type="unfinished"></translation>
+        <translation>X kenarı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Y kenarı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Draw With Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fareyle çiz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane X</source>
-        <translation type="unfinished"></translation>
+        <translation>X düzlemi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y düzlemi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plane Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z düzlemi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep parts in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Parçaları yerinde tut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Print Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini baskı süresi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Estimated Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini malzeme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dakika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Saniye</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Millilitre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mililitre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman sayısı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt katman sayısı</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+40"/>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozlama süresi</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Bottom Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt katman pozlama süresi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı durumu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Meşgul</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preheat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön ısıtma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdırılıyor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Homing</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç konumuna gidiliyor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı ilerlemesi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı kontrolleri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cutting model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model kesiliyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spliting holes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikler ayrılıyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generating support structures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek yapıları oluşturuluyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preprocessing for adding supports...</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek ekleme için ön işlem yapılıyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting shells of selected models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modellerin kabukları çıkarılıyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yükleniyor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saving file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydediliyor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Streaming printing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı dosyası gönderiliyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dilimleniyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repairing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Model onarılıyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedildi, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slice success, </source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleme tamamlandı, </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>klasörü aç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı türü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı seç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri port seç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP Address (port)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresi (port)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I want to</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunu yapmak istiyorum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print When Slice Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleme bitince yazdır</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Malzeme türü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new material</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni malzeme için bir ad girin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman yüksekliği</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Base Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban süresi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapışma katmanı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapışma süresi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gradual Time Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kademeli süre katmanları</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut düzeltme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>X düzeltme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Y düzeltme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outline Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış hat telafisi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fill Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgu yoğunluğu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabuk kalınlığı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Infill Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolgu kalınlığı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hollow Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş taban</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Light Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Işık yoğunluğu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban modu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bevel Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pahlı kenar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Şekil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikdörtgen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Projection of Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Model izdüşümü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalınlık</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space Between Support And Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek ile model arası boşluk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engrave Model Name on Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Model adını rafta kazı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supports Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek türü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columnar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil seç</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter a name for the new profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni profil için bir ad girin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overhang Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkıntı eşiği</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseltme miktarı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraz bağlantı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-shaped Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Y şekilli bağlantı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Direk boyutu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç çapı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç açısı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Direk çapı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Direk aralığı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban çapı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban yüksekliği</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Gövde boyutu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gövde çapı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gövde taban çapı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trunk Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Gövde taban yüksekliği</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Tip Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç topunu etkinleştir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Devre dışı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Ball Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç topu çapı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca alt destek</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kalınlık</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exterior Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca dış</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;different values&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;farklı değerler&gt;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Base Contect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban temas sayısı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek üstü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek ortası</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek altı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek tabanı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tip Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç uzunluğu</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <location line="+7"/>
         <source>Bottom Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt çap</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform yüksekliği</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform kalınlığı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Platform Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform şekli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexgon Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Altıgen boşluklu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Direk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst çap</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst yükseklik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bottom Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt yükseklik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Silindir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frustum</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesik koni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Küboid</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik derinliği</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik çapı</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hole Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik boyutu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restrict Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik yönünü kısıtla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik yönü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısıtlanmamış</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X ekseni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y ekseni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep subtracted parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarılan parçaları sakla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Hassasiyet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni katman ekle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli katmanı sil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Current Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli katmanı kopyala</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add/Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman yüksekliği ekle/sil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman yüksekliği ekle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Layer Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman yüksekliğini sil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto layout newly-imported model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni içe aktarılan modeli otomatik yerleştir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge newly-imported project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni içe aktarılan proje dosyasını birleştir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates after start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılışta güncellemeleri denetle</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1807,7 +1808,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı tipi boyutu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1817,532 +1818,532 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SVG Render Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG çizim modu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precise</source>
-        <translation type="unfinished"></translation>
+        <translation>Hassas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı çarpanı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copyright 2026 Lumivexaline. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telif hakkı 2026 Lumivexaline. Tüm hakları saklıdır.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklik günlüğü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>Öneri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim içeriği</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük dosyalarını gönder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresiniz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose attached files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenecek dosyaları seçin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sending feedback now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönderiliyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking network connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ bağlantısı denetleniyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler denetleniyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu iletiyi bir daha gösterme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Katmanlar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please select the machine type first. You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen önce yazıcı türünü seçin. Yazıcı türünü menü çubuğundaki [Baskı]-&gt;[Yazıcı türü] ile değiştirebilirsiniz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No Models Selected, Select a Model to Edit It.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili model yok. Düzenlemek için bir model seçin.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Surface to Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeyi platforma yasla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate Separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı ayrı döndür</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space Between Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller arası boşluk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Place taller models in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek modelleri ortaya yerleştir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uniform Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orantılı ölçekleme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during generating supports!</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekler oluşturulurken bir sorun oluştu!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The parameter of &quot;Raise Height&quot; has been modified. The existing support needs to be deleted before supporting automatically. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Yükseltme miktarı&quot; parametresi değiştirildi. Otomatik destek eklemeden önce mevcut desteklerin silinmesi gerekir. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred while accessing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya erişilirken bir hata oluştu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Once cleared, you cannot undo or redo the previous steps. Are you sure to clear undo stack?</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlendikten sonra önceki adımları geri alamaz veya yineleyemezsiniz. Geri alma geçmişini boşaltmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to abort printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskıyı durdurmak istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saving file task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydetme işlemi sürüyor, durdurmak istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slice task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleme işlemi sürüyor, durdurmak istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print task is in progress, do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı işlemi sürüyor, durdurmak istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to disconnect machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcıyla bağlantıyı kesmek istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model holes extracts shell successfully, the holes will be removed. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikli modelin kabuğu başarıyla çıkarılırsa delikler kaldırılır. Bunu yapmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 already exists. Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası zaten var. Üzerine yazmak istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model with holes information is saved as %1, the part will be saved without the holes information. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik bilgisi olan model %1 olarak kaydedilirse parça delik bilgisi olmadan kaydedilir. Bunu yapmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the model with supports is saved as %1, Lumivexaline will not able to distinguish between the original model and the support after being reloaded, which may decrease the printing quality. Are you sure you would do that?</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekli model %1 olarak kaydedilirse Lumivexaline yeniden yüklendikten sonra özgün modeli destekten ayırt edemez; bu da baskı kalitesini düşürebilir. Bunu yapmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove material &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; malzemesini kaldırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you Sure to remove profile &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; profilini kaldırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ hatası!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı başarısız!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during Cutting model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Model kesilirken bir sorun oluştu!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name length of %1 reaches the 36-byte limit, please shorten the length and reload the file before printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adının uzunluğu 36 bayt sınırına ulaştı; lütfen yazdırmadan önce adı kısaltıp dosyayı yeniden yükleyin.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file name is over 36 bytes to send to 3D printer by USB or Wi-Fi connection. shorten the name to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı, USB veya Wi-Fi bağlantısıyla 3D yazıcıya gönderilmek için 36 bayttan uzun. Ad %1 olarak kısaltılsın mı?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The printing file is out of the print range, the printer cannot print it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı dosyası baskı alanının dışında, yazıcı bunu yazdıramaz. </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This SVG file is too complicated and have been automatically simplified to avoid display stuttering and excessive memory footprint. If needed, you can change the display precision in SVG options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu SVG dosyası çok karmaşık olduğundan görüntü takılmasını ve aşırı bellek kullanımını önlemek için otomatik olarak sadeleştirildi. Gerekirse görüntüleme hassasiyetini SVG seçeneklerinden değiştirebilirsiniz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid material name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz malzeme adı girildi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid profile name entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz profil adı girildi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yüklenemedi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not support open multiple files once a time, except that file type is STL or OBJ or 3MF or SLC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya türü STL, OBJ, 3MF veya SLC değilse aynı anda birden çok dosya açılamaz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Machine is busy, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı meşgul, bekleniyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somthing went wrong during Spliting Holes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikler ayrılırken bir sorun oluştu!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A material with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adda bir malzeme zaten var.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors has occured to the model. You can</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelde hatalar bulundu. Şunu yapabilirsiniz:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model is out of print maximum size after size adjusting , do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model, boyut düzeltmeden sonra en büyük baskı boyutunu aşıyor. Dilimlemeye devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This model is off the platform, do you want to put it on the platform?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu model platformun dışında. Platforma yerleştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Models are off the platform, do you want to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller platformun dışında. Dilimlemeye devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Over-heighted after adding raft, are you sure to continue slicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft eklendikten sonra yükseklik aşılıyor. Dilimlemeye devam etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No available cut plane. Draw a plane with your mouse first and then use the Cut function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir kesme düzlemi yok. Önce fareyle bir düzlem çizin, ardından Kes işlevini kullanın.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No machine available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir yazıcı yok.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File missing or can&apos;t find any application to open the %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya eksik veya %1 dosyasını açacak bir uygulama bulunamadı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek yetersiz!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out of memory! You can have a try by clicking [Edit]--[Clear Undo-Stack] to release memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek yetersiz! Bellek boşaltmak için [Düzen]--[Geri alma geçmişini boşalt] seçeneğini deneyebilirsiniz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A profile with this name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adda bir profil zaten var.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whether to delete the added support before supporting automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik destek eklemeden önce eklenmiş destekler silinsin mi?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save changes to this file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatmadan önce bu dosyadaki değişiklikler kaydedilsin mi?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save supports to this file now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekler şimdi bu dosyaya kaydedilsin mi?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The model has been repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model onarıldı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurs when preprocessing for adding supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek ekleme için ön işlem sırasında bir hata oluştu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurs when extracting shells of selected models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modellerin kabukları çıkarılırken bir hata oluştu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed to remove file %1. Try again with a different file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası kaldırılamadı. Farklı bir dosya adıyla yeniden deneyin.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during repairing model!</source>
-        <translation type="unfinished"></translation>
+        <translation>Model onarılırken bir sorun oluştu!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydedilemedi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There&apos;s nothing in scene, load a model and click Print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahnede hiçbir şey yok; bir model yükleyip yeniden Yazdır&apos;a tıklayın.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during sending printing file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı dosyası gönderilirken bir sorun oluştu!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Something went wrong during slicing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleme sırasında bir sorun oluştu!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are running the latest version of Lumivexaline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivexaline&apos;in en son sürümünü kullanıyorsunuz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new version of Lumivexaline is available, would you like to download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivexaline&apos;in yeni bir sürümü var, indirmek ister misiniz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support structures generation finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek yapılarının oluşturulması tamamlandı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last task is in progress, pending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki işlem sürüyor, bekleniyor...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer&apos;s TF card is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcının TF kartında yer kalmadı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen hata!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The VGA card can only support old versions of OpenGL. You are suggested updating the driver so that it can support OpenGL 2.1 or above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran kartı yalnızca eski OpenGL sürümlerini destekliyor. OpenGL 2.1 veya üstünü desteklemesi için sürücüyü güncellemeniz önerilir.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Modle with supports cannot support function of Surface to Platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekli model, Yüzeyi platforma yasla işlevini desteklemez.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shell extraction succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabuk başarıyla çıkarıldı!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil başarıyla içe aktarıldı!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Profile import fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil içe aktarılamadı!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback title can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim başlığı boş olamaz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content can not be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim içeriği boş olamaz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback title is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim başlığı çok uzun; %1 baytı aşamaz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback content is too long, can not exceed %1 byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim içeriği çok uzun; %1 baytı aşamaz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can not attach more than %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla %1 dosya eklenebilir.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size of attached file can not exceed %1M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekli dosyanın boyutu %1M&apos;yi aşamaz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Errors occurred while sending feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönderilirken hatalar oluştu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thank you for your valuable suggestion, we will make improvements according to your suggestion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değerli öneriniz için teşekkür ederiz; önerinize göre iyileştirmeler yapacağız.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure to terminate sending feedback?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim gönderimini sonlandırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can change the machine type via [Print]-&gt;[Machine Type] on the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı türünü menü çubuğundaki [Baskı]-&gt;[Yazıcı türü] ile değiştirebilirsiniz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Double click surface to touch build platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeyi baskı platformuna yaslamak için üzerine çift tıklayın.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select this option to make each model rotate about its center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her modelin kendi merkezi etrafında dönmesi için bu seçeneği işaretleyin.</translation>
     </message>
 </context>
 <context>
@@ -2358,242 +2359,242 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+15"/>
         <source>Standard Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard White</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart Beyaz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlam Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart Siyah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart Şeffaf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart Bej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart Mavi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek Detay Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail White</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek Detay Beyaz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Suyla Yıkanabilir Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable White</source>
-        <translation type="unfinished"></translation>
+        <translation>Suyla Yıkanabilir Beyaz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Water Washable Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Suyla Yıkanabilir Siyah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flexible Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Esnek Siyah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökülebilir Mum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökülebilir Yeşil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elastic Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastik Şeffaf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental Model Bej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental Model Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Gingiva Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental Diş Eti Pembe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Tray Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental Kaşık Mavi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Guide Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental Rehber Şeffaf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Cast Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental Döküm Turuncu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS Benzeri Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like White</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS Benzeri Beyaz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ABS-Like Black</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS Benzeri Siyah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Temperature Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek Sıcaklık Kehribar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Mücevher Döküm Kırmızı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mücevher Döküm Mor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Tough White</source>
-        <translation type="unfinished"></translation>
+        <translation>Mühendislik Sağlam Beyaz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Engineering Durable Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Mühendislik Dayanıklı Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitki Bazlı Yeşil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plant-Based Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitki Bazlı Bej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skin Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten Rengi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Evrensel Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal White</source>
-        <translation type="unfinished"></translation>
+        <translation>Evrensel Beyaz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Evrensel Siyah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Evrensel Şeffaf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Evrensel Mavi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Evrensel Kırmızı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Evrensel Sarı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Universal Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Evrensel Yeşil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rapid White</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı Beyaz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlam Siyah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Hassas Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Hassas Bej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Precision Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Hassas Şeffaf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[Custom Material]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Özel Malzeme]</translation>
     </message>
 </context>
 <context>
@@ -2601,7 +2602,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/TextList.cpp" line="+114"/>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar payı</translation>
     </message>
 </context>
 <context>
@@ -2609,47 +2610,47 @@ Do you want to replace it?</source>
     <message>
         <location filename="../src/back/DataNames.h" line="+6"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental Model Bej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dental Model Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dental Model Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Wax</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökülebilir Mum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Castable Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Dökülebilir Yeşil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High Detail Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek Detay Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tough Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlam Gri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Mücevher Döküm Kırmızı</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jewelry Cast Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mücevher Döküm Mor</translation>
     </message>
 </context>
 <context>
@@ -2658,152 +2659,168 @@ Do you want to replace it?</source>
         <location filename="../src/back/TextList.cpp" line="+186"/>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesme bittikten sonra yeni modeller özgün konumlarında kalır,
+artık otomatik olarak kaydırılmaz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsupported File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmeyen dosya türü</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hold Ctrl key and click-drag mouse left to add Cross Connection or Inclined Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çapraz bağlantı veya eğik destek eklemek için Ctrl tuşunu basılı tutup sol fare tuşuyla sürükleyin.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Press Ctrl button and mouse left to delete support in region selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen bölgedeki destekleri silmek için Ctrl tuşuna basılı tutup sol fare tuşunu kullanın.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click mouse left to select supports need editing (hold Ctrl to do multi selection),
 click mouse right to edit selected supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlenecek destekleri sol tıklamayla seçin (çoklu seçim için Ctrl&apos;yi basılı tutun),
+seçili destekleri düzenlemek için sağ tıklayın.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only add Auto Supports or do Clear Supports to the selected model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik destek veya Destekleri temizle yalnızca seçili modele uygulanır.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Used to ensure areas for generating supports on the model surface,
 when value is higher, smaller angles of model surface in vertical
 direction would not add supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model yüzeyinde destek oluşturulacak alanları belirler;
+değer yükseldikçe dikey yöne göre küçük açılı
+model yüzeylerine destek eklenmez.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter size of support and model contact part. The bigger
 diameter the stronger support, and the harder to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteğin modele temas eden kısmının çapı. Çap büyüdükçe
+destek güçlenir ancak sökülmesi zorlaşır.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The angle between tip slope and the vertical direction, a smaller
 angle makes a longer tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç eğimi ile dikey yön arasındaki açı; daha küçük
+açı daha uzun bir uç verir.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of support post, the larger the diameter of supporting
 the stronger it will be, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek direğinin çapı; çap büyüdükçe destek
+güçlenir ancak sökülmesi zorlaşır.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The diameter of the bottom post, the larger the base diameter the
 easier supports stick to the built plate, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt direğin çapı; taban çapı büyüdükçe destekler baskı tablasına
+daha iyi yapışır ancak sökülmesi zorlaşır.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The height of the support at the bottom of the bold part, the higher the
 base height, the stronger support bottom, the more difficult to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalın kısmın altındaki destek yüksekliği; taban yüksekliği arttıkça
+destek altı güçlenir ancak sökülmesi zorlaşır.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The spacing among posts, the smaller the value the closer the posts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkler arasındaki aralık; değer küçüldükçe direkler birbirine yaklaşır.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put the model to the entered Raise Height, then generate Auto Supports.
 0 means not changing model position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli girilen yükseltme miktarına kaldırır, ardından otomatik destek oluşturur.
+0, model konumunun değişmeyeceği anlamına gelir.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect the adjacent supports with a slash to get a stronger and more stable effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha güçlü ve kararlı bir sonuç için komşu destekleri çapraz bir çubukla bağlar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect part of support points with two supports nearby, no more independent
 supports exist, thus reducing inner support and saving filament.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek noktalarının bir kısmını yakındaki iki destekle bağlar, böylece bağımsız
+destek kalmaz; iç destekler azalır ve reçineden tasarruf edilir.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a sphere ball at the end of support where support has contact with
 model, making it more solid to connect support and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteğin modele temas ettiği ucuna bir küre ekler;
+destek ile model arasındaki bağlantı daha sağlam olur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bigger size in ball diameter make it more solid to connect support and
 model but harder to remove the ball support after printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha büyük top çapı destek ile modeli daha sağlam bağlar,
+ancak baskıdan sonra toplu desteği sökmek zorlaşır.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only generate supports automatically at the bottom of the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca modelin alt kısmında otomatik destek oluşturur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Determine which parts of model belong to the bottom, in which thickness
 range will generate Auto Supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelin hangi kısımlarının alta ait olduğunu, yani hangi kalınlık
+aralığında otomatik destek oluşturulacağını belirler.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate supports which can contact with build plate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca baskı tablasına temas edebilen destekler oluşturur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The length of tip slope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uç eğiminin uzunluğu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The contact point numbers for inner support&apos;s bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>İç desteğin tabanındaki temas noktası sayısı.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setting variable layer height and ratio in specified Z-axis height, which all can be modified
 by right click the model layer height column and add or delete variable layer height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirtilen Z ekseni yüksekliğinde değişken katman yüksekliği ve oranı ayarlar; tümü, model
+katman yüksekliği sütununa sağ tıklayıp değişken katman yüksekliği ekleyerek veya silerek değiştirilebilir.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the ratio of the variable layer height relative to the base layer height,
 which is set in the Expert Mode dialog box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişken katman yüksekliğinin, Uzman modu iletişim kutusunda ayarlanan
+temel katman yüksekliğine oranını ayarlar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirtilen model yüksekliğinde değişken katman yüksekliği ve oran ayarı ekler.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete setting of variable layer height and ratio in specified model height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirtilen model yüksekliğindeki değişken katman yüksekliği ve oran ayarını siler.</translation>
     </message>
 </context>
 <context>
@@ -2811,7 +2828,7 @@ which is set in the Expert Mode dialog box.</source>
     <message>
         <location line="-426"/>
         <source>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.lumivexaline.com&quot;&gt;www.lumivexaline.com&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Step up</source>
-        <translation>&amp;Zvýšit</translation>
+        <translation>Zvýš&amp;it</translation>
     </message>
     <message>
         <location line="+1"/>

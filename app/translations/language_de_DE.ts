@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/back/TextMgrExtra.cpp" line="+54"/>
         <source>&amp;Select All</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -182,8 +182,63 @@ TEST(Support, ConnectionsAndTheirClosure)
     p->removeConnection(l);
     EXPECT_TRUE(p->connections().empty());
     p->removeConnection(l); // none left: nothing happens
-    for (const SupportPtr& s : {p, q, l})
-        s->clearConnection(); // break the cycles
+}
+
+// Linked supports in their model's batches: removing and dropping them, or
+// dropping the model, frees every one of them, although each still names the
+// others. A link to a freed support reads as empty and is skipped.
+TEST(Support, LinkedSupportsAreFreedWhenDropped)
+{
+    for (const bool dropModel : {false, true}) {
+        auto model = std::make_shared<TestModel>();
+        SupportPtr p = pillar(), q = pillar({5, 0, 10}), l = pillar({2.5f, 0, 6});
+        l->setSupportType(support::SupportStructureType::Link);
+        for (const SupportPtr& s : {p, q, l}) {
+            s->setParentModel(model);
+            model->addSupport(s);
+        }
+        l->addConnection(p, true);
+        l->addConnection(q, true);
+        p->addConnection(l, false);
+        q->addConnection(l, false);
+        q->adAdhering(p, {0, 0, 10}, false);
+        p->adAdhering(q, {5, 0, 10}, true);
+        ASSERT_NE(p->supportBatch(), nullptr);
+        const std::weak_ptr<Support> wp = p, wq = q, wl = l;
+        const std::weak_ptr<graph::SupportBatch> batch = p->supportBatch();
+
+        // The links read as the supports they name while those live.
+        EXPECT_EQ(l->connections()[0].other, p);
+        EXPECT_EQ(p, l->connections()[0].other);
+        EXPECT_EQ(l->connections()[1].other.get(), q.get());
+        EXPECT_EQ(q->getAdherings()[0].other->data().points.size(), p->data().points.size());
+
+        l.reset();
+        if (dropModel) {
+            p.reset();
+            model.reset();
+            EXPECT_TRUE(wp.expired());
+            EXPECT_TRUE(batch.expired());
+        } else {
+            model->removeSupport(wl.lock());
+            EXPECT_TRUE(wl.expired()); // the pillars still name it
+            EXPECT_FALSE(p->connections()[0].other);
+            EXPECT_TRUE(p->connections()[0].other.expired());
+            graph::SupportPtrs out;
+            q->getConnectsConnect(out);
+            EXPECT_TRUE(out.empty());
+            EXPECT_TRUE(graph::SupportConnect::findConnections(graph::SupportPtrs{p, q}).empty());
+            model->removeSupport(p);
+            p.reset();
+            EXPECT_TRUE(wp.expired()); // q still adheres to it
+            EXPECT_FALSE(q->getAdherings()[0].other);
+        }
+        q.reset();
+        model.reset();
+        EXPECT_TRUE(wq.expired());
+        EXPECT_TRUE(wl.expired());
+        EXPECT_TRUE(batch.expired());
+    }
 }
 
 TEST(Support, ModelOwnsItsSupportsAndIsFreedWhenReleased)

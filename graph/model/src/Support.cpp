@@ -149,6 +149,16 @@ void Support::setData(const support::SupportData& data)
     changed();
 }
 
+void Support::setStoredData(const support::SupportStructure& structure, support::SupportType type,
+                            const support::SupportStructureParam& param)
+{
+    m_type = type;
+    m_data = structure.data;
+    m_param = param;
+    convertMeshInfo(structure.meshes);
+    changed();
+}
+
 void Support::setParam(const support::SupportStructureParam& param)
 {
     m_param = param;

@@ -74,6 +74,11 @@ public:
                  const support::SupportStructureParam& param);
     void setData(const support::SupportStructure& structure, const support::SupportParam& param);
     void setData(const support::SupportData& data);
+    // A saved support back as it was: data (scale included) and parameters
+    // as stored, with no scale adjustment, since the stored parameters were
+    // adjusted when first set.
+    void setStoredData(const support::SupportStructure& structure, support::SupportType type,
+                       const support::SupportStructureParam& param);
     void setParam(const support::SupportStructureParam& param);
     void updateParamForScale();
     // Regenerates the parts from the data and parameters; with recomputeEnds

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "TestModel.h"
@@ -147,6 +148,50 @@ TEST(Support, PointPickMarksOnlyTheNearestPart)
     EXPECT_FALSE(s->pointPick(info, hit, qvmesh::Ray({50, 50, 50}, {0, 0, -1})));
     EXPECT_TRUE(s->isSelectPartChanged()); // nothing marked any more
     EXPECT_EQ(s->getSupportPartSelected(), -1);
+}
+
+// The whole-support pick turns rays away by the support's box: it must find
+// what trying every part finds, on rays that hit, miss and graze it.
+TEST(Support, PointPickEqualsTheNearestPartPick)
+{
+    const SupportPtr s = pillar({1, 2, 10});
+    qvmesh::Matrix3 turn;
+    qvmesh::Vector3 axis(1, 1, 0);
+    axis.normalise();
+    turn.fromAngleAxis(axis, 0.4f);
+    s->transform(qvmesh::Matrix4(turn));
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    const qvmesh::AABB box = s->getAABB();
+    int hits = 0;
+    for (int i = 0; i < 2000; ++i) {
+        qvmesh::Vector3 from(u(rng) * 40, u(rng) * 40, 30 + u(rng) * 20);
+        // Aimed at points in and just around the box.
+        const qvmesh::Vector3 at(box.min.x + (box.max.x - box.min.x) * (0.5f + 0.6f * u(rng)),
+                                 box.min.y + (box.max.y - box.min.y) * (0.5f + 0.6f * u(rng)),
+                                 box.min.z + (box.max.z - box.min.z) * (0.5f + 0.6f * u(rng)));
+        qvmesh::Vector3 d = at - from;
+        d.normalise();
+        const qvmesh::Ray ray(from, d);
+        graph::PickInfo best;
+        best.distance = graph::FLOAT_MAX;
+        for (size_t part = 0; part < s->supportParts().size(); ++part) {
+            graph::PickInfo one;
+            if (s->pointPick(one, ray, part) && one.distance < best.distance)
+                best = one;
+        }
+        graph::PickInfo info;
+        bool hit = false;
+        const bool picked = s->pointPick(info, hit, ray);
+        ASSERT_EQ(picked, best.distance < graph::FLOAT_MAX) << i;
+        if (picked) {
+            ++hits;
+            EXPECT_EQ(info.hitPoint, best.hitPoint);
+            EXPECT_EQ(info.distance, best.distance);
+        }
+    }
+    EXPECT_GT(hits, 200);
+    EXPECT_LT(hits, 1800);
 }
 
 TEST(Support, ConnectionsAndTheirClosure)

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "graph/DataCache.h"
 #include "graph/MeshModel.h"
 #include "graph/PickInfo.h"
 #include "graph/Scene.h"
@@ -31,7 +30,7 @@ constexpr float kSpacing = 3.0f;
 
 Scene& scene() { return *Singleton<Scene>::instance(); }
 
-std::shared_ptr<MeshModel> s_slab;
+std::shared_ptr<MeshModel> s_sphere;
 
 qvmesh::Vector3 columnTop(int i, int j)
 {
@@ -44,9 +43,9 @@ void setUpScene()
     s.initialize(qvmesh::Vector3(200, 200, 200), {});
     s.setViewPort(0, 0, 800, 600);
     // 708 x 708 segments: 1,001,112 triangles, the bottom at z = 10.
-    s_slab = std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeSphere(50.0f, 708, 708));
-    s_slab->setTranslation(qvmesh::Vector3(0, 0, 60), false);
-    s.addModel(s_slab);
+    s_sphere = std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeSphere(50.0f, 708, 708));
+    s_sphere->setTranslation(qvmesh::Vector3(0, 0, 60), false);
+    s.addModel(s_sphere);
     support::SupportStructureParam param;
     param.tipType = 1;
     support::SupportGenerator generator;
@@ -58,8 +57,8 @@ void setUpScene()
             st.data.points = {top, top - qvmesh::Vector3(0, 0, 2), qvmesh::Vector3(top.x, top.y, 0)};
             st.meshes = generator.getSupportMeshInfo(support::SupportType::Pillar, st.data, param);
             auto support = std::make_shared<Support>(st, support::SupportType::Pillar, param);
-            support->setParentModel(s_slab);
-            s_slab->addSupport(support);
+            support->setParentModel(s_sphere);
+            s_sphere->addSupport(support);
         }
     }
     s.setView(0);
@@ -82,7 +81,7 @@ void BM_PickSupportHit(benchmark::State& state)
         benchmark::DoNotOptimize(info);
     }
     state.counters["hit"] = hit ? 1 : 0;
-    state.counters["supports"] = double(s_slab->supports().size());
+    state.counters["supports"] = double(s_sphere->supports().size());
 }
 BENCHMARK(BM_PickSupportHit)->Unit(benchmark::kMillisecond);
 
@@ -156,7 +155,7 @@ BENCHMARK(BM_SupportUnderPointer)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     setUpScene();
-    // The first model pick builds what later picks reuse.
+    // The first model pick of a mesh builds its pick index.
     const auto t0 = std::chrono::steady_clock::now();
     PickInfo first;
     scene().pointPickModel(first, windowPoint(columnTop(5, 5)));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <new>
 
 namespace graph {
 
@@ -149,21 +150,33 @@ std::shared_ptr<const MeshPickIndex> MeshPickIndex::of(const std::shared_ptr<qvm
 {
     if (!mesh || mesh->indices().size() / 3 < kMinTriangles)
         return nullptr;
-    std::lock_guard<std::mutex> lock(s_mutex);
-    // Entries of freed meshes go; a mesh at a freed one's address is not
-    // taken for it.
-    s_entries.erase(std::remove_if(s_entries.begin(), s_entries.end(),
-                                   [](const Entry& e) { return e.mesh.expired(); }),
-                    s_entries.end());
-    for (Entry& e : s_entries) {
-        if (e.mesh.lock() != mesh)
-            continue;
-        if (!e.index->matches(*mesh))
-            e.index = std::make_shared<const MeshPickIndex>(*mesh);
-        return e.index;
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        // Entries of freed meshes go; a mesh at a freed one's address is
+        // not taken for it.
+        s_entries.erase(std::remove_if(s_entries.begin(), s_entries.end(),
+                                       [](const Entry& e) { return e.mesh.expired(); }),
+                        s_entries.end());
+        for (const Entry& e : s_entries)
+            if (e.mesh.lock() == mesh && e.index->matches(*mesh))
+                return e.index;
     }
-    s_entries.push_back(Entry{mesh, std::make_shared<const MeshPickIndex>(*mesh)});
-    return s_entries.back().index;
+    // Built outside the lock: picks of other meshes do not wait for it.
+    std::shared_ptr<const MeshPickIndex> index;
+    try {
+        index = std::make_shared<const MeshPickIndex>(*mesh);
+    } catch (const std::bad_alloc&) {
+        return nullptr; // picked by the full scan
+    }
+    std::lock_guard<std::mutex> lock(s_mutex);
+    for (Entry& e : s_entries) {
+        if (e.mesh.lock() == mesh) {
+            e.index = index;
+            return index;
+        }
+    }
+    s_entries.push_back(Entry{mesh, index});
+    return index;
 }
 
 void MeshPickIndex::forget(const qvmesh::Mesh* mesh)

@@ -27,8 +27,8 @@ public:
 
     explicit MeshPickIndex(const qvmesh::Mesh& mesh);
 
-    // The index of the mesh, built on first use; empty for small meshes.
-    // Safe from any thread.
+    // The index of the mesh, built on first use; empty for small meshes
+    // and when there is no memory for it. Safe from any thread.
     static std::shared_ptr<const MeshPickIndex> of(const std::shared_ptr<qvmesh::Mesh>& mesh);
     // Drops the index of a mesh whose vertices or triangles changed in place.
     static void forget(const qvmesh::Mesh* mesh);

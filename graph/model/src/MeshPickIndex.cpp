@@ -32,7 +32,9 @@ uint32_t spread(uint32_t v)
 uint32_t cell(float v, float lo, float scale)
 {
     const float t = (v - lo) * scale;
-    return t <= 0.0f ? 0u : (t >= 1023.0f ? 1023u : uint32_t(t));
+    if (!(t > 0.0f))
+        return 0; // also a centre out of float range
+    return t >= 1023.0f ? 1023u : uint32_t(t);
 }
 
 float cellScale(float size) { return size > 0.0f ? 1023.0f / size : 0.0f; }
@@ -148,7 +150,8 @@ bool MeshPickIndex::matches(const qvmesh::Mesh& mesh) const
 
 std::shared_ptr<const MeshPickIndex> MeshPickIndex::of(const std::shared_ptr<qvmesh::Mesh>& mesh)
 {
-    if (!mesh || mesh->indices().size() / 3 < kMinTriangles)
+    if (!mesh || mesh->indices().size() / 3 < kMinTriangles
+        || mesh->indices().size() / 3 > std::numeric_limits<uint32_t>::max())
         return nullptr;
     {
         std::lock_guard<std::mutex> lock(s_mutex);

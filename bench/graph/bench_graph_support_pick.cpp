@@ -70,10 +70,12 @@ qvmesh::Vector2 windowPoint(const qvmesh::Vector3& p)
     return qvmesh::Vector2(w.x, w.y);
 }
 
-void BM_PickSupportHit(benchmark::State& state)
+// The support pick at one window point: half way down a post near the
+// middle of the field (argument 0), or over platform well outside it (1).
+void BM_PickSupport(benchmark::State& state)
 {
-    // Half way down a post near the middle of the field.
-    const qvmesh::Vector2 at = windowPoint(columnTop(12, 10) - qvmesh::Vector3(0, 0, 5));
+    const qvmesh::Vector2 at = windowPoint(state.range(0) == 0 ? columnTop(12, 10) - qvmesh::Vector3(0, 0, 5)
+                                                               : qvmesh::Vector3(-90, -90, 0));
     bool hit = false;
     for (auto _ : state) {
         PickInfo info;
@@ -83,21 +85,7 @@ void BM_PickSupportHit(benchmark::State& state)
     state.counters["hit"] = hit ? 1 : 0;
     state.counters["supports"] = double(s_sphere->supports().size());
 }
-BENCHMARK(BM_PickSupportHit)->Unit(benchmark::kMillisecond);
-
-void BM_PickSupportMiss(benchmark::State& state)
-{
-    // Platform well outside the field.
-    const qvmesh::Vector2 at = windowPoint(qvmesh::Vector3(-90, -90, 0));
-    bool hit = true;
-    for (auto _ : state) {
-        PickInfo info;
-        hit = scene().pointPickSupport(info, at);
-        benchmark::DoNotOptimize(info);
-    }
-    state.counters["hit"] = hit ? 1 : 0;
-}
-BENCHMARK(BM_PickSupportMiss)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickSupport)->ArgName("offField")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One support pick per mouse move, along a diagonal of the field at mid
 // height: hits and gaps between the posts.

@@ -1,5 +1,7 @@
 #include "graph/MeshModel.h"
 
+#include "MeshPickIndex.h"
+
 #include <cstdio>
 #include <new>
 
@@ -92,6 +94,7 @@ void MeshModel::updateMesh()
     if (!getModelMesh())
         return;
     getModelMesh()->updateBoundingBox();
+    MeshPickIndex::forget(getModelMesh().get());
     m_renderMesh.generateDisplayList();
     needUpdateAABB();
 }

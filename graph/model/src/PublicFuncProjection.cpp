@@ -12,6 +12,8 @@
 
 #include "qvmesh/base/Math.h"
 
+#include "MeshPickIndex.h"
+
 namespace graph {
 
 namespace {
@@ -211,7 +213,15 @@ void PublicFunc::pointPick(const std::shared_ptr<qvmesh::Mesh>& mesh, const qvme
     const std::vector<qvmesh::Vector3>& normals = mesh->normals();
     const std::vector<uint32_t>& indices = mesh->indices();
     const size_t count = indices.size() / 3;
-    for (size_t t = 0; t < count; ++t) {
+    // A large mesh tries only the triangles its index cannot rule out, in
+    // the scan's order: the same hits in the same order.
+    const std::shared_ptr<const MeshPickIndex> index = MeshPickIndex::of(mesh);
+    std::vector<uint32_t> candidates;
+    if (index)
+        index->candidates(ray, candidates);
+    const size_t tries = index ? candidates.size() : count;
+    for (size_t k = 0; k < tries; ++k) {
+        const size_t t = index ? candidates[k] : k;
         const uint32_t i0 = indices[3 * t];
         const uint32_t i1 = indices[3 * t + 1];
         const uint32_t i2 = indices[3 * t + 2];

@@ -106,8 +106,8 @@ void Support::needUpdate()
 {
     if (const ModelPtr parent = parentModel())
         parent->needUpdate();
-    if (m_batch)
-        m_batch->needUpdate();
+    if (const std::shared_ptr<SupportBatch> batch = m_batch.lock())
+        batch->needUpdate();
 }
 
 void Support::needResave()
@@ -146,6 +146,16 @@ void Support::setData(const support::SupportData& data)
     m_data = data;
     updateParamForScale();
     convertMeshInfo(generator().getSupportMeshInfo(m_type, m_data, m_param));
+    changed();
+}
+
+void Support::setStoredData(const support::SupportStructure& structure, support::SupportType type,
+                            const support::SupportStructureParam& param)
+{
+    m_type = type;
+    m_data = structure.data;
+    m_param = param;
+    convertMeshInfo(structure.meshes);
     changed();
 }
 
@@ -418,7 +428,7 @@ void Support::addConnection(const std::shared_ptr<Support>& other, bool carried)
 void Support::removeConnection(const std::shared_ptr<Support>& other)
 {
     const auto it = std::find_if(m_connections.begin(), m_connections.end(),
-                                 [&](const SupportConnection& c) { return c.other == other; });
+                                 [&](const SupportConnection& c) { return c.other.get() == other.get(); });
     if (it != m_connections.end())
         m_connections.erase(it);
 }
@@ -432,7 +442,7 @@ void Support::adAdhering(const std::shared_ptr<Support>& other, const qvmesh::Ve
 void Support::removeAdhering(const std::shared_ptr<Support>& other)
 {
     const auto it = std::find_if(m_adherings.begin(), m_adherings.end(),
-                                 [&](const AdheringInfo& a) { return a.other == other; });
+                                 [&](const AdheringInfo& a) { return a.other.get() == other.get(); });
     if (it != m_adherings.end())
         m_adherings.erase(it);
 }
@@ -440,13 +450,15 @@ void Support::removeAdhering(const std::shared_ptr<Support>& other)
 void Support::getConnectsConnect(std::vector<std::shared_ptr<Support>>& out) const
 {
     for (const SupportConnection& near : m_connections) {
-        if (!near.other)
+        const SupportPtr linked = near.other.lock();
+        if (!linked)
             continue;
-        for (const SupportConnection& far : near.other->connections()) {
-            if (!far.other || far.other.get() == this)
+        for (const SupportConnection& far : linked->connections()) {
+            const SupportPtr other = far.other.lock();
+            if (!other || other.get() == this)
                 continue;
-            if (std::find(out.begin(), out.end(), far.other) == out.end())
-                out.push_back(far.other);
+            if (std::find(out.begin(), out.end(), other) == out.end())
+                out.push_back(other);
         }
     }
 }
@@ -501,12 +513,13 @@ SupportPtrs SupportConnect::findConnections(const SupportPtr& support, std::map<
     if (!support)
         return result;
     for (const SupportConnection& c : support->connections()) {
-        if (!c.other || visited.count(c.other) || c.carried || !c.other->parentModel()
-            || c.other->supportType() != support::SupportStructureType::Link)
+        const SupportPtr other = c.other.lock();
+        if (!other || visited.count(other) || c.carried || !other->parentModel()
+            || other->supportType() != support::SupportStructureType::Link)
             continue;
-        result.push_back(c.other);
-        visited[c.other] = true;
-        const SupportPtrs further = findConnections(c.other, visited);
+        result.push_back(other);
+        visited[other] = true;
+        const SupportPtrs further = findConnections(other, visited);
         result.insert(result.end(), further.begin(), further.end());
     }
     return result;

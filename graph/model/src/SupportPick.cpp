@@ -4,6 +4,8 @@
 #include "graph/PublicFunc.h"
 #include "graph/Support.h"
 
+#include "MeshPickIndex.h"
+
 // Point and rectangle picks of a support's parts.
 
 namespace graph {
@@ -14,6 +16,11 @@ bool Support::pointPick(PickInfo& info, bool& hit, const qvmesh::Ray& ray)
     info.distance = FLOAT_MAX;
     std::fill(m_partMarks.begin(), m_partMarks.end(), 0);
     m_partMarks.resize(m_parts.size(), 0);
+    // A ray that misses the whole support's (cached) box, widened beyond the
+    // rounding of the part picks, can hit none of its parts.
+    const qvmesh::AABB box = getAABB();
+    if (!MeshPickIndex::mayMeet(ray, box, MeshPickIndex::marginFor(ray, box)))
+        return false;
     int nearest = -1;
     for (size_t i = 0; i < m_parts.size(); ++i) {
         PickInfo partInfo;

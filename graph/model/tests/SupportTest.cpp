@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "TestModel.h"
@@ -149,6 +150,50 @@ TEST(Support, PointPickMarksOnlyTheNearestPart)
     EXPECT_EQ(s->getSupportPartSelected(), -1);
 }
 
+// The whole-support pick turns rays away by the support's box: it must find
+// what trying every part finds, on rays that hit, miss and graze it.
+TEST(Support, PointPickEqualsTheNearestPartPick)
+{
+    const SupportPtr s = pillar({1, 2, 10});
+    qvmesh::Matrix3 turn;
+    qvmesh::Vector3 axis(1, 1, 0);
+    axis.normalise();
+    turn.fromAngleAxis(axis, 0.4f);
+    s->transform(qvmesh::Matrix4(turn));
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    const qvmesh::AABB box = s->getAABB();
+    int hits = 0;
+    for (int i = 0; i < 2000; ++i) {
+        qvmesh::Vector3 from(u(rng) * 40, u(rng) * 40, 30 + u(rng) * 20);
+        // Aimed at points in and just around the box.
+        const qvmesh::Vector3 at(box.min.x + (box.max.x - box.min.x) * (0.5f + 0.6f * u(rng)),
+                                 box.min.y + (box.max.y - box.min.y) * (0.5f + 0.6f * u(rng)),
+                                 box.min.z + (box.max.z - box.min.z) * (0.5f + 0.6f * u(rng)));
+        qvmesh::Vector3 d = at - from;
+        d.normalise();
+        const qvmesh::Ray ray(from, d);
+        graph::PickInfo best;
+        best.distance = graph::FLOAT_MAX;
+        for (size_t part = 0; part < s->supportParts().size(); ++part) {
+            graph::PickInfo one;
+            if (s->pointPick(one, ray, part) && one.distance < best.distance)
+                best = one;
+        }
+        graph::PickInfo info;
+        bool hit = false;
+        const bool picked = s->pointPick(info, hit, ray);
+        ASSERT_EQ(picked, best.distance < graph::FLOAT_MAX) << i;
+        if (picked) {
+            ++hits;
+            EXPECT_EQ(info.hitPoint, best.hitPoint);
+            EXPECT_EQ(info.distance, best.distance);
+        }
+    }
+    EXPECT_GT(hits, 200);
+    EXPECT_LT(hits, 1800);
+}
+
 TEST(Support, ConnectionsAndTheirClosure)
 {
     auto model = std::make_shared<TestModel>();
@@ -182,8 +227,63 @@ TEST(Support, ConnectionsAndTheirClosure)
     p->removeConnection(l);
     EXPECT_TRUE(p->connections().empty());
     p->removeConnection(l); // none left: nothing happens
-    for (const SupportPtr& s : {p, q, l})
-        s->clearConnection(); // break the cycles
+}
+
+// Linked supports in their model's batches: removing and dropping them, or
+// dropping the model, frees every one of them, although each still names the
+// others. A link to a freed support reads as empty and is skipped.
+TEST(Support, LinkedSupportsAreFreedWhenDropped)
+{
+    for (const bool dropModel : {false, true}) {
+        auto model = std::make_shared<TestModel>();
+        SupportPtr p = pillar(), q = pillar({5, 0, 10}), l = pillar({2.5f, 0, 6});
+        l->setSupportType(support::SupportStructureType::Link);
+        for (const SupportPtr& s : {p, q, l}) {
+            s->setParentModel(model);
+            model->addSupport(s);
+        }
+        l->addConnection(p, true);
+        l->addConnection(q, true);
+        p->addConnection(l, false);
+        q->addConnection(l, false);
+        q->adAdhering(p, {0, 0, 10}, false);
+        p->adAdhering(q, {5, 0, 10}, true);
+        ASSERT_NE(p->supportBatch(), nullptr);
+        const std::weak_ptr<Support> wp = p, wq = q, wl = l;
+        const std::weak_ptr<graph::SupportBatch> batch = p->supportBatch();
+
+        // The links read as the supports they name while those live.
+        EXPECT_EQ(l->connections()[0].other, p);
+        EXPECT_EQ(p, l->connections()[0].other);
+        EXPECT_EQ(l->connections()[1].other.get(), q.get());
+        EXPECT_EQ(q->getAdherings()[0].other->data().points.size(), p->data().points.size());
+
+        l.reset();
+        if (dropModel) {
+            p.reset();
+            model.reset();
+            EXPECT_TRUE(wp.expired());
+            EXPECT_TRUE(batch.expired());
+        } else {
+            model->removeSupport(wl.lock());
+            EXPECT_TRUE(wl.expired()); // the pillars still name it
+            EXPECT_FALSE(p->connections()[0].other);
+            EXPECT_TRUE(p->connections()[0].other.expired());
+            graph::SupportPtrs out;
+            q->getConnectsConnect(out);
+            EXPECT_TRUE(out.empty());
+            EXPECT_TRUE(graph::SupportConnect::findConnections(graph::SupportPtrs{p, q}).empty());
+            model->removeSupport(p);
+            p.reset();
+            EXPECT_TRUE(wp.expired()); // q still adheres to it
+            EXPECT_FALSE(q->getAdherings()[0].other);
+        }
+        q.reset();
+        model.reset();
+        EXPECT_TRUE(wq.expired());
+        EXPECT_TRUE(wl.expired());
+        EXPECT_TRUE(batch.expired());
+    }
 }
 
 TEST(Support, ModelOwnsItsSupportsAndIsFreedWhenReleased)

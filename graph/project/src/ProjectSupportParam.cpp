@@ -84,7 +84,10 @@ void ProjectManagerImpl::convertSupportInfo(Support& support, const _SupportInfo
     const support::SupportStructureParam param = toStructureParam(info.param);
     const auto kind = support::SupportType(info.param.kind);
     structure.meshes = generator().getSupportMeshInfo(kind, structure.data, param);
-    support.setData(structure, kind, param);
+    if (info.storesScale)
+        support.setStoredData(structure, kind, param);
+    else
+        support.setData(structure, kind, param);
     support.setSupportType(structure.type);
 }
 

@@ -175,6 +175,7 @@ void ProjectReader::getSupportStructure_dlp_170(Project& project, int32_t n, con
         need(1, "a support record");
         info.linkable = m_in.u8();
         info.scale = f32("a support record");
+        info.storesScale = true;
         const int32_t connections = i32("a support record");
         const int32_t seconds = i32("a support record");
         const int32_t adherings = i32("a support record");

@@ -229,3 +229,45 @@ TEST_F(ProjectTest, RoundTripGivesTheSameBytesAndTheSameScene)
     EXPECT_EQ(a.substr(64), b.substr(64));
     EXPECT_EQ(a.compare(0, 30, "#Lumivexaline17 Project File: "), 0);
 }
+
+// Supports whose data scale is not 1 come back as they were saved: the
+// stored sizes were adjusted for the scale once and are not adjusted again.
+TEST_F(ProjectTest, ScaledSupportsComeBackAsSaved)
+{
+    auto cube = std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeCube(20.0f));
+    cube->getModelMesh()->name() = "cube.stl";
+    const std::vector<float> scales = {0.5f, 2.0f};
+    for (size_t i = 0; i < scales.size(); ++i) {
+        auto s = pillar(cube, {float(i) * 4.0f, 0, 10}, 1, 0.8f, 1.6f);
+        s->data().scale = scales[i];
+        s->updateData(false); // its parts as its data and sizes give them
+    }
+    ScaffoldInfo ground;
+    ground.models = {cube};
+    m_scene->resetScaffold({ground});
+    m_scene->setDirty(true);
+    const std::string path = m_dir.file("scaled.jxd");
+    ASSERT_EQ(m_manager.saveProject(QString::fromStdString(path), QImage(), QImage(), nullptr, nullptr), 0);
+
+    m_manager.clearProject();
+    ProjectPtr project;
+    ASSERT_EQ(open(path, project), 0);
+    ASSERT_EQ(m_manager.applyProject(project), 0);
+    const auto& levels = m_scene->scaffolds();
+    ASSERT_EQ(levels.size(), 1u);
+    ASSERT_EQ(levels[0].models.size(), 1u);
+    const ModelPtr read = levels[0].models[0];
+    expectSameModel(cube, read);
+    for (size_t i = 0; i < scales.size(); ++i) {
+        SCOPED_TRACE(scales[i]);
+        const Support& a = *cube->supports()[i];
+        const Support& b = *read->supports()[i];
+        EXPECT_EQ(b.data().scale, scales[i]);
+        EXPECT_EQ(b.param().postSize, a.param().postSize);
+        ASSERT_EQ(b.supportParts().size(), a.supportParts().size());
+        for (size_t k = 0; k < a.supportParts().size(); ++k) {
+            EXPECT_EQ(b.supportParts()[k].type, a.supportParts()[k].type);
+            EXPECT_EQ(b.supportParts()[k].placement, a.supportParts()[k].placement);
+        }
+    }
+}

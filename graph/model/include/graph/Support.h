@@ -9,6 +9,7 @@
 #include "graph/GraphTypes.h"
 #include "graph/Object.h"
 #include "graph/PickInfo.h"
+#include "graph/SupportLink.h"
 #include "qvmesh/Mesh.h"
 #include "qvmesh/base/AABB.h"
 #include "qvmesh/base/Matrix4.h"
@@ -35,7 +36,7 @@ struct SupportPart {
 // this one (this one is attached to it).
 struct SupportConnection {
     bool carried = false;
-    std::shared_ptr<Support> other;
+    SupportLink other;
 };
 
 // Another support one of whose path ends touches this one: bottomEnd is set
@@ -43,14 +44,15 @@ struct SupportConnection {
 struct AdheringInfo {
     bool bottomEnd = false;
     qvmesh::Vector3 point;
-    std::shared_ptr<Support> other;
+    SupportLink other;
 };
 
 // One support structure as a scene object: the engine's data and the
 // parameters it was built with, its parts, its own transform, its model, the
-// batch that draws it, its links and its part selection. The link to the
-// model is weak: the model owns its supports, and an owning back link would
-// keep every removed model alive.
+// batch that draws it, its links and its part selection. The links to the
+// model, to the batch and to other supports are weak: the model owns its
+// supports and their batches, and owning back links or links between
+// supports would keep removed models and supports alive.
 class Support : public Object {
 public:
     Support();
@@ -72,6 +74,11 @@ public:
                  const support::SupportStructureParam& param);
     void setData(const support::SupportStructure& structure, const support::SupportParam& param);
     void setData(const support::SupportData& data);
+    // A saved support back as it was: data (scale included) and parameters
+    // as stored, with no scale adjustment, since the stored parameters were
+    // adjusted when first set.
+    void setStoredData(const support::SupportStructure& structure, support::SupportType type,
+                       const support::SupportStructureParam& param);
     void setParam(const support::SupportStructureParam& param);
     void updateParamForScale();
     // Regenerates the parts from the data and parameters; with recomputeEnds
@@ -87,7 +94,7 @@ public:
     void setSupportType(support::SupportStructureType type) { m_structureType = type; }
     bool isNormalType() const;
     const std::vector<SupportPart>& supportParts() const { return m_parts; }
-    const std::shared_ptr<SupportBatch>& supportBatch() const { return m_batch; }
+    std::shared_ptr<SupportBatch> supportBatch() const { return m_batch.lock(); }
     void setSupportBatch(const std::shared_ptr<SupportBatch>& batch) { m_batch = batch; }
     float getMaxTipSize() const;
     int facetCount() const;
@@ -171,7 +178,7 @@ private:
     std::vector<int> m_partMarks;
     int m_selectedPart = -1;
     qvmesh::Matrix4 m_transform = qvmesh::Matrix4::identity;
-    std::shared_ptr<SupportBatch> m_batch;
+    std::weak_ptr<SupportBatch> m_batch;
     support::SupportStructureType m_structureType = support::SupportStructureType::Pillar;
     std::vector<SupportConnection> m_connections;
     std::vector<AdheringInfo> m_adherings;

@@ -80,6 +80,9 @@ public:
         std::vector<qvmesh::Vector3> secondPoints;
         float scale = 1.0f;
         uint8_t linkable = 0; // last flag byte
+        // Records that store the scale hold the sizes already adjusted for
+        // it: they are taken as stored. Older records are adjusted on reading.
+        bool storesScale = false;
     };
 
     static _SupportParam toSupportParamRecord(const Support& support);

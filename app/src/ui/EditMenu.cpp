@@ -1,6 +1,7 @@
 #include "ui/EditMenu.h"
 
 #include "back/GraphMgr.h"
+#include "back/Pictures.h"
 #include "back/TaskMgr.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const int kModes[EditMenu::ToolCount] = {ModelEditView, ModelEditMove, ModelEditRotate, ModelEditScale, ModelEditCut};
-const char* const kNames[EditMenu::ToolCount] = {"view", "move", "rotate", "scale", "cut"};
+const Pic kPictures[EditMenu::ToolCount] = {Pic::MenuView, Pic::MenuMove, Pic::MenuRotate, Pic::MenuScale, Pic::MenuCut};
 const char kKeys[EditMenu::ToolCount] = {'V', 'M', 'R', 'S', 'C'};
 const TextId kCaptions[EditMenu::ToolCount] = {TxtView, TxtMove, TxtRotate, TxtScale, TxtCut};
 // Stretch factors above and below each panel, placing it level with its button.
@@ -29,9 +30,10 @@ const int kStretch[EditMenu::ToolCount][2] = {{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4
 EditMenu::EditMenu(QWidget* parent) : QWidget(parent), m_btnColumn(new QVBoxLayout()), m_dlgArea(new QVBoxLayout())
 {
     for (int i = 0; i < ToolCount; ++i) {
-        const QString base = QStringLiteral(":/menu-%1").arg(QLatin1String(kNames[i]));
-        m_btns[i] = new ImgExpandBtn(56, 48, 48, 48, base, base + "Press", base + "Hover", base + "Expand",
-                                     i == ToolView ? QString() : base + "Disable");
+        // View has no disabled picture: it is never disabled.
+        const Pic p = kPictures[i];
+        m_btns[i] = new ImgExpandBtn(56, 48, 48, 48, picturePath(p), picturePath(p, PicPress), picturePath(p, PicHover),
+                                     picturePath(p, PicExpand), picturePath(p, PicDisable));
         m_btns[i]->setShortcut(QKeySequence(QChar(kKeys[i])));
         m_lbls[i] = new QLabel();
         m_spacers[i] = new QSpacerItem(8, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);

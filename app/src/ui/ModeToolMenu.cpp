@@ -2,6 +2,7 @@
 
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
+#include "ui/AppResources.h"
 #include "ui/ImgRdoBtn.h"
 
 #include <QBoxLayout>
@@ -11,9 +12,10 @@
 ModeToolMenu::ModeToolMenu(std::vector<Button> buttons, bool wrapCaptions, bool wideFirst, ModeSink sink)
     : QWidget(nullptr), m_defs(std::move(buttons)), m_wideFirst(wideFirst), m_sink(std::move(sink))
 {
+    initAppResources();
     for (const Button& b : m_defs) {
-        auto* btn = new ImgRdoBtn(48, 48, b.picture, b.picture + "Press", b.picture + "Hover",
-                                  b.ownDisabled ? b.picture + "Disable" : QString());
+        auto* btn = new ImgRdoBtn(48, 48, picturePath(b.picture), picturePath(b.picture, PicPress),
+                                  picturePath(b.picture, PicHover), picturePath(b.picture, PicDisable));
         btn->setParent(this);
         btn->setShortcut(b.shortcut);
         m_btns.push_back(btn);

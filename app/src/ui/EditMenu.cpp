@@ -9,6 +9,7 @@
 #include "ui/EditMenuPanels.h"
 #include "ui/ExpandBtnGrp.h"
 #include "ui/ImgExpandBtn.h"
+#include "ui/WgtUtils.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -109,8 +110,10 @@ void EditMenu::connectEvent()
 
 void EditMenu::translate()
 {
-    for (int i = 0; i < ToolCount; ++i)
+    for (int i = 0; i < ToolCount; ++i) {
         m_lbls[i]->setText(TextMgr::text(kCaptions[i]));
+        WgtUtils::fitCaption(m_lbls[i]);
+    }
 }
 
 void EditMenu::changeEvent(QEvent* event)
@@ -239,7 +242,7 @@ void EditMenu::onFontSizeChanged(int size)
     const int l = size < 0 ? 0 : (size > 2 ? 2 : size);
     m_btnColumn->setSpacing(spacing[l]);
     for (int i = 0; i < ToolCount; ++i) {
-        m_lbls[i]->setFixedWidth(caption[l]);
+        WgtUtils::fitCaption(m_lbls[i], caption[l]);
         m_spacers[i]->changeSize(spacing[l], 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
         m_btns[i]->setFixedSize(btnW[l], btnH[l]);
         m_btns[i]->setHitSize(btnH[l], btnH[l]);

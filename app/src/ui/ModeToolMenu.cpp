@@ -4,6 +4,7 @@
 #include "back/UiStateMgr.h"
 #include "ui/AppResources.h"
 #include "ui/ImgRdoBtn.h"
+#include "ui/WgtUtils.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -23,7 +24,7 @@ ModeToolMenu::ModeToolMenu(std::vector<Button> buttons, bool wrapCaptions, bool 
         caption->setAlignment(Qt::AlignCenter);
         caption->setWordWrap(wrapCaptions);
         if (!wrapCaptions)
-            caption->setFixedWidth(60);
+            WgtUtils::fitCaption(caption, 60);
         m_captions.push_back(caption);
     }
     m_btns.front()->setChecked(true);
@@ -54,6 +55,7 @@ void ModeToolMenu::translate()
 {
     for (size_t i = 0; i < m_defs.size(); ++i) {
         m_captions[i]->setText(TextMgr::text(m_defs[i].caption));
+        WgtUtils::fitCaption(m_captions[i]);
         if (m_defs[i].hasTooltip)
             m_btns[i]->setToolTip(TextMgr::text(m_defs[i].tooltip));
     }
@@ -81,6 +83,6 @@ void ModeToolMenu::onFontSizeChanged(int fontSize)
     const int caption = fontSize == 0 ? 60 : fontSize == 1 ? 90 : 120;
     for (size_t i = 0; i < m_btns.size(); ++i) {
         m_btns[i]->setFixedSize(side, side);
-        m_captions[i]->setFixedWidth(i == 0 && m_wideFirst ? caption * 11 / 10 : caption);
+        WgtUtils::fitCaption(m_captions[i], i == 0 && m_wideFirst ? caption * 11 / 10 : caption);
     }
 }

@@ -26,6 +26,7 @@
 #include "ui/StatusBar.h"
 #include "ui/SupportMenu.h"
 #include "ui/SupportOptDlgDLP.h"
+#include "ui/WgtUtils.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -175,8 +176,11 @@ void OverlayMenu::translate()
         {m_addDelLbl, TxtAddDelete},
         {m_doneLbl, TxtDone},
     };
-    for (const auto& l : labels)
+    for (const auto& l : labels) {
         l.first->setText(TextMgr::text(l.second));
+        if (l.first != m_sendLbl)
+            WgtUtils::fitCaption(l.first);
+    }
 }
 
 void OverlayMenu::connectEvent()
@@ -244,12 +248,12 @@ void OverlayMenu::onFontSizeChanged(int fontSize, const int* pixels)
                           m_backBtn, m_holeOptBtn, m_splitHoleBtn, m_clearHoleBtn, m_svgOptBtn, m_sendBtn,
                           m_layerOpBtn, m_bracketOptBtn, m_clearPostBtn, m_addDelBtn, m_doneBtn})
         b->setFixedSize(s.button, s.button);
+    // The captions wrap; a word longer than the button row's width widens
+    // its caption rather than being cut.
     for (QLabel* l : {m_loadLbl, m_supportLbl, m_printLbl, m_supportOptLbl, m_clearSupportLbl, m_backLbl,
                       m_clearHoleLbl, m_svgOptLbl, m_layerOpLbl, m_bracketOptLbl, m_clearPostLbl, m_addDelLbl,
-                      m_doneLbl})
-        l->setFixedWidth(s.label);
-    for (QLabel* l : {m_autoSupportLbl, m_holeOptLbl, m_splitHoleLbl})
-        l->setMinimumWidth(s.label);
+                      m_doneLbl, m_autoSupportLbl, m_holeOptLbl, m_splitHoleLbl})
+        WgtUtils::fitCaption(l, s.label);
     m_lheightColorWgt->setFixedSize(s.legendW, s.legendH);
     m_lheightEditWgt->setFixedWidth(s.bar);
     if (m_topSpacer) {

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -117,6 +118,9 @@ TEST_P(CaptionLayoutTest, CaptionsFitAtEveryFontSize)
         ConfigMgr::inst()->fontSize = size;
         ui->setFontSize(size, nullptr);
         settle();
+        // The smallest window the font size allows, as on a small screen.
+        m_window->resize(m_window->minimumSize());
+        settle();
         const QString at = QStringLiteral("%1 font %2").arg(QLatin1String(GetParam())).arg(int(size));
         for (int mode : {0, 1, 3, 4, 5, 6}) {
             ui->setUiMode(static_cast<UiMode>(mode), nullptr);
@@ -135,6 +139,11 @@ TEST_P(CaptionLayoutTest, CaptionsFitAtEveryFontSize)
         ASSERT_NE(bar, nullptr);
         bar->onTaskUpdated(nullptr, TaskStatus{42, TaskStartPrint::progressText(7555.5f)});
         settle();
+        const QString progress = TaskStartPrint::progressText(7555.5f);
+        bool shown = false;
+        for (QLabel* l : bar->findChildren<QLabel*>())
+            shown = shown || (l->text() == progress && l->isVisible());
+        EXPECT_TRUE(shown) << at.toStdString() << ": the upload progress is shown";
         for (const QString& f : captioncheck::faults(bar))
             faults << at + QStringLiteral(" upload: ") + f;
         bar->onTaskStoped(nullptr);

@@ -130,8 +130,9 @@ void checkSpinBox(QAbstractSpinBox* s, QWidget* root, QStringList& out, QVector<
     if (!edit)
         return;
     const QMargins margins = edit->textMargins();
-    // QLineEdit keeps 2 pixels free at each side of its text.
-    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+    // QLineEdit keeps 2 pixels free at each side of its text; Qt's own size
+    // hint of a spin box leaves 2 of them to the advance's side bearing.
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2;
     for (const QString& text : texts) {
         const int need = QFontMetrics(edit->font()).horizontalAdvance(text);
         if (need > room)

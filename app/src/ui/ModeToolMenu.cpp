@@ -36,7 +36,7 @@ ModeToolMenu::ModeToolMenu(std::vector<Button> buttons, bool wrapCaptions, bool 
         auto* cell = new QVBoxLayout;
         cell->setSpacing(8);
         cell->addWidget(m_btns[i], 0, Qt::AlignHCenter);
-        cell->addWidget(m_captions[i]);
+        cell->addWidget(m_captions[i], 0, Qt::AlignHCenter);
         column->addLayout(cell);
     }
     auto* row = new QHBoxLayout(this);

@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <memory>
@@ -162,5 +164,32 @@ TEST_P(CaptionLayoutTest, CaptionsFitAtEveryFontSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionLayoutTest, ::testing::Values("en_US", "de_DE"));
+
+TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* fits = new QLabel("Load", &window);
+    fits->setGeometry(0, 0, 100, 30);
+    auto* cut = new QLabel("Machine Type:", &window);
+    cut->setGeometry(0, 40, 20, 30);
+    auto* a = new QLabel("Split Holes", &window);
+    auto* b = new QLabel("Clear Holes", &window);
+    a->setGeometry(0, 100, 150, 30);
+    b->setGeometry(50, 100, 150, 30);
+    auto* spin = new QSpinBox(&window);
+    spin->setRange(0, 12000);
+    spin->setGeometry(0, 200, 40, 30);
+    auto* button = new QPushButton("Maximun", &window);
+    button->setGeometry(200, 200, 20, 30);
+    window.show();
+    settle();
+    const QString found = captioncheck::faults(&window).join('\n');
+    EXPECT_FALSE(found.contains("\"Load\"")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"Machine Type:\" 20x30: text needs")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"Split Holes\" 150x30 overlaps QLabel '' \"Clear Holes\"")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"12000\" 40x30: value needs")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"Maximun\" 20x30: text needs")) << found.toStdString();
+}
 
 } // namespace

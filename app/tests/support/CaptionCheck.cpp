@@ -126,6 +126,10 @@ void checkSpinBox(QAbstractSpinBox* s, QWidget* root, QStringList& out, QVector<
         texts << s->text();
     if (!s->specialValueText().isEmpty())
         texts << s->specialValueText();
+    // As the spin boxes write their numbers: no group separator unless shown.
+    if (!s->isGroupSeparatorShown())
+        for (QString& text : texts)
+            text.remove(s->locale().groupSeparator());
     const QLineEdit* edit = s->findChild<QLineEdit*>();
     if (!edit)
         return;

@@ -40,8 +40,7 @@ void settle()
 }
 
 // The overlay sits in the 3D view's scene, outside the window's children.
-template <typename T>
-T* findWidget()
+template <typename T> T* findWidget()
 {
     for (QWidget* w : QApplication::allWidgets())
         if (auto* t = qobject_cast<T*>(w))
@@ -151,7 +150,7 @@ TEST_P(CaptionLayoutTest, CaptionsFitAtEveryFontSize)
         bar->onTaskStoped(nullptr);
 
         for (QDialog* dlg : {static_cast<QDialog*>(m_window->findChild<MSelectDlg*>()),
-                             static_cast<QDialog*>(m_window->findChild<SliceDlgDLP*>())}) {
+                 static_cast<QDialog*>(m_window->findChild<SliceDlgDLP*>())}) {
             ASSERT_NE(dlg, nullptr);
             dlg->show();
             settle();

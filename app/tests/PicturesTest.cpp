@@ -135,8 +135,8 @@ TEST_F(PicturesTest, TheSourcesLoadOnlyPicturesOfTheTable)
     const QSet<QString> listed = listedPaths();
     const QRegularExpression literal(QStringLiteral("\":/?([A-Za-z][A-Za-z0-9_-]*)\""));
     int files = 0;
-    for (QDirIterator it(QStringLiteral(LUMI_APP_SOURCE_DIR), {"*.cpp", "*.h"}, QDir::Files,
-                         QDirIterator::Subdirectories);
+    for (QDirIterator it(
+             QStringLiteral(LUMI_APP_SOURCE_DIR), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
          it.hasNext();) {
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();

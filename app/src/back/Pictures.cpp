@@ -9,8 +9,8 @@ const PictureInfo kPictures[] = {
 };
 static_assert(sizeof(kPictures) / sizeof(kPictures[0]) == static_cast<size_t>(Pic::Count), "one row per picture");
 
-const char* const kSuffixes[kPicFormCount] = {"",       "Press",        "Hover",        "Expand",    "Disable",
-                                              "Connect", "ConnectPress", "ConnectHover", "Disconnect"};
+const char* const kSuffixes[kPicFormCount]
+    = {"", "Press", "Hover", "Expand", "Disable", "Connect", "ConnectPress", "ConnectHover", "Disconnect"};
 
 } // namespace
 

@@ -71,15 +71,16 @@ void checkLabel(QLabel* l, QWidget* root, QStringList& out, QVector<Caption>& ca
         if (need.height() > l->height() + 1)
             out << describe(l, text) + QStringLiteral(": wrapped text needs %1 px high").arg(need.height());
     } else {
-        need = QSize(Qt::mightBeRichText(l->text()) ? l->sizeHint().width() - (l->width() - inner.width())
-                                                     : textWidth(l, text),
-                     QFontMetrics(l->font()).height() * (text.count('\n') + 1));
+        need = QSize(
+            Qt::mightBeRichText(l->text()) ? l->sizeHint().width() - (l->width() - inner.width()) : textWidth(l, text),
+            QFontMetrics(l->font()).height() * (text.count('\n') + 1));
         if (need.height() > inner.height() + 2)
             out << describe(l, text) + QStringLiteral(": text needs %1 px high").arg(need.height());
     }
     if (need.width() > inner.width())
         out << describe(l, text) + QStringLiteral(": text needs %1 px wide").arg(need.width());
-    const QSize area(std::min(need.width(), inner.width()), l->wordWrap() ? inner.height() : std::min(need.height(), inner.height()));
+    const QSize area(std::min(need.width(), inner.width()),
+        l->wordWrap() ? inner.height() : std::min(need.height(), inner.height()));
     const QRect textRect = QStyle::alignedRect(l->layoutDirection(), l->alignment(), area, inner);
     captions.append({l, QRect(l->mapTo(root, textRect.topLeft()), textRect.size()), describe(l, text)});
 }
@@ -145,10 +146,7 @@ void checkSpinBox(QAbstractSpinBox* s, QWidget* root, QStringList& out, QVector<
     captions.append({s, QRect(s->mapTo(root, QPoint(0, 0)), s->size()), describe(s, s->text())});
 }
 
-bool related(const QWidget* a, const QWidget* b)
-{
-    return a->isAncestorOf(b) || b->isAncestorOf(a);
-}
+bool related(const QWidget* a, const QWidget* b) { return a->isAncestorOf(b) || b->isAncestorOf(a); }
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "ui/ConnectMgr.h"
 #include "ui/ModelSliderWgt.h"
 #include "ui/OverlayMenu.h"
+#include "ui/WgtUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -229,17 +230,42 @@ TEST_F(OverlayMenuTest, ARunningTaskDisablesTheActionsUntilItStops)
     EXPECT_FALSE(called("removeModelSupport"));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menu.button("back")->isEnabled(); }, 10000));
-    for (const char* name : {"holeOpt", "splitHole", "clearHole", "support", "print", "done"})
+    for (const char* name : {"holeOpt", "splitHole", "clearHole", "support", "print", "done"}) {
         EXPECT_FALSE(menu.button(name)->isEnabled()) << name;
+        EXPECT_FALSE(menu.labels().at(name)->isEnabled()) << name << ": the caption looks as its button";
+    }
     EXPECT_TRUE(called("resetPreviewedSupport"));
     menu.onHoleCntChanged();
     EXPECT_FALSE(menu.button("splitHole")->isEnabled()) << "no split while a task runs";
 
     held.release = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu.button("back")->isEnabled(); }, 10000));
-    for (const char* name : {"holeOpt", "splitHole", "clearHole"})
+    for (const char* name : {"holeOpt", "splitHole", "clearHole"}) {
         EXPECT_TRUE(menu.button(name)->isEnabled()) << name;
+        EXPECT_TRUE(menu.labels().at(name)->isEnabled()) << name << ": the caption looks as its button";
+    }
     EXPECT_FALSE(menu.button("support")->isEnabled()) << "not in hole editing";
+}
+
+TEST_F(OverlayMenuTest, ClearSupportsLooksEnabledAgainAfterAPickDuringATask)
+{
+    fakegraph::state().models = 1;
+    fakegraph::state().pickedModels = 0;
+    enter(UiModeSupport);
+    ui->setSupportEditMode(SupportEditSelect, nullptr);
+    HeldJob held;
+    ASSERT_TRUE(TaskMgr::inst()->doTask(&held.job));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu.button("back")->isEnabled(); }, 10000));
+    // A pick while the task runs: Clear Supports stays off until the task ends.
+    fakegraph::state().pickedModels = 1;
+    menu.onPickedModelChanged();
+    EXPECT_FALSE(menu.button("clearSupport")->isEnabled());
+    EXPECT_FALSE(menu.labels().at("clearSupport")->isEnabled());
+    held.release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.button("back")->isEnabled(); }, 10000));
+    EXPECT_TRUE(menu.button("clearSupport")->isEnabled());
+    EXPECT_TRUE(menu.labels().at("clearSupport")->isEnabled()) << "the caption does not stay grey";
+    ui->setSupportEditMode(SupportEditAdd, nullptr);
 }
 
 TEST_F(OverlayMenuTest, AutoSupportsAskWhatToDoWithOldSupports)
@@ -348,8 +374,9 @@ TEST_F(OverlayMenuTest, FontSizesAndTheLanguageChange)
     for (const auto& l : menu.labels()) {
         if (l.first == "send")
             continue;  // keeps its natural width
-        const bool minimum = l.first == "autoSupport" || l.first == "holeOpt" || l.first == "splitHole";
-        EXPECT_EQ(minimum ? l.second->minimumWidth() : l.second->maximumWidth(), 96) << l.first;
+        // The size's width, or the caption's longest word when that is wider.
+        EXPECT_EQ(l.second->minimumWidth(), l.second->maximumWidth()) << l.first;
+        EXPECT_EQ(l.second->minimumWidth(), std::max(96, WgtUtils::captionWidth(l.second))) << l.first;
     }
     ASSERT_NE(menu.m_topSpacer, nullptr);
     EXPECT_EQ(menu.m_topSpacer->sizeHint().width(), 37) << "the buttons stay centred over the view";

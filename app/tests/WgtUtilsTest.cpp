@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 class WgtUtilsTest : public ::testing::Test
@@ -25,9 +27,11 @@ protected:
     }
 };
 
+// The wider of the text's bounding box and advance, plus 4 pixels.
 int textWidth(const QLabel& l)
 {
-    return QFontMetrics(l.font()).boundingRect(l.text()).width() + 4;
+    const QFontMetrics fm(l.font());
+    return std::max(fm.boundingRect(l.text()).width(), fm.horizontalAdvance(l.text())) + 4;
 }
 
 } // namespace
@@ -47,6 +51,39 @@ TEST_F(WgtUtilsTest, AlignWgtsGivesEveryLabelTheWidestWidth)
     EXPECT_EQ(one.minimumWidth(), textWidth(big));
     WgtUtils::alignWgts(QVector<QLabel*>{}); // nothing to do, no crash
     WgtUtils::alignWgts(nullptr);
+}
+
+TEST_F(WgtUtilsTest, CaptionsKeepFittingWhenAStyleSheetChangesTheirFont)
+{
+    QWidget window;
+    auto* first = new QLabel("Machine Type:", &window);
+    auto* second = new QLabel("Port:", &window);
+    auto* wrapped = new QLabel("Schichtoperationen Halterung", &window);
+    wrapped->setWordWrap(true);
+    WgtUtils::alignWgts(first, second, nullptr);
+    WgtUtils::fitCaption(wrapped, 20);
+    const int before = first->width();
+    EXPECT_EQ(wrapped->minimumWidth(), WgtUtils::captionWidth(wrapped)) << "the longest word, not the given 20";
+
+    // The font arrives later, as a window's style sheet reaches its children.
+    window.setStyleSheet("QLabel{font-size:40px;}");
+    window.ensurePolished();
+    first->ensurePolished();
+    QApplication::processEvents();
+    EXPECT_EQ(first->font().pixelSize(), 40);
+    EXPECT_GT(first->minimumWidth(), before);
+    EXPECT_EQ(first->minimumWidth(), textWidth(*first));
+    EXPECT_EQ(second->minimumWidth(), first->minimumWidth()) << "still aligned";
+    EXPECT_EQ(first->maximumWidth(), first->minimumWidth()) << "still a fixed width";
+    const QFontMetrics fm(wrapped->font());
+    EXPECT_GE(wrapped->minimumWidth(), fm.horizontalAdvance("Schichtoperationen") + 4);
+    EXPECT_LT(wrapped->minimumWidth(), fm.horizontalAdvance(wrapped->text())) << "wraps between words";
+
+    // A wider given width wins over a short text.
+    auto* shortText = new QLabel("Ok", &window);
+    WgtUtils::fitCaption(shortText, 300);
+    EXPECT_EQ(shortText->minimumWidth(), 300);
+    EXPECT_EQ(shortText->maximumWidth(), 300);
 }
 
 TEST_F(WgtUtilsTest, MakeFrameAndLayoutBuilders)

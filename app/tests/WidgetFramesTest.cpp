@@ -152,6 +152,30 @@ TEST(ImgPushBtn, PicturesFollowPressDragReleaseAndEnabledState)
     EXPECT_EQ(colourOf(child->currentPixmap()), colourOf(QPixmap(p.paths[4])));
 }
 
+TEST(PictureButtons, ADisabledButtonWithoutADisabledPictureIsDrawnFaded)
+{
+    const Pictures& p = pics();
+    ImgPushBtn push(30, 20, p.paths[0], p.paths[1], p.paths[2], "");
+    ImgRdoBtn radio(30, 20, p.paths[0], p.paths[1], p.paths[2], "");
+    ImgExpandBtn expand(30, 20, 20, 20, p.paths[0], p.paths[1], p.paths[2], p.paths[3], "");
+    ImgPushBtn own(30, 20, p.paths[0], p.paths[1], p.paths[2], p.paths[3]);
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(&push), static_cast<QAbstractButton*>(&radio),
+                               static_cast<QAbstractButton*>(&expand), static_cast<QAbstractButton*>(&own)}) {
+        b->setStyleSheet("background: black");
+        const QColor on = b->grab().toImage().pixelColor(5, 5);
+        b->setEnabled(false);
+        const QColor off = b->grab().toImage().pixelColor(5, 5);
+        b->setEnabled(true);
+        if (b == &own) {
+            EXPECT_EQ(off, QColor(Qt::yellow)) << "its own disabled picture, at full strength";
+            continue;
+        }
+        EXPECT_EQ(on, QColor(Qt::red)) << b->metaObject()->className();
+        EXPECT_LT(off.red(), on.red() * 2 / 3) << b->metaObject()->className() << ": faded";
+        EXPECT_GT(off.red(), 0) << b->metaObject()->className() << ": still its picture";
+    }
+}
+
 TEST(ImgRdoBtn, CheckedPictureAndWholeAreaHits)
 {
     const Pictures& p = pics();

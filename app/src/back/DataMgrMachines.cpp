@@ -1,5 +1,7 @@
 #include "DataMgr.h"
 
+#include "back/Pictures.h"
+
 namespace {
 
 using Holes = std::vector<graph::PlatHole>;
@@ -72,9 +74,10 @@ Holes gridHoles(float radius)
 
 QVector<QString> statusIcons(const char* set)
 {
-    const QString base = QStringLiteral(":/status-") + QLatin1String(set);
-    return {base + QStringLiteral("Connect"), base + QStringLiteral("ConnectPress"),
-            base + QStringLiteral("ConnectHover"), base + QStringLiteral("Disconnect")};
+    const Pic pic = pictureNamed(QStringLiteral("status-") + QLatin1String(set));
+    Q_ASSERT(pic != Pic::Count);
+    return {picturePath(pic, PicConnect), picturePath(pic, PicConnectPress), picturePath(pic, PicConnectHover),
+            picturePath(pic, PicDisconnect)};
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "back/ConfigMgr.h"
 #include "back/PathMgr.h"
+#include "back/Pictures.h"
 #include "back/TextMgr.h"
+#include "ui/AppResources.h"
 #include "ui/WgtUtils.h"
 
 #include <QDesktopServices>
@@ -28,7 +30,8 @@ AboutDlg::AboutDlg(QWidget* parent)
       m_version(new QLabel),
       m_changeLogs(new QLabel)
 {
-    m_logo->setStyleSheet(QStringLiteral("border-image:url(:/logo)"));
+    initAppResources();
+    m_logo->setStyleSheet(QStringLiteral("border-image:url(%1)").arg(picturePath(Pic::Logo)));
     m_version->setAlignment(Qt::AlignBottom);
     m_changeLogs->setTextFormat(Qt::RichText);
 

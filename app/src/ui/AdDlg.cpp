@@ -4,6 +4,8 @@
 #include "back/PathMgr.h"
 #include "back/TextMgr.h"
 #include "back/WebRequest.h"
+#include "back/Pictures.h"
+#include "ui/AppResources.h"
 #include "ui/ImgPushBtn.h"
 
 #include <QCheckBox>
@@ -23,7 +25,8 @@
 
 AdDlg::AdDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_close(new ImgPushBtn(40, 40, ":/ad-close", ":/ad-closePress", ":/ad-closePress", QString())),
+      m_close((initAppResources(), new ImgPushBtn(40, 40, picturePath(Pic::AdClose), picturePath(Pic::AdClose, PicPress),
+                                              picturePath(Pic::AdClose, PicPress), QString()))),
       m_disable(new QCheckBox)
 {
     setMouseTracking(true);

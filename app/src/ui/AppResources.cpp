@@ -5,7 +5,7 @@
 // Q_INIT_RESOURCE must not be used inside a namespace.
 static void initAppQrc()
 {
-    Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(pictures);
 }
 
 void initAppResources()

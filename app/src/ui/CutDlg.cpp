@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CutDlg::CutDlg()
     : EditDlg(TxtStartCut), m_dirLbl(new QLabel()), m_dirBox(new QComboBox()), m_posLbl(new QLabel()),
       m_posBox(new QDoubleSpinBox()), m_keepChk(new QCheckBox())
@@ -98,9 +100,13 @@ void CutDlg::onFontSizeChanged(int size, const int* pixels)
 
 void CutDlg::_onFontSizeChanged(int size, int)
 {
+    // The boxes' own width, or wider when the font needs it for the longest
+    // direction or position.
     const int w = size == 0 ? 115 : 170;
-    m_dirBox->setFixedWidth(w);
-    m_posBox->setFixedWidth(w);
+    for (QWidget* box : {static_cast<QWidget*>(m_dirBox), static_cast<QWidget*>(m_posBox)}) {
+        box->ensurePolished();
+        box->setFixedWidth(std::max(w, box->sizeHint().width()));
+    }
     WgtUtils::alignWgts(QVector<QLabel*>{m_dirLbl, m_posLbl});
 }
 

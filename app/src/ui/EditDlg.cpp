@@ -2,6 +2,8 @@
 
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
+#include "back/Pictures.h"
+#include "ui/AppResources.h"
 #include "ui/ImgPushBtn.h"
 
 #include <QCheckBox>
@@ -17,7 +19,8 @@
 EditDlg::EditDlg(TextId defBtnText)
     : OverlayDlg(QColor(15, 100, 180, 96)),
       m_title(new QLabel()),
-      m_closeBtn(new ImgPushBtn(24, 24, ":/menu-close", ":/menu-closePress", ":/menu-closeHover", QString())),
+      m_closeBtn((initAppResources(), new ImgPushBtn(24, 24, picturePath(Pic::MenuClose), picturePath(Pic::MenuClose, PicPress),
+                                picturePath(Pic::MenuClose, PicHover), QString()))),
       m_msgPage(new QWidget()),
       m_msgLbl(new QLabel()),
       m_contentPage(new QWidget()),

@@ -1,6 +1,7 @@
 #include "ui/EditMenu.h"
 
 #include "back/GraphMgr.h"
+#include "back/Pictures.h"
 #include "back/TaskMgr.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
@@ -8,6 +9,7 @@
 #include "ui/EditMenuPanels.h"
 #include "ui/ExpandBtnGrp.h"
 #include "ui/ImgExpandBtn.h"
+#include "ui/WgtUtils.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,7 +20,7 @@
 namespace {
 
 const int kModes[EditMenu::ToolCount] = {ModelEditView, ModelEditMove, ModelEditRotate, ModelEditScale, ModelEditCut};
-const char* const kNames[EditMenu::ToolCount] = {"view", "move", "rotate", "scale", "cut"};
+const Pic kPictures[EditMenu::ToolCount] = {Pic::MenuView, Pic::MenuMove, Pic::MenuRotate, Pic::MenuScale, Pic::MenuCut};
 const char kKeys[EditMenu::ToolCount] = {'V', 'M', 'R', 'S', 'C'};
 const TextId kCaptions[EditMenu::ToolCount] = {TxtView, TxtMove, TxtRotate, TxtScale, TxtCut};
 // Stretch factors above and below each panel, placing it level with its button.
@@ -29,9 +31,10 @@ const int kStretch[EditMenu::ToolCount][2] = {{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4
 EditMenu::EditMenu(QWidget* parent) : QWidget(parent), m_btnColumn(new QVBoxLayout()), m_dlgArea(new QVBoxLayout())
 {
     for (int i = 0; i < ToolCount; ++i) {
-        const QString base = QStringLiteral(":/menu-%1").arg(QLatin1String(kNames[i]));
-        m_btns[i] = new ImgExpandBtn(56, 48, 48, 48, base, base + "Press", base + "Hover", base + "Expand",
-                                     i == ToolView ? QString() : base + "Disable");
+        // View has no disabled picture: it is never disabled.
+        const Pic p = kPictures[i];
+        m_btns[i] = new ImgExpandBtn(56, 48, 48, 48, picturePath(p), picturePath(p, PicPress), picturePath(p, PicHover),
+                                     picturePath(p, PicExpand), picturePath(p, PicDisable));
         m_btns[i]->setShortcut(QKeySequence(QChar(kKeys[i])));
         m_lbls[i] = new QLabel();
         m_spacers[i] = new QSpacerItem(8, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -107,8 +110,10 @@ void EditMenu::connectEvent()
 
 void EditMenu::translate()
 {
-    for (int i = 0; i < ToolCount; ++i)
+    for (int i = 0; i < ToolCount; ++i) {
         m_lbls[i]->setText(TextMgr::text(kCaptions[i]));
+        WgtUtils::fitCaption(m_lbls[i]);
+    }
 }
 
 void EditMenu::changeEvent(QEvent* event)
@@ -237,7 +242,7 @@ void EditMenu::onFontSizeChanged(int size)
     const int l = size < 0 ? 0 : (size > 2 ? 2 : size);
     m_btnColumn->setSpacing(spacing[l]);
     for (int i = 0; i < ToolCount; ++i) {
-        m_lbls[i]->setFixedWidth(caption[l]);
+        WgtUtils::fitCaption(m_lbls[i], caption[l]);
         m_spacers[i]->changeSize(spacing[l], 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
         m_btns[i]->setFixedSize(btnW[l], btnH[l]);
         m_btns[i]->setHitSize(btnH[l], btnH[l]);

@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 GlayerWgt::GlayerWgt()
     : QWidget(nullptr), m_countLbl(new QLabel(this)), m_slider(new QSlider(this)), m_layerEdit(new QLineEdit(this)),
@@ -39,6 +42,7 @@ void GlayerWgt::onGCodeLoaded()
     const int n = GraphMgr::inst()->getGcodeLayerCnt();
     m_validator->setRange(1, n);
     m_countLbl->setText(QString("%1\n%2").arg(n).arg(TextMgr::text(TxtLayers)));
+    onFontSizeChanged(m_fontLevel);
     {
         // The field follows the slider through onLayerChanged below.
         const QSignalBlocker block(m_slider);
@@ -64,7 +68,11 @@ void GlayerWgt::onLayerChanged()
 
 void GlayerWgt::onFontSizeChanged(int size)
 {
-    m_countLbl->setMaximumWidth(size == 0 ? 60 : size == 1 ? 90 : 120);
+    m_fontLevel = size;
+    const int count = size == 0 ? 60 : size == 1 ? 90 : 120;
+    // The count caption keeps its width unless its text needs more.
+    m_countLbl->setMaximumWidth(std::max(count, WgtUtils::captionWidth(m_countLbl)));
+    m_countLbl->setMinimumWidth(std::min(count, WgtUtils::captionWidth(m_countLbl)));
     m_layerEdit->setFixedWidth(size == 0 ? 40 : size == 1 ? 60 : 80);
     setFixedWidth(sizeHint().width());
 }
@@ -73,5 +81,8 @@ void GlayerWgt::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         translate();
+    // A style sheet's font reaches the caption after the widths were set.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        QTimer::singleShot(0, this, [this] { onFontSizeChanged(m_fontLevel); });
     QWidget::changeEvent(event);
 }

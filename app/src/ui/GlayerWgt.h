@@ -26,6 +26,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    int m_fontLevel = 0;
     QLabel* m_countLbl;
     QSlider* m_slider;
     QLineEdit* m_layerEdit;

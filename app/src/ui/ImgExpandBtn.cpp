@@ -1,7 +1,8 @@
 #include "ui/ImgExpandBtn.h"
 
+#include "ui/ImgBtnPaint.h"
+
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 QPixmap load(const QString& path) { return path.isEmpty() ? QPixmap() : QPixmap(path); }
@@ -132,8 +133,5 @@ bool ImgExpandBtn::hitButton(const QPoint& pos) const { return m_hitRect.contain
 
 void ImgExpandBtn::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!m_current->isNull())
-        painter.drawPixmap(QRect(0, 0, width(), height()), *m_current, m_current->rect());
+    paintBtnPicture(this, *m_current, !isEnabled() && m_disabled.isNull());
 }

@@ -1,8 +1,9 @@
 #include "ui/ImgPushBtn.h"
 
+#include "ui/ImgBtnPaint.h"
+
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 // An empty path gives a null picture (QPixmap would warn about it otherwise).
@@ -97,9 +98,5 @@ void ImgPushBtn::mouseReleaseEvent(QMouseEvent* event)
 
 void ImgPushBtn::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap& pix = currentPixmap();
-    if (!pix.isNull())
-        painter.drawPixmap(QRect(0, 0, width(), height()), pix, pix.rect());
+    paintBtnPicture(this, currentPixmap(), !isEnabled() && m_disabled.isNull());
 }

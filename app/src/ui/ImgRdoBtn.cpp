@@ -1,6 +1,7 @@
 #include "ui/ImgRdoBtn.h"
 
-#include <QPainter>
+#include "ui/ImgBtnPaint.h"
+
 
 namespace {
 QPixmap load(const QString& path) { return path.isEmpty() ? QPixmap() : QPixmap(path); }
@@ -55,8 +56,5 @@ bool ImgRdoBtn::hitButton(const QPoint& pos) const { return rect().contains(pos)
 
 void ImgRdoBtn::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!m_current->isNull())
-        painter.drawPixmap(QRect(0, 0, width(), height()), *m_current, m_current->rect());
+    paintBtnPicture(this, *m_current, !isEnabled() && m_disabled.isNull());
 }

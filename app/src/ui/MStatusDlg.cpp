@@ -1,6 +1,7 @@
 #include "ui/MStatusDlg.h"
 
 #include "back/ComDatMgr.h"
+#include "back/Pictures.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/AppResources.h"
@@ -25,10 +26,9 @@ bool askBox(const QString& title, const QString& text)
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-ImgPushBtn* statusButton(const char* name)
+ImgPushBtn* statusButton(Pic pic)
 {
-    const QString base = QStringLiteral(":/status-") + QLatin1String(name);
-    return new ImgPushBtn(16, 16, base, base + "Press", base + "Hover", QString());
+    return new ImgPushBtn(16, 16, picturePath(pic), picturePath(pic, PicPress), picturePath(pic, PicHover), QString());
 }
 
 struct StateRow {
@@ -61,9 +61,9 @@ MStatusDlg::MStatusDlg()
       m_progressCaption(new QLabel),
       m_progressValue(new QLabel),
       m_ctrlCaption(new QLabel),
-      m_pauseBtn((initAppResources(), statusButton("pause"))),
-      m_continueBtn(statusButton("continue")),
-      m_abortBtn(statusButton("abort")),
+      m_pauseBtn((initAppResources(), statusButton(Pic::StatusPause))),
+      m_continueBtn(statusButton(Pic::StatusContinue)),
+      m_abortBtn(statusButton(Pic::StatusAbort)),
       m_ask(askBox)
 {
     translate();

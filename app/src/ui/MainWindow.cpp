@@ -2,8 +2,10 @@
 
 #include "back/ConfigMgr.h"
 #include "back/GraphMgr.h"
+#include "back/Pictures.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
+#include "ui/AppResources.h"
 #include "ui/ConnectMgr.h"
 #include "ui/ExtractShellDlgMgr.h"
 #include "ui/TaskAbortMgr.h"
@@ -35,7 +37,7 @@ MainWindow::MainWindow()
       m_imgViewDlg(this)
 {
     // The pictures live in a static library: register them explicitly.
-    Q_INIT_RESOURCE(mainwindow);
+    initAppResources();
     // The abort guard learns the running job from the task thread's start
     // signal: it must exist before the first job, not only at the close.
     TaskAbortMgr::inst();
@@ -119,7 +121,7 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::setupLayout()
 {
-    setWindowIcon(QIcon(":/logo"));
+    setWindowIcon(QIcon(picturePath(Pic::Logo)));
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

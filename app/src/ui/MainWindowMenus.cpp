@@ -3,6 +3,7 @@
 
 #include "back/GraphMgr.h"
 #include "back/PathMgr.h"
+#include "back/Pictures.h"
 #include "back/UiStateMgr.h"
 #include "ui/ConnectMgr.h"
 #include "ui/ExtractShellDlgMgr.h"
@@ -37,6 +38,15 @@ QAction* makeAction(QMenu* menu, QWidget* window, const char* name, const QKeySe
     return action;
 }
 
+// The same with one of the program's pictures.
+QAction* makeAction(QMenu* menu, QWidget* window, const char* name, const QKeySequence& shortcut, Pic icon,
+                    bool onWindow = false)
+{
+    QAction* action = makeAction(menu, window, name, shortcut, nullptr, onWindow);
+    action->setIcon(QIcon(picturePath(icon)));
+    return action;
+}
+
 } // namespace
 
 void MainWindow::setupFileMenu()
@@ -48,9 +58,9 @@ void MainWindow::setupFileMenu()
 
     m_newProjAct = makeAction(m_fileMenu, this, "newProj", QKeySequence(Qt::CTRL | Qt::Key_N), nullptr, true);
     connect(m_newProjAct, &QAction::triggered, this, &MainWindow::onNewProj);
-    m_saveProjAct = makeAction(m_fileMenu, this, "saveProj", QKeySequence(Qt::CTRL | Qt::Key_S), ":/file-save", true);
+    m_saveProjAct = makeAction(m_fileMenu, this, "saveProj", QKeySequence(Qt::CTRL | Qt::Key_S), Pic::FileSave, true);
     connect(m_saveProjAct, &QAction::triggered, files, [files] { files->saveProj(); });
-    m_loadFileAct = makeAction(m_fileMenu, this, "loadFile", QKeySequence(Qt::CTRL | Qt::Key_O), ":/file-load", true);
+    m_loadFileAct = makeAction(m_fileMenu, this, "loadFile", QKeySequence(Qt::CTRL | Qt::Key_O), Pic::FileLoad, true);
     connect(m_loadFileAct, &QAction::triggered, files, [files] { files->loadFile(); });
 
     m_saveAsMenu = new QMenu(this);
@@ -70,10 +80,10 @@ void MainWindow::setupFileMenu()
     m_fileListAct = makeAction(m_fileMenu, this, "fileList");
     connect(m_fileListAct, &QAction::triggered, &m_fileListDlg, &QWidget::show);
     m_fileMenu->addSeparator();
-    m_prefAct = makeAction(m_fileMenu, this, "preferences", QKeySequence(), ":file-pref");
+    m_prefAct = makeAction(m_fileMenu, this, "preferences", QKeySequence(), Pic::FilePref);
     m_prefAct->setMenuRole(QAction::NoRole);
     connect(m_prefAct, &QAction::triggered, &m_prefDlg, [this] { m_prefDlg.exec(); });
-    m_quitAct = makeAction(m_fileMenu, this, "quit", QKeySequence(), ":/file-quit");
+    m_quitAct = makeAction(m_fileMenu, this, "quit", QKeySequence(), Pic::FileQuit);
     m_quitAct->setMenuRole(QAction::NoRole);
     connect(m_quitAct, &QAction::triggered, this, &QWidget::close);
 }
@@ -85,9 +95,9 @@ void MainWindow::setupEditMenu()
     menuBar()->addMenu(m_editMenu);
     GraphMgr* graph = GraphMgr::inst();
 
-    m_undoAct = makeAction(m_editMenu, this, "undo", QKeySequence(Qt::CTRL | Qt::Key_Z), ":/edit-undo", true);
+    m_undoAct = makeAction(m_editMenu, this, "undo", QKeySequence(Qt::CTRL | Qt::Key_Z), Pic::EditUndo, true);
     connect(m_undoAct, &QAction::triggered, this, &MainWindow::onUndoRedo);
-    m_redoAct = makeAction(m_editMenu, this, "redo", QKeySequence(Qt::CTRL | Qt::Key_Y), ":/edit-redo", true);
+    m_redoAct = makeAction(m_editMenu, this, "redo", QKeySequence(Qt::CTRL | Qt::Key_Y), Pic::EditRedo, true);
     connect(m_redoAct, &QAction::triggered, this, &MainWindow::onUndoRedo);
     m_clearUndoAct = makeAction(m_editMenu, this, "clearUndo", QKeySequence(), nullptr, true);
     connect(m_clearUndoAct, &QAction::triggered, this, &MainWindow::onClearUndoStack);
@@ -131,14 +141,14 @@ void MainWindow::setupPrintMenu()
     menuBar()->addMenu(m_printMenu);
     ComMgr* com = ComMgr::inst();
 
-    m_connectAct = makeAction(m_printMenu, this, "connect", QKeySequence(), ":/print-connect");
+    m_connectAct = makeAction(m_printMenu, this, "connect", QKeySequence(), Pic::PrintConnect);
     connect(m_connectAct, &QAction::triggered, &m_connectDlg, [this] { m_connectDlg.exec(); });
     connect(com, &ComMgr::connectChanged, m_connectAct, &QAction::setDisabled);
-    m_disconnectAct = makeAction(m_printMenu, this, "disconnect", QKeySequence(), ":/print-disconnect");
+    m_disconnectAct = makeAction(m_printMenu, this, "disconnect", QKeySequence(), Pic::PrintDisconnect);
     m_disconnectAct->setEnabled(false);
     connect(m_disconnectAct, &QAction::triggered, this, [] { ConnectMgr::inst()->doDisconnect(); });
     connect(com, &ComMgr::connectChanged, m_disconnectAct, &QAction::setEnabled);
-    m_printAct = makeAction(m_printMenu, this, "print", QKeySequence(Qt::CTRL | Qt::Key_P), ":/print-print", true);
+    m_printAct = makeAction(m_printMenu, this, "print", QKeySequence(Qt::CTRL | Qt::Key_P), Pic::PrintPrint, true);
     connect(m_printAct, &QAction::triggered, this, &MainWindow::onSlice);
     m_printMenu->addSeparator();
     m_machineTypeAct = makeAction(m_printMenu, this, "machineType");

@@ -2,7 +2,9 @@
 
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
+#include "ui/AppResources.h"
 #include "ui/ImgRdoBtn.h"
+#include "ui/WgtUtils.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -11,9 +13,10 @@
 ModeToolMenu::ModeToolMenu(std::vector<Button> buttons, bool wrapCaptions, bool wideFirst, ModeSink sink)
     : QWidget(nullptr), m_defs(std::move(buttons)), m_wideFirst(wideFirst), m_sink(std::move(sink))
 {
+    initAppResources();
     for (const Button& b : m_defs) {
-        auto* btn = new ImgRdoBtn(48, 48, b.picture, b.picture + "Press", b.picture + "Hover",
-                                  b.ownDisabled ? b.picture + "Disable" : QString());
+        auto* btn = new ImgRdoBtn(48, 48, picturePath(b.picture), picturePath(b.picture, PicPress),
+                                  picturePath(b.picture, PicHover), picturePath(b.picture, PicDisable));
         btn->setParent(this);
         btn->setShortcut(b.shortcut);
         m_btns.push_back(btn);
@@ -21,7 +24,7 @@ ModeToolMenu::ModeToolMenu(std::vector<Button> buttons, bool wrapCaptions, bool 
         caption->setAlignment(Qt::AlignCenter);
         caption->setWordWrap(wrapCaptions);
         if (!wrapCaptions)
-            caption->setFixedWidth(60);
+            WgtUtils::fitCaption(caption, 60);
         m_captions.push_back(caption);
     }
     m_btns.front()->setChecked(true);
@@ -33,7 +36,7 @@ ModeToolMenu::ModeToolMenu(std::vector<Button> buttons, bool wrapCaptions, bool 
         auto* cell = new QVBoxLayout;
         cell->setSpacing(8);
         cell->addWidget(m_btns[i], 0, Qt::AlignHCenter);
-        cell->addWidget(m_captions[i]);
+        cell->addWidget(m_captions[i], 0, Qt::AlignHCenter);
         column->addLayout(cell);
     }
     auto* row = new QHBoxLayout(this);
@@ -52,6 +55,7 @@ void ModeToolMenu::translate()
 {
     for (size_t i = 0; i < m_defs.size(); ++i) {
         m_captions[i]->setText(TextMgr::text(m_defs[i].caption));
+        WgtUtils::fitCaption(m_captions[i]);
         if (m_defs[i].hasTooltip)
             m_btns[i]->setToolTip(TextMgr::text(m_defs[i].tooltip));
     }
@@ -79,6 +83,6 @@ void ModeToolMenu::onFontSizeChanged(int fontSize)
     const int caption = fontSize == 0 ? 60 : fontSize == 1 ? 90 : 120;
     for (size_t i = 0; i < m_btns.size(); ++i) {
         m_btns[i]->setFixedSize(side, side);
-        m_captions[i]->setFixedWidth(i == 0 && m_wideFirst ? caption * 11 / 10 : caption);
+        WgtUtils::fitCaption(m_captions[i], i == 0 && m_wideFirst ? caption * 11 / 10 : caption);
     }
 }

@@ -4,6 +4,7 @@
 // shortcuts move the checked button.
 #pragma once
 
+#include "back/Pictures.h"
 #include "back/TextId.h"
 
 #include <QKeySequence>
@@ -19,8 +20,7 @@ class ModeToolMenu : public QWidget {
     Q_OBJECT
 public:
     struct Button {
-        QString picture;  // base name; Press, Hover (and Disable) variants beside it
-        bool ownDisabled;
+        Pic picture; // its Press form is the checked one; a Disable form where the table has one
         QKeySequence shortcut;
         TextId caption;
         TextId tooltip;

@@ -7,8 +7,8 @@
 
 namespace {
 
-const ModeToolMenu::Button kAdd{":/menu-add", true, Qt::Key_A, TxtAdd, TxtHoldCtrlKeyClick, true, 0};
-const ModeToolMenu::Button kDelete{":/menu-del", false, Qt::Key_D, TxtDelete105, TxtPressCtrlButtonMouse, true, 1};
+const ModeToolMenu::Button kAdd{Pic::MenuAdd, Qt::Key_A, TxtAdd, TxtHoldCtrlKeyClick, true, 0};
+const ModeToolMenu::Button kDelete{Pic::MenuDel, Qt::Key_D, TxtDelete105, TxtPressCtrlButtonMouse, true, 1};
 
 ModeToolMenu::Button withMode(ModeToolMenu::Button b, int mode, QKeySequence key, bool tooltip)
 {
@@ -22,8 +22,8 @@ ModeToolMenu::Button withMode(ModeToolMenu::Button b, int mode, QKeySequence key
 
 SupportMenu::SupportMenu()
     : ModeToolMenu({kAdd, kDelete,
-                    {":/menu-edit", false, Qt::Key_E, TxtEdit106, TxtClickMouseLeftSelect, true, 2},
-                    {":/menu-sel", false, Qt::Key_S, TxtModelSelect, TxtOnlyAddAutoSupports, true, 3}},
+                    {Pic::MenuEdit, Qt::Key_E, TxtEdit106, TxtClickMouseLeftSelect, true, 2},
+                    {Pic::MenuSel, Qt::Key_S, TxtModelSelect, TxtOnlyAddAutoSupports, true, 3}},
                    true, true,
                    [](int mode, QObject* source) {
                        UiStateMgr::inst()->setSupportEditMode(static_cast<SupportEditMode>(mode), source);

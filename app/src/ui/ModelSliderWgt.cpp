@@ -6,9 +6,11 @@
 #include "ui/RangeSlider.h"
 #include "ui/WgtUtils.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,7 +59,7 @@ ModelSliderWgt::ModelSliderWgt(QWidget* parent)
 {
     m_upperTip = makeTip(this, m_upperLbl, m_upperSpin);
     m_lowerTip = makeTip(this, m_lowerLbl, m_lowerSpin);
-    setFixedWidth(m_slider->width() + 100);
+    setFixedWidth(m_slider->width() + 40 + TipW);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(5, 14, 20, 14);
     row->setSpacing(0);
@@ -96,6 +98,7 @@ void ModelSliderWgt::updateHeightRange()
         const QSignalBlocker block(spin);
         spin->setRange(0, n);
     }
+    fitTips();
     if (m_slider->minimum() == 0 && m_slider->maximum() == n)
         return;
     m_slider->setRange(0, n);
@@ -176,8 +179,8 @@ void ModelSliderWgt::updateUpperPos(int value)
     }
     const int s = m_slider->height();
     const int y = m_slider->y() + static_cast<int>(std::trunc(double(m_slider->maximum() - value) * (s - 20) / range)) -
-                  TipH / 2 + 10;
-    m_upperTip->move(m_slider->x() - TipW - 5, y);
+                  m_upperTip->height() / 2 + 10;
+    m_upperTip->move(m_slider->x() - m_upperTip->width() - 5, y);
     m_upperTip->raise();
 }
 
@@ -187,7 +190,8 @@ void ModelSliderWgt::updateLowerPos(int value)
     const int s = m_slider->height();
     const int step =
         range <= 0 ? 0 : static_cast<int>(std::trunc(double(s - 20) * (value - m_slider->minimum()) / range));
-    m_lowerTip->move(m_slider->x() - TipW - 5, m_slider->y() + (s - 1) - step - TipH / 2 - 9);
+    m_lowerTip->move(m_slider->x() - m_lowerTip->width() - 5,
+                     m_slider->y() + (s - 1) - step - m_lowerTip->height() / 2 - 9);
     m_lowerTip->raise();
 }
 
@@ -195,6 +199,34 @@ void ModelSliderWgt::clearFocus()
 {
     WgtUtils::clearFocus(m_upperSpin);
     WgtUtils::clearFocus(m_lowerSpin);
+}
+
+void ModelSliderWgt::fitTips()
+{
+    // At least the tip's own size; wider when the font or the highest layer
+    // number needs it, so the fields show every number uncut.
+    QSize size(TipW, TipH);
+    for (OverlayDlg* tip : {m_upperTip, m_lowerTip}) {
+        for (QWidget* w : tip->findChildren<QWidget*>())
+            w->ensurePolished();
+        size = size.expandedTo(tip->layout()->sizeHint());
+    }
+    for (OverlayDlg* tip : {m_upperTip, m_lowerTip})
+        if (tip->size() != size)
+            tip->setFixedSize(size);
+    const int width = m_slider->width() + 40 + size.width();
+    if (this->width() != width || minimumWidth() != width)
+        setFixedWidth(width);
+    updateUpperPos(m_slider->upperValue());
+    updateLowerPos(m_slider->lowerValue());
+}
+
+void ModelSliderWgt::changeEvent(QEvent* event)
+{
+    // A style sheet's font reaches the fields after this widget.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        QTimer::singleShot(0, this, [this] { fitTips(); });
+    QWidget::changeEvent(event);
 }
 
 void ModelSliderWgt::resizeEvent(QResizeEvent* event)

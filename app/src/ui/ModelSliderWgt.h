@@ -32,8 +32,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitTips();
     float layerHeight(int value) const;
 
     RangeSlider* m_slider;

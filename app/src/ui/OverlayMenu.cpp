@@ -10,6 +10,8 @@
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"
 #include "ui/BracketOptDlg.h"
+#include "back/Pictures.h"
+#include "ui/AppResources.h"
 #include "ui/ImgPushBtn.h"
 #include "ui/LHeightColorWgt.h"
 #include "ui/LHeightEditWgt.h"
@@ -24,19 +26,13 @@
 #include "ui/StatusBar.h"
 #include "ui/SupportMenu.h"
 #include "ui/SupportOptDlgDLP.h"
+#include "ui/WgtUtils.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QVBoxLayout>
-
-// Q_INIT_RESOURCE must not be used inside a namespace; the pictures live in
-// a static library.
-static void initOverlayQrc()
-{
-    Q_INIT_RESOURCE(overlay);
-}
 
 TaskGenSupport* OverlayMenu::s_supportTask = nullptr;
 TaskSplitHole* OverlayMenu::s_splitHoleTask = nullptr;
@@ -48,10 +44,10 @@ enum class Disabled { Own, None };
 // 48 x 48 from the base picture and its Press, Hover and Disable variants;
 // Load and Layer Operators have no disabled picture (they are hidden, never
 // drawn disabled).
-ImgPushBtn* makeBtn(const QString& base, Disabled disabled = Disabled::Own)
+ImgPushBtn* makeBtn(Pic pic, Disabled disabled = Disabled::Own)
 {
-    return new ImgPushBtn(48, 48, base, base + "Press", base + "Hover",
-                          disabled == Disabled::Own ? base + "Disable" : QString());
+    return new ImgPushBtn(48, 48, picturePath(pic), picturePath(pic, PicPress), picturePath(pic, PicHover),
+                          disabled == Disabled::Own ? picturePath(pic, PicDisable) : QString());
 }
 
 QWidget* makeStandIn(const char* name)
@@ -66,7 +62,7 @@ QWidget* makeStandIn(const char* name)
 OverlayMenu::OverlayMenu() : QWidget(nullptr)
 {
     setObjectName("OverlayMenu");
-    static const bool pictures = (initOverlayQrc(), true);
+    static const bool pictures = (initAppResources(), true);
     Q_UNUSED(pictures);
     // The jobs move to the task thread as they are built; one pair for the
     // whole run.
@@ -76,53 +72,54 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
         s_splitHoleTask = new TaskSplitHole();
 
     m_loadLbl = new QLabel();
-    m_loadBtn = makeBtn(":/menu-load", Disabled::None);
+    m_loadBtn = makeBtn(Pic::MenuLoad, Disabled::None);
     m_supportLbl = new QLabel();
-    m_supportBtn = makeBtn(":/menu-support");
+    m_supportBtn = makeBtn(Pic::MenuSupport);
     m_printLbl = new QLabel();
-    m_printBtn = makeBtn(":/menu-print");
+    m_printBtn = makeBtn(Pic::MenuPrint);
     m_editMenu = new EditMenu();
     m_editMenu->setObjectName("editMenu");
     m_supportOptLbl = new QLabel();
-    m_supportOptBtn = makeBtn(":/menu-supportOpt");
+    m_supportOptBtn = makeBtn(Pic::MenuSupportOpt);
     m_autoSupportLbl = new QLabel();
-    m_autoSupportBtn = makeBtn(":/menu-autoSupport");
+    m_autoSupportBtn = makeBtn(Pic::MenuAutoSupport);
     m_clearSupportLbl = new QLabel();
-    m_clearSupportBtn = makeBtn(":/menu-clear");
+    m_clearSupportBtn = makeBtn(Pic::MenuClear);
     m_backLbl = new QLabel();
-    m_backBtn = makeBtn(":/menu-back");
+    m_backBtn = makeBtn(Pic::MenuBack);
     m_supportMenu = new SupportMenu();
     m_supportOptDlg = std::make_unique<SupportOptDlgDLP>(MainWndPtr::s_ptr);
     m_holeOptDlg = std::make_unique<MakeHoleOptDlg>(MainWndPtr::s_ptr);
     m_holeOptLbl = new QLabel();
-    m_holeOptBtn = makeBtn(":/menu-supportOpt");
+    m_holeOptBtn = makeBtn(Pic::MenuSupportOpt);
     m_splitHoleLbl = new QLabel();
-    m_splitHoleBtn = makeBtn(":/menu-splitHole");
+    m_splitHoleBtn = makeBtn(Pic::MenuSplitHole);
     m_clearHoleLbl = new QLabel();
-    m_clearHoleBtn = makeBtn(":/menu-clear");
+    m_clearHoleBtn = makeBtn(Pic::MenuClear);
     m_holeMenu = new MakeHoleMenu();
     m_ginfoDlg = new GinfoDlg();
     m_ginfoDlg->setObjectName("ginfoDlg");
     m_glayerWgt = new GlayerWgt();
     m_glayerWgt->setObjectName("glayerWgt");
     m_svgOptLbl = new QLabel();
-    m_svgOptBtn = makeBtn(":/menu-supportOpt");
+    m_svgOptBtn = makeBtn(Pic::MenuSupportOpt);
     m_gcodeOptDlg = std::make_unique<GCodeOptDlg>();
     m_sendLbl = new QLabel();
-    m_sendBtn = makeBtn(":/menu-sendFile");
+    m_sendBtn = makeBtn(Pic::MenuSendFile);
     m_layerOpLbl = new QLabel();
-    m_layerOpBtn = makeBtn(":/menu-autoSupport", Disabled::None);
+    m_layerOpBtn = makeBtn(Pic::MenuAutoSupport, Disabled::None);
     m_stackLayerDlg = std::make_unique<StackLayerDlg>();
     m_bracketOptLbl = new QLabel();
-    m_bracketOptBtn = makeBtn(":/menu-supportOpt");
+    m_bracketOptBtn = makeBtn(Pic::MenuSupportOpt);
     m_bracketOptDlg = std::make_unique<BracketOptDlg>();
     m_clearPostLbl = new QLabel();
-    m_clearPostBtn = makeBtn(":/menu-clear");
+    m_clearPostBtn = makeBtn(Pic::MenuClear);
     m_stackMenu = new StackMenu();
     m_addDelLbl = new QLabel();
-    m_addDelBtn = makeBtn(":/menu-addDel");
+    m_addDelBtn = makeBtn(Pic::MenuAddDel);
     m_doneLbl = new QLabel();
-    m_doneBtn = new ImgPushBtn(48, 48, ":/menu-ok", ":/menu-okPress", ":/menu-okHover", ":/menu-okDisable");
+    m_doneBtn = new ImgPushBtn(48, 48, picturePath(Pic::MenuOk), picturePath(Pic::MenuOk, PicPress),
+                               picturePath(Pic::MenuOk, PicHover), picturePath(Pic::MenuOk, PicDisable));
     m_lheightColorWgt = new LHeightColorWgt(nullptr);
     m_lheightEditWgt = new LHeightEditWgt(nullptr);
     m_mstatusDlg = new MStatusDlg();
@@ -179,8 +176,11 @@ void OverlayMenu::translate()
         {m_addDelLbl, TxtAddDelete},
         {m_doneLbl, TxtDone},
     };
-    for (const auto& l : labels)
+    for (const auto& l : labels) {
         l.first->setText(TextMgr::text(l.second));
+        if (l.first != m_sendLbl)
+            WgtUtils::fitCaption(l.first);
+    }
 }
 
 void OverlayMenu::connectEvent()
@@ -248,12 +248,12 @@ void OverlayMenu::onFontSizeChanged(int fontSize, const int* pixels)
                           m_backBtn, m_holeOptBtn, m_splitHoleBtn, m_clearHoleBtn, m_svgOptBtn, m_sendBtn,
                           m_layerOpBtn, m_bracketOptBtn, m_clearPostBtn, m_addDelBtn, m_doneBtn})
         b->setFixedSize(s.button, s.button);
+    // The captions wrap; a word longer than the button row's width widens
+    // its caption rather than being cut.
     for (QLabel* l : {m_loadLbl, m_supportLbl, m_printLbl, m_supportOptLbl, m_clearSupportLbl, m_backLbl,
                       m_clearHoleLbl, m_svgOptLbl, m_layerOpLbl, m_bracketOptLbl, m_clearPostLbl, m_addDelLbl,
-                      m_doneLbl})
-        l->setFixedWidth(s.label);
-    for (QLabel* l : {m_autoSupportLbl, m_holeOptLbl, m_splitHoleLbl})
-        l->setMinimumWidth(s.label);
+                      m_doneLbl, m_autoSupportLbl, m_holeOptLbl, m_splitHoleLbl})
+        WgtUtils::fitCaption(l, s.label);
     m_lheightColorWgt->setFixedSize(s.legendW, s.legendH);
     m_lheightEditWgt->setFixedWidth(s.bar);
     if (m_topSpacer) {

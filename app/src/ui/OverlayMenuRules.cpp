@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -139,31 +140,37 @@ void OverlayMenu::onTaskStarted(TaskBase*)
 {
     GraphMgr::inst()->resetPreviewedSupport();
     // Load, Auto Supports and Layer Operators stay: the first two answer a
-    // busy task themselves, the last only opens a panel.
-    for (ImgPushBtn* b : {m_supportBtn, m_printBtn, m_supportOptBtn, m_clearSupportBtn, m_backBtn, m_holeOptBtn,
-                          m_splitHoleBtn, m_clearHoleBtn, m_svgOptBtn, m_sendBtn, m_bracketOptBtn, m_clearPostBtn,
-                          m_addDelBtn, m_doneBtn})
-        b->setEnabled(false);
+    // busy task themselves, the last only opens a panel. Each caption
+    // follows its button's state.
+    const std::pair<ImgPushBtn*, QLabel*> pairs[] = {
+        {m_supportBtn, m_supportLbl},       {m_printBtn, m_printLbl},         {m_supportOptBtn, m_supportOptLbl},
+        {m_clearSupportBtn, m_clearSupportLbl}, {m_backBtn, m_backLbl},       {m_holeOptBtn, m_holeOptLbl},
+        {m_splitHoleBtn, m_splitHoleLbl},   {m_clearHoleBtn, m_clearHoleLbl}, {m_svgOptBtn, m_svgOptLbl},
+        {m_sendBtn, m_sendLbl},             {m_bracketOptBtn, m_bracketOptLbl}, {m_clearPostBtn, m_clearPostLbl},
+        {m_addDelBtn, m_addDelLbl},         {m_doneBtn, m_doneLbl},
+    };
+    for (const auto& p : pairs)
+        enablePair(p.first, p.second, false);
 }
 
 void OverlayMenu::onTaskStoped(TaskBase*)
 {
     const Counts c = readCounts();
     const int m = c.mode;
-    m_supportBtn->setEnabled(m == 0 && c.models > 0);
-    m_printBtn->setEnabled(m == 0 && (c.models > 0 || c.levels > 1));
-    m_supportOptBtn->setEnabled(m == 3);
-    m_clearSupportBtn->setEnabled(m == 3 && (c.picked > 0 || c.editMode != SupportEditSelect));
-    m_backBtn->setEnabled(m >= 1 && m <= 5);
-    m_holeOptBtn->setEnabled(m == 4);
-    m_splitHoleBtn->setEnabled(m == 4 && c.holes > 0 && !c.slc);
-    m_svgOptBtn->setEnabled(m == 1 || m == 2);
-    m_sendBtn->setEnabled(m == 1 || m == 2);
-    m_clearHoleBtn->setEnabled(m == 4 && c.holes > 0);
-    m_bracketOptBtn->setEnabled(m == 5);
-    m_clearPostBtn->setEnabled(m == 5);
-    m_addDelBtn->setEnabled(m == 6);
-    m_doneBtn->setEnabled(m == 6);
+    enablePair(m_supportBtn, m_supportLbl, m == 0 && c.models > 0);
+    enablePair(m_printBtn, m_printLbl, m == 0 && (c.models > 0 || c.levels > 1));
+    enablePair(m_supportOptBtn, m_supportOptLbl, m == 3);
+    enablePair(m_clearSupportBtn, m_clearSupportLbl, m == 3 && (c.picked > 0 || c.editMode != SupportEditSelect));
+    enablePair(m_backBtn, m_backLbl, m >= 1 && m <= 5);
+    enablePair(m_holeOptBtn, m_holeOptLbl, m == 4);
+    enablePair(m_splitHoleBtn, m_splitHoleLbl, m == 4 && c.holes > 0 && !c.slc);
+    enablePair(m_svgOptBtn, m_svgOptLbl, m == 1 || m == 2);
+    enablePair(m_sendBtn, m_sendLbl, m == 1 || m == 2);
+    enablePair(m_clearHoleBtn, m_clearHoleLbl, m == 4 && c.holes > 0);
+    enablePair(m_bracketOptBtn, m_bracketOptLbl, m == 5);
+    enablePair(m_clearPostBtn, m_clearPostLbl, m == 5);
+    enablePair(m_addDelBtn, m_addDelLbl, m == 6);
+    enablePair(m_doneBtn, m_doneLbl, m == 6);
 }
 
 void OverlayMenu::onProjStateUpdated()

@@ -7,6 +7,7 @@
 #include "back/TaskSaveFile.h"
 #include "back/TaskSlice.h"
 #include "back/TextMgr.h"
+#include "back/Pictures.h"
 #include "back/UiStateMgr.h"
 #include "ui/AppResources.h"
 #include "ui/ImgPushBtn.h"
@@ -35,8 +36,10 @@ StatusBar::StatusBar(QWidget* panel)
       m_mstatusBtn(new MStatusBtn(panel)),
       m_tipLabel(new QLabel),
       m_folderLink(new LinkLabel(QString(), nullptr)),
-      m_tipCloseBtn((initAppResources(), new ImgPushBtn(24, 24, ":/status-tipClose", ":/status-tipClosePress",
-                                                        ":/status-tipCloseHover", ":/status-tipCloseDisable")))
+      m_tipCloseBtn((initAppResources(), new ImgPushBtn(24, 24, picturePath(Pic::StatusTipClose),
+                                                        picturePath(Pic::StatusTipClose, PicPress),
+                                                        picturePath(Pic::StatusTipClose, PicHover),
+                                                        picturePath(Pic::StatusTipClose, PicDisable))))
 {
     m_tipLabel->setStyleSheet("color:#FFFFFF");
     m_folderLink->setStyleSheet("text-decoration:underline; color:#99ddff");

@@ -21,6 +21,16 @@ public:
     static void alignWgts(QLabel* first, ...);
     static void alignWgts(const QVector<QLabel*>& labels);
 
+    // The width a label needs to show its text uncut in the font it is drawn
+    // with: the widest line, or for a wrapping label the widest word, plus
+    // 4 pixels.
+    static int captionWidth(QLabel* label);
+    // Fixes the label's width to the given width, or wider when its text
+    // needs it; the label keeps fitting when its font changes later (a style
+    // sheet). The form without a width re-fits after a text change.
+    static void fitCaption(QLabel* label, int width);
+    static void fitCaption(QLabel* label);
+
     // A boxed panel on the parent; returns the layout inside it to fill.
     static QBoxLayout* makeFrame(QWidget* parent, QBoxLayout::Direction dir);
 

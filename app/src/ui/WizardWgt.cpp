@@ -2,6 +2,7 @@
 
 #include "back/ConfigMgr.h"
 #include "back/PathMgr.h"
+#include "back/Pictures.h"
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "back/Utils.h"
@@ -21,8 +22,8 @@ WizardWgt::WizardWgt(int step, int cropRows)
     : m_step(step),
       m_cropRows(cropRows),
       m_continueBtn(new QPushButton),
-      m_closeBtn((initAppResources(), new ImgPushBtn(24, 24, ":/menu-close", ":/menu-closePress",
-                                                    ":/menu-closeHover", QString())))
+      m_closeBtn((initAppResources(), new ImgPushBtn(24, 24, ::picturePath(Pic::MenuClose), ::picturePath(Pic::MenuClose, PicPress),
+                                ::picturePath(Pic::MenuClose, PicHover), QString())))
 {
     translate();
     setupLayout();

@@ -1,0 +1,194 @@
+// Every caption of the main window's modes and panels, the first-start
+// dialog, the slicing dialog and the upload progress fits its widget and
+// crosses no other caption, at each font size, in English and German.
+#include "CaptionCheck.h"
+#include "fake/FakeGraphMgr.h"
+#include "fake/FakeLoadDlgMgr.h"
+
+#include "back/ConfigMgr.h"
+#include "back/GraphMgr.h"
+#include "back/TaskStartPrint.h"
+#include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
+#include "ui/EditDlg.h"
+#include "ui/EditMenu.h"
+#include "ui/ImgExpandBtn.h"
+#include "ui/MSelectDlg.h"
+#include "ui/MainWindow.h"
+#include "ui/OverlayMenu.h"
+#include "ui/SliceDlgDLP.h"
+#include "ui/StatusBar.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+// The overlay sits in the 3D view's scene, outside the window's children.
+template <typename T> T* findWidget()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* t = qobject_cast<T*>(w))
+            return t;
+    return nullptr;
+}
+
+std::string report(const QStringList& faults, const char* where)
+{
+    return (QStringLiteral("%1:\n  ").arg(QLatin1String(where)) + faults.join(QStringLiteral("\n  "))).toStdString();
+}
+
+class CaptionLayoutTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        fakegraph::reset();
+        fakegraph::State& g = fakegraph::state();
+        g.models = g.pickedModels = 1;
+        g.holes = 2;
+        g.bracketLayers = 2;
+        fakeload::state() = fakeload::State();
+        ConfigMgr* cfg = ConfigMgr::inst();
+        cfg->versionChanged = false;
+        cfg->newFile = false;
+        cfg->language = GetParam();
+        TextMgr::retranslate();
+        UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+        UiStateMgr::inst()->setFontSize(FontSizeSmall, nullptr);
+        m_window.reset(new MainWindow());
+        m_window->show();
+        emit GraphMgr::inst()->projStateUpdated();
+        emit GraphMgr::inst()->pickedModelChanged();
+        settle();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        ConfigMgr::inst()->language = "en_US";
+        TextMgr::retranslate();
+    }
+
+    // Opens each model tool's panel with clicks on its button, as a user does.
+    void checkEditPanels(EditMenu* menu, const QString& where, QStringList& faults)
+    {
+        for (int t = 0; t < EditMenu::ToolCount; ++t) {
+            const auto tool = static_cast<EditMenu::Tool>(t);
+            EditDlg* dlg = menu->dlg(tool);
+            ImgExpandBtn* btn = menu->btn(tool);
+            if (!dlg || !btn->isEnabled())
+                continue;
+            for (int click = 0; click < 3 && !dlg->isVisible(); ++click) {
+                QTest::mouseClick(btn, Qt::LeftButton, {}, QPoint(10, 10));
+                settle();
+            }
+            EXPECT_TRUE(dlg->isVisible()) << where.toStdString() << " panel " << t;
+            for (const QString& f : captioncheck::faults(menu->parentWidget()))
+                faults << where + QStringLiteral(" panel %1: ").arg(t) + f;
+        }
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+TEST_P(CaptionLayoutTest, CaptionsFitAtEveryFontSize)
+{
+    if (QLatin1String(GetParam()) == QLatin1String("de_DE"))
+        ASSERT_EQ(TextMgr::text(TxtMove), QStringLiteral("Verschieben")) << "the German catalogue is loaded";
+    UiStateMgr* ui = UiStateMgr::inst();
+    OverlayMenu* overlay = findWidget<OverlayMenu>();
+    ASSERT_NE(overlay, nullptr);
+    EditMenu* editMenu = overlay->findChild<EditMenu*>();
+    ASSERT_NE(editMenu, nullptr);
+    QStringList faults;
+    for (FontSize size : {FontSizeSmall, FontSizeMedium, FontSizeLarge}) {
+        ConfigMgr::inst()->fontSize = size;
+        ui->setFontSize(size, nullptr);
+        settle();
+        // The smallest window the font size allows, as on a small screen.
+        m_window->resize(m_window->minimumSize());
+        settle();
+        const QString at = QStringLiteral("%1 font %2").arg(QLatin1String(GetParam())).arg(int(size));
+        for (int mode : {0, 1, 3, 4, 5, 6}) {
+            ui->setUiMode(static_cast<UiMode>(mode), nullptr);
+            emit GraphMgr::inst()->projStateUpdated();
+            settle();
+            for (QWidget* root : {static_cast<QWidget*>(m_window.get()), static_cast<QWidget*>(overlay)})
+                for (const QString& f : captioncheck::faults(root))
+                    faults << at + QStringLiteral(" mode %1: ").arg(mode) + f;
+        }
+        ui->setUiMode(UiModeModel, nullptr);
+        settle();
+        checkEditPanels(editMenu, at, faults);
+
+        // The upload progress in the status bar, at a long speed figure.
+        StatusBar* bar = overlay->findChild<StatusBar*>();
+        ASSERT_NE(bar, nullptr);
+        bar->onTaskUpdated(nullptr, TaskStatus{42, TaskStartPrint::progressText(7555.5f)});
+        settle();
+        const QString progress = TaskStartPrint::progressText(7555.5f);
+        bool shown = false;
+        for (QLabel* l : bar->findChildren<QLabel*>())
+            shown = shown || (l->text() == progress && l->isVisible());
+        EXPECT_TRUE(shown) << at.toStdString() << ": the upload progress is shown";
+        for (const QString& f : captioncheck::faults(bar))
+            faults << at + QStringLiteral(" upload: ") + f;
+        bar->onTaskStoped(nullptr);
+
+        for (QDialog* dlg : {static_cast<QDialog*>(m_window->findChild<MSelectDlg*>()),
+                 static_cast<QDialog*>(m_window->findChild<SliceDlgDLP*>())}) {
+            ASSERT_NE(dlg, nullptr);
+            dlg->show();
+            settle();
+            for (const QString& f : captioncheck::faults(dlg))
+                faults << at + QStringLiteral(" %1: ").arg(QLatin1String(dlg->metaObject()->className())) + f;
+            dlg->hide();
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << report(faults, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionLayoutTest, ::testing::Values("en_US", "de_DE"));
+
+TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* fits = new QLabel("Load", &window);
+    fits->setGeometry(0, 0, 100, 30);
+    auto* cut = new QLabel("Machine Type:", &window);
+    cut->setGeometry(0, 40, 20, 30);
+    auto* a = new QLabel("Split Holes", &window);
+    auto* b = new QLabel("Clear Holes", &window);
+    a->setGeometry(0, 100, 150, 30);
+    b->setGeometry(50, 100, 150, 30);
+    auto* spin = new QSpinBox(&window);
+    spin->setRange(0, 12000);
+    spin->setGeometry(0, 200, 40, 30);
+    auto* button = new QPushButton("Maximun", &window);
+    button->setGeometry(200, 200, 20, 30);
+    window.show();
+    settle();
+    const QString found = captioncheck::faults(&window).join('\n');
+    EXPECT_FALSE(found.contains("\"Load\"")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"Machine Type:\" 20x30: text needs")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"Split Holes\" 150x30 overlaps QLabel '' \"Clear Holes\"")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"12000\" 40x30: value needs")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"Maximun\" 20x30: text needs")) << found.toStdString();
+}
+
+} // namespace

@@ -38,6 +38,8 @@ struct State {
     // Scene queries of the overlay menu: the model list, each model's support
     // count and bottom, the holes, an SLC model, the preview in the frame.
     graph::ModelPtrs modelList;
+    // Name and picked flag of a listed model, answered by getModelInfo.
+    std::map<const graph::Model*, std::pair<QString, bool>> modelInfo;
     int modelSupports = 0;
     float modelMinZ = 0.0f;
     int holes = 0;

@@ -11,6 +11,7 @@
 #include "back/GraphMgr.h"
 #include "back/SceneModelSource.h"
 #include "back/TaskMgr.h"
+#include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "com/ComMgr.h"
 #include "com/ComTiming.h"
@@ -32,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -155,8 +157,17 @@ TEST(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     ComMgr* com = ComMgr::inst();
     if (com->isConnect() && com->disconnect())
         EXPECT_TRUE(QTest::qWaitFor([com] { return !com->isConnect(); }, 20000));
-    // The close ends the task and printer threads, so main returns normally.
+    // The close in the preview asks about the edited scene behind it (the
+    // cube was never saved); No closes without saving. It ends the task and
+    // printer threads, so main returns normally.
+    QStringList closeAsked;
+    FileAsk::setAnswerer([&closeAsked](const FileAskRequest& r) {
+        closeAsked << r.text;
+        return FileAskAnswer{QMessageBox::No, {}};
+    });
     window->close();
+    FileAsk::setAnswerer(nullptr);
+    EXPECT_EQ(closeAsked, QStringList{TextMgr::text(TxtSaveChangesFileBefore)});
     EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
                                 5000));
 }

@@ -321,6 +321,7 @@ bool GraphMgr::isModelError(const graph::ModelPtr& m)
     return false;
 }
 bool GraphMgr::isDirty() { return st().dirty; }
+bool GraphMgr::hasUnsavedEdits() { return st().dirty || st().editsBehindPreview; }
 void GraphMgr::pickAll() { note("pickAll"); }
 void GraphMgr::duplicatePickedModel() { note("duplicatePickedModel"); }
 void GraphMgr::pickSuspendingSupports() { note("pickSuspendingSupports"); }

@@ -34,6 +34,9 @@ struct State {
     // Scene queries of the main window.
     int pickedModels = 0, pickedSlc = 0, models = 0, bracketLayers = 1;
     bool undo = false, redo = false, dirty = false, supportPicked = false;
+    // Unsaved edits of the model-editing scene while a preview shows (where
+    // isDirty answers false).
+    bool editsBehindPreview = false;
     int pickedModelSupports = 0, allSupports = 0;
     // Scene queries of the overlay menu: the model list, each model's support
     // count and bottom, the holes, an SLC model, the preview in the frame.

@@ -11,6 +11,7 @@
 #include "back/GraphMgr.h"
 #include "back/SceneModelSource.h"
 #include "back/TaskMgr.h"
+#include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "com/ComMgr.h"
 #include "com/ComTiming.h"
@@ -26,16 +27,22 @@
 #include "ui/RangeSlider.h"
 #include "ui/RangeSliderWgt.h"
 #include "ui/SliceDlgAid.h"
+#include "ui/TaskAbortMgr.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -155,8 +162,87 @@ TEST(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     ComMgr* com = ComMgr::inst();
     if (com->isConnect() && com->disconnect())
         EXPECT_TRUE(QTest::qWaitFor([com] { return !com->isConnect(); }, 20000));
-    // The close ends the task and printer threads, so main returns normally.
+    // The close in the preview asks about the edited scene behind it (the
+    // cube was never saved); No closes without saving. It ends the task and
+    // printer threads, so main returns normally.
+    QStringList closeAsked;
+    FileAsk::setAnswerer([&closeAsked](const FileAskRequest& r) {
+        closeAsked << r.text;
+        return FileAskAnswer{QMessageBox::No, {}};
+    });
     window->close();
+    FileAsk::setAnswerer(nullptr);
+    EXPECT_EQ(closeAsked, QStringList{TextMgr::text(TxtSaveChangesFileBefore)});
+    EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
+                                5000));
+}
+
+// Closing while a slice of an unsaved scene runs: the abort question is up
+// when the run ends under it; it goes away by itself and the save question
+// comes (Cancel keeps the window); once idle, No closes.
+TEST(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ConfigMgr::inst()->versionChanged = false;
+    ConfigMgr::inst()->newFile = false;
+    std::unique_ptr<MainWindow> window(new MainWindow());
+    SceneModelSource::install();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    UiStateMgr::inst()->setMachineId(DMachineTarsel, nullptr);
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    ConfigMgr::inst()->autoLayout = false;
+    ConfigMgr::inst()->mergeProject = false;
+    auto idle = [] { return !TaskMgr::inst()->isBusy(); };
+
+    QStringList asked;
+    FileAsk::setAnswerer([&asked](const FileAskRequest& r) {
+        asked << r.text;
+        return FileAskAnswer{r.kind == FileAskRequest::Question ? int(QMessageBox::Cancel) : 0, {}};
+    });
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(GraphMgr::inst()->getModelCnt(), 1);
+    asked.clear();
+
+    SliceDlgAid* aid = SliceDlgAid::inst();
+    engine::SliceProfile profile;
+    ASSERT_TRUE(aid->getBaseProfile(profile));
+    aid->startSlice(QDir(dir.path()).filePath("cube10.svgx"), profile, true, false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return TaskAbortMgr::inst()->runningTask() != nullptr; }, 10000));
+    // The program's own abort question, left unanswered while the run ends
+    // (after 30 s it is answered No, and the test fails).
+    bool abortAsked = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        abortAsked = abortAsked || box->text() == TextMgr::text(TxtSliceTaskProgressDo);
+        if (clock.elapsed() > 30000)
+            box->done(QMessageBox::No);
+    });
+    watch.start(5);
+    window->close();
+    watch.stop();
+    EXPECT_TRUE(abortAsked);
+    EXPECT_LT(clock.elapsed(), 30000) << "the question stayed after the run";
+    EXPECT_TRUE(QFileInfo(QDir(dir.path()).filePath("cube10.svgx")).size() > 0) << "the run finished, not aborted";
+    EXPECT_TRUE(window->isVisible()) << "Cancel to the save question keeps the window";
+    EXPECT_EQ(asked, QStringList{TextMgr::text(TxtSaveChangesFileBefore)});
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle(); }, 120000));
+    FileAsk::setAnswerer([&asked](const FileAskRequest& r) {
+        asked << r.text;
+        return FileAskAnswer{QMessageBox::No, {}};
+    });
+    window->close();
+    FileAsk::setAnswerer(nullptr);
+    EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
                                 5000));
 }

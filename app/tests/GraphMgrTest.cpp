@@ -10,6 +10,8 @@
 #include "graph/DataCache.h"
 #include "graph/HoleStructure.h"
 #include "graph/Model.h"
+#include "graph/ScaffoldParam.h"
+#include "graph/ScaffoldSupport.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
 #include "graph/SvgModel.h"
@@ -217,6 +219,31 @@ TEST_F(GraphMgrSceneTest, ALoadIsOneUndoStepAnnouncedAfterTheModelsAreIn)
     g->redoEdit();
     EXPECT_EQ(modelCount(), 1);
     EXPECT_FALSE(g->canRedoEdit());
+}
+
+// The Layer Operators' Add and Copy condition over the three level states:
+// the platform alone, a raised level without a post, and with one.
+TEST_F(GraphMgrSceneTest, ANewLevelWaitsOnlyForAPostUnderTheRaisedOne)
+{
+    load("a.stl");
+    ASSERT_EQ(g->getModelCnt(), 1);
+    ASSERT_EQ(g->getBracketLayerCount(), 1);
+    EXPECT_TRUE(g->isCurrentScaffoldReady()) << "no raised level yet";
+
+    graph::ScaffoldPlaneParam plate;
+    plate.height = 5.0f;
+    ASSERT_EQ(g->addBracketLayer(plate), 0);
+    ASSERT_EQ(g->getBracketLayerCount(), 2);
+    EXPECT_FALSE(g->isCurrentScaffoldReady()) << "the raised level stands on no post";
+
+    graph::Scene* scene = graph::Singleton<graph::Scene>::instance();
+    auto post = std::make_shared<graph::ScaffoldSupport>();
+    post->setSupportParam(graph::ScaffoldSupportParam());
+    scene->scaffolds().back().columns.push_back(post);
+    EXPECT_TRUE(g->isCurrentScaffoldReady());
+    scene->scaffolds().back().columns.clear();
+    ASSERT_EQ(g->removeBracketLayer(1), 0);
+    EXPECT_EQ(g->getBracketLayerCount(), 1);
 }
 
 TEST_F(GraphMgrSceneTest, AFailedLoadLeavesSceneAndUndoStackAlone)

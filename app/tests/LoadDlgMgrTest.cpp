@@ -174,17 +174,36 @@ TEST_F(LoadDlgMgrTest, TheOpenDialogLoadsTheAcceptedFilesInOneJob)
 
 TEST_F(LoadDlgMgrTest, ASelectionRefusedAsAWholeIsWarnedAbout)
 {
-    Answers answers;
-    answers.files({cube("a.stl"), file("p.jxd")});
-    answers.files({file("notes.txt")});
+    // A file that opens alone among others gets the several-files text;
+    // a single file (or files) of a type not opened here gets the kind text.
+    const QString several = TextMgr::text(TxtNotSupportOpenMultiple);
+    const auto kind = [](const QString& names) { return TextMgr::text(TxtFile1TypeThat).arg(names); };
+    const struct {
+        const char* what;
+        UiMode mode;
+        QStringList files;
+        QString warning;
+    } cases[] = {
+        {"a project among models", UiModeModel, {cube("a.stl"), file("p.jxd")}, several},
+        {"a text file", UiModeModel, {file("notes.txt")}, kind("notes.txt")},
+        {"a picture", UiModeModel, {file("photo.png")}, kind("photo.png")},
+        {"a G-code file", UiModeModel, {file("part.gcode")}, kind("part.gcode")},
+        {"two unknown files", UiModeModel, {file("a.png"), file("b.gcode")}, kind("a.png, b.gcode")},
+        {"a kmt file in the svgx preview", UiModeSlicePreview, {file("print.kmt")}, kind("print.kmt")},
+        {"a model in the print-file preview", UiModePrintPreview, {cube("b.stl")}, kind("b.stl")},
+    };
     QSignalSpy loaded(mgr, &LoadDlgMgr::fileLoaded);
-    EXPECT_FALSE(mgr->loadFile());
-    EXPECT_FALSE(mgr->loadFile());
-    const QString warning = TextMgr::text(TxtNotSupportOpenMultiple);
-    ASSERT_EQ(answers.asked.size(), 4u);
-    EXPECT_EQ(answers.asked[1].kind, FileAskRequest::Warning);
-    EXPECT_EQ(answers.asked[1].text, warning);
-    EXPECT_EQ(answers.asked[3].text, warning);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiStateMgr::inst()->setUiMode(c.mode, nullptr);
+        Answers answers;
+        answers.files(c.files);
+        EXPECT_FALSE(mgr->loadFile());
+        ASSERT_EQ(answers.asked.size(), 2u);
+        EXPECT_EQ(answers.asked[1].kind, FileAskRequest::Warning);
+        EXPECT_EQ(answers.asked[1].text, c.warning);
+    }
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_FALSE(TaskMgr::inst()->isBusy());
 }
@@ -379,6 +398,38 @@ TEST_F(LoadDlgMgrTest, YesSavesAndWaitsForTheJob)
     EXPECT_TRUE(mgr->questionSaveAndWait(QString()));
     EXPECT_EQ(answers.asked.size(), 1u);
     EXPECT_FALSE(g->isDirty());
+}
+
+// In the slice preview the edited scene still waits behind it: the save
+// question comes, Cancel keeps the preview, and Yes saves the scene into its
+// project (not under the preview's name) after leaving the preview.
+TEST_F(LoadDlgMgrTest, UnsavedEditsBehindThePreviewAreOfferedTheSave)
+{
+    Answers answers;
+    LOAD(cube("a.stl"));
+    answers.button(QMessageBox::Yes);
+    answers.files({file("p.jxd")});
+    ASSERT_TRUE(mgr->questionSaveAndWait(QString()));
+    const qint64 savedSize = QFileInfo(file("p.jxd")).size();
+    LOAD(cube("b.stl", 30.0f));
+    UiStateMgr::inst()->setUiMode(UiModeSlicePreview, nullptr);
+    ASSERT_FALSE(g->isDirty()) << "the project's own answer in the preview";
+    ASSERT_TRUE(g->hasUnsavedEdits());
+
+    answers.asked.clear();
+    answers.button(QMessageBox::Cancel);
+    EXPECT_FALSE(mgr->questionSaveAndWait(QString()));
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(answers.asked[0].text, TextMgr::text(TxtSaveChangesFileBefore));
+    EXPECT_EQ(UiStateMgr::inst()->uiMode(), UiModeSlicePreview);
+
+    answers.button(QMessageBox::Yes);
+    EXPECT_TRUE(mgr->questionSaveAndWait(QString()));
+    EXPECT_EQ(answers.asked.size(), 2u) << "the named project is saved without a dialog";
+    EXPECT_EQ(UiStateMgr::inst()->uiMode(), UiModeModel);
+    EXPECT_FALSE(g->hasUnsavedEdits());
+    EXPECT_GT(QFileInfo(file("p.jxd")).size(), savedSize) << "both models in the project";
+    EXPECT_EQ(modelCount(), 2);
 }
 
 TEST_F(LoadDlgMgrTest, AFailedSaveAnswersTheQuestionWithFalse)

@@ -11,6 +11,7 @@
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/AutoLayoutDlg.h"
+#include "ui/FileListDlg.h"
 #include "ui/MTypeMenu.h"
 #include "ui/MainWindow.h"
 #include "ui/UiStateDlg.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <QActionGroup>
 #include <QPushButton>
+#include <QListWidget>
 
 #include <algorithm>
 
@@ -69,6 +71,37 @@ TEST(MainWindowDialogs, MenusAndDialogsReachTheSceneAndTheUiState)
     ASSERT_FALSE(buttons.isEmpty());
     buttons.first()->click();
     EXPECT_TRUE(called("layoutModel "));
+}
+
+// The model list shows every model of the scene, the unpicked ones unchecked.
+TEST(MainWindowDialogs, ModelListHoldsUnpickedModels)
+{
+    tasktest::initTaskThread();
+    fakegraph::reset();
+    static char first, second; // handles only; the fake scene never reads them
+    const graph::ModelPtr a(graph::ModelPtr(), reinterpret_cast<graph::Model*>(&first));
+    const graph::ModelPtr b(graph::ModelPtr(), reinterpret_cast<graph::Model*>(&second));
+    fakegraph::State& g = fakegraph::state();
+    g.modelList = {a, b};
+    g.modelInfo = {{a.get(), {"cube.stl", false}}, {b.get(), {"ring.stl", false}}};
+    MainWindow window;
+    FileListDlg* dlg = window.findChild<FileListDlg*>();
+    ASSERT_NE(dlg, nullptr);
+    dlg->syncFiles();
+    QListWidget* list = dlg->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "cube.stl");
+    EXPECT_EQ(list->item(1)->text(), "ring.stl");
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+
+    g.modelInfo[b.get()].second = true;
+    dlg->syncFiles();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+    g.modelList.clear();
+    g.modelInfo.clear();
 }
 
 TEST(UiStateDlg, LeavingSupportEditingWithUnsavedSupportsOffersTheSave)

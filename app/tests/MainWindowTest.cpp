@@ -14,11 +14,13 @@
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/MainWindow.h"
+#include "ui/ScreenFit.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -124,6 +126,43 @@ protected:
 };
 
 } // namespace
+
+// The large font and a geometry remembered on a larger screen: the window
+// and its dialogs open inside the screen, the status bar in view.
+TEST_F(MainWindowTest, LargeFontWindowAndDialogsStayOnTheScreen)
+{
+    ConfigMgr::inst()->windowRect = QRect(150, 120, 1600, 1200);
+    UiStateMgr::inst()->setFontSize(FontSizeLarge, nullptr);
+    MainWindow& w = window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect area = ScreenFit::availableArea(&w, w.geometry().center());
+    ASSERT_FALSE(area.isEmpty());
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << "window " << w.frameGeometry().width() << "x"
+                                                  << w.frameGeometry().height();
+    EXPECT_TRUE(area.contains(w.mapToGlobal(QPoint(0, w.height() - 1)))) << "the bottom edge in view";
+
+    // A dialog wider and taller than the screen is fitted when shown.
+    QDialog big(&w);
+    big.setMinimumSize(2400, 1600);
+    big.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&big));
+    EXPECT_TRUE(area.contains(big.frameGeometry()));
+    big.close();
+}
+
+TEST(ScreenFit, ALargeWindowFitsA1080LineScreen)
+{
+    const QRect screen(0, 0, 1920, 1040); // 1920 x 1080 less a 40-pixel panel
+    const QSize frame(0, 30);
+    EXPECT_EQ(ScreenFit::fitSize(QSize(1600, 1200), screen, frame), QSize(1600, 1010));
+    EXPECT_EQ(ScreenFit::fitSize(QSize(800, 600), screen, frame), QSize(800, 600));
+    EXPECT_EQ(ScreenFit::fitRect(QRect(200, 100, 1600, 1230), screen), QRect(200, 0, 1600, 1040));
+    EXPECT_EQ(ScreenFit::fitRect(QRect(1000, 500, 1200, 700), screen), QRect(720, 340, 1200, 700));
+    EXPECT_EQ(ScreenFit::fitRect(QRect(-50, -20, 300, 200), QRect(1920, 0, 1280, 1024)),
+              QRect(1920, 0, 300, 200)) << "onto a second screen";
+    EXPECT_EQ(ScreenFit::fitRect(QRect(5, 5, 10, 10), QRect()), QRect(5, 5, 10, 10));
+}
 
 TEST_F(MainWindowTest, MenusInTheirOrderWithShortcutsIconsAndRoles)
 {
@@ -326,7 +365,10 @@ TEST_F(MainWindowTest, LanguageFontsHelpAndUndoStack)
     EXPECT_TRUE(act("contactUs")->isVisible());
 
     UiStateMgr::inst()->setFontSize(FontSizeLarge, nullptr);
-    EXPECT_EQ(w.minimumSize(), QSize(1600, 1200));
+    // 1600 x 1200, as far as the screen (1280 x 1024 in the tests) can show.
+    const QRect area = ScreenFit::availableArea(&w, w.geometry().center());
+    EXPECT_EQ(w.minimumSize(), ScreenFit::fitSize(QSize(1600, 1200), area, ScreenFit::frameOf(&w)));
+    EXPECT_LE(w.minimumSize().height(), area.height());
     EXPECT_EQ(w.styleSheet(), "QWidget{font-size:24px;}");
     UiStateMgr::inst()->setFontSize(FontSizeSmall, nullptr);
     EXPECT_EQ(w.minimumSize(), QSize(800, 600));

@@ -243,7 +243,7 @@ TEST_F(SliceDlgAidTest, FilterFollowsTheMachinesFormats)
         QString filter;
     };
     const std::vector<Case> cases = {
-        {DMachineTarsel, 1, "*.svgx;;*.svgx"},
+        {DMachineTarsel, 1, "*.svgx"}, // one format: one entry
         {DMachinePlax60, 13, "*.svgx *.jxg *.kmt;;*.svgx;;*.jxg;;*.kmt"},
         {DMachinePlax89, 15, "*.svgx *.jxs *.jxg *.kmt;;*.svgx;;*.jxs;;*.jxg;;*.kmt"},
         {-1, 9, "*.svgx *.kmt;;*.svgx;;*.kmt"},
@@ -305,6 +305,23 @@ TEST_F(SliceDlgAidTest, SaveNameAsksForLongNamesAndClearsThePath)
         EXPECT_EQ(a.kinds(), (std::vector<FileAskRequest::Kind>{FileAskRequest::SaveFile, FileAskRequest::Question,
                                                                 FileAskRequest::Question, FileAskRequest::SaveFile,
                                                                 FileAskRequest::Question, FileAskRequest::SaveFile}));
+    }
+    {
+        // A typed print-file name of a format the machine (svgx only) does
+        // not take: the dialog's appended name is said, not taken silently.
+        const QString appended = file("name.jxg.svgx");
+        Answers a;
+        a.save(appended);
+        EXPECT_TRUE(aid->getSaveName(chosen, nullptr));
+        EXPECT_EQ(chosen, appended);
+        ASSERT_EQ(a.asked.size(), 2u);
+        EXPECT_EQ(a.asked[1].kind, FileAskRequest::Information);
+        EXPECT_EQ(a.asked[1].text, TextMgr::text(TxtMachineDoesNotTake).arg("JXG", "name.jxg.svgx"));
+        // Other dots in a name say nothing.
+        EXPECT_TRUE(SliceDlgAid::refusedPrintSuffix(file("v1.2.svgx"), DFileSvgx).isEmpty());
+        EXPECT_TRUE(SliceDlgAid::refusedPrintSuffix(file("a.svgx"), DFileSvgx).isEmpty());
+        EXPECT_TRUE(SliceDlgAid::refusedPrintSuffix(file("a.jxg.jxg"), DFileSvgx | DFileJxg).isEmpty());
+        EXPECT_EQ(SliceDlgAid::refusedPrintSuffix(file("a.KMT.svgx"), DFileSvgx), "KMT");
     }
     {
         // A name that cannot be deleted: error 374 and false.

@@ -25,7 +25,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QThread>
 
@@ -123,6 +126,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return guard->runningTask() == &job; }, 10000));
     }
 
+    // A slice on the fake engine that runs until stopped, its process up.
+    void startHangingSlice(TaskSlice& job, const QTemporaryDir& dir)
+    {
+        QImage small, normal;
+        job.setArgs({makeModel()}, hangingEngineProfile(), dir.filePath("cube.svgx"), false, small, normal);
+        start(job);
+        QThread::msleep(200);
+    }
+
     TaskAbortMgr* guard = nullptr;
     CubeSource source;
     Recorder rec;
@@ -153,12 +165,8 @@ TEST_F(TaskAbortMgrTest, NoJobAndUnguardedJobsAskNothing)
 TEST_F(TaskAbortMgrTest, SliceIsKeptOnNoAndAbortedOnYes)
 {
     QTemporaryDir dir;
-    engine::ModelPtr cube = makeModel();
-    QImage small, normal;
     TaskSlice job;
-    job.setArgs({cube}, hangingEngineProfile(), dir.filePath("cube.svgx"), false, small, normal);
-    start(job);
-    QThread::msleep(200);  // the engine process is up by now
+    startHangingSlice(job, dir);
 
     // The printer disconnect asks nothing about a slice.
     EXPECT_TRUE(guard->abortCom());
@@ -175,6 +183,33 @@ TEST_F(TaskAbortMgrTest, SliceIsKeptOnNoAndAbortedOnYes)
     EXPECT_FALSE(TaskMgr::inst()->isBusy()) << "returns only once the thread is idle";
     ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
     EXPECT_NE(std::find(rec.events.begin(), rec.events.end(), "aborted"), rec.events.end());
+}
+
+// The slice ends while its question is up: the box goes away by itself and
+// the caller goes on.
+TEST_F(TaskAbortMgrTest, AQuestionWhoseSliceEndsAnswersItself)
+{
+    QTemporaryDir dir;
+    TaskSlice job;
+    startHangingSlice(job, dir);
+    guard->setAsk({}); // the program's own box
+    bool boxSeen = false;
+    QTimer::singleShot(300, [&] {
+        boxSeen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        TaskMgr::inst()->abortTask(); // the run ends on its own, as a finishing slice does
+    });
+    QTimer stuck; // a box that stayed up would hang the test
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->done(QMessageBox::No);
+    });
+    stuck.start(20000);
+    EXPECT_TRUE(guard->abortAll());
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(guard->runningTask(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
 }
 
 TEST_F(TaskAbortMgrTest, SaveIsWaitedForOnYesAndLeftOnNo)

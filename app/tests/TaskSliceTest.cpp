@@ -12,6 +12,11 @@
 #include "back/TextMgr.h"
 
 #include "engine/ModelSource.h"
+#include "engine/QVEngine.h"
+#include "engine/Singleton.h"
+#include "engine/TempFileMgr.h"
+#include "graph/Model.h"
+#include "graph/ModelTypes.h"
 #include "graph/GraphFactory.h"
 #include "qvmesh/MeshLoader.h"
 #include "testsupport/QGLTestFixture.h"
@@ -33,6 +38,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +169,77 @@ TEST_F(TaskSliceTest, CubeLoadedThroughTheSceneIsSlicedByTheRealEngine)
     // No temporary model file of the run is left behind.
     const QStringList left = QDir(PathMgr::inst()->tempDir()).entryList({"QVTemp*"}, QDir::Files);
     EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+}
+
+// The name of every model, picked or not, reaches its glyph file, and the
+// glyphs change the raft the engine prints.
+TEST_F(TaskSliceTest, PickedAndUnpickedModelsGiveTheirNamesToTheRaft)
+{
+    QGLWidget* gl = lumitest::glWidget();
+    ASSERT_NE(gl, nullptr);
+    gl->makeCurrent();
+    graph::GraphFactory factory;
+    std::unique_ptr<graph::ModelManager> manager(factory.createModelManager());
+    graph::ModelPtrs models;
+    for (const char* stem : {"alpha", "beta"}) {
+        const std::string stl = QFile::encodeName(dir.filePath(QString(stem) + ".stl")).toStdString();
+        ASSERT_EQ(qvmesh::MeshLoader::saveMesh(stl, {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}},
+                                               true, nullptr, nullptr),
+                  0);
+        bool meshError = true;
+        ASSERT_EQ(manager->loadModel(models, meshError, QString::fromStdString(stl), nullptr, nullptr), 0);
+    }
+    ASSERT_EQ(models.size(), 2u);
+    models[0]->setStatus(graph::RENDER_STATUS_PICKED);
+    ASSERT_TRUE(models[0]->isPicked());
+    ASSERT_FALSE(models[1]->isPicked());
+    SceneModelSource::install();
+
+    SceneModelSource names;
+    for (const graph::ModelPtr& model : models) {
+        EXPECT_FALSE(names.getModelName(model).empty());
+        EXPECT_EQ(names.getModelName(model), QString::fromStdString(model->name()).toStdWString());
+    }
+
+    engine::SliceProfile profile;
+    ASSERT_TRUE(baseProfile(DataMgr::machine(DMachineTarsel), profile));
+    profile.config.raftName.enable = true;
+    engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(profile.tempPath);
+    {
+        engine::QVEngine e;
+        e.saveTempModel(models, profile);
+        ASSERT_EQ(e.models().size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            QFile file(e.models()[i].name);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            ASSERT_GE(bytes.size(), 24);
+            // magic (16 bytes), line height (float), then the count of characters
+            qint32 count = 0;
+            std::memcpy(&count, bytes.constData() + 20, sizeof count);
+            EXPECT_EQ(count, int(models[i]->name().size()));
+            EXPECT_GT(count, 0);
+        }
+        e.removeTempFile();
+    }
+
+    // The unpicked model alone, with and without its name under it.
+    QByteArray prints[2];
+    for (int withNames = 0; withNames < 2; ++withNames) {
+        engine::SliceProfile p = profile;
+        p.config.raftName.enable = withNames == 1;
+        const QString out = dir.filePath(QStringLiteral("beta%1.svgx").arg(withNames));
+        QImage small, normal;
+        TaskSlice job;
+        job.setArgs({models[1]}, p, out, false, small, normal);
+        EXPECT_EQ(runJob(job), (std::vector<std::string>{"started", "finished", "stoped"}));
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        prints[withNames] = file.readAll();
+    }
+    EXPECT_FALSE(prints[0].isEmpty());
+    EXPECT_NE(prints[0], prints[1]) << "the name changes the raft";
 }
 
 TEST_F(TaskSliceTest, EngineFailureIsErrorTenWithTheJobsText)

@@ -33,9 +33,10 @@ void Utils::calcPercent(int percent, ProgressCallback cb, void* user, int from, 
 {
     if (!cb || from == to)
         return;
-    // Single precision as the progress series is defined with it.
-    const float value = float(from) + float(to - from) * (float(percent) * 0.01f);
-    cb(int(value), user);
+    // Integer arithmetic: in single precision 100 x (5 x 0.01) is 4.9999997,
+    // which repeated and skipped values of the progress series.
+    const long long span = static_cast<long long>(to) - from;
+    cb(static_cast<int>(from + span * percent / 100), user);
 }
 
 } // namespace engine

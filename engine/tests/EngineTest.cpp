@@ -120,7 +120,10 @@ TEST(Utils, CalcPercent)
 {
     struct Case { int percent, from, to, expected; };
     const Case cases[] = {{0, 99, 100, 99}, {100, 99, 100, 100}, {50, 60, 100, 80},
-                          {33, 0, 100, 33}, {1, 60, 100, 60}, {100, 0, 60, 60}};
+                          {33, 0, 100, 33}, {1, 60, 100, 60}, {100, 0, 60, 60},
+                          // values single precision truncated one too low
+                          {5, 0, 100, 5}, {23, 0, 100, 23}, {59, 0, 100, 59}, {98, 0, 100, 98},
+                          {99, 0, 100, 99}};
     int user = 0;
     for (const Case& c : cases) {
         g_calls.clear();

@@ -245,11 +245,11 @@ TEST_F(JxgTest, ProgressSeriesAndPrintTime)
         QFile::remove(out);
         engine::JxgConverter conv(nullptr, record, nullptr, 0, 100);
         ASSERT_EQ(conv.convertToJxg(out, smallProfile(8, 8, 8, 8), svg, {}, {}), 0);
-        // One report per new whole percent R = 2, 3, ..., mapped onto 0..100
-        // in single precision as every progress step is.
+        // One report per new whole percent R = 2, 3, ..., on 0..100 each
+        // value once: 100 layers end at 100, 50 layers lag at 51.
         std::vector<int> expected;
         for (int r = 2; r <= (count == 100 ? 100 : 51); ++r)
-            expected.push_back(int(100.0f * (float(r) * 0.01f)));
+            expected.push_back(r);
         EXPECT_EQ(g_calls, expected) << count;
     }
     engine::DlpPrintParam p;

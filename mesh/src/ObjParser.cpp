@@ -242,10 +242,12 @@ int ObjParser::saveMesh(const std::string& path, const MeshMatrixList& meshes, P
         for (size_t t = 0; t + 2 < ix.size(); t += 3) {
             const uint64_t c[3] = {offset + ix[t] + 1, offset + ix[t + (mirrored ? 2 : 1)] + 1,
                                    offset + ix[t + (mirrored ? 1 : 2)] + 1};
-            os << "f ";
+            // Plain vertex indices: "1//" asks for a normal index, so strict
+            // readers dropped the faces of the older "f 1// 2// 3// " form.
+            os << 'f';
             for (uint64_t i : c) {
+                os.put(' ');
                 cnum::writeUInt(os, i);
-                os << "// ";
             }
             os.put('\n');
             progress.advance();

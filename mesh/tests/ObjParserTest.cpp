@@ -34,6 +34,7 @@ TEST(ObjParser, FaceStatements)
         {"five corners", "f 1 2 3 4 5\n", {0, 1, 2, 0, 2, 3}},
         {"two corners", "f 1 2\n", {}},
         {"v/vt/vn and v//vn", "f 1/4/2 2//3 3/1\n", {0, 1, 2}},
+        {"as older files were written", "f 1// 2// 3// \n", {0, 1, 2}},
         {"negative", "f -1 -2 -3\n", {7, 6, 5}},
         {"tabs", "f\t1\t2\t3\n", {0, 1, 2}},
         {"index 0 dropped", "f 0 1 2\n", {}},
@@ -109,8 +110,8 @@ TEST(ObjParser, WriterLinesOffsetsAndMirror)
               "v 0 0 0\nv 1.5 0 0\nv 0 0.25 0\n"
               "v 0 0 0\nv 1.5 0 0\nv 0 0.25 0\n"
               "# end vertex\n# begin facet\n"
-              "f 1// 2// 3// \n"
-              "f 4// 6// 5// \n"
+              "f 1 2 3\n"
+              "f 4 6 5\n"
               "# end facet\n");
 }
 

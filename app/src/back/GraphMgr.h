@@ -71,6 +71,10 @@ public:
     QString getProjectName();
     bool isProjNew();
     bool isDirty();
+    // Whether the model-editing scene has unsaved changes, in every render
+    // mode: isDirty is false in the slice preview although the edited
+    // scene sits behind it and Back returns to it.
+    bool hasUnsavedEdits();
     // The name offered when saving.
     QString getSceneName();
     QStringList getModelExtList();

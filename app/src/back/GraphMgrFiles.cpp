@@ -1,6 +1,9 @@
 // GraphMgr: the long operations of the task thread and the file queries.
 #include "back/GraphMgr.h"
 
+#include "graph/Scene.h"
+#include "graph/Singleton.h"
+
 int GraphMgr::loadModel(const QString& file, ProgressFn progress, void* context)
 {
     graph::ModelPtrs models;
@@ -135,6 +138,8 @@ QStringList GraphMgr::getProjExtListR() { return projectManager->getSupportedPro
 QString GraphMgr::getProjectName() { return projectManager->getProjectName(); }
 bool GraphMgr::isProjNew() { return projectManager->isNewProject(); }
 bool GraphMgr::isDirty() { return projectManager->isDirty(); }
+
+bool GraphMgr::hasUnsavedEdits() { return graph::Singleton<graph::Scene>::instance()->isDirty(); }
 
 QString GraphMgr::getSceneName()
 {

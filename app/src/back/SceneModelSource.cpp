@@ -34,8 +34,10 @@ std::wstring SceneModelSource::getModelName(const engine::ModelPtr& model)
 {
     QString name;
     bool picked = false;
-    if (!model || !m_models->getModelInfo(model, name, picked))
+    if (!model)
         return std::wstring();
+    // The result is the picked flag, not success: every model has its name.
+    m_models->getModelInfo(model, name, picked);
     return name.toStdWString();
 }
 

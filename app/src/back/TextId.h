@@ -433,7 +433,9 @@ enum TextId : int {
     TxtSetRatioVariableLayer = 427,
     TxtAddSettingVariableLayer = 428,
     TxtDeleteSettingVariableLayer = 429,
+    TxtFile1TypeThat = 430,
+    TxtMachineDoesNotTake = 431,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 430;
+constexpr int TextIdCount = 432;

@@ -438,6 +438,8 @@ const TextSource kTexts[TextIdCount] = {
     {TxtSetRatioVariableLayer, "tip", QT_TRANSLATE_NOOP("tip", "Set the ratio of the variable layer height relative to the base layer height,\nwhich is set in the Expert Mode dialog box.")},
     {TxtAddSettingVariableLayer, "tip", QT_TRANSLATE_NOOP("tip", "Add setting of variable layer height and ratio in specified model height.")},
     {TxtDeleteSettingVariableLayer, "tip", QT_TRANSLATE_NOOP("tip", "Delete setting of variable layer height and ratio in specified model height.")},
+    {TxtFile1TypeThat, "def", QT_TRANSLATE_NOOP("def", "The file %1 is of a type that cannot be opened here.")},
+    {TxtMachineDoesNotTake, "def", QT_TRANSLATE_NOOP("def", "This machine does not take %1 files: the print file is written as %2.")},
 };
 
 } // namespace

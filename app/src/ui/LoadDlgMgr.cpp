@@ -83,6 +83,23 @@ QStringList LoadDlgMgr::getAcceptedFileList(const QStringList& paths)
     return accepted;
 }
 
+QString LoadDlgMgr::refusalText(const QStringList& paths)
+{
+    // The several-files text only where it is the reason: a file that opens
+    // alone was chosen among others. Otherwise no chosen file is of a type
+    // this UI mode opens.
+    if (paths.size() > 1)
+        for (const QString& path : paths)
+            if (!getAcceptedFileList({path}).isEmpty())
+                return TextMgr::text(TxtNotSupportOpenMultiple);
+    QStringList names;
+    for (const QString& path : paths.mid(0, 3))
+        names << QFileInfo(path).fileName();
+    if (paths.size() > 3)
+        names << QStringLiteral("...");
+    return TextMgr::text(TxtFile1TypeThat).arg(names.join(QStringLiteral(", ")));
+}
+
 bool LoadDlgMgr::loadFile()
 {
     if (refuseWhileBusy())
@@ -111,9 +128,10 @@ bool LoadDlgMgr::loadFile()
         MainWndPtr::s_ptr, TextMgr::text(TxtSelectFileLoading), cfg->loadFileDir, filter);
     if (files.isEmpty())
         return false;
-    files = getAcceptedFileList(files);
+    const QStringList chosen = files;
+    files = getAcceptedFileList(chosen);
     if (files.isEmpty()) {
-        FileAsk::warning(TextMgr::text(TxtInformation), TextMgr::text(TxtNotSupportOpenMultiple));
+        FileAsk::warning(TextMgr::text(TxtInformation), refusalText(chosen));
         return false;
     }
     if (!loadFile(files, false))

@@ -52,6 +52,8 @@ public slots:
     void onSaveProjErrored(TaskBase* task);
 
 private:
+    // The warning for a choice of which nothing is accepted.
+    QString refusalText(const QStringList& paths);
     friend class Singleton<LoadDlgMgr>;
     LoadDlgMgr();
     ~LoadDlgMgr() override = default;  // never called

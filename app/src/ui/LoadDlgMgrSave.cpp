@@ -6,6 +6,7 @@
 #include "back/TaskMgr.h"
 #include "back/TaskSaveFile.h"
 #include "back/TextMgr.h"
+#include "back/UiStateMgr.h"
 #include "back/Utils.h"
 #include "ui/FileAsk.h"
 #include "ui/MainWndPtr.h"
@@ -117,7 +118,9 @@ bool LoadDlgMgr::questionSaveAndWait(const QString& text)
 {
     if (ConfigMgr::inst()->mergeProject)
         return true;
-    if (!GraphMgr::inst()->isDirty())
+    GraphMgr* g = GraphMgr::inst();
+    // A preview hides the edited scene from isDirty, but Back returns to it.
+    if (!g->isDirty() && !g->hasUnsavedEdits())
         return true;
     const QMessageBox::StandardButton answer = FileAsk::question(
         TextMgr::text(TxtInformation), text.isEmpty() ? TextMgr::text(TxtSaveChangesFileBefore) : text,
@@ -135,6 +138,12 @@ bool LoadDlgMgr::questionSaveAndWait(const QString& text)
         if (task == &s_saveTask)
             loop.quit();
     });
+    // The project's name and contents are the model-editing scene's: a
+    // preview is left first, as Back does, so the save never takes the
+    // print file's name.
+    UiStateMgr* ui = UiStateMgr::inst();
+    if (ui->uiMode() == UiModeSlicePreview || ui->uiMode() == UiModePrintPreview)
+        ui->setUiMode(UiModeModel, nullptr);
     saveOk = true;
     if (!saveProj())
         return false;

@@ -9,8 +9,10 @@
 #include "ui/ConnectMgr.h"
 #include "ui/ExtractShellDlgMgr.h"
 #include "ui/TaskAbortMgr.h"
+#include "ui/WgtUtils.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -41,6 +43,7 @@ MainWindow::MainWindow()
     // The abort guard learns the running job from the task thread's start
     // signal: it must exist before the first job, not only at the close.
     TaskAbortMgr::inst();
+    qApp->installEventFilter(&m_screenFit);
     ConnectMgr::inst()->setConnectDlg(&m_connectDlg);
     ExtractShellDlgMgr::inst()->setOptDlg(&m_extractShellDlg);
 
@@ -134,7 +137,14 @@ void MainWindow::setupLayout()
     m_imageView.setEnabled(false);
     m_view.scene()->addWidget(&m_overlayMenu);
     m_view.scene()->addWidget(&m_wizardMenu);
-    setGeometry(ConfigMgr::inst()->windowRect);
+    // A geometry remembered on a larger screen (or with a larger font)
+    // opens inside this one.
+    const QRect stored = ConfigMgr::inst()->windowRect;
+    const QRect area = ScreenFit::availableArea(nullptr, stored.center());
+    const QSize frame(0, WgtUtils::titleBarHeight());
+    const QSize size = ScreenFit::fitSize(stored.size(), area, frame);
+    const QRect framed = ScreenFit::fitRect(QRect(stored.topLeft() - QPoint(0, frame.height()), size + frame), area);
+    setGeometry(QRect(framed.topLeft() + QPoint(0, frame.height()), size));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -150,12 +160,16 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::onFontSizeChanged(int fontSize, const int* sizes)
 {
     setStyleSheet(QString("QWidget{font-size:%1px;}").arg(sizes[0]));
+    QSize minimum(1600, 1200);
     if (fontSize == 0)
-        setMinimumSize(800, 600);
+        minimum = QSize(800, 600);
     else if (fontSize == 1)
-        setMinimumSize(1200, 900);
-    else
-        setMinimumSize(1600, 1200);
+        minimum = QSize(1200, 900);
+    // No larger than the screen can show: the status bar stays in view.
+    const QRect area = ScreenFit::availableArea(this, geometry().center());
+    setMinimumSize(ScreenFit::fitSize(minimum, area, ScreenFit::frameOf(this)));
+    if (isVisible())
+        ScreenFit::fitWindow(this);
 }
 
 void MainWindow::loadConfig()

@@ -21,6 +21,7 @@
 #include "ui/OverhangPrefDlg.h"
 #include "ui/OverlayMenu.h"
 #include "ui/PrefDlg.h"
+#include "ui/ScreenFit.h"
 #include "ui/SliceDlgDLP.h"
 #include "ui/UiStateDlg.h"
 #include "ui/WizardMenu.h"
@@ -110,6 +111,8 @@ private:
     ExtractShellDlg m_extractShellDlg;
     AdDlg m_adDlg;
     ImgViewDlg m_imgViewDlg;
+    // Keeps this window and every dialog inside the screen when shown.
+    ScreenFit m_screenFit;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;

@@ -42,9 +42,12 @@ void MainWindow::linkDialogs()
             g->getModelList(models);
             QVector<FileListDlg::ModelEntry> entries;
             for (const graph::ModelPtr& model : models) {
+                if (!model)
+                    continue;
+                // The result is the picked flag: unpicked models are listed too.
                 FileListDlg::ModelEntry entry;
-                if (g->getModelInfo(model, entry.name, entry.picked))
-                    entries << entry;
+                g->getModelInfo(model, entry.name, entry.picked);
+                entries << entry;
             }
             return entries;
         },

@@ -36,6 +36,10 @@ public:
     static QString getShortName(const QFileInfo& file, int limit);
     // The save dialog's filter for the machine's print-file formats.
     static QString saveFilter(int fileTypes);
+    // The print-file extension that a chosen name carried before the save
+    // dialog appended the machine's own ("jxg" of "name.jxg.svgx") when the
+    // machine does not take it; else empty.
+    static QString refusedPrintSuffix(const QString& file, int fileTypes);
     void startSlice(const QString& file, const engine::SliceProfile& profile, bool preview, bool print);
 
     // A run or one of its follow-up steps is still to come.

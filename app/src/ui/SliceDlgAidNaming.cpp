@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -47,7 +48,30 @@ QString SliceDlgAid::saveFilter(int fileTypes)
     const QStringList jxg = (fileTypes & DFileJxg) ? g->getJxgExtList() : QStringList();
     const QStringList kmt = (fileTypes & DFileKmt) ? g->getKmtExtList() : QStringList();
     const QStringList all = svgx + jxs + jxg + kmt;
+    // One format: one entry, not the same pattern twice.
+    const int formats = int(!svgx.isEmpty()) + int(!jxs.isEmpty()) + int(!jxg.isEmpty()) + int(!kmt.isEmpty());
+    if (formats <= 1)
+        return Utils::toQtFilter(all);
     return Utils::toQtFilter(&all, &svgx, &jxs, &jxg, &kmt, nullptr);
+}
+
+QString SliceDlgAid::refusedPrintSuffix(const QString& file, int fileTypes)
+{
+    // The save dialog appends the machine's extension to a name ending in
+    // another one: "name.jxg" becomes "name.jxg.svgx".
+    GraphMgr* g = GraphMgr::inst();
+    const QString inner = QFileInfo(QFileInfo(file).completeBaseName()).suffix();
+    if (inner.isEmpty())
+        return QString();
+    const struct {
+        int type;
+        QStringList exts;
+    } formats[] = {{DFileSvgx, g->getXSvgExtList()}, {DFileJxs, g->getJxsExtList()},
+                   {DFileJxg, g->getJxgExtList()}, {DFileKmt, g->getKmtExtList()}};
+    for (const auto& f : formats)
+        if (!(fileTypes & f.type) && f.exts.contains(inner, Qt::CaseInsensitive))
+            return inner;
+    return QString();
 }
 
 QString SliceDlgAid::getShortName(const QFileInfo& file, int limit)
@@ -86,6 +110,11 @@ bool SliceDlgAid::getSaveName(QString& file, QWidget* parent)
     }
     if (file.isEmpty())
         return false;
+    const QString refused = refusedPrintSuffix(file, machine().fileTypes);
+    if (!refused.isEmpty())
+        FileAsk::information(TextMgr::text(TxtInformation),
+                             TextMgr::text(TxtMachineDoesNotTake)
+                                 .arg(refused.toUpper(), QFileInfo(file).fileName()));
     const QFileInfo target(file);
     if ((target.exists() || target.isSymLink()) && !QFile::remove(file)) {
         FileAsk::warning(TextMgr::text(TxtError10),

@@ -20,15 +20,10 @@ bool isA(const TaskBase* task, const std::type_info& type)
     return task && typeid(*task) == type;
 }
 
-bool askBox(const QString& title, const QString& text)
-{
-    return QMessageBox::question(QApplication::activeWindow(), title, text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
 } // namespace
 
-TaskAbortMgr::TaskAbortMgr() : m_ask(askBox)
+TaskAbortMgr::TaskAbortMgr()
+    : m_ask([this](const QString& title, const QString& text) { return askBox(title, text); })
 {
     // TaskMgr emits on the task thread: both arrive queued, in order.
     TaskMgr* mgr = TaskMgr::inst();
@@ -44,6 +39,29 @@ void TaskAbortMgr::onTaskStarted(TaskBase* task)
 void TaskAbortMgr::onTaskStoped()
 {
     m_running = nullptr;
+    // The job ended under its question: nothing is left to abort, so the
+    // question answers itself and the caller goes on (a close then asks
+    // about unsaved changes as usual).
+    if (m_box)
+        m_box->done(QMessageBox::Yes);
+}
+
+void TaskAbortMgr::setAsk(AskFn ask)
+{
+    if (ask)
+        m_ask = std::move(ask);
+    else
+        m_ask = [this](const QString& title, const QString& text) { return askBox(title, text); };
+}
+
+bool TaskAbortMgr::askBox(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    m_box = &box;
+    const int answer = box.exec();
+    m_box = nullptr;
+    return answer == QMessageBox::Yes;
 }
 
 bool TaskAbortMgr::abortAll()

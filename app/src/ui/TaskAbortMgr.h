@@ -6,7 +6,9 @@
 
 #include "back/Singleton.h"
 
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -17,9 +19,11 @@ class TaskAbortMgr : public QObject, public Singleton<TaskAbortMgr> {
     Q_OBJECT
 public:
     // The question box (title, text); true when the answer is Yes. Tests
-    // script it; by default a modal Yes/No box over the active window.
+    // script it; by default (and after an empty function) a modal Yes/No
+    // box over the active window, which answers Yes by itself when the job
+    // ends while it is up.
     using AskFn = std::function<bool(const QString& title, const QString& text)>;
-    void setAsk(AskFn ask) { m_ask = std::move(ask); }
+    void setAsk(AskFn ask);
 
     TaskBase* runningTask() const { return m_running; }
 
@@ -40,6 +44,9 @@ private:
     TaskAbortMgr();
     ~TaskAbortMgr() override = default;  // never called: lives until the process ends
 
+    bool askBox(const QString& title, const QString& text);
+
     TaskBase* m_running = nullptr;  // not owned
     AskFn m_ask;
+    QPointer<QMessageBox> m_box;  // the default question while it is up
 };

@@ -321,6 +321,7 @@ bool GraphMgr::isModelError(const graph::ModelPtr& m)
     return false;
 }
 bool GraphMgr::isDirty() { return st().dirty; }
+bool GraphMgr::hasUnsavedEdits() { return st().dirty || st().editsBehindPreview; }
 void GraphMgr::pickAll() { note("pickAll"); }
 void GraphMgr::duplicatePickedModel() { note("duplicatePickedModel"); }
 void GraphMgr::pickSuspendingSupports() { note("pickSuspendingSupports"); }
@@ -367,11 +368,12 @@ void GraphMgr::removeUnrenderableModel() {}
 
 // What the main window's dialogs call: an empty scene that records them.
 void GraphMgr::getModelList(graph::ModelPtrs& m) { m = st().modelList; }
-bool GraphMgr::getModelInfo(const graph::ModelPtr&, QString& name, bool& picked)
+bool GraphMgr::getModelInfo(const graph::ModelPtr& model, QString& name, bool& picked)
 {
-    name.clear();
-    picked = false;
-    return false;
+    const auto found = st().modelInfo.find(model.get());
+    name = found == st().modelInfo.end() ? QString() : found->second.first;
+    picked = found != st().modelInfo.end() && found->second.second;
+    return picked; // as the model manager answers: the picked flag
 }
 void GraphMgr::toggleModel(const QString& name, bool picked)
 {

@@ -34,10 +34,15 @@ struct State {
     // Scene queries of the main window.
     int pickedModels = 0, pickedSlc = 0, models = 0, bracketLayers = 1;
     bool undo = false, redo = false, dirty = false, supportPicked = false;
+    // Unsaved edits of the model-editing scene while a preview shows (where
+    // isDirty answers false).
+    bool editsBehindPreview = false;
     int pickedModelSupports = 0, allSupports = 0;
     // Scene queries of the overlay menu: the model list, each model's support
     // count and bottom, the holes, an SLC model, the preview in the frame.
     graph::ModelPtrs modelList;
+    // Name and picked flag of a listed model, answered by getModelInfo.
+    std::map<const graph::Model*, std::pair<QString, bool>> modelInfo;
     int modelSupports = 0;
     float modelMinZ = 0.0f;
     int holes = 0;

@@ -5,6 +5,8 @@
 #include "graph/Singleton.h"
 #include "qvmesh/base/Matrix4.h"
 
+#include <algorithm>
+
 namespace graph {
 
 namespace {
@@ -45,7 +47,11 @@ void ModelOrientationCommand::start()
     const qvmesh::Vector3 local = transformPoint(m_model->fullTransformedMatrix(false).inverse(), m_point);
     m_model->rotate(m_axis, m_angle, ROTATE_ABOUT_POINT, m_centre);
     const qvmesh::Vector3 after = transformPoint(m_model->fullTransformedMatrix(false), local);
-    m_lift = qvmesh::Vector3(0.0f, 0.0f, -after.z);
+    // The picked point goes to the platform, unless another part of the
+    // model (a face that is not on its outside) would then be under it:
+    // the model always stands on the platform.
+    const float lowest = m_model->aabb().min.z;
+    m_lift = qvmesh::Vector3(0.0f, 0.0f, -std::min(after.z, lowest));
     m_model->translate(m_lift, true);
 }
 

@@ -111,6 +111,21 @@ TEST_F(LayoutCommands, OrientationLaysThePickedFaceOnThePlatform)
     }
 }
 
+// A picked face that is not on the model's outside (here a point inside
+// the box stands for a face in a hollow) would sink the rest of the model:
+// the lowest point goes to the platform instead.
+TEST_F(LayoutCommands, LayingFlatNeverSinksTheModelUnderThePlatform)
+{
+    auto model = boxModel({30, 10, 10});
+    model->translate({-15, -5, 2}, false);
+    scene()->addModel(model);
+    graph::ModelOrientationCommand command(model, {1, 0, 0}, 0.0f, Vector3(-3, 0, 7));
+    command.start();
+    EXPECT_NEAR(model->aabb().min.z, 0, 1e-4);
+    EXPECT_NEAR(command.lift().z, -2, 1e-4);
+    scene()->removeModel(model);
+}
+
 TEST_F(LayoutCommands, LevellingPutsTheLowestPointOnThePlatformAtEveryRedo)
 {
     auto model = cube(10, {3, 4, -6}); // sunk below the platform

@@ -41,6 +41,25 @@ void turnDown(const qvmesh::Vector3& n, qvmesh::Vector3& axis, float& angle)
         axis.normalise();
 }
 
+// The picked facet's outward normal of unit length in scene coordinates.
+// The pick gives the face normal through the normal matrix, which a
+// stretched model leaves shorter or longer than 1: its z then gave a wrong
+// turn and the model ended tilted, partly under the platform. Without a
+// stored face normal the facet's corners give it.
+qvmesh::Vector3 unitFacetNormal(const PickInfo& info)
+{
+    qvmesh::Vector3 n = info.normal;
+    if (n.length() <= 1e-6f) {
+        const qvmesh::Triangle& f = info.facet;
+        n = (f.vertex[1] - f.vertex[0]).cross(f.vertex[2] - f.vertex[0]);
+        if (info.model && info.model->fullTransformedMatrix(false).determinant() < 0.0f)
+            n = n * -1.0f; // a mirrored placement reverses the corners' turn
+    }
+    if (n.length() > 0.0f)
+        n.normalise();
+    return n;
+}
+
 ModelLayout frameLayout(const Scene& s)
 {
     const qvmesh::Vector3 frame = s.baseFrame() ? s.baseFrame()->getFrameSize() : qvmesh::Vector3();
@@ -97,7 +116,7 @@ bool EditManagerImpl::orientModel(float x, float y, bool& hasSupport)
     }
     qvmesh::Vector3 axis;
     float angle = 0.0f;
-    turnDown(info.normal, axis, angle);
+    turnDown(unitFacetNormal(info), axis, angle);
     const std::shared_ptr<MeshModel> mesh = PublicFunc::modelToMeshModel(info.model);
     if (!mesh)
         return false;

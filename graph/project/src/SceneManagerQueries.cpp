@@ -173,8 +173,11 @@ int SceneManagerImpl::getPreviewScaffoldPlaneParam(ScaffoldPlaneParam& param)
 
 bool SceneManagerImpl::isCurrentScaffoldReady()
 {
+    // The list always holds the platform level, which needs no post: a new
+    // level may be added while there is no raised level or the top one
+    // stands on a post.
     const std::vector<ScaffoldInfo>& levels = scene()->scaffolds();
-    return levels.empty() || !levels.back().columns.empty();
+    return levels.size() <= 1 || !levels.back().columns.empty();
 }
 
 bool SceneManagerImpl::isScaffoldValid()

@@ -14,6 +14,7 @@
 #include "graph/ModelListCommands.h"
 #include "graph/MoveCommands.h"
 #include "graph/OrientationCommands.h"
+#include "graph/PublicFunc.h"
 #include "graph/RotateCommands.h"
 #include "graph/ScaleCommands.h"
 
@@ -412,6 +413,37 @@ TEST_F(EditManagerTest, LayFlatOnTheBottomTopAndSideFacets)
     bool hasSupport = true;
     EXPECT_FALSE(m_edit->orientModel(1, 1, hasSupport));
     EXPECT_FALSE(hasSupport);
+}
+
+// A tilted, stretched cube laid on a side: the side faces down and the
+// model stands on the platform, not partly under it.
+TEST_F(EditManagerTest, LayFlatOfATiltedCubeRestsItOnThePlatform)
+{
+    commands()->clearAllCommand();
+    scene()->clearModel();
+    picks()->clearModel();
+    const auto model = addPicked(20);
+    model->scale(Vector3(1.0f, 1.6f, 1.3f), graph::SCALE_ABOUT_MODEL_CENTRE, Vector3());
+    model->rotate(Vector3(1, 0, 0), 0.5f, graph::ROTATE_ABOUT_MODEL_CENTRE, Vector3());
+    model->rotate(Vector3(0, 0, 1), 0.3f, graph::ROTATE_ABOUT_MODEL_CENTRE, Vector3());
+    model->translate(Vector3(0, 0, 15.0f - model->aabb().min.z), true);
+    const qvmesh::Matrix4 full = model->fullTransformedMatrix(false);
+    const Vector3 onFront = full * Vector3(2, -10, 8);
+    scene()->setView(3);
+    scene()->render();
+    bool hasSupport = true;
+    const Vector2 w = window(onFront);
+    ASSERT_TRUE(m_edit->orientModel(w.x, w.y, hasSupport));
+    ASSERT_NE(topCommand<graph::ModelOrientationCommand>(), nullptr);
+    Vector3 down = graph::PublicFunc::getNormalMatrix(model->fullTransformedMatrix(false)) * Vector3(0, -1, 0);
+    down.normalise();
+    EXPECT_NEAR(down.z, -1.0f, 1e-4);
+    EXPECT_NEAR(model->aabb().min.z, 0.0f, 1e-3);
+    // The laid face itself touches the platform.
+    const qvmesh::Matrix4 after = model->fullTransformedMatrix(false);
+    for (const Vector3& corner : {Vector3(-10, -10, 0), Vector3(10, -10, 0), Vector3(10, -10, 20),
+                                  Vector3(-10, -10, 20)})
+        EXPECT_NEAR((after * corner).z, 0.0f, 1e-3);
 }
 
 TEST_F(EditManagerTest, ModelDragAttachesTheManipulatorAndRecordsOnlyRealDrags)

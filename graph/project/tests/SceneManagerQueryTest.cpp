@@ -33,9 +33,10 @@ TEST_F(SceneManagerQueryTest, LevelsAnswerTheirCountsAndChecks)
     EXPECT_TRUE(m_scenes->isCurrentScaffoldReady());
     EXPECT_TRUE(m_scenes->isScaffoldValid());
 
+    // The platform level alone needs no post.
     scene()->addScaffold(ScaffoldInfo(), -1);
     EXPECT_EQ(m_scenes->getScaffoldCount(), 1);
-    EXPECT_FALSE(m_scenes->isCurrentScaffoldReady());
+    EXPECT_TRUE(m_scenes->isCurrentScaffoldReady());
     EXPECT_TRUE(m_scenes->isScaffoldValid());
 
     // A raised level above a platform level without columns.
@@ -43,9 +44,13 @@ TEST_F(SceneManagerQueryTest, LevelsAnswerTheirCountsAndChecks)
     raised.height = 10;
     scene()->addScaffold(raised, -1);
     EXPECT_EQ(m_scenes->getScaffoldCount(), 2);
+    EXPECT_FALSE(m_scenes->isCurrentScaffoldReady()) << "the raised level stands on no post";
     EXPECT_FALSE(m_scenes->isScaffoldValid());
     scene()->scaffolds()[0].columns.push_back(nullptr);
     EXPECT_TRUE(m_scenes->isScaffoldValid());
+    scene()->scaffolds()[1].columns.push_back(nullptr);
+    EXPECT_TRUE(m_scenes->isCurrentScaffoldReady()) << "the raised level stands on a post";
+    scene()->scaffolds()[1].columns.clear();
     scene()->scaffolds()[0].columns.clear();
 }
 

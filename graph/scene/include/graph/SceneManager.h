@@ -132,7 +132,8 @@ public:
     virtual int updatePreviewScaffoldPlane(const ScaffoldPlaneParam& param) = 0;
     // -1 (param untouched) without a preview plate.
     virtual int getPreviewScaffoldPlaneParam(ScaffoldPlaneParam& param) = 0;
-    // The top level has a column, or there is no level.
+    // No raised level yet (only the platform level, or none), or the top
+    // level has a column.
     virtual bool isCurrentScaffoldReady() = 0;
     // Every level below the top one has a column.
     virtual bool isScaffoldValid() = 0;

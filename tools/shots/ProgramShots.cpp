@@ -5,10 +5,12 @@
 // take-shots.sh runs it under a private virtual X server for every language
 // with pictures and is the one command to retake them.
 //
-//   lumi_program_shots --lang de_DE --wizard DIR --guide DIR
+//   lumi_program_shots --lang de_DE --wizard DIR --guide DIR [--engine-config INI]
 //
 // --wizard DIR writes DIR/1_<lang>.png .. 3_<lang>.png, --guide DIR writes
-// the user guide's pictures (DIR/<name>.png); either may be left out.
+// the user guide's pictures (DIR/<name>.png); either may be left out. With
+// --engine-config INI the guide also gets the print-file preview of the
+// example, sliced by the engine with that configuration.
 #include "ShotDriver.h"
 #include "WizardCards.h"
 
@@ -29,10 +31,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QMenu>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -48,6 +53,7 @@ struct Options {
     QString lang = QStringLiteral("en_US");
     QString wizardDir;
     QString guideDir;
+    QString engineConfig;  // an engine configuration for the print-file preview
 };
 
 bool parse(const QStringList& args, Options* out)
@@ -62,6 +68,8 @@ bool parse(const QStringList& args, Options* out)
             out->wizardDir = args[++i];
         else if (a == QLatin1String("--guide"))
             out->guideDir = args[++i];
+        else if (a == QLatin1String("--engine-config"))
+            out->engineConfig = args[++i];
         else
             return false;
     }
@@ -139,10 +147,9 @@ public:
         saveGuide("slice", shots::grabModal([this] { trigger("print"); }));
         saveGuide("shell", shots::grabModal([this] { trigger("extractShell"); }));
 
-        // Tipped over a corner, so that the cube needs supports.
+        // Lifted off the plate, so that the cube needs supports under it.
         graph->pickAll();
-        graph->rotatePickedModel(45.f, 1.f, 0.f, 0.f);
-        graph->rotatePickedModel(35.f, 0.f, 1.f, 0.f);
+        graph->movePickedModel(0.f, 0.f, 6.f);
         shots::waitIdle();
         ui->setUiMode(UiModeSupport, nullptr);
         shots::settle(500);
@@ -162,6 +169,37 @@ public:
         saveGuide("hole-options", shots::grabModal([this] { (m_overlay->*OverlayPeek::holeOpt())->click(); }));
         ui->setUiMode(UiModeModel, nullptr);
         shots::settle(500);
+        if (!m_options.engineConfig.isEmpty())
+            printFilePreview();
+    }
+
+    // The example sliced by the engine into a jxs print file, opened in the
+    // print-file preview.
+    void printFilePreview()
+    {
+        const QString jxs = QDir(PathMgr::inst()->tempDir()).filePath(QStringLiteral("cube10.jxs"));
+        const QString model = QDir(PathMgr::inst()->exampleDir()).filePath(QStringLiteral("cube10.stl"));
+        // The print file carries two thumbnails: the 3D view, made small.
+        const QImage view = shots::grabOnScreen(m_view);
+        const QString small = QDir(PathMgr::inst()->tempDir()).filePath(QStringLiteral("cube10-small.png"));
+        const QString normal = QDir(PathMgr::inst()->tempDir()).filePath(QStringLiteral("cube10-normal.png"));
+        shots::save(view.scaled(120, 90, Qt::KeepAspectRatio, Qt::SmoothTransformation), small);
+        shots::save(view.scaled(320, 240, Qt::KeepAspectRatio, Qt::SmoothTransformation), normal);
+        QProcess engine;
+        engine.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qvslicer-dlp")),
+                     {QStringLiteral("--config"), m_options.engineConfig, QStringLiteral("--jxs"), jxs,
+                      QStringLiteral("--small-thumb"), small, QStringLiteral("--normal-thumb"), normal,
+                      QStringLiteral("--model"), QStringLiteral("file:") + model});
+        if (!engine.waitForFinished(120000) || engine.exitCode() != 0 || !QFileInfo::exists(jxs)) {
+            std::fprintf(stderr, "shots: the engine did not write %s\n", qPrintable(jxs));
+            std::exit(1);
+        }
+        if (!LoadDlgMgr::inst()->loadFile(jxs, false) || !shots::waitIdle()) {
+            std::fprintf(stderr, "shots: could not open %s\n", qPrintable(jxs));
+            std::exit(1);
+        }
+        shots::settle(1500);
+        saveGuide("preview", shots::grabOnScreen(&m_window));
     }
 
 private:
@@ -222,7 +260,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     Options options;
     if (!parse(app.arguments(), &options)) {
-        std::fprintf(stderr, "usage: lumi_program_shots [--lang CODE] [--wizard DIR] [--guide DIR]\n");
+        std::fprintf(stderr, "usage: lumi_program_shots [--lang CODE] [--wizard DIR] [--guide DIR] [--engine-config INI]\n");
         return 2;
     }
 

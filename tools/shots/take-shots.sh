@@ -31,7 +31,8 @@ for lang in $LANGS; do
   home="$state/home-$lang"
   mkdir -p "$home"
   HOME="$home" TMPDIR="$home" DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb \
-    "$TOOL" --lang "$lang" --wizard "$ROOT/app/data/wizard" --guide "$ROOT/app/doc/guide/$lang/img"
+    "$TOOL" --lang "$lang" --wizard "$ROOT/app/data/wizard" --guide "$ROOT/app/doc/guide/$lang/img" \
+    --engine-config "$ROOT/examples/example.ini"
 done
 
 shrink() {

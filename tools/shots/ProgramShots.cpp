@@ -27,6 +27,7 @@
 #include "ui/LoadDlgMgr.h"
 #include "ui/MainWindow.h"
 #include "ui/OverlayMenu.h"
+#include "ui/WizardMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,6 +124,15 @@ public:
         GraphMgr* graph = GraphMgr::inst();
         UiStateMgr* ui = UiStateMgr::inst();
         EditMenu* edit = m_overlay->findChild<EditMenu*>();
+
+        // The step guide over the window, at its first step.
+        if (WizardMenu* steps = findWidget<WizardMenu>()) {
+            steps->setCurrentIndex(1);
+            shots::settle(800);
+            saveGuide("step-guide", shots::grabOnScreen(&m_window));
+            steps->setCurrentIndex(0);
+            shots::settle(300);
+        }
 
         graph->pickAll();
         shots::settle(500);

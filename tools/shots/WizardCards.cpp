@@ -185,7 +185,12 @@ void markControls(QImage& image, const QRect& r, const QPoint& from)
 
 QImage wizardCard(int step, const QString& lang, const WizardSources& from)
 {
-    const int width = 360, cut = 17;
+    const int cut = 17;
+    // Step 1 lies at a fixed distance from the left edge, which is less than
+    // the width of the tool column it explains: its card starts after a clear
+    // strip, so that it never covers the tools.
+    const int clear = step == 1 ? 96 : 0;
+    const int width = 360 + clear;
     const int height = step == 1 ? 300 : 240;  // step 1 shows the tall column of tools
     QImage card(width, step == 3 ? height + cut : height, QImage::Format_ARGB32_Premultiplied);
     card.fill(Qt::transparent);
@@ -197,12 +202,12 @@ QImage wizardCard(int step, const QString& lang, const WizardSources& from)
 
     if (step == 1) {
         // Beside the edit tools: the pointer looks left at them.
-        const int mid = height / 2;
-        drawCard(p, QRect(14, 0, width - 14, height),
-                 QPolygonF({QPointF(1, mid), QPointF(16, mid - 14), QPointF(16, mid + 14)}));
-        fitText(p, QRect(26, 9, 290, 22), QString::fromUtf8(text.title), 14, true, kTitle);
+        const int mid = height / 2, x0 = clear;
+        drawCard(p, QRect(x0 + 14, 0, width - x0 - 14, height),
+                 QPolygonF({QPointF(x0 + 1, mid), QPointF(x0 + 16, mid - 14), QPointF(x0 + 16, mid + 14)}));
+        fitText(p, QRect(x0 + 26, 9, 290, 22), QString::fromUtf8(text.title), 14, true, kTitle);
         const QImage column = from.tools.isEmpty() ? from.window.copy(from.leftBtns) : stackTools(from.window, from.tools);
-        const QRect inset = drawInset(p, column, column.rect(), 0, QRect(30, 40, 110, height - 54), &mark);
+        const QRect inset = drawInset(p, column, column.rect(), 0, QRect(x0 + 30, 40, 110, height - 54), &mark);
         frameMark(p, mark.adjusted(2, 2, -2, -2));
         const QRect body(inset.right() + 20, 40, width - inset.right() - 32, height - 96);
         fitText(p, body, QString::fromUtf8(text.body), 13, false, kText);

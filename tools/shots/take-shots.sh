@@ -27,12 +27,22 @@ trap cleanup EXIT
 sh "$ROOT/testsupport/scripts/xvfb.sh" start :61 "$state" >/dev/null
 display="$(cat "$state/xvfb.display")"
 
-for lang in $LANGS; do
-  home="$state/home-$lang"
+# Each run starts with a throw-away HOME, as a later start of the program.
+shoot() {
+  lang="$1"; shift
+  home="$state/home-$lang-$#"
   mkdir -p "$home"
   HOME="$home" TMPDIR="$home" DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb \
-    "$TOOL" --lang "$lang" --wizard "$ROOT/app/data/wizard" --guide "$ROOT/app/doc/guide/$lang/img" \
-    --engine-config "$ROOT/examples/example.ini"
+    "$TOOL" --lang "$lang" "$@"
+}
+# The step guide's pictures first; the user guide shows them in place, so
+# the program folder gets the new ones before its pictures are taken.
+for lang in $LANGS; do
+  shoot "$lang" --wizard "$ROOT/app/data/wizard"
+  cp "$ROOT"/app/data/wizard/?_"$lang".png "$BUILD/bin/data/wizard/"
+done
+for lang in $LANGS; do
+  shoot "$lang" --guide "$ROOT/app/doc/guide/$lang/img" --engine-config "$ROOT/examples/example.ini"
 done
 
 shrink() {

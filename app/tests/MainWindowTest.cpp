@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
@@ -374,8 +375,12 @@ TEST_F(MainWindowTest, LanguageFontsHelpAndUndoStack)
     EXPECT_EQ(w.minimumSize(), QSize(800, 600));
 
     {
+        // Nothing can open the guide (a handler without its slot): the warning.
+        QObject noViewer;
+        QDesktopServices::setUrlHandler("file", &noViewer, "noSuchSlot");
         BoxAnswerer box;
         act("helpContents")->trigger();
+        QDesktopServices::unsetUrlHandler("file");
         ASSERT_EQ(box.texts.size(), 1);
         EXPECT_TRUE(box.texts.first().contains("PDF"));
     }

@@ -1,6 +1,7 @@
 // The step guide on the virtual X server: hidden after start, the steps in
 // order with their frames, clicks kept from the view, placement by font
-// size and the en_US pictures as the fallback of other languages.
+// size, the pictures of each language and the en_US ones as the fallback
+// of other languages.
 #include "fake/FakeGraphMgr.h"
 
 #include "back/ConfigMgr.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -96,7 +98,8 @@ TEST_F(WizardMenuTest, PlacementByFontSizeAndPictureFallback)
     ConfigMgr::inst()->language = "fr_FR";  // no pictures of its own
     TestWizardMenu guide;
     EXPECT_EQ(guide.step(1)->picturePath(), picture(1, "en_US"));
-    EXPECT_EQ(guide.step(3)->pictureSize(), QSize(320, 200)) << "17 rows cut from step 3";
+    const QSize file3 = QImage(picture(3, "en_US")).size();
+    EXPECT_EQ(guide.step(3)->pictureSize(), QSize(file3.width(), file3.height() - 17)) << "17 rows cut from step 3";
     EXPECT_EQ(guide.step(1)->size(), guide.step(1)->pictureSize());
 
     UiStateMgr::inst()->setFontSize(FontSizeLarge, nullptr);
@@ -107,6 +110,25 @@ TEST_F(WizardMenuTest, PlacementByFontSizeAndPictureFallback)
     EXPECT_EQ(guide.step(1)->x(), 145);
     EXPECT_EQ(guide.closeOf(1)->size(), QSize(48, 48));
     UiStateMgr::inst()->setFontSize(FontSizeSmall, nullptr);
+    ConfigMgr::inst()->language = "en_US";
+}
+
+// Every step has its own picture in English and German, and the guide of
+// that language shows it.
+TEST_F(WizardMenuTest, EachStepHasItsPictureInEnglishAndGerman)
+{
+    for (const char* lang : {"en_US", "de_DE"}) {
+        ConfigMgr::inst()->language = lang;
+        TestWizardMenu guide;
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(QString("%1 step %2").arg(lang).arg(step).toStdString());
+            const QImage file(picture(step, lang));
+            ASSERT_FALSE(file.isNull()) << "missing or unreadable: " << picture(step, lang).toStdString();
+            EXPECT_GE(file.width(), 200);
+            EXPECT_GE(file.height(), step == 3 ? 217 : 200);
+            EXPECT_EQ(guide.step(step)->picturePath(), picture(step, lang));
+        }
+    }
     ConfigMgr::inst()->language = "en_US";
 }
 

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -71,8 +72,11 @@ void StatusBar::setupLayout()
     tip->addWidget(m_tipCloseBtn);
     auto* bar = new QHBoxLayout(this);
     bar->setContentsMargins(10, 0, 10, 0);
-    bar->addWidget(m_message);
-    bar->addStretch(1);
+    // The message takes the free width, whatever its text asks for, and
+    // fitMessage() sizes its font to that width.
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_message->installEventFilter(this);
+    bar->addWidget(m_message, 1);
     bar->addLayout(tip);
     bar->addWidget(m_progress);
     bar->addWidget(m_abortBtn);
@@ -127,6 +131,7 @@ void StatusBar::onTaskStarted(TaskBase* task)
     if (!isEnabled() || !task)
         return;
     m_message->setText(task->description());
+    fitMessage();
     m_abortBtn->setVisible(task->canAbort());
     update();
 }
@@ -140,6 +145,7 @@ void StatusBar::onTaskUpdated(TaskBase*, TaskStatus status)
     if (m_message->text() == status.text && !m_progress->isHidden() && m_progress->value() == status.progress)
         return;
     m_message->setText(status.text);
+    fitMessage();
     if (status.progress >= 0) {
         setTipVisible(false);
         m_progress->show();
@@ -154,6 +160,7 @@ void StatusBar::onTaskStoped(TaskBase*)
         return;
     const DatMachine* machine = UiStateMgr::inst()->machine();
     m_message->setText(machine ? machine->name : QString());
+    fitMessage();
     m_progress->hide();
     m_abortBtn->hide();
     update();
@@ -205,6 +212,7 @@ void StatusBar::onMachineChanged(int machineId)
     if (!isEnabled())
         return;
     m_message->setText(DataMgr::machine(machineId).name);
+    fitMessage();
 }
 
 void StatusBar::onFontSizeChanged(int fontSize, const int* pixels)
@@ -213,8 +221,39 @@ void StatusBar::onFontSizeChanged(int fontSize, const int* pixels)
         return;
     setFixedHeight(fontSize == 0 ? 48 : fontSize == 1 ? 72 : 96);
     m_progress->setFixedWidth(fontSize == 0 ? 220 : fontSize == 1 ? 330 : 440);
-    if (pixels)
-        m_message->setStyleSheet(QStringLiteral("font-size:%1px; color:#FFFFFF").arg(pixels[4]));
+    if (pixels) {
+        m_messagePixels = pixels[4];
+        m_shownPixels = 0;
+        fitMessage();
+    }
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_message && event->type() == QEvent::Resize)
+        fitMessage();
+    return OverlayDlg::eventFilter(watched, event);
+}
+
+void StatusBar::fitMessage()
+{
+    // The font size's pixels while the text fits; a longer text (an upload's
+    // with its rate, in a window as narrow as the screen allows) steps the
+    // font down until it fits rather than being cut.
+    int px = m_messagePixels;
+    const int width = m_message->contentsRect().width();
+    if (width > 0) {
+        QFont font = m_message->font();
+        for (; px > kMinMessagePixels; --px) {
+            font.setPixelSize(px);
+            if (QFontMetrics(font).horizontalAdvance(m_message->text()) <= width)
+                break;
+        }
+    }
+    if (px == m_shownPixels)
+        return;
+    m_shownPixels = px;
+    m_message->setStyleSheet(QStringLiteral("font-size:%1px; color:#FFFFFF").arg(px));
 }
 
 void StatusBar::onUiModeChanged(int mode, int, QObject*)

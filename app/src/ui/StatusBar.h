@@ -34,6 +34,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The error box over the main window (tests replace it).
     virtual void showError(const QString& text);
 
@@ -50,4 +51,9 @@ private:
     void translate();
     void setupLayout();
     void connectEvent();
+    void fitMessage();
+
+    static constexpr int kMinMessagePixels = 9;
+    int m_messagePixels = 12;  // the font size's pixels for the message
+    int m_shownPixels = 0;     // the pixels its style sheet sets now
 };

@@ -188,11 +188,12 @@ const DigestCase kCases[] = {
     {"overhanging T, linked", overhangingT, true, 0x24538c46794550b1ull},
 };
 
-uint64_t generateDigest(const DigestCase& c)
+uint64_t generateDigest(const DigestCase& c, int threads)
 {
     SupportParam param = callerParam();
     param.linkPosts = c.linkPosts;
     SupportGenerator gen;
+    gen.setThreadCount(threads);
     gen.clearup();
     std::vector<SupportStructures> out;
     EXPECT_EQ(gen.generateSupport(out, {0}, c.scene(), param, {}, nullptr, nullptr), 0);
@@ -211,8 +212,9 @@ uint64_t generateDigest(const DigestCase& c)
 
 TEST(SupportDigest, FixedModelsKeepTheirSupports)
 {
-    for (const DigestCase& c : kCases) {
-        const uint64_t d = generateDigest(c);
-        EXPECT_EQ(d, c.digest) << c.name << ": 0x" << std::hex << d;
-    }
+    for (int threads : {1, 8})
+        for (const DigestCase& c : kCases) {
+            const uint64_t d = generateDigest(c, threads);
+            EXPECT_EQ(d, c.digest) << c.name << " on " << threads << " threads: 0x" << std::hex << d;
+        }
 }

@@ -187,12 +187,12 @@ void SupportTraction::mergeTractions(part_intersection_t& contact, int c)
         }
         const double area = Polygon::area(it->second);
         if (!haveQ || qKey != bucket) {
-            map[bucket] = it->second;
+            map[bucket] = std::move(it->second); // erased right below
             haveQ = true;
             qKey = bucket;
             qArea = area;
         } else if (area > qArea) {
-            map[bucket] = it->second;
+            map[bucket] = std::move(it->second); // erased right below
             qArea = area;
         }
         it = map.erase(it);

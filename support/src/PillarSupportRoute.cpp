@@ -115,14 +115,14 @@ void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const Suppo
         if (!path.linkable && pts.size() == 2 && baseRefused(pts.back().pt, pts.back().layer)) {
             // The column comes down beside a lower step of the model, so close
             // that the base stage will refuse the platform: it lands on the
-            // step instead, or, with nothing near to carry it, is dropped.
+            // step instead, or, with nothing near to carry it, the automatic
+            // road drops it (a dragged support stays as the user put it).
             const IntPoint X = pts.back().pt;
             const int top = pts.back().layer;
-            if (landBelow(path, X, top + 1, top - 1, param) || landBeside(path, X, top)) {
+            if (landBelow(path, X, top + 1, top - 1, param) || landBeside(path, X, top))
                 dealwithShortSupport(path, pts, top, pts.back().layer);
-            } else {
+            else if (m_dropUngrounded)
                 pts.resize(1);
-            }
         }
         report(a, b, float(j + 1) / float(n));
     }

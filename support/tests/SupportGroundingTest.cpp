@@ -192,3 +192,54 @@ TEST(SupportGrounding, EverySupportStands)
         }
     }
 }
+
+TEST(SupportGrounding, PillarPickedBesideAStep)
+{
+    // A plate at 10 mm over a step of the given height (x -10 .. 0); the
+    // pillar is picked under the plate d mm beside the step's side, where
+    // its base would reach into the step.
+    struct Case {
+        float stepHeight, d;
+        enum { OnStep, OnPlatform, None } want;
+    };
+    const Case cases[] = {
+        {5.0f, 1.0f, Case::OnStep},     // within the ring of the avoidance search
+        {5.0f, 1.6f, Case::OnStep},     // only within the base's clearance
+        {0.3f, 1.0f, Case::None},       // a step too low to stand on: no pillar
+        {5.0f, 3.0f, Case::OnPlatform}, // clear of the step
+    };
+    for (const Case& c : cases) {
+        const std::vector<Box> boxes = {{{-10, -10, 0}, {0, 10, c.stepHeight}},
+                                        {{-10, -10, 10}, {10, 10, 11}}};
+        const ModelInfo info = sceneOf({meshOf(boxes)});
+        SupportParam param = callerParam();
+        param.exteriorSupport = false;
+        SupportGenerator gen;
+        gen.clearup();
+        ASSERT_EQ(gen.prepareForSupport(info, param, nullptr, nullptr), 0);
+        SupportStructures out =
+            gen.generateSinglePillarSupport_1(info, {}, {c.d, 0, 10.0f}, {0, 0, -1}, param, true);
+        const std::string what = std::to_string(c.stepHeight) + " " + std::to_string(c.d);
+        if (c.want == Case::None) {
+            EXPECT_TRUE(out.empty()) << what;
+        } else {
+            ASSERT_EQ(out.size(), 1u) << what;
+            EXPECT_TRUE(ungrounded(out, boxes).empty()) << what << ": " << describe(*out[0]);
+            const qvmesh::Vector3 foot = out[0]->data.points.back();
+            if (c.want == Case::OnStep) {
+                EXPECT_TRUE(out[0]->data.bottomOnModel) << what;
+                EXPECT_LE(foot.x, 0.0f) << what;
+                // The ring search lands a few layers below the step's top.
+                EXPECT_LE(foot.z, c.stepHeight) << what;
+                EXPECT_GT(foot.z, c.stepHeight - 1.0f) << what;
+            } else {
+                EXPECT_EQ(foot.z, 0.0f) << what;
+            }
+        }
+        for (const SupportStructurePtr& s : out) {
+            s->connects.clear();
+            s->adherings.clear();
+        }
+        gen.clearup();
+    }
+}

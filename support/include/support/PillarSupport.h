@@ -85,6 +85,8 @@ private:
     ModelSliceData* m_sliceData = nullptr;
     ProgressCallback m_progressCallback = nullptr;
     void* m_progressUser = nullptr;
+    // The automatic road drops a pillar that can stand on nothing.
+    bool m_dropUngrounded = false;
 };
 
 } // namespace support

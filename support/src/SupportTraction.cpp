@@ -60,6 +60,7 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
         return;
     TaskPool& pool = TaskPool::current();
     std::vector<part_graph_node_t*> parts;
+    std::vector<size_t> firstJob; // per part, then the end
     std::vector<std::pair<part_graph_node_t*, Pull>> jobs;
     std::vector<std::vector<std::pair<part_intersection_t*, Paths>>> results;
     for (int L = n - 1; L >= std::max(0, bottomLayer); --L) {
@@ -68,14 +69,17 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
         // layer is clipped independently; the pieces are then stored in the
         // serial order, which keeps every union and choice as before.
         parts.clear();
+        firstJob.clear();
         jobs.clear();
         for (part_graph_node_t& part : graph.layers[size_t(L)]) {
             parts.push_back(&part);
+            firstJob.push_back(jobs.size());
             jobs.push_back({&part, Pull{L, &part.polys, false}});
             for (part_intersection_t* above : part.uppers)
                 for (const auto& [origin, region] : above->tractions)
                     jobs.push_back({&part, Pull{origin, &region, origin - L >= window}});
         }
+        firstJob.push_back(jobs.size());
         results.resize(jobs.size());
         pool.run(jobs.size(), [&](size_t j) {
             results[j].clear();
@@ -84,19 +88,22 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
                        results[j].emplace_back(&contact, std::move(piece));
                    });
         });
-        for (size_t j = 0; j < jobs.size(); ++j) {
-            const Pull& pull = jobs[j].second;
-            for (auto& [contact, piece] : results[j]) {
-                if (pull.distant)
-                    storeDistant(*contact, jobs[j].first->layer + window, piece);
-                else
-                    storeLower(*contact, pull.origin, piece);
+        // Then per part, in the serial order of its pulls: its own contacts
+        // take the pieces, and the contacts resting on it are bucketed.
+        pool.run(parts.size(), [&](size_t p) {
+            for (size_t j = firstJob[p]; j < firstJob[p + 1]; ++j) {
+                const Pull& pull = jobs[j].second;
+                for (auto& [contact, piece] : results[j]) {
+                    if (pull.distant)
+                        storeDistant(*contact, jobs[j].first->layer + window, piece);
+                    else
+                        storeLower(*contact, pull.origin, piece);
+                }
+                results[j].clear();
             }
-            results[j].clear();
-        }
-        for (part_graph_node_t* part : parts)
-            for (part_intersection_t* above : part->uppers)
+            for (part_intersection_t* above : parts[p]->uppers)
                 mergeTractions(*above, L + 1);
+        });
         if (progressCallback)
             progressCallback(progressStart + ((n - L) * progressSpan) / (n - bottomLayer),
                              progressUser);

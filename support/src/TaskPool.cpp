@@ -116,7 +116,13 @@ void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
         m_batch = &batch;
         ++m_generation;
     }
-    m_wake.notify_all();
+    // Wake no more workers than there are tasks beside the caller's own.
+    if (n - 1 < m_workers.size()) {
+        for (size_t k = 0; k + 1 < n; ++k)
+            m_wake.notify_one();
+    } else {
+        m_wake.notify_all();
+    }
 
     size_t reported = 0;
     bool failed = false;

@@ -1,4 +1,4 @@
-// Automatic supports end to end on one core: OpenSCAD's sphere(r = 20,
+// Automatic supports end to end on one thread and on all of them: OpenSCAD's sphere(r = 20,
 // $fn = 700) centred and raised 5 mm, standard parameters. Stage times come
 // from the progress marks: slicing 0-8, preparation and grid 9-11, layout
 // 11-84, tip normals 85-87, routing 88-99, conversion to 100. A second call
@@ -72,11 +72,13 @@ size_t countStructures(std::vector<SupportStructures>& result)
     return n;
 }
 
+// Argument: the thread count (0: every hardware thread).
 void generateSupport(benchmark::State& state)
 {
     const ModelInfo& info = scene();
     const SupportParam param = standardParam();
     SupportGenerator gen;
+    gen.setThreadCount(int(state.range(0)));
     Marks marks;
     size_t made = 0;
     for (auto _ : state) {
@@ -100,13 +102,14 @@ void generateSupport(benchmark::State& state)
     state.counters["convert_ms"] = marks.at(101) - marks.at(100);
     state.counters["peak_MB"] = peakRssMb();
 }
-BENCHMARK(generateSupport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(generateSupport)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void generateSupportUnchangedScene(benchmark::State& state)
 {
     const ModelInfo& info = scene();
     const SupportParam param = standardParam();
     SupportGenerator gen;
+    gen.setThreadCount(1);
     std::vector<SupportStructures> first;
     gen.generateSupport(first, {0}, info, param, {}, nullptr, nullptr);
     countStructures(first);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Slicer.h"
+#include "TaskPool.h"
 #include "TriMesh.h"
 #include "support/SupportUtils.h"
 
@@ -110,11 +111,12 @@ void ModelSliceData::optimizeData(const SupportParam& param, ProgressCallback ca
     m_layerParts.resize(n);
     m_clearanceLayerParts.resize(n);
     m_layerAABBs.resize(n);
-    Paths grown;
-    for (size_t i = 0; i < n; ++i) {
+    // Layers are independent: each task fills its own layer's entries.
+    TaskPool::current().runOrdered(n, [&](size_t i) {
         const std::vector<ModelLayer>& models = m_sliceData.layers[i].models;
         if (models.empty())
-            continue;
+            return;
+        Paths grown;
         std::vector<ModelLayerParts>& plain = m_layerParts[i];
         std::vector<ModelLayerParts>& wide = m_clearanceLayerParts[i];
         plain.resize(models.size());
@@ -131,8 +133,11 @@ void ModelSliceData::optimizeData(const SupportParam& param, ProgressCallback ca
             updatePathPolygons(grown, wide[k].parts);
             updateAABB(wide[k].parts, wide[k].bounds);
         }
-        SupportUtils::updateProgress(callback, context, from, to, float(i + 1) / float(n));
-    }
+    }, [&](size_t i) {
+        // Layers without models report nothing, as always.
+        if (!m_sliceData.layers[i].models.empty())
+            SupportUtils::updateProgress(callback, context, from, to, float(i + 1) / float(n));
+    });
 }
 
 void ModelSliceData::clearup()

@@ -60,6 +60,7 @@ int PillarSupport::generatePaths(Nodes& out, const std::vector<SupportPath>& pat
 {
     m_progressCallback = callback;
     m_progressUser = context;
+    m_dropUngrounded = true;
     setLayerCounts(param);
     const int p1 = SupportUtils::calcEndProcess(a, b, 0.05f);
     int p2, p3, p4;
@@ -127,6 +128,7 @@ int PillarSupport::generatePaths(Nodes& out, const std::vector<SupportPath>& pat
 int PillarSupport::generateDragPaths(Nodes& out, const std::vector<SupportPath>& paths,
                                      const SupportParam& param, bool removeAttached)
 {
+    m_dropUngrounded = false;
     setLayerCounts(param);
     std::vector<SupportPath> work(paths);
     makeSupportPath(work, param, 0, 0);

@@ -105,55 +105,117 @@ void PillarSupport::makeSupportPath(std::vector<SupportPath>& paths, const Suppo
             land(path);
             break;
         }
-        default: {
+        default:
             // No landing from the grid: walk down for the model under Q.
-            int held = 0;
-            IntPoint candidate;
-            for (int i = M; i > m_baseLayers; --i) {
-                int id = 0;
-                bool landed = false;
-                IntPoint X;
-                if (m_sliceData->isPointInPolygon(Q, i, false, id)) {
-                    X = Q;
-                    landed = true;
-                } else if (m_sliceData->isPointInPolygon(Q, i, true, id)
-                           && getPointInPolygon(Q, i, param, X)) {
-                    if (held == 0) {
-                        candidate = X;
-                        held = 1;
-                    } else if (held > 4) {
-                        X = candidate; // the sixth success in a row lands
-                        landed = true;
-                    } else {
-                        ++held;
-                    }
-                } else {
-                    held = 0;
-                }
-                if (!landed)
-                    continue;
-                if (i + m_topLayers < L - 1)
-                    pts.push_back({Q, i + m_topLayers});
-                else
-                    pts.back().layer = (L - 1 + i) / 2;
-                pts.push_back({X, i});
-                land(path);
-                break;
-            }
+            landBelow(path, Q, L, M, param);
             break;
-        }
         }
         if (code < 0 && M > 0)
             dealwithShortSupport(path, pts, L - 1, M);
+        if (!path.linkable && pts.size() == 2 && baseRefused(pts.back().pt, pts.back().layer)) {
+            // The column comes down beside a lower step of the model, so close
+            // that the base stage will refuse the platform: it lands on the
+            // step instead, or, with nothing near to carry it, the automatic
+            // road drops it (a dragged support stays as the user put it).
+            const IntPoint X = pts.back().pt;
+            const int top = pts.back().layer;
+            if (landBelow(path, X, top + 1, top - 1, param) || landBeside(path, X, top))
+                dealwithShortSupport(path, pts, top, pts.back().layer);
+            else if (m_dropUngrounded)
+                pts.resize(1);
+        }
         report(a, b, float(j + 1) / float(n));
     }
     report(a, b, 1.0f);
 }
 
+bool PillarSupport::landBelow(SupportPath& path, const IntPoint& Q, int L, int M,
+                              const SupportParam& param) const
+{
+    std::vector<SupportPoint>& pts = path.points;
+    int held = 0;
+    IntPoint candidate;
+    for (int i = M; i > m_baseLayers; --i) {
+        int id = 0;
+        bool landed = false;
+        IntPoint X;
+        if (m_sliceData->isPointInPolygon(Q, i, false, id)) {
+            X = Q;
+            landed = true;
+        } else if (m_sliceData->isPointInPolygon(Q, i, true, id)
+                   && getPointInPolygon(Q, i, param, X)) {
+            if (held == 0) {
+                candidate = X;
+                held = 1;
+            } else if (held > 4) {
+                X = candidate; // the sixth success in a row lands
+                landed = true;
+            } else {
+                ++held;
+            }
+        } else {
+            held = 0;
+        }
+        if (!landed)
+            continue;
+        if (i + m_topLayers < L - 1)
+            pts.push_back({Q, i + m_topLayers});
+        else
+            pts.back().layer = (L - 1 + i) / 2;
+        pts.push_back({X, i});
+        land(path);
+        return true;
+    }
+    return false;
+}
+
+bool PillarSupport::baseRefused(const IntPoint& X, int layer) const
+{
+    // The base stage's own test: no model under the foot within the base
+    // height, but the clearance zone there.
+    bool inClearance = false;
+    for (int i = std::min(layer, m_baseLayers); i >= 1; --i) {
+        int id = 0;
+        if (m_sliceData->isPointInPolygon(X, i, false, id))
+            return false;
+        if (!inClearance && m_sliceData->isPointInPolygon(X, i, true, id))
+            inClearance = true;
+    }
+    return inClearance;
+}
+
+bool PillarSupport::landBeside(SupportPath& path, const IntPoint& Q, int L) const
+{
+    // The model within reach of the base's clearance, taken at the first
+    // layer going down where the ring around Q meets it.
+    const int64_t r = m_sliceData->baseClearance() + units(0.2f);
+    std::vector<SupportPoint>& pts = path.points;
+    for (int i = L - 1; i > m_baseLayers; --i) {
+        int id = 0;
+        IntPoint X;
+        if (m_sliceData->isPointInPolygon(Q, i, false, id))
+            X = Q;
+        else if (!ringPointInModel(Q, i, r, X))
+            continue;
+        if (i + m_topLayers < L)
+            pts.push_back({Q, i + m_topLayers});
+        else
+            pts.back().layer = (L + i) / 2;
+        pts.push_back({X, i});
+        land(path);
+        return true;
+    }
+    return false;
+}
+
 bool PillarSupport::getPointInPolygon(const IntPoint& q, int layer, const SupportParam& param,
                                       IntPoint& out) const
 {
-    const int64_t r = units(param.structureParam.postSize * 0.5f + 0.2f);
+    return ringPointInModel(q, layer, units(param.structureParam.postSize * 0.5f + 0.2f), out);
+}
+
+bool PillarSupport::ringPointInModel(const IntPoint& q, int layer, int64_t r, IntPoint& out) const
+{
     const int64_t g = int64_t(std::sin(3.1415927f / 4.0f) * float(r));
     const int64_t c = int64_t(std::cos(3.1415927f / 8.0f) * float(r));
     const int64_t s = int64_t(std::sin(3.1415927f / 8.0f) * float(r));

@@ -1,8 +1,10 @@
 #include "StlSlicer.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "PolyOrderFix.h"
+#include "TaskPool.h"
 
 namespace support {
 
@@ -109,21 +111,44 @@ void StlSlicer::doSlice(const std::vector<TriMesh>& meshes, float layerHeight, S
     for (const TriMesh& mesh : meshes)
         perMesh.emplace_back(mesh, n, thickness);
 
-    std::vector<int32_t> facetToSegment(maxFacets, -1);
-    std::vector<int32_t> candidates;
-    for (int i = 0; i < n; ++i) {
-        const int z = int(thickness / 2 + int64_t(i) * thickness);
-        LayerData& layer = data.layers[size_t(i)];
-        layer.models.resize(meshes.size());
-        for (size_t k = 0; k < meshes.size(); ++k) {
-            perMesh[k].layer(i, candidates);
-            sliceLayer(meshes[k], candidates, z, facetToSegment, layer.models[k]);
-        }
-        if (m_callback)
-            m_callback(int(m_progressFrom
-                           + int64_t(m_progressTo - m_progressFrom) * (i + 1) / n),
-                       m_context);
-    }
+    // Layers are cut independently; each thread keeps its own scratch.
+    TaskPool& pool = TaskPool::current();
+    struct Scratch {
+        std::vector<int32_t> facetToSegment;
+        std::vector<int32_t> candidates;
+    };
+    std::vector<Scratch> scratch(size_t(pool.threads()));
+    std::mutex scratchMutex;
+    std::vector<Scratch*> idle;
+    for (Scratch& s : scratch)
+        idle.push_back(&s);
+    pool.runOrdered(
+        size_t(n),
+        [&](size_t i) {
+            Scratch* s = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(scratchMutex);
+                s = idle.back();
+                idle.pop_back();
+            }
+            if (s->facetToSegment.size() != maxFacets)
+                s->facetToSegment.assign(maxFacets, -1);
+            const int z = int(thickness / 2 + int64_t(i) * thickness);
+            LayerData& layer = data.layers[i];
+            layer.models.resize(meshes.size());
+            for (size_t k = 0; k < meshes.size(); ++k) {
+                perMesh[k].layer(int(i), s->candidates);
+                sliceLayer(meshes[k], s->candidates, z, s->facetToSegment, layer.models[k]);
+            }
+            std::lock_guard<std::mutex> lock(scratchMutex);
+            idle.push_back(s);
+        },
+        [&](size_t i) {
+            if (m_callback)
+                m_callback(int(m_progressFrom
+                               + int64_t(m_progressTo - m_progressFrom) * int64_t(i + 1) / n),
+                           m_context);
+        });
 }
 
 void StlSlicer::sliceLayer(const TriMesh& mesh, const std::vector<int32_t>& candidates, int z,

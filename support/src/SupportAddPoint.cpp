@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TaskPool.h"
 #include "support/BoostGeo.h"
 
 namespace support {
@@ -133,13 +134,19 @@ bool SupportAddPoint::diffSupportedPolys(part_graph_node_t& part, bool alwaysTri
     const bool thin = thinLinesLeft();
     if (!thin && !alwaysTrimTractions)
         return false;
+    // Each pull is trimmed on its own: they may be trimmed on several threads.
+    std::vector<Paths*> pulls;
     for (part_intersection_t* upper : part.uppers)
-        for (auto& entry : upper->tractions) {
-            if (!Polygon::aabb(entry.second).intersects(box))
-                continue;
-            Polygon::difference(entry.second, part.supportedPolys, rest);
-            entry.second.swap(rest);
-        }
+        for (auto& entry : upper->tractions)
+            pulls.push_back(&entry.second);
+    TaskPool::current().run(pulls.size(), [&](size_t i) {
+        Paths& pull = *pulls[i];
+        if (!Polygon::aabb(pull).intersects(box))
+            return;
+        Paths trimmed;
+        Polygon::difference(pull, part.supportedPolys, trimmed);
+        pull.swap(trimmed);
+    });
     return thin;
 }
 

@@ -6,6 +6,7 @@
 
 #include "support/BoostGeo.h"
 #include "support/MedialAxis.h"
+#include "TaskPool.h"
 
 namespace support {
 
@@ -81,26 +82,37 @@ void SupportCreateGraph::createLayerNodes(const SliceData& slice, support_part_g
     const int n = int(slice.layers.size());
     graph.layers.resize(size_t(n));
     const float span = float(0.2 * double(progressSpan));
-    Paths opened;
-    std::vector<Paths> parts;
-    for (int i = std::max(0, bottomLayer); i < n; ++i) {
-        std::list<part_graph_node_t>& nodes = graph.layers[size_t(i)];
-        for (const ModelLayer& record : slice.layers[size_t(i)].models) {
-            // Features under 0.1 mm wide vanish.
-            Polygon::offset2AndOptimize(record.polygons, partOpen, opened, tolerance, minEdge);
-            parts.clear();
-            Polygon::split(opened, parts);
-            for (Paths& part : parts) {
-                part_graph_node_t node;
-                node.layer = i;
-                node.modelId = record.modelId;
-                node.box = Polygon::aabb(part);
-                node.polys = std::move(part);
-                nodes.push_back(std::move(node));
+    const int first = std::max(0, bottomLayer);
+    if (first >= n)
+        return;
+    // Every layer's parts come from its own slice alone.
+    TaskPool::current().runOrdered(
+        size_t(n - first),
+        [&](size_t k) {
+            const int i = first + int(k);
+            std::list<part_graph_node_t>& nodes = graph.layers[size_t(i)];
+            Paths opened;
+            std::vector<Paths> parts;
+            for (const ModelLayer& record : slice.layers[size_t(i)].models) {
+                // Features under 0.1 mm wide vanish.
+                Polygon::offset2AndOptimize(record.polygons, partOpen, opened, tolerance, minEdge);
+                parts.clear();
+                Polygon::split(opened, parts);
+                for (Paths& part : parts) {
+                    part_graph_node_t node;
+                    node.layer = i;
+                    node.modelId = record.modelId;
+                    node.box = Polygon::aabb(part);
+                    node.polys = std::move(part);
+                    nodes.push_back(std::move(node));
+                }
             }
-        }
-        report(float(i + 1 - bottomLayer) * span / float(n - bottomLayer) + float(progressStart));
-    }
+        },
+        [&](size_t k) {
+            const int i = first + int(k);
+            report(float(i + 1 - bottomLayer) * span / float(n - bottomLayer)
+                   + float(progressStart));
+        });
 }
 
 void SupportCreateGraph::calcIntersectionAndOverhang(support_part_garph_t& graph)
@@ -111,20 +123,29 @@ void SupportCreateGraph::calcIntersectionAndOverhang(support_part_garph_t& graph
         return;
     const float span = float(0.8 * double(progressSpan));
     const float base = float(double(progressStart) + 0.2 * double(progressSpan));
-    for (int L = n - 1; L >= lo; --L) {
-        for (part_graph_node_t& upper : graph.layers[size_t(L)]) {
-            Paths remain = upper.polys;
-            AABB2i box = upper.box;
-            for (part_graph_node_t& lower : graph.layers[size_t(L - 1)]) {
-                Paths contact;
-                if (intersectAndDiffLower(remain, box, lower, contact))
-                    addIntersection(upper, lower, contact);
+    // Layer L's parts write their own contacts and overhangs and only the
+    // uppers lists of layer L - 1, which no other layer's task touches: the
+    // layers run in parallel, each in its serial order.
+    TaskPool::current().runOrdered(
+        size_t(n - lo),
+        [&](size_t k) {
+            const int L = n - 1 - int(k);
+            for (part_graph_node_t& upper : graph.layers[size_t(L)]) {
+                Paths remain = upper.polys;
+                AABB2i box = upper.box;
+                for (part_graph_node_t& lower : graph.layers[size_t(L - 1)]) {
+                    Paths contact;
+                    if (intersectAndDiffLower(remain, box, lower, contact))
+                        addIntersection(upper, lower, contact);
+                }
+                if (!remain.empty())
+                    addOverhangs(upper, remain);
             }
-            if (!remain.empty())
-                addOverhangs(upper, remain);
-        }
-        report(float(n - L) * span / float(n - lo) + base);
-    }
+        },
+        [&](size_t k) {
+            const int L = n - 1 - int(k);
+            report(float(n - L) * span / float(n - lo) + base);
+        });
 }
 
 bool SupportCreateGraph::intersectAndDiffLower(Paths& remain, AABB2i& box,

@@ -8,6 +8,7 @@ int SupportGenerator::prepareForSupport(const ModelInfo& info, const SupportPara
                                         ProgressCallback callback, void* context)
 {
     SupportGeneratorImpl impl;
+    impl.threads = m_threads;
     return impl.prepareForSupport(info, param, callback, context);
 }
 
@@ -18,6 +19,7 @@ int SupportGenerator::generateSupport(std::vector<SupportStructures>& result,
                                       ProgressCallback callback, void* context)
 {
     SupportGeneratorImpl impl;
+    impl.threads = m_threads;
     return impl.generateSupport(result, modelIds, info, param, existing, callback, context);
 }
 

@@ -1,4 +1,5 @@
 #include "SupportGeneratorImpl.h"
+#include "TaskPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,11 @@ bool SupportGeneratorImpl::refuseScene(const ModelInfo& info)
     return true;
 }
 
+int SupportGeneratorImpl::threadCount() const
+{
+    return threads > 0 ? threads : TaskPool::hardwareThreads();
+}
+
 void SupportGeneratorImpl::clearup()
 {
     ModelSliceData* slices = Singleton<ModelSliceData>::instance();
@@ -138,6 +144,8 @@ int SupportGeneratorImpl::prepareForSupport(const ModelInfo& info, const Support
 {
     if (refuseInput(param, info))
         return -1;
+    TaskPool pool(threadCount());
+    TaskPool::Scope scope(pool);
     ModelSliceData* slices = Singleton<ModelSliceData>::instance();
     slices->sliceModel(info, param, callback, context, 0, 98);
     slices->optimizeData(param, callback, context, 99, 100);

@@ -16,6 +16,10 @@ namespace support {
 
 class SupportGeneratorImpl {
 public:
+    // Threads of the slicing and layout stages (0: the machine's count).
+    int threads = 1;
+    int threadCount() const;
+
     // Unit conversions between millimetres and engine points.
     static SupportPoint convertVector3ToPoint(const qvmesh::Vector3& v, float layerHeight);
     static qvmesh::Vector3 convertPointToVector3(const SupportPoint& p, float layerHeight,

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <new>
 
+#include "TaskPool.h"
+
 namespace support {
 
 using ClipperLib::IntPoint;
@@ -95,14 +97,14 @@ void SupportPolygonGrid::sliceData2Grid(const ModelSliceData& sliced)
     const size_t cells = size_t(m_columns) * size_t(m_rows);
     if (cells == 0)
         return;
-    std::vector<uint8_t> scratch;
-    for (size_t i = 0; i < m_layerGrids.size() && i < plain.size(); ++i) {
+    // Every layer writes its own grid only.
+    TaskPool::current().run(std::min(m_layerGrids.size(), plain.size()), [&](size_t i) {
         if (plain[i].empty() || wide[i].empty())
-            continue;
+            return;
         std::vector<uint8_t>& grid = m_layerGrids[i];
         for (const ModelLayerParts& entry : wide[i])
             polygons2Grid(entry.parts, grid);
-        scratch.assign(cells, 0);
+        std::vector<uint8_t> scratch(cells, 0);
         for (const ModelLayerParts& entry : plain[i])
             polygons2Grid(entry.parts, scratch);
         for (size_t c = 0; c < cells; ++c) {
@@ -111,7 +113,7 @@ void SupportPolygonGrid::sliceData2Grid(const ModelSliceData& sliced)
             else if (scratch[c] == Clearance)
                 grid[c] = Model;
         }
-    }
+    });
 }
 
 void SupportPolygonGrid::polygons2Grid(const std::vector<PathPolygon>& polygons,

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "TaskPool.h"
 
 namespace support {
 
@@ -38,48 +41,112 @@ void SupportTraction::setProgressCallback(ProgressCallback callback, void* user,
     progressSpan = to - from;
 }
 
+namespace {
+
+// One pull to pass on through a part: its origin key, its region, and
+// whether it is a distant one (re-keyed one window above the part).
+struct Pull {
+    int origin;
+    const Paths* region;
+    bool distant;
+};
+
+} // namespace
+
 void SupportTraction::analyzeTraction(support_part_garph_t& graph)
 {
     const int n = int(graph.layers.size());
     if (bottomLayer >= n)
         return;
+    TaskPool& pool = TaskPool::current();
+    std::vector<part_graph_node_t*> parts;
+    std::vector<size_t> firstJob; // per part, then the end
+    std::vector<std::pair<part_graph_node_t*, Pull>> jobs;
+    std::vector<std::vector<std::pair<part_intersection_t*, Paths>>> results;
     for (int L = n - 1; L >= std::max(0, bottomLayer); --L) {
+        // The parts of one layer write only their own lower contacts and
+        // trim only the contacts resting on them, so every pull of the
+        // layer is clipped independently; the pieces are then stored in the
+        // serial order, which keeps every union and choice as before.
+        parts.clear();
+        firstJob.clear();
+        jobs.clear();
         for (part_graph_node_t& part : graph.layers[size_t(L)]) {
-            addLowersTraction(part, L, part.polys);
-            for (part_intersection_t* above : part.uppers) {
-                for (const auto& [origin, region] : above->tractions) {
-                    if (origin - L < window)
-                        addLowersTraction(part, origin, region);
-                    else
-                        addDistantTraction(part, region);
-                }
-                mergeTractions(*above, L + 1);
-            }
+            parts.push_back(&part);
+            firstJob.push_back(jobs.size());
+            jobs.push_back({&part, Pull{L, &part.polys, false}});
+            for (part_intersection_t* above : part.uppers)
+                for (const auto& [origin, region] : above->tractions)
+                    jobs.push_back({&part, Pull{origin, &region, origin - L >= window}});
         }
+        firstJob.push_back(jobs.size());
+        results.resize(jobs.size());
+        pool.run(jobs.size(), [&](size_t j) {
+            results[j].clear();
+            spread(*jobs[j].first, *jobs[j].second.region,
+                   [&](part_intersection_t& contact, Paths& piece) {
+                       results[j].emplace_back(&contact, std::move(piece));
+                   });
+        });
+        // Then per part, in the serial order of its pulls: its own contacts
+        // take the pieces, and the contacts resting on it are bucketed.
+        pool.run(parts.size(), [&](size_t p) {
+            for (size_t j = firstJob[p]; j < firstJob[p + 1]; ++j) {
+                const Pull& pull = jobs[j].second;
+                for (auto& [contact, piece] : results[j]) {
+                    if (pull.distant)
+                        storeDistant(*contact, jobs[j].first->layer + window, piece);
+                    else
+                        storeLower(*contact, pull.origin, piece);
+                }
+                results[j].clear();
+            }
+            for (part_intersection_t* above : parts[p]->uppers)
+                mergeTractions(*above, L + 1);
+        });
         if (progressCallback)
             progressCallback(progressStart + ((n - L) * progressSpan) / (n - bottomLayer),
                              progressUser);
     }
 }
 
+void SupportTraction::storeLower(part_intersection_t& contact, int origin, Paths& piece)
+{
+    auto found = contact.tractions.find(origin);
+    if (found == contact.tractions.end())
+        contact.tractions.emplace(origin, std::move(piece));
+    else
+        Polygon::union_(found->second, piece, found->second);
+}
+
+void SupportTraction::storeDistant(part_intersection_t& contact, int key, Paths& piece)
+{
+    auto found = contact.tractions.find(key);
+    if (found == contact.tractions.end())
+        contact.tractions.emplace(key, std::move(piece));
+    else if (Polygon::area(piece) > Polygon::area(found->second))
+        found->second = std::move(piece);
+}
+
 template <class Add>
-void SupportTraction::spread(part_graph_node_t& part, const Paths& region, Add add)
+void SupportTraction::spread(part_graph_node_t& part, const Paths& region, Add add) const
 {
     if (part.lowers.empty() || region.empty())
         return;
-    Paths rest;
-    if (part.supportedPolys.empty())
-        rest = region;
-    else
-        Polygon::difference(region, part.supportedPolys, rest);
-    if (rest.empty())
+    const Paths* rest = &region;
+    Paths less;
+    if (!part.supportedPolys.empty()) {
+        Polygon::difference(region, part.supportedPolys, less);
+        rest = &less;
+    }
+    if (rest->empty())
         return; // wholly held already: nothing to clip
-    const AABB2i box = Polygon::aabb(rest);
+    const AABB2i box = Polygon::aabb(*rest);
     Paths piece;
     for (part_intersection_t& contact : part.lowers) {
         if (!contact.grownBox.intersects(box))
             continue;
-        Polygon::intersect(contact.grownPolys, rest, piece);
+        Polygon::intersect(contact.grownPolys, *rest, piece);
         Polygon::removeTinyPolygon(piece, minArea);
         if (!piece.empty())
             add(contact, piece);
@@ -88,24 +155,16 @@ void SupportTraction::spread(part_graph_node_t& part, const Paths& region, Add a
 
 void SupportTraction::addLowersTraction(part_graph_node_t& part, int origin, const Paths& region)
 {
-    spread(part, region, [origin](part_intersection_t& contact, Paths& piece) {
-        auto found = contact.tractions.find(origin);
-        if (found == contact.tractions.end())
-            contact.tractions.emplace(origin, std::move(piece));
-        else
-            Polygon::union_(found->second, piece, found->second);
+    spread(part, region, [&](part_intersection_t& contact, Paths& piece) {
+        storeLower(contact, origin, piece);
     });
 }
 
 void SupportTraction::addDistantTraction(part_graph_node_t& part, const Paths& region)
 {
     const int key = part.layer + window;
-    spread(part, region, [key](part_intersection_t& contact, Paths& piece) {
-        auto found = contact.tractions.find(key);
-        if (found == contact.tractions.end())
-            contact.tractions.emplace(key, std::move(piece));
-        else if (Polygon::area(piece) > Polygon::area(found->second))
-            found->second = std::move(piece);
+    spread(part, region, [&](part_intersection_t& contact, Paths& piece) {
+        storeDistant(contact, key, piece);
     });
 }
 
@@ -135,12 +194,12 @@ void SupportTraction::mergeTractions(part_intersection_t& contact, int c)
         }
         const double area = Polygon::area(it->second);
         if (!haveQ || qKey != bucket) {
-            map[bucket] = it->second;
+            map[bucket] = std::move(it->second); // erased right below
             haveQ = true;
             qKey = bucket;
             qArea = area;
         } else if (area > qArea) {
-            map[bucket] = it->second;
+            map[bucket] = std::move(it->second); // erased right below
             qArea = area;
         }
         it = map.erase(it);

@@ -1,7 +1,7 @@
 #include "TriMesh.h"
 
 #include <cmath>
-#include <unordered_map>
+#include <vector>
 
 namespace support {
 
@@ -23,6 +23,82 @@ uint64_t edgeKey(int32_t p, int32_t q)
 {
     return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
 }
+
+// Linear probing over a power-of-two table with backward-shift erase; a key
+// is stored once (a second insert of it keeps the first value). The table
+// grows with the number of open edges, not with the mesh.
+class OpenEdges {
+public:
+    OpenEdges() { resize(1024); }
+
+    // Finds and erases key; true with its value when it was there.
+    bool take(uint64_t key, int32_t& value)
+    {
+        size_t i = index(key);
+        for (;; i = (i + 1) & m_mask) {
+            if (m_values[i] < 0)
+                return false;
+            if (m_keys[i] == key)
+                break;
+        }
+        value = m_values[i];
+        // Shift later members of the run back so that lookups stay complete.
+        size_t hole = i;
+        for (size_t j = (i + 1) & m_mask; m_values[j] >= 0; j = (j + 1) & m_mask) {
+            const size_t home = index(m_keys[j]);
+            // j may fill the hole unless its home lies cyclically in (hole, j].
+            const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+            if (!stays) {
+                m_keys[hole] = m_keys[j];
+                m_values[hole] = m_values[j];
+                hole = j;
+            }
+        }
+        m_values[hole] = -1;
+        --m_count;
+        return true;
+    }
+
+    // value is a facet index (never negative).
+    void insert(uint64_t key, int32_t value)
+    {
+        if ((m_count + 1) * 2 > m_values.size())
+            resize(m_values.size() * 2);
+        size_t i = index(key);
+        for (; m_values[i] >= 0; i = (i + 1) & m_mask)
+            if (m_keys[i] == key)
+                return;
+        m_keys[i] = key;
+        m_values[i] = value;
+        ++m_count;
+    }
+
+private:
+    size_t index(uint64_t key) const
+    {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdull;
+        key ^= key >> 33;
+        return size_t(key) & m_mask;
+    }
+    void resize(size_t n)
+    {
+        std::vector<uint64_t> keys(n, 0);
+        std::vector<int32_t> values(n, -1);
+        keys.swap(m_keys);
+        values.swap(m_values);
+        m_mask = n - 1;
+        m_count = 0;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (values[i] >= 0)
+                insert(keys[i], values[i]);
+    }
+
+    std::vector<uint64_t> m_keys;
+    std::vector<int32_t> m_values; // -1: empty slot
+    size_t m_mask = 0;
+    size_t m_count = 0;
+};
 
 } // namespace
 
@@ -93,22 +169,21 @@ void TriMesh::generateAABB()
 
 void TriMesh::generateAdjacents()
 {
-    // Edges waiting for a partner that runs them the other way.
-    std::unordered_map<uint64_t, int32_t> open;
-    open.reserve(facets.size() * 2);
+    // Edges waiting for a partner that runs them the other way. A map with
+    // find, insert-if-absent and erase, open addressed for speed: the same
+    // pairs as any map would give.
+    OpenEdges open;
     for (size_t f = 0; f < facets.size(); ++f) {
         const int32_t* v = facets[f].vertices;
         for (int i = 0; i < 3; ++i) {
             // Slot i: the edge from vertex i to vertex i - 1.
             const int32_t p = v[i];
             const int32_t q = v[(i + 2) % 3];
-            const auto found = open.find(edgeKey(p, q));
-            if (found != open.end()) {
-                makeAdjacent(int(f), found->second);
-                open.erase(found);
-            } else {
-                open.emplace(edgeKey(q, p), int32_t(f));
-            }
+            int32_t other = 0;
+            if (open.take(edgeKey(p, q), other))
+                makeAdjacent(int(f), other);
+            else
+                open.insert(edgeKey(q, p), int32_t(f));
         }
     }
 }

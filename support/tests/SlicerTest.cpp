@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -254,4 +256,51 @@ TEST(TriMesh, NeighboursOfConsistentEdgesOnly)
     shift[0][3] = 0.00006f;
     const TriMesh moved(TriMesh::Source(boxMesh({0, 0, 0}, {1, 1, 1}), shift), 0);
     EXPECT_EQ(moved.minX, 1);
+}
+
+TEST(TriMesh, NeighboursMatchAPlainMapOnMessyMeshes)
+{
+    // Random facets over few vertices: edges shared by many facets, edges
+    // repeated the same way, enough open edges to grow the table. The
+    // neighbours must be those the plain map rule gives.
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int vertices : {6, 40, 3000}) {
+        auto m = std::make_shared<qvmesh::Mesh>("soup");
+        for (int i = 0; i < vertices; ++i)
+            m->vertices().emplace_back(float(next() % 1000) * 0.01f, float(next() % 1000) * 0.01f,
+                                       float(next() % 1000) * 0.01f);
+        for (int f = 0; f < 20000; ++f) {
+            const uint32_t a = next() % uint32_t(vertices), b = next() % uint32_t(vertices),
+                           c = next() % uint32_t(vertices);
+            m->indices().insert(m->indices().end(), {a, b, c});
+        }
+        const TriMesh tri(TriMesh::Source(m, qvmesh::Matrix4::identity), 0);
+        std::vector<TriFacet> want = tri.facets;
+        for (TriFacet& f : want)
+            std::fill(std::begin(f.adjacent), std::end(f.adjacent), TriFacet::kNoNeighbour);
+        auto link = [](TriFacet& facet, int32_t other) {
+            int slot = 0;
+            while (slot < 2 && facet.adjacent[slot] != TriFacet::kNoNeighbour)
+                ++slot;
+            facet.adjacent[slot] = other;
+        };
+        std::map<std::pair<int32_t, int32_t>, int32_t> open;
+        for (size_t f = 0; f < want.size(); ++f)
+            for (int i = 0; i < 3; ++i) {
+                const int32_t p = want[f].vertices[i], q = want[f].vertices[(i + 2) % 3];
+                const auto found = open.find({p, q});
+                if (found != open.end()) {
+                    link(want[f], found->second);
+                    link(want[size_t(found->second)], int32_t(f));
+                    open.erase(found);
+                } else {
+                    open.emplace(std::make_pair(q, p), int32_t(f));
+                }
+            }
+        ASSERT_EQ(tri.facets.size(), want.size());
+        for (size_t f = 0; f < want.size(); ++f)
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(tri.facets[f].adjacent[k], want[f].adjacent[k]) << vertices << " " << f;
+    }
 }

@@ -63,6 +63,19 @@ public:
     int32_t baseLayers() const { return m_baseLayers; }
 
 private:
+    // The -4 search of the avoidance stage: down from layer M for the model
+    // under Q or (six layers in a row) on the ring around it; Q was at layer L.
+    bool landBelow(SupportPath& path, const ClipperLib::IntPoint& Q, int L, int M,
+                   const SupportParam& param) const;
+    // True when the base stage would refuse the platform under X.
+    bool baseRefused(const ClipperLib::IntPoint& X, int layer) const;
+    // Lands the column at Q (ending at layer L) on the model within the
+    // base's clearance of it.
+    bool landBeside(SupportPath& path, const ClipperLib::IntPoint& Q, int L) const;
+    // The first of 16 points on the circle of radius r around q inside the
+    // model section at the layer.
+    bool ringPointInModel(const ClipperLib::IntPoint& q, int layer, int64_t r,
+                          ClipperLib::IntPoint& out) const;
     void setLayerCounts(const SupportParam& param);
     void report(int from, int to, float fraction) const;
     SupportPolygonGrid& grid() const;
@@ -72,6 +85,8 @@ private:
     ModelSliceData* m_sliceData = nullptr;
     ProgressCallback m_progressCallback = nullptr;
     void* m_progressUser = nullptr;
+    // The automatic road drops a pillar that can stand on nothing.
+    bool m_dropUngrounded = false;
 };
 
 } // namespace support

@@ -2,7 +2,8 @@
 // Builds the layer part graph from the sliced layers: parts per layer, their
 // contacts with the layer below, their overhangs (thin ones as centre
 // lines), and the removal of tiny bottom parts under much wider bodies.
-// Runs on the calling thread; the "OMP" names are the same serial code.
+// Layers and layer pairs are worked on the engine's thread pool with the
+// serial result; the "OMP" names are the same code.
 #include <cstdint>
 
 #include "support/ProgressCallback.h"

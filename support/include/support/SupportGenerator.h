@@ -1,7 +1,8 @@
 #pragma once
-// The support engine's facade. It holds no data: every operation runs a
-// driver on the stack over the three process-wide caches (sliced layers,
-// occupancy grid, template meshes).
+// The support engine's facade. It holds only its thread count: every
+// operation runs a driver on the stack over the three process-wide caches
+// (sliced layers, occupancy grid, template meshes). Slicing and the point
+// layout run on that many threads with results identical to one thread.
 //
 // Computing operations refuse parameters that would divide by zero or never
 // end (a non-finite float; layer height, spacing, post or tip size below
@@ -38,6 +39,11 @@ class SupportGenerator {
 public:
     SupportGenerator() = default;
     ~SupportGenerator() = default;
+
+    // Threads for preparation and automatic supports: 0 (the default) uses
+    // std::thread::hardware_concurrency, 1 runs on the calling thread only.
+    void setThreadCount(int threads) { m_threads = threads < 0 ? 0 : threads; }
+    int threadCount() const { return m_threads; }
 
     // Slices the scene into the layer cache and builds the occupancy grid:
     // 0, or 2 when the grid could not be built.
@@ -92,6 +98,9 @@ public:
     SupportPoint generateSingleLineSupport(const ModelInfo& info, const qvmesh::AABB& box,
                                            const qvmesh::Vector3& point, bool flag, float value,
                                            const SupportParam& param);
+
+private:
+    int m_threads = 0;
 };
 
 } // namespace support

@@ -36,9 +36,14 @@ public:
 
 private:
     // Pieces of region (less what the part already holds) that each lower
-    // contact passes on; add(contact, piece) stores one.
+    // contact passes on; add(contact, piece) stores one. Changes nothing
+    // itself, so pulls of one layer may be spread on several threads.
     template <class Add>
-    void spread(part_graph_node_t& part, const Paths& region, Add add);
+    void spread(part_graph_node_t& part, const Paths& region, Add add) const;
+    // A piece pulled from origin: a new entry, or united with the old one.
+    static void storeLower(part_intersection_t& contact, int origin, Paths& piece);
+    // A distant piece under key: kept when new or strictly larger.
+    static void storeDistant(part_intersection_t& contact, int key, Paths& piece);
 };
 
 } // namespace support

@@ -1,0 +1,245 @@
+// Every automatic support must stand on something: the platform, the model
+// (and be marked so), or a support that itself stands. Scenes with a step
+// in the model beside or below an overhang, supports allowed on the model.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TestScenes.h"
+#include "support/SupportGenerator.h"
+
+using namespace support;
+using namespace support::test;
+
+namespace {
+
+struct Box {
+    qvmesh::Vector3 lo, hi;
+};
+
+struct GroundingCase {
+    const char* name;
+    std::vector<Box> boxes;
+};
+
+float distanceToBox(const qvmesh::Vector3& p, const Box& b)
+{
+    const float dx = std::max({b.lo.x - p.x, 0.0f, p.x - b.hi.x});
+    const float dy = std::max({b.lo.y - p.y, 0.0f, p.y - b.hi.y});
+    const float dz = std::max({b.lo.z - p.z, 0.0f, p.z - b.hi.z});
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+float distanceToModel(const qvmesh::Vector3& p, const std::vector<Box>& boxes)
+{
+    float d = 1e9f;
+    for (const Box& b : boxes)
+        d = std::min(d, distanceToBox(p, b));
+    return d;
+}
+
+// Distance in the plane and in height from p to the polyline of a support.
+float distanceToPath(const qvmesh::Vector3& p, const std::vector<qvmesh::Vector3>& path)
+{
+    float best = 1e9f;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const qvmesh::Vector3 a = path[i], b = path[i + 1];
+        const float vx = b.x - a.x, vy = b.y - a.y, vz = b.z - a.z;
+        const float len2 = vx * vx + vy * vy + vz * vz;
+        float t = len2 > 0 ? ((p.x - a.x) * vx + (p.y - a.y) * vy + (p.z - a.z) * vz) / len2 : 0;
+        t = std::min(1.0f, std::max(0.0f, t));
+        const float dx = a.x + vx * t - p.x, dy = a.y + vy * t - p.y, dz = a.z + vz * t - p.z;
+        best = std::min(best, std::sqrt(dx * dx + dy * dy + dz * dz));
+    }
+    return best;
+}
+
+std::string describe(const SupportStructure& s)
+{
+    std::ostringstream out;
+    out << "type " << int(s.type) << " onModel " << s.data.bottomOnModel << " points";
+    for (const qvmesh::Vector3& p : s.data.points)
+        out << " (" << p.x << ", " << p.y << ", " << p.z << ")";
+    return out.str();
+}
+
+// The supports of the list that do not stand, each described.
+std::vector<std::string> ungrounded(const SupportStructures& list, const std::vector<Box>& boxes)
+{
+    // Which structures carry which others: a trunk leg hangs on its host,
+    // a trunk's stem stands on the legs that leave its foot, a link hangs
+    // between two pillars.
+    std::map<const SupportStructure*, std::vector<const SupportStructure*>> carriers;
+    std::set<const SupportStructure*> legs;
+    for (const SupportStructurePtr& s : list) {
+        for (const AdheringInfo& a : s->adherings) {
+            carriers[a.support.get()].push_back(s.get());
+            legs.insert(a.support.get());
+        }
+        if (s->type == SupportStructureType::Link)
+            for (const SupportStructurePtr& c : s->connects)
+                carriers[s.get()].push_back(c.get());
+    }
+    for (const SupportStructurePtr& s : list) {
+        if (s->data.points.empty())
+            continue;
+        const qvmesh::Vector3 foot = s->data.points.back();
+        for (const SupportStructure* leg : legs) {
+            const qvmesh::Vector3 top = leg->data.points.front();
+            if (leg != s.get() && std::fabs(top.x - foot.x) < 0.01f && std::fabs(top.y - foot.y) < 0.01f
+                && std::fabs(top.z - foot.z) < 0.06f)
+                carriers[s.get()].push_back(leg);
+        }
+    }
+    std::set<const SupportStructure*> grounded;
+    for (const SupportStructurePtr& s : list) {
+        if (s->data.points.empty())
+            continue;
+        const qvmesh::Vector3 foot = s->data.points.back();
+        const bool onPlatform = foot.z == 0.0f;
+        const bool onModel = s->data.bottomOnModel && distanceToModel(foot, boxes) < 0.3f;
+        if (onPlatform || onModel)
+            grounded.insert(s.get());
+    }
+    // Grounding spreads from carriers to what hangs on them.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const SupportStructurePtr& s : list) {
+            if (grounded.count(s.get()) || !carriers.count(s.get()))
+                continue;
+            const std::vector<const SupportStructure*>& by = carriers[s.get()];
+            bool ok = false;
+            if (s->type == SupportStructureType::Link) {
+                ok = std::all_of(by.begin(), by.end(),
+                                 [&](const SupportStructure* c) { return grounded.count(c) > 0; });
+            } else {
+                // On a host's path, or on the first point of a leg.
+                for (const SupportStructure* c : by)
+                    ok = ok
+                        || (grounded.count(c)
+                            && distanceToPath(s->data.points.back(), c->data.points) < 1.0f);
+            }
+            if (ok) {
+                grounded.insert(s.get());
+                grew = true;
+            }
+        }
+    }
+    std::vector<std::string> faults;
+    for (const SupportStructurePtr& s : list)
+        if (!grounded.count(s.get()))
+            faults.push_back(describe(*s));
+    return faults;
+}
+
+std::shared_ptr<qvmesh::Mesh> meshOf(const std::vector<Box>& boxes)
+{
+    auto mesh = std::make_shared<qvmesh::Mesh>("scene");
+    for (const Box& b : boxes)
+        addBox(*mesh, b.lo, b.hi);
+    mesh->updateBoundingBox();
+    return mesh;
+}
+
+const GroundingCase kScenes[] = {
+    // A table over a block: the plate's underside beside the block's top.
+    {"table over a block",
+     {{{-10, -10, 0}, {10, 10, 5}}, {{-3, -3, 5}, {3, 3, 15}}, {{-20, -20, 15}, {20, 20, 17}}}},
+    // An arch: a beam on two legs over the platform.
+    {"arch", {{{-15, -5, 0}, {-10, 5, 15}}, {{10, -5, 0}, {15, 5, 15}}, {{-15, -5, 15}, {15, 5, 18}}}},
+    // A mushroom: a wide cap on a thin stem over a wider foot.
+    {"mushroom",
+     {{{-6, -6, 0}, {6, 6, 3}}, {{-2, -2, 3}, {2, 2, 14}}, {{-14, -14, 14}, {14, 14, 18}}}},
+    // An overhang beside a step: a wall carrying a shelf that reaches over a
+    // low step and past it over the platform.
+    {"overhang beside a step",
+     {{{-12, -8, 0}, {-6, 8, 20}}, {{-6, -8, 0}, {6, 8, 6}}, {{-6, -8, 18}, {14, 8, 20}}}},
+};
+
+} // namespace
+
+TEST(SupportGrounding, EverySupportStands)
+{
+    for (const GroundingCase& c : kScenes) {
+        SupportParam param = callerParam();
+        param.exteriorSupport = false;
+        for (bool trunks : {true, false}) {
+            param.yConnection = trunks;
+            SupportGenerator gen;
+            gen.clearup();
+            std::vector<SupportStructures> out;
+            ASSERT_EQ(gen.generateSupport(out, {0}, sceneOf({meshOf(c.boxes)}), param, {}, nullptr,
+                                          nullptr),
+                      0);
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_FALSE(out[0].empty()) << c.name;
+            const std::vector<std::string> faults = ungrounded(out[0], c.boxes);
+            EXPECT_TRUE(faults.empty()) << c.name << (trunks ? " with trunks" : "") << ": "
+                                        << faults.size() << " of " << out[0].size()
+                                        << " supports stand on nothing, first "
+                                        << (faults.empty() ? "" : faults.front());
+            for (SupportStructures& list : out)
+                for (const SupportStructurePtr& s : list) {
+                    s->connects.clear();
+                    s->adherings.clear();
+                }
+            gen.clearup();
+        }
+    }
+}
+
+TEST(SupportGrounding, PillarPickedBesideAStep)
+{
+    // A plate at 10 mm over a step of the given height (x -10 .. 0); the
+    // pillar is picked under the plate d mm beside the step's side, where
+    // its base would reach into the step.
+    struct Case {
+        float stepHeight, d;
+        enum { OnStep, OnPlatform, None } want;
+    };
+    const Case cases[] = {
+        {5.0f, 1.0f, Case::OnStep},     // within the ring of the avoidance search
+        {5.0f, 1.6f, Case::OnStep},     // only within the base's clearance
+        {0.3f, 1.0f, Case::None},       // a step too low to stand on: no pillar
+        {5.0f, 3.0f, Case::OnPlatform}, // clear of the step
+    };
+    for (const Case& c : cases) {
+        const std::vector<Box> boxes = {{{-10, -10, 0}, {0, 10, c.stepHeight}},
+                                        {{-10, -10, 10}, {10, 10, 11}}};
+        const ModelInfo info = sceneOf({meshOf(boxes)});
+        SupportParam param = callerParam();
+        param.exteriorSupport = false;
+        SupportGenerator gen;
+        gen.clearup();
+        ASSERT_EQ(gen.prepareForSupport(info, param, nullptr, nullptr), 0);
+        SupportStructures out =
+            gen.generateSinglePillarSupport_1(info, {}, {c.d, 0, 10.0f}, {0, 0, -1}, param, true);
+        const std::string what = std::to_string(c.stepHeight) + " " + std::to_string(c.d);
+        if (c.want == Case::None) {
+            EXPECT_TRUE(out.empty()) << what;
+        } else {
+            ASSERT_EQ(out.size(), 1u) << what;
+            EXPECT_TRUE(ungrounded(out, boxes).empty()) << what << ": " << describe(*out[0]);
+            const qvmesh::Vector3 foot = out[0]->data.points.back();
+            if (c.want == Case::OnStep) {
+                EXPECT_TRUE(out[0]->data.bottomOnModel) << what;
+                EXPECT_LE(foot.x, 0.0f) << what;
+                // The ring search lands a few layers below the step's top.
+                EXPECT_LE(foot.z, c.stepHeight) << what;
+                EXPECT_GT(foot.z, c.stepHeight - 1.0f) << what;
+            } else {
+                EXPECT_EQ(foot.z, 0.0f) << what;
+            }
+        }
+        for (const SupportStructurePtr& s : out) {
+            s->connects.clear();
+            s->adherings.clear();
+        }
+        gen.clearup();
+    }
+}

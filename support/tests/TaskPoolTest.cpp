@@ -1,0 +1,81 @@
+// The engine's thread pool: every task runs once, completions are reported
+// in index order on the calling thread, and a task's exception comes back to
+// the caller instead of ending the process.
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TaskPool.h"
+
+using support::TaskPool;
+
+TEST(TaskPool, RunsEveryTaskAndReportsInOrder)
+{
+    for (int threads : {1, 2, 8}) {
+        TaskPool pool(threads);
+        EXPECT_EQ(pool.threads(), threads);
+        for (size_t n : {size_t(0), size_t(1), size_t(7), size_t(500)}) {
+            std::vector<std::atomic<int>> runs(n);
+            std::vector<size_t> done;
+            const std::thread::id caller = std::this_thread::get_id();
+            bool doneOnCaller = true;
+            pool.runOrdered(
+                n, [&](size_t i) { runs[i].fetch_add(1); },
+                [&](size_t i) {
+                    doneOnCaller = doneOnCaller && std::this_thread::get_id() == caller;
+                    // Everything up to i has run when i is reported.
+                    for (size_t k = 0; k <= i; ++k)
+                        EXPECT_EQ(runs[k].load(), 1);
+                    done.push_back(i);
+                });
+            for (size_t i = 0; i < n; ++i)
+                EXPECT_EQ(runs[i].load(), 1) << threads << " " << i;
+            ASSERT_EQ(done.size(), n);
+            for (size_t i = 0; i < n; ++i)
+                EXPECT_EQ(done[i], i);
+            EXPECT_TRUE(doneOnCaller);
+        }
+    }
+}
+
+TEST(TaskPool, ExceptionsReachTheCaller)
+{
+    for (int threads : {1, 4}) {
+        TaskPool pool(threads);
+        std::atomic<int> ran{0};
+        try {
+            pool.run(100, [&](size_t i) {
+                ran.fetch_add(1);
+                if (i == 40 || i == 70)
+                    throw std::runtime_error(i == 40 ? "forty" : "seventy");
+            });
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "forty") << "the lowest index wins";
+        }
+        if (threads > 1) {
+            EXPECT_EQ(ran.load(), 100) << "the other tasks still ran";
+        }
+        // The pool stays usable.
+        std::atomic<int> again{0};
+        pool.run(10, [&](size_t) { again.fetch_add(1); });
+        EXPECT_EQ(again.load(), 10);
+    }
+}
+
+TEST(TaskPool, NestedRunsAreSerial)
+{
+    TaskPool pool(4);
+    TaskPool::Scope scope(pool);
+    EXPECT_EQ(&TaskPool::current(), &pool);
+    std::atomic<int> inner{0};
+    pool.run(20, [&](size_t) {
+        // Workers get the serial pool, the caller's share this pool while
+        // busy: either way the inner run completes on the asking thread.
+        TaskPool::current().run(5, [&](size_t) { inner.fetch_add(1); });
+    });
+    EXPECT_EQ(inner.load(), 100);
+}

@@ -433,7 +433,14 @@ enum TextId : int {
     TxtSetRatioVariableLayer = 427,
     TxtAddSettingVariableLayer = 428,
     TxtDeleteSettingVariableLayer = 429,
+    TxtFileHoldsTrianglesHeader = 430,
+    TxtFileHoldsMoreObjects = 431,
+    TxtFileHoldsMoreTriangles = 432,
+    TxtFileDamagedNotModel = 433,
+    TxtModelNotFullyRepaired = 434,
+    TxtNoUpdateServerConfigured = 435,
+    TxtNoFeedbackAccountConfigured = 436,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 430;
+constexpr int TextIdCount = 437;

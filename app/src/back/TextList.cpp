@@ -438,6 +438,13 @@ const TextSource kTexts[TextIdCount] = {
     {TxtSetRatioVariableLayer, "tip", QT_TRANSLATE_NOOP("tip", "Set the ratio of the variable layer height relative to the base layer height,\nwhich is set in the Expert Mode dialog box.")},
     {TxtAddSettingVariableLayer, "tip", QT_TRANSLATE_NOOP("tip", "Add setting of variable layer height and ratio in specified model height.")},
     {TxtDeleteSettingVariableLayer, "tip", QT_TRANSLATE_NOOP("tip", "Delete setting of variable layer height and ratio in specified model height.")},
+    {TxtFileHoldsTrianglesHeader, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds %2 of the %3 triangles its header promises; only these were opened.")},
+    {TxtFileHoldsMoreObjects, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 objects, more than can be opened.")},
+    {TxtFileHoldsMoreTriangles, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 triangles, more than can be opened.")},
+    {TxtFileDamagedNotModel, "def", QT_TRANSLATE_NOOP("def", "The file %1 is damaged or is not a model file of its kind.")},
+    {TxtModelNotFullyRepaired, "def", QT_TRANSLATE_NOOP("def", "The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.")},
+    {TxtNoUpdateServerConfigured, "def", QT_TRANSLATE_NOOP("def", "No update server is configured, so updates cannot be checked.")},
+    {TxtNoFeedbackAccountConfigured, "def", QT_TRANSLATE_NOOP("def", "No feedback mail account is configured, so feedback cannot be sent.")},
 };
 
 } // namespace

@@ -69,6 +69,12 @@ inline bool syncFolder(const std::string& folder)
     return ok;
 }
 
+// Flushes the folder that holds path (after a rename to path).
+inline bool syncFolderOf(const std::string& path)
+{
+    return syncFolder(filecommit_detail::folderOf(path));
+}
+
 // Flushes a file and the folder that holds it, for files another writer (a
 // settings store) has already put in place.
 inline bool syncFileAndFolder(const std::string& path)

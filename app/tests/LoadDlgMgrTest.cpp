@@ -513,9 +513,9 @@ TEST_F(LoadDlgMgrTest, SavingHolesIntoAMeshAsksFirstAndNoEndsIt)
     EXPECT_FALSE(QFileInfo::exists(file("h.obj")));
 }
 
-// A binary STL of `held` separate triangles, none touching another, whose
-// header promises `promised`.
-QByteArray triangleCloud(uint32_t held, uint32_t promised)
+// Writes a binary STL of `held` separate triangles, none touching another,
+// whose header promises `promised`; answers the path.
+QString triangleCloud(const QString& path, uint32_t held, uint32_t promised)
 {
     QByteArray bytes(80, ' ');
     bytes.append(reinterpret_cast<const char*>(&promised), 4);
@@ -525,36 +525,31 @@ QByteArray triangleCloud(uint32_t held, uint32_t promised)
         bytes.append(reinterpret_cast<const char*>(facet), sizeof facet);
         bytes.append(2, '\0');
     }
-    return bytes;
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    return path;
 }
 
 TEST_F(LoadDlgMgrTest, ACutOffStlIsOpenedAndTheMessageNamesTheFileAndTheCounts)
 {
     Answers answers;
-    QFile cut(file("cut.stl"));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(triangleCloud(58, 5558));
-    cut.close();
+    const QString cut = triangleCloud(file("cut.stl"), 58, 5558);
     QSignalSpy errors(TaskMgr::inst(), &TaskMgr::taskErrored);
     answers.button(0); // "Ignore" for the repair question
-    LOAD(file("cut.stl"));
+    LOAD(cut);
     ASSERT_EQ(errors.count(), 1);
     const QLocale locale;
     EXPECT_EQ(errors.at(0).at(1).value<TaskError>().text,
               TextMgr::text(TxtFileHoldsTrianglesHeader)
-                  .arg(file("cut.stl"), locale.toString(58), locale.toString(5558)));
+                  .arg(cut, locale.toString(58), locale.toString(5558)));
     EXPECT_EQ(modelCount(), 1);
 }
 
 TEST_F(LoadDlgMgrTest, RepairOfATriangleCloudDoesNotReportSuccess)
 {
     Answers answers;
-    QFile cloud(file("cloud.stl"));
-    ASSERT_TRUE(cloud.open(QIODevice::WriteOnly));
-    cloud.write(triangleCloud(20, 20));
-    cloud.close();
     answers.button(2); // "Repair model"
-    LOAD(file("cloud.stl"));
+    LOAD(triangleCloud(file("cloud.stl"), 20, 20));
     waitIdle();
     ASSERT_EQ(answers.asked.size(), 2u);
     EXPECT_EQ(answers.asked[0].text, TextMgr::text(TxtErrorsHasOccuredModel));

@@ -169,7 +169,9 @@ TEST(STLParser, NonFiniteCornersAreRefused)
     EXPECT_TRUE(m.vertices().empty());
     writeFile(path, binaryStl("", 2, {{{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)}},
                                       {{Vector3(0, 0, 0), Vector3(0, inf, 0), Vector3(0, 1, 0)}}}));
+    takeLoadProblem();
     EXPECT_EQ(load(path, m), -1);
+    EXPECT_EQ(takeLoadProblem().kind, LoadProblem::Damaged);
     writeFile(path, "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\n"
                     "endloop\nendfacet\nendsolid s\n");
     EXPECT_EQ(load(path, m), -1);

@@ -129,8 +129,9 @@ bool _3mfParser::convertModel(Handle model, std::vector<std::shared_ptr<MeshMode
         unit = NMR::MODELUNIT_MILLIMETER;
     m_unit = unit;
     // Nesting multiplies: ten components of ten components six deep are a
-    // million models from a file of a kilobyte. The whole file is measured
-    // first, so nothing of a file beyond the bounds is ever built.
+    // million models from a file of a kilobyte. Measured again as the library
+    // read it (the package scan reads the raw parts), before any model is
+    // built, so nothing of a file beyond the bounds is kept.
     if (!withinBounds(model))
         return false;
 

@@ -35,10 +35,6 @@ if [ ! -x "$PROGRAM" ]; then
   echo "run: $PROGRAM was not built" >&2
   exit 1
 fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "run: no display (DISPLAY is not set); the desktop program needs an X server" >&2
-  exit 1
-fi
 if [ $# -eq 0 ]; then
   set -- "$BUILD/bin/example/cube10.stl"
 fi

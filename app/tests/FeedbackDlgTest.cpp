@@ -175,7 +175,7 @@ TEST(FeedbackDlg, NoAccountNoForm)
     TestFeedbackDlg dlg;
     EXPECT_EQ(dlg.exec(), 0);
     ASSERT_EQ(dlg.messages.size(), 1);
-    EXPECT_TRUE(dlg.messages[0].endsWith("feedback account not configured"));
+    EXPECT_EQ(dlg.messages[0], TextMgr::text(TxtNoFeedbackAccountConfigured));
 }
 
 TEST(FeedbackDlg, AWholeMailThroughTheStandInServer)

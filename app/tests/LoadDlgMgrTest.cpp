@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -561,6 +562,52 @@ TEST_F(LoadDlgMgrTest, SavingHolesIntoAMeshAsksFirstAndNoEndsIt)
     ASSERT_EQ(answers.asked.size(), 2u);
     EXPECT_EQ(answers.asked[1].text, TextMgr::text(TxtIfModelHolesInformation).arg("obj"));
     EXPECT_FALSE(QFileInfo::exists(file("h.obj")));
+}
+
+// Writes a binary STL of `held` separate triangles, none touching another,
+// whose header promises `promised`; answers the path.
+QString triangleCloud(const QString& path, uint32_t held, uint32_t promised)
+{
+    QByteArray bytes(80, ' ');
+    bytes.append(reinterpret_cast<const char*>(&promised), 4);
+    for (uint32_t i = 0; i < held; ++i) {
+        const float x = float(i % 10) * 3.0f, y = float(i / 10) * 3.0f;
+        const float facet[12] = {0, 0, 1, x, y, 0, x + 2, y, 0, x, y + 2, 0};
+        bytes.append(reinterpret_cast<const char*>(facet), sizeof facet);
+        bytes.append(2, '\0');
+    }
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    return path;
+}
+
+TEST_F(LoadDlgMgrTest, ACutOffStlIsOpenedAndTheMessageNamesTheFileAndTheCounts)
+{
+    Answers answers;
+    const QString cut = triangleCloud(file("cut.stl"), 58, 5558);
+    QSignalSpy errors(TaskMgr::inst(), &TaskMgr::taskErrored);
+    answers.button(0); // "Ignore" for the repair question
+    LOAD(cut);
+    ASSERT_EQ(errors.count(), 1);
+    const QLocale locale;
+    EXPECT_EQ(errors.at(0).at(1).value<TaskError>().text,
+              TextMgr::text(TxtFileHoldsTrianglesHeader)
+                  .arg(cut, locale.toString(58), locale.toString(5558)));
+    EXPECT_EQ(modelCount(), 1);
+}
+
+TEST_F(LoadDlgMgrTest, RepairOfATriangleCloudDoesNotReportSuccess)
+{
+    Answers answers;
+    answers.button(2); // "Repair model"
+    LOAD(triangleCloud(file("cloud.stl"), 20, 20));
+    waitIdle();
+    ASSERT_EQ(answers.asked.size(), 2u);
+    EXPECT_EQ(answers.asked[0].text, TextMgr::text(TxtErrorsHasOccuredModel));
+    EXPECT_EQ(answers.asked[1].kind, FileAskRequest::Warning);
+    const QString left = TextMgr::text(TxtModelNotFullyRepaired);
+    EXPECT_TRUE(answers.asked[1].text.startsWith(left.left(left.indexOf("%1"))))
+        << qPrintable(answers.asked[1].text);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace com {
 
 namespace {
 
-constexpr int kLineSize = 128;
+constexpr int kLineSize = Com::kMaxReplyLine + 1;
 constexpr int kClearTimeout = 1000;
 
 }  // namespace
@@ -101,6 +101,7 @@ void Com::clear_line_buffer()
 {
     m_readPos = 0;
     m_count = 0;
+    m_skipping = false;
 }
 
 com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int timeout,
@@ -108,6 +109,33 @@ com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int 
 {
     const long long begin = get_steady_time();
     char* buf = m_recvBuf.data();
+    auto remainingTime = [&] {
+        if (timeout < 1)
+            return timeout;
+        const long long left = timeout - (get_steady_time() - begin);
+        return left < 1 ? 1 : static_cast<int>(left);
+    };
+    // The rest of a line refused before: dropped up to and with its line feed.
+    while (m_skipping) {
+        const char* end = static_cast<const char*>(std::memchr(buf + m_readPos, '\n', m_count - m_readPos));
+        if (end) {
+            m_readPos = static_cast<uint32_t>(end - buf) + 1;
+            m_skipping = false;
+            if (m_readPos >= m_count)
+                clear_line_buffer();
+            break;
+        }
+        clear_line_buffer();
+        m_skipping = true;
+        int got = 0;
+        com_errno rc = receive(buf, static_cast<int>(m_recvSize), got, remainingTime());
+        if (rc != COM_SUCCESS)
+            return rc;
+        if (got <= 0 || got > static_cast<int>(m_recvSize))
+            return COM_DISCONNECTED;
+        log_data("com_readline", buf, got);
+        m_count = static_cast<uint32_t>(got);
+    }
     if (m_count == 0) {
         int got = 0;
         com_errno rc = receive(buf, static_cast<int>(m_recvSize), got, timeout);
@@ -138,18 +166,15 @@ com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int 
             m_readPos = 0;
         }
         if (m_count >= m_recvSize) {
-            // A line longer than the whole buffer can never be delivered.
+            // A line longer than the whole buffer can never be delivered; the
+            // rest of it is skipped by the next read.
             log_message("com_readline", "receive buf too small");
             clear_line_buffer();
+            m_skipping = true;
             return COM_OVERFLOW;
         }
-        int remaining = timeout;
-        if (timeout >= 1) {
-            long long left = timeout - (get_steady_time() - begin);
-            remaining = left < 1 ? 1 : static_cast<int>(left);
-        }
         int got = 0;
-        com_errno rc = receive(buf + m_count, static_cast<int>(m_recvSize - m_count), got, remaining);
+        com_errno rc = receive(buf + m_count, static_cast<int>(m_recvSize - m_count), got, remainingTime());
         if (rc != COM_SUCCESS)
             return rc;
         if (got < 0 || got > static_cast<int>(m_recvSize - m_count))
@@ -167,7 +192,12 @@ com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int 
     if (len > 0 && buf[end - 1] == '\r')
         --len;
     if (lineSize <= 0 || static_cast<long long>(len) >= lineSize) {
+        // Refused and dropped whole: a reply broken this way must not be
+        // met again by the next read.
         log_message("com_readline", "receive buf too small");
+        m_readPos = end + 1;
+        if (m_readPos >= m_count)
+            clear_line_buffer();
         return COM_OVERFLOW;
     }
     std::memcpy(line, buf + m_readPos, len);

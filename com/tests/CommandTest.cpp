@@ -27,7 +27,7 @@ protected:
 
 std::string next_line(MemoryCom& com)
 {
-    char line[128];
+    char line[Com::kMaxReplyLine + 1];  // as the commands read
     int length = -1;
     EXPECT_EQ(com.com_readline(line, sizeof line, length, 1000), COM_SUCCESS);
     return std::string(line, length > 0 ? length : 0);
@@ -281,18 +281,25 @@ TEST_P(CommandTest, LineReaderDeliversSplitLinesWholeAndRefusesLongOnes)
     m_com.queue("MD M25 Received.\r\nok\r\n");
     EXPECT_EQ(m_com.pause_print(3000), COM_SUCCESS);
 
-    // A line of 128 characters does not fit a reply line: 12, and it stays.
+    // A line that does not fit the caller's line: 12, and it is dropped
+    // whole, so the next read meets the next line.
     MemoryCom com;
     com.queue(std::string(128, 'a') + "\r\nok\r\n");
     char line[128];
     int length = 0;
     EXPECT_EQ(com.com_readline(line, sizeof line, length, 1000), COM_OVERFLOW);
-    EXPECT_EQ(com.com_readline(line, sizeof line, length, 1000), COM_OVERFLOW);
-    char wide[200];
-    ASSERT_EQ(com.com_readline(wide, sizeof wide, length, 1000), COM_SUCCESS);
-    EXPECT_EQ(length, 128);
     EXPECT_EQ(next_line(com), "ok");
     EXPECT_TRUE(com.line_buffer_is_empty());
+
+    // The longest reply: "Writing to file: " and a path with a name of 128
+    // UTF-8 bytes fits a reply line whole.
+    std::string name;
+    while (name.size() < 128)
+        name += "\xC3\xA9"; // two bytes each
+    MemoryCom upload;
+    upload.queue("Writing to file: 0:/user/" + name + "\r\nok\r\n");
+    EXPECT_EQ(next_line(upload), "Writing to file: 0:/user/" + name);
+    EXPECT_EQ(next_line(upload), "ok");
 
     // A lone "\n" line end and a "\r" inside a line.
     MemoryCom bare;
@@ -311,10 +318,16 @@ TEST_P(CommandTest, LineReaderDeliversSplitLinesWholeAndRefusesLongOnes)
     partial.queue("");
     EXPECT_EQ(partial.com_readline(line, sizeof line, length, 1000), COM_DISCONNECTED);
 
-    // A line that fills the whole 4096-byte receive buffer without an end.
+    // A line longer than the whole 4096-byte receive buffer, arriving in
+    // pieces: refused, and its rest never read as a reply of its own.
     MemoryCom huge;
     huge.queue(std::string(5000, 'x'));
+    huge.queue(std::string(5000, 'y'));
+    huge.queue("yyy\r\nCMD M25 Received.\r\nok\r\n");
+    char wide[200];
     EXPECT_EQ(huge.com_readline(wide, sizeof wide, length, 1000), COM_OVERFLOW);
+    EXPECT_EQ(next_line(huge), "CMD M25 Received.");
+    EXPECT_EQ(next_line(huge), "ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CommandTest, ::testing::Values("C", "de_DE.UTF-8"),

@@ -127,12 +127,21 @@ TEST_F(WifiTest, ReplyFaultsGiveTheirCodes)
     EXPECT_GE(get_steady_time() - quiet, 200);
     EXPECT_GE(count("com_readline: timeout"), 1);
 
-    // A line of 128 characters or more gives 12 and stays buffered.
-    faults = {};
-    faults.longLine = true;
-    m_printer.setFaults(faults);
-    EXPECT_EQ(m_com->pause_print(3000), COM_OVERFLOW);
-    EXPECT_EQ(m_com->pause_print(3000), COM_OVERFLOW);
+    // A reply line longer than any the protocol has gives 12 and is dropped
+    // whole; endless ones (past the receive buffer) too. The reply behind it
+    // is then read whole.
+    for (int size : {Com::kMaxReplyLine + 1, 20000}) {
+        SCOPED_TRACE(size);
+        faults = {};
+        faults.longLine = true;
+        faults.longLineLength = size;
+        m_printer.setFaults(faults);
+        EXPECT_EQ(m_com->pause_print(3000), COM_OVERFLOW);
+        ASSERT_EQ(m_com->com_readline(line, sizeof line, length, 1000), COM_SUCCESS);
+        EXPECT_STREQ(line, "CMD M25 Received.");
+        ASSERT_EQ(m_com->com_readline(line, sizeof line, length, 1000), COM_SUCCESS);
+        EXPECT_STREQ(line, "ok");
+    }
 }
 
 TEST_F(WifiTest, ClearingWithNothingPendingKeepsBufferedLines)

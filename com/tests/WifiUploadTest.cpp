@@ -60,6 +60,24 @@ TEST_F(WifiUploadTest, BlocksAreFramedAndReassembledByteForByte)
     EXPECT_TRUE(m_printer.frameErrors().empty());
 }
 
+// The longest name a print may have, 128 bytes of UTF-8, comes back whole in
+// "Writing to file: 0:/user/<name>" and in "File opened: ...".
+TEST_F(WifiUploadTest, NameOf128Utf8BytesUploadsAndPrints)
+{
+    connect();
+    std::string name = "a";
+    for (int i = 0; i < 41; ++i)
+        name += "\xE5\xAD\x97"; // three bytes each
+    name += ".jxs";
+    ASSERT_EQ(name.size(), 128u);
+    const std::string bytes = pattern_bytes(3000);
+    const std::string local = m_dir.write(name, bytes);
+    std::string closing;
+    ASSERT_EQ(m_com->start_print(local, nullptr, nullptr, closing, 10000), COM_SUCCESS);
+    EXPECT_EQ(received(name), bytes);
+    EXPECT_TRUE(sent("~M23 0:/user/" + name));
+}
+
 TEST_F(WifiUploadTest, RefusedAndStaleAcknowledgementsAreResent)
 {
     connect();

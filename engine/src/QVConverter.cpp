@@ -1,4 +1,5 @@
 #include "engine/QVConverter.h"
+#include "binio/FileCommit.h"
 
 #include <QFileInfo>
 
@@ -99,10 +100,13 @@ int QVConverter::convert(const QString& path, const QString& tmpPath, const QStr
         // A converter's failure (negative) is a failed conversion; 1 is an abort.
         return result > 0 ? result : 2;
     }
-    if (!renameNoReplace(tmpPath, path)) {
+    // On disk before it takes the name, and the name on disk after.
+    const std::string tmpName = QFile::encodeName(tmpPath).toStdString();
+    if (!binio::syncFileAndFolder(tmpName) || !renameNoReplace(tmpPath, path)) {
         QFile::remove(tmpPath);
         return 2;
     }
+    binio::syncFolderOf(tmpName);
     return 0;
 }
 

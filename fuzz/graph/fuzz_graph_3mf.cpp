@@ -6,6 +6,11 @@
 #include "FuzzFile.h"
 #include "graph/_3mfParser.h"
 
+// The 3MF library keeps a few hundred bytes of every read, allocated through
+// libzip, which has no frame pointers: the full unwinder reaches the 3MF
+// library's frames, which fuzz/lsan.supp names.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzGraphSilence();

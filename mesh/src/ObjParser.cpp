@@ -6,6 +6,7 @@
 
 #include "CNumber.h"
 #include "LineReader.h"
+#include "qvmesh/LoadProblem.h"
 #include "qvmesh/MeshUtils.h"
 #include "qvmesh/STLParser.h"
 
@@ -192,6 +193,7 @@ int ObjParser::loadMesh(const std::string& path, Mesh& mesh, ProgressCallback cb
             if (insertVertex(mesh.vertices(), line + 1) && !isFiniteVertex(mesh.vertices().back())) {
                 // NaN or infinite corners poison every later step: refuse the file.
                 std::printf("OBJ file(%s): non-finite coordinate\n", path.c_str());
+                noteLoadProblem(LoadProblem::Damaged);
                 mesh.clear();
                 return -1;
             }

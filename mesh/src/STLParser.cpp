@@ -8,6 +8,7 @@
 #include "CNumber.h"
 #include "LineReader.h"
 #include "STLAscii.h"
+#include "qvmesh/LoadProblem.h"
 #include "qvmesh/MeshUtils.h"
 #include "qvmesh/base/QVAssert.h"
 #include "qvmesh/VertexWelder.h"
@@ -238,6 +239,7 @@ int STLParser::loadAsciiMesh(Mesh& mesh, ProgressCallback cb)
     }
     if (nonFinite) {
         std::printf("STLParser: non-finite coordinate\n");
+        noteLoadProblem(LoadProblem::Damaged);
         mesh.clear();
         return -1;
     }
@@ -264,6 +266,11 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback cb)
     if (stored <= 0 || count > capacity) {
         std::printf("triangle size too large(%i), modify it to %i\n", stored,
                     static_cast<int>(std::min<uint64_t>(capacity, INT32_MAX)));
+        // A cut-off file opens with what it holds; the user is told so.
+        if (stored > 0 && capacity > 0)
+            noteLoadProblem(LoadProblem::TrianglesMissing, capacity, count);
+        else if (stored > 0)
+            noteLoadProblem(LoadProblem::Damaged);
         count = capacity;
     }
     // Index list limit: 32-bit indices of at most UINT32_MAX vertices.
@@ -293,6 +300,7 @@ int STLParser::loadBinaryMesh(Mesh& mesh, ProgressCallback cb)
         for (size_t i = 0; i < 3 * n; ++i) {
             if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y) || !std::isfinite(corners[i].z)) {
                 std::printf("STLParser: non-finite coordinate\n");
+                noteLoadProblem(LoadProblem::Damaged);
                 mesh.clear();
                 return -1;
             }

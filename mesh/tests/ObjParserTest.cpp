@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "qvmesh/ObjParser.h"
+#include "qvmesh/LoadProblem.h"
 #include "TestFiles.h"
 
 using namespace qvmesh;
@@ -74,6 +75,12 @@ TEST(ObjParser, VertexStatements)
     ASSERT_EQ(load(path, m), 0);
     EXPECT_EQ(m.vertices(),
               (std::vector<Vector3>{{1.5f, -2, 30}, {4, 5, 6}, {7, 8, 9}, {7, 8, 9}}));
+
+    // A non-finite coordinate refuses the file, and says why.
+    writeFile(path, "v 0 0 0\nv 1 nan 0\nv 0 1 0\nf 1 2 3\n");
+    takeLoadProblem();
+    EXPECT_EQ(load(path, m), -1);
+    EXPECT_EQ(takeLoadProblem().kind, LoadProblem::Damaged);
 }
 
 TEST(ObjParser, TypeCheckAndMissingFile)

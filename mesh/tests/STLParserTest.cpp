@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "qvmesh/STLParser.h"
+#include "qvmesh/LoadProblem.h"
 #include "TestFiles.h"
 
 using namespace qvmesh;
@@ -110,6 +111,7 @@ TEST(STLParser, BinaryCountRepairAndShortFiles)
     for (int32_t count : {0, -5, 1000}) {
         writeFile(path, binaryStl("", count, kTwoFacets));
         Mesh m;
+        takeLoadProblem();
         testing::internal::CaptureStdout();
         STLParser p;
         EXPECT_EQ(p.loadMesh(m, path, nullptr), 0) << count;
@@ -118,6 +120,14 @@ TEST(STLParser, BinaryCountRepairAndShortFiles)
                   std::string::npos)
             << out;
         EXPECT_EQ(m.triangleCount(), 2u);
+        // Only a header that promises more than the file holds is a cut-off
+        // file, told to the user with both counts.
+        const LoadProblem problem = takeLoadProblem();
+        EXPECT_EQ(problem.kind, count > 0 ? LoadProblem::TrianglesMissing : LoadProblem::None) << count;
+        if (count > 0) {
+            EXPECT_EQ(problem.found, 2u);
+            EXPECT_EQ(problem.expected, uint64_t(count));
+        }
     }
     // Without one complete facet: -1.
     std::string shortFile = binaryStl("", 1, {});
@@ -159,7 +169,9 @@ TEST(STLParser, NonFiniteCornersAreRefused)
     EXPECT_TRUE(m.vertices().empty());
     writeFile(path, binaryStl("", 2, {{{Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(0, 1, 0)}},
                                       {{Vector3(0, 0, 0), Vector3(0, inf, 0), Vector3(0, 1, 0)}}}));
+    takeLoadProblem();
     EXPECT_EQ(load(path, m), -1);
+    EXPECT_EQ(takeLoadProblem().kind, LoadProblem::Damaged);
     writeFile(path, "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\n"
                     "endloop\nendfacet\nendsolid s\n");
     EXPECT_EQ(load(path, m), -1);

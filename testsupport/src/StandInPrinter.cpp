@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "testsupport/StandInPrinter.h"
 
 #include <arpa/inet.h>
@@ -414,7 +415,7 @@ void StandInPrinter::reply(int client, const std::vector<std::string>& lines, bo
 {
     std::string text;
     if (m_faults.longLine)
-        text += std::string(130, 'L') + "\r\n";
+        text += std::string(size_t(std::max(0, m_faults.longLineLength)), 'L') + "\r\n";
     for (const std::string& line : lines)
         text += line + "\r\n";
     if (withOk)

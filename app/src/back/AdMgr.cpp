@@ -121,6 +121,8 @@ void AdMgr::run()
 
 bool AdMgr::runCycle()
 {
+    if (!UrlMgr::inst()->hasServers())
+        return false; // nothing configured: nothing to fetch, nothing to report
     QTemporaryFile download(QDir(m_tempDir).filePath("adInfo-XXXXXX"));
     if (!download.open()) {
         std::printf("advertisement: cannot make a file in %s\n", qPrintable(m_tempDir));

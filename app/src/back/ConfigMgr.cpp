@@ -1,4 +1,5 @@
 #include "ConfigMgr.h"
+#include "binio/FileCommit.h"
 
 #include "DataMgr.h"
 #include "PathMgr.h"
@@ -99,8 +100,11 @@ bool ConfigMgr::flush(const char* what)
 {
     m_settings->sync();
     const QSettings::Status status = m_settings->status();
-    if (status == QSettings::NoError)
+    if (status == QSettings::NoError) {
+        // The folder too, so the renamed file survives a power cut.
+        binio::syncFileAndFolder(QFile::encodeName(m_path).toStdString());
         return true;
+    }
     logLine(QStringLiteral("Settings file %1: writing %2 failed (%3)")
                 .arg(m_path, QLatin1String(what), statusText(status)));
     // The members still hold every value; the next write of the group puts

@@ -4,9 +4,14 @@
 
 #include "back/ConfigMgr.h"
 #include "back/DataMgr.h"
+#include "back/MeshFaults.h"
 #include "back/PathMgr.h"
+#include "back/TextMgr.h"
+#include "graph/MeshModel.h"
+#include "graph/PublicFunc.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QOpenGLContext>
 #include <QThread>
 
@@ -208,6 +213,26 @@ void GraphMgr::onSupportGenerated(graph::SupportPtrs supports)
 void GraphMgr::onRepairModel(graph::ModelPtrs models)
 {
     modelManager->updateMesh(models);
+    // Success only for models that pass the mesh check now; the rest is
+    // counted for the message.
+    MeshFaults left;
+    for (const graph::ModelPtr& model : models) {
+        const auto mesh = graph::PublicFunc::modelToMeshModel(model);
+        if (!mesh || !mesh->getModelMesh() || !modelManager->isMeshError(model))
+            continue;
+        const MeshFaults f = findMeshFaults(*mesh->getModelMesh());
+        left.openEdges += f.openEdges;
+        left.looseFaces += f.looseFaces;
+        left.badEdges += f.badEdges;
+        if (!f.any())
+            ++left.badEdges; // a fault only the mesh check sees still counts
+    }
+    const QLocale locale;
+    m_repairLeft = left.any() ? TextMgr::text(TxtModelNotFullyRepaired)
+                                    .arg(locale.toString(qulonglong(left.openEdges)),
+                                         locale.toString(qulonglong(left.looseFaces)),
+                                         locale.toString(qulonglong(left.badEdges)))
+                              : QString();
     emit modelRepaired();
     emit pickedModelChanged();
     emit projStateUpdated();

@@ -48,6 +48,9 @@ public:
     int loadAnaglyphImage(const QImage& image, const QString& name,
                           const graph::AnaglyphParam& param);
     int repairModel(const graph::ModelPtrs& models, ProgressFn progress, void* context);
+    // After modelRepaired: empty when every repaired model passes the mesh
+    // check, else what is left to mend, for the user.
+    QString repairLeft() const { return m_repairLeft; }
     // Binary where the format has two; supports only for support types 0 and 2.
     bool saveModel(const QString& file, bool pickedOnly, ProgressFn progress, void* context);
     int prepareSupport(ProgressFn progress, void* context, const support::SupportParam& param);
@@ -377,4 +380,5 @@ private:
     std::unique_ptr<graph::ModelManager> modelManager;
     std::unique_ptr<graph::ProjectManager> projectManager;
     std::unique_ptr<graph::EditManager> editManager;
+    QString m_repairLeft; // GUI thread
 };

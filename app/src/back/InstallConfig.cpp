@@ -59,6 +59,7 @@ InstallConfig::InstallConfig(const QString& file)
     f.why = "feedback account not configured";
     if (f.host.isEmpty() || f.user.isEmpty() || f.password.isEmpty())
         return;
+    f.absent = false;
     // A password in a file that group or others may read is as good as
     // published: refuse the account rather than use it.
     struct stat st;

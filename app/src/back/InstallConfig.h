@@ -26,6 +26,8 @@ struct FeedbackAccount {
     // in a file others may read; why says which (never the password).
     bool configured = false;
     QString why;
+    // No account at all (the default): nothing was meant to be sent.
+    bool absent = true;
 };
 
 class InstallConfig : public Singleton<InstallConfig> {

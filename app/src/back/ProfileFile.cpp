@@ -1,4 +1,5 @@
 #include "ProfileFile.h"
+#include "binio/FileCommit.h"
 
 #include "Utils.h"
 
@@ -40,13 +41,18 @@ Opened opened(const QSettings& settings, const QString& path)
 bool flush(QSettings& settings, const QString& path, const Opened& atOpen)
 {
     settings.sync();
+    bool written;
     if (atOpen.status == QSettings::NoError) {
-        if (settings.status() == QSettings::NoError)
-            return true;
+        written = settings.status() == QSettings::NoError;
     } else {
         const unsigned long long now = inodeOf(path);
-        if (now != 0 && now != atOpen.inode)
-            return true;
+        written = now != 0 && now != atOpen.inode;
+    }
+    if (written) {
+        // The settings store flushes its file before the rename; the folder
+        // is flushed here so the new name survives a power cut as well.
+        binio::syncFileAndFolder(QFile::encodeName(path).toStdString());
+        return true;
     }
     logLine(QStringLiteral("Profile file %1 could not be written (%2)")
                 .arg(path, settings.status() == QSettings::AccessError ? QStringLiteral("access error")

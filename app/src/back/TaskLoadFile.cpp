@@ -4,7 +4,36 @@
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"
 
+#include "qvmesh/LoadProblem.h"
+
 #include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+// What the reader found wrong with the file, for the user; empty when it
+// noted nothing.
+QString problemText(const qvmesh::LoadProblem& problem, const QString& path)
+{
+    const QLocale locale;
+    const QString found = locale.toString(qulonglong(problem.found));
+    const QString expected = locale.toString(qulonglong(problem.expected));
+    switch (problem.kind) {
+    case qvmesh::LoadProblem::TrianglesMissing:
+        return TextMgr::text(TxtFileHoldsTrianglesHeader).arg(path, found, expected);
+    case qvmesh::LoadProblem::TooManyObjects:
+        return TextMgr::text(TxtFileHoldsMoreObjects).arg(path, expected);
+    case qvmesh::LoadProblem::TooManyTriangles:
+        return TextMgr::text(TxtFileHoldsMoreTriangles).arg(path, expected);
+    case qvmesh::LoadProblem::Damaged:
+        return TextMgr::text(TxtFileDamagedNotModel).arg(path);
+    case qvmesh::LoadProblem::None:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
 
 void TaskLoadFile::setArgs(const QStringList& paths, bool preview_)
 {
@@ -25,10 +54,17 @@ void TaskLoadFile::updateCall(int percent, void* context)
 
 bool TaskLoadFile::checkRet(int result)
 {
-    if (result == 0)
-        return true;
     const QString path = current < files.size() ? files.at(current) : QString();
+    // A file opened with what it holds (a cut-off one) is still reported.
+    const QString problem = problemText(qvmesh::takeLoadProblem(), path);
+    if (result == 0) {
+        if (!problem.isEmpty())
+            emit errored(TaskError{TaskErrLoad, problem});
+        return true;
+    }
     TaskError error{TaskErrLoad, TextMgr::text(TxtLoadFileFailed) + " " + path};
+    if (!problem.isEmpty())
+        error.text += "\n" + problem;
     if (result == 2)
         error.text += "\n" + TextMgr::text(TxtOutMemoryHaveTry);
     emit errored(error);
@@ -55,6 +91,7 @@ void TaskLoadFile::run()
     for (current = 0; current < files.size(); ++current) {
         const QString& path = files.at(current);
         updateCall(-1, this);
+        qvmesh::takeLoadProblem(); // only what this file's reader notes counts
         const QString suffix = QFileInfo(path).suffix().toLower();
         if (projects.contains(suffix)) {
             checkRet(graph->loadProj(path, &TaskLoadFile::updateCall, this));

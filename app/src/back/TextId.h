@@ -435,7 +435,14 @@ enum TextId : int {
     TxtDeleteSettingVariableLayer = 429,
     TxtFile1TypeThat = 430,
     TxtMachineDoesNotTake = 431,
+    TxtFileHoldsTrianglesHeader = 432,
+    TxtFileHoldsMoreObjects = 433,
+    TxtFileHoldsMoreTriangles = 434,
+    TxtFileDamagedNotModel = 435,
+    TxtModelNotFullyRepaired = 436,
+    TxtNoUpdateServerConfigured = 437,
+    TxtNoFeedbackAccountConfigured = 438,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 432;
+constexpr int TextIdCount = 439;

@@ -440,6 +440,13 @@ const TextSource kTexts[TextIdCount] = {
     {TxtDeleteSettingVariableLayer, "tip", QT_TRANSLATE_NOOP("tip", "Delete setting of variable layer height and ratio in specified model height.")},
     {TxtFile1TypeThat, "def", QT_TRANSLATE_NOOP("def", "The file %1 is of a type that cannot be opened here.")},
     {TxtMachineDoesNotTake, "def", QT_TRANSLATE_NOOP("def", "This machine does not take %1 files: the print file is written as %2.")},
+    {TxtFileHoldsTrianglesHeader, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds %2 of the %3 triangles its header promises; only these were opened.")},
+    {TxtFileHoldsMoreObjects, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 objects, more than can be opened.")},
+    {TxtFileHoldsMoreTriangles, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 triangles, more than can be opened.")},
+    {TxtFileDamagedNotModel, "def", QT_TRANSLATE_NOOP("def", "The file %1 is damaged or is not a model file of its kind.")},
+    {TxtModelNotFullyRepaired, "def", QT_TRANSLATE_NOOP("def", "The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.")},
+    {TxtNoUpdateServerConfigured, "def", QT_TRANSLATE_NOOP("def", "No update server is configured, so updates cannot be checked.")},
+    {TxtNoFeedbackAccountConfigured, "def", QT_TRANSLATE_NOOP("def", "No feedback mail account is configured, so feedback cannot be sent.")},
 };
 
 } // namespace

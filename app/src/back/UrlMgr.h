@@ -62,6 +62,9 @@ public:
     static const char* const kBasePath;
 
     int failures() const;
+    // False when no server is configured (the default): the online services
+    // then do not run at all, and say so when asked.
+    bool hasServers() const { return !m_threads.isEmpty(); }
 
 signals:
     void urlSetted();

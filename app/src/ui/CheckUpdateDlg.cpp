@@ -3,6 +3,7 @@
 #include "back/CheckUpdateThd.h"
 #include "back/ConfigMgr.h"
 #include "back/TextMgr.h"
+#include "back/UrlMgr.h"
 #include "back/WebRequest.h"
 
 #include <QApplication>
@@ -34,7 +35,8 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_thd, &_CheckUpdateThd::checkDone, this, &CheckUpdateDlg::onCheckDone, Qt::QueuedConnection);
     const ConfigMgr* config = ConfigMgr::inst();
-    if (config->autoCheckUpdate) {
+    // Without a configured server no check runs, so nothing fails either.
+    if (config->autoCheckUpdate && UrlMgr::inst()->hasServers()) {
         m_automatic = true;
         m_thd->startCheck(config->language, true, config->imaginaryVer);
     }
@@ -81,6 +83,11 @@ void CheckUpdateDlg::showEvent(QShowEvent* event)
 int CheckUpdateDlg::exec()
 {
     m_automatic = false;
+    if (!UrlMgr::inst()->hasServers()) {
+        QMessageBox::information(owner(), TextMgr::text(TxtInformation),
+                                 TextMgr::text(TxtNoUpdateServerConfigured), QMessageBox::Ok);
+        return QDialog::Rejected;
+    }
     const ConfigMgr* config = ConfigMgr::inst();
     m_thd->startCheck(config->language, false, config->imaginaryVer);
     return QDialog::exec();

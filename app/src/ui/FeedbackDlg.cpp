@@ -51,6 +51,7 @@ FeedbackDlg::FeedbackDlg(QWidget* parent)
     const FeedbackAccount& account = InstallConfig::inst()->feedback();
     m_configured = account.configured;
     m_notConfigured = account.why;
+    m_noAccount = account.absent;
     m_recipient = account.user;
     m_client = std::make_unique<SmtpClient>(account.user, account.password, account.host, account.port, kTimeoutMs);
 
@@ -139,6 +140,12 @@ int FeedbackDlg::exec()
 bool FeedbackDlg::checkConnection()
 {
     const QString error = TextMgr::text(TxtErrorOccurredWhileAccessing);
+    if (m_noAccount) {
+        // Nothing configured is no failure: say so, and show no form.
+        message(QMessageBox::Information, messageParent(), TextMgr::text(TxtInformation),
+                TextMgr::text(TxtNoFeedbackAccountConfigured));
+        return false;
+    }
     if (!m_configured) {
         message(QMessageBox::Critical, messageParent(), TextMgr::text(TxtError10),
                 QString("%1 %2").arg(error, m_notConfigured));

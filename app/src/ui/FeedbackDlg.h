@@ -76,6 +76,7 @@ protected:
     QString m_recipient;
     bool m_configured = false;
     QString m_notConfigured;
+    bool m_noAccount = true;  // none configured at all
 
 private:
     void translate();

@@ -203,5 +203,10 @@ bool LoadDlgMgr::repairModels(graph::ModelPtrs models)
 
 void LoadDlgMgr::onModelRepaired()
 {
-    FileAsk::information(TextMgr::text(TxtInformation), TextMgr::text(TxtModelHasBeenRepaired));
+    // Success only when every repaired model passes the mesh check.
+    const QString left = GraphMgr::inst()->repairLeft();
+    if (left.isEmpty())
+        FileAsk::information(TextMgr::text(TxtInformation), TextMgr::text(TxtModelHasBeenRepaired));
+    else
+        FileAsk::warning(TextMgr::text(TxtWarning), left);
 }

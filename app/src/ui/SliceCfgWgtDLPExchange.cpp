@@ -1,6 +1,7 @@
 // The exported slicing profile: the form's values as top-level keys of an
 // INI file, and their import as a new user profile of the current machine.
 #include "ui/SliceCfgWgtDLP.h"
+#include "binio/FileCommit.h"
 
 #include "back/CustomSlnMgrDLP.h"
 #include "back/DataMgr.h"
@@ -90,7 +91,10 @@ bool SliceCfgWgtDLP::exportConfig(const QString& file)
     s.setValue("SupportModelSpace", m_supportSpaceSpin->value());
     // QSettings writes through a temporary file renamed over the target.
     s.sync();
-    return s.status() == QSettings::NoError;
+    if (s.status() != QSettings::NoError)
+        return false;
+    binio::syncFileAndFolder(QFile::encodeName(file).toStdString()); // the rename, durably
+    return true;
 }
 
 QString SliceCfgWgtDLP::importName(const QString& base)

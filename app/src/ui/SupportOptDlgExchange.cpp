@@ -2,6 +2,7 @@
 // general section holds the profile's name and the values of the dialog's
 // fields (the trunk values are not part of it).
 #include "ui/SupportOptDlgDLP.h"
+#include "binio/FileCommit.h"
 
 #include "back/ConfigMgr.h"
 #include "back/CustomSupSlnMgr.h"
@@ -75,7 +76,10 @@ bool SupportOptDlgDLP::exportConfig(const QString& path)
     file.setValue("BottomThickness", m_bottomThick->value());
     file.setValue("ExteriorOnly", m_exterior->isChecked());
     file.sync();
-    return file.status() == QSettings::NoError;
+    if (file.status() != QSettings::NoError)
+        return false;
+    binio::syncFileAndFolder(QFile::encodeName(path).toStdString()); // the rename, durably
+    return true;
 }
 
 void SupportOptDlgDLP::onExport()

@@ -104,6 +104,10 @@ public:
     uint32_t crc32(const char* data, int length) const;
     bool check_crc32(const std::string& path, uint32_t& crc) const;
     static const char* error_str(com_errno code);
+    // The longest reply line a printer sends, line end excluded: a remote
+    // path of 128 UTF-8 bytes inside "File opened: 0:/user/<name> Size: N"
+    // or "Writing to file: 0:/user/<name>", with room to spare.
+    static constexpr int kMaxReplyLine = 511;
 
     // Transport log.
     static int clear_log(const std::string& folder, int ageSeconds);
@@ -115,7 +119,10 @@ protected:
     using ReceiveFn = std::function<com_errno(char* dest, int capacity, int& received, int timeout)>;
 
     // The shared receive line buffer: delivers the next line without its
-    // line end, receiving through the transport's step as needed.
+    // line end, receiving through the transport's step as needed. A line
+    // that does not fit the caller's line or the receive buffer is refused
+    // with 12 and dropped up to its line feed, so the next read starts at the
+    // next line and never sees its rest.
     com_errno buffered_readline(char* line, int lineSize, int& lineLength, int timeout,
                                 const ReceiveFn& receive);
     void clear_line_buffer();
@@ -162,7 +169,7 @@ protected:
 
     // Writes a whole command line; returns the write's code.
     com_errno send_line(const std::string& line, int timeout);
-    // Reads one reply line of at most 127 characters into text.
+    // Reads one reply line of at most kMaxReplyLine characters into text.
     com_errno read_line(std::string& text, int timeout);
     // Reads one line and compares it exactly; a mismatch clears with 1000 ms
     // and gives 13.
@@ -179,6 +186,8 @@ private:
     uint32_t m_recvSize = 4096;
     uint32_t m_readPos = 0;
     uint32_t m_count = 0;
+    // The rest of a refused line is still to come: skip it up to its line feed.
+    bool m_skipping = false;
 
     std::atomic<bool> m_abort{false};
 

@@ -2,6 +2,8 @@
 #include "graph/_3mfParser.h"
 
 #include "NMRAutoPtr.h"
+#include "_3mfPackage.h"
+#include "qvmesh/LoadProblem.h"
 
 #include <cstdio>
 
@@ -74,6 +76,11 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
 {
     if (!checkVersion())
         return 1;
+    // The library resolves nested components while it reads, without limit:
+    // the package is measured before it gets there.
+    PackageSize size;
+    if (measurePackage(path, kMaxObjects, kMaxTriangles, size) && !withinBounds(size))
+        return 3;
     NMRAutoPtr model;
     if (NMR::lib3mf_createmodel(model.out()) != 0 || !model)
         return 2;
@@ -93,10 +100,23 @@ bool _3mfParser::readModel(Handle model, const QString& path)
     NMRAutoPtr reader;
     if (NMR::lib3mf_model_queryreader(handle(model), "3mf", reader.out()) != 0 || !reader)
         return false;
-    const QByteArray utf8 = path.toUtf8();
-    const LIB3MFRESULT result = NMR::lib3mf_reader_readfromfileutf8(reader.get(), utf8.constData());
+    // Relationships to parts the archive lacks make the library refuse the
+    // whole package: such a package is read from a copy without them.
+    std::vector<unsigned char> cleaned;
+    QStringList dropped;
+    LIB3MFRESULT result = 0;
+    if (withoutDanglingRelationships(path, cleaned, dropped)) {
+        for (const QString& part : dropped)
+            std::printf("warning: 3MF file %s names the missing part %s; read without it\n",
+                        path.toUtf8().constData(), part.toUtf8().constData());
+        result = NMR::lib3mf_reader_readfrombuffer(reader.get(), cleaned.data(), cleaned.size());
+    } else {
+        const QByteArray utf8 = path.toUtf8();
+        result = NMR::lib3mf_reader_readfromfileutf8(reader.get(), utf8.constData());
+    }
     if (result != 0) {
         std::printf("could not parse file: %x\n", unsigned(result));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::Damaged);
         return false;
     }
     return true;
@@ -108,6 +128,12 @@ bool _3mfParser::convertModel(Handle model, std::vector<std::shared_ptr<MeshMode
     if (NMR::lib3mf_model_getunit(handle(model), &unit) != 0)
         unit = NMR::MODELUNIT_MILLIMETER;
     m_unit = unit;
+    // Nesting multiplies: ten components of ten components six deep are a
+    // million models from a file of a kilobyte. Measured again as the library
+    // read it (the package scan reads the raw parts), before any model is
+    // built, so nothing of a file beyond the bounds is kept.
+    if (!withinBounds(model))
+        return false;
 
     NMRAutoPtr items;
     if (NMR::lib3mf_model_getbuilditems(handle(model), items.out()) != 0 || !items)
@@ -169,6 +195,74 @@ bool _3mfParser::convertObject(Handle object, const qvmesh::Matrix4& matrix,
         model->setMeshErrorState(cached.sound ? 2 : 1);
         model->setInitMatrix(matrix);
         models.push_back(model);
+    }
+    return true;
+}
+
+_3mfParser::Size _3mfParser::measureObject(Handle object, int depth, SizeCache& cache)
+{
+    Size size;
+    DWORD id = 0;
+    if (depth > kMaxComponentDepth || NMR::lib3mf_resource_getresourceid(handle(object), &id) != 0)
+        return size; // the conversion refuses it on its own
+    const auto found = cache.find(id);
+    if (found != cache.end())
+        return found->second;
+    size.objects = 1;
+    BOOL isComponents = false, isMesh = false;
+    NMR::lib3mf_object_iscomponentsobject(handle(object), &isComponents);
+    NMR::lib3mf_object_ismeshobject(handle(object), &isMesh);
+    if (isComponents) {
+        DWORD count = 0;
+        NMR::lib3mf_componentsobject_getcomponentcount(handle(object), &count);
+        for (DWORD i = 0; i < count && !size.beyondBounds(); ++i) {
+            NMRAutoPtr component, child;
+            if (NMR::lib3mf_componentsobject_getcomponent(handle(object), i, component.out()) != 0
+                || !component
+                || NMR::lib3mf_component_getobjectresource(component.get(), child.out()) != 0 || !child)
+                break;
+            size.add(measureObject(child.get(), depth + 1, cache));
+        }
+    } else if (isMesh) {
+        DWORD triangles = 0;
+        NMR::lib3mf_meshobject_gettrianglecount(handle(object), &triangles);
+        size.triangles = triangles;
+    }
+    cache.emplace(id, size);
+    return size;
+}
+
+bool _3mfParser::withinBounds(Handle model)
+{
+    NMRAutoPtr items;
+    if (NMR::lib3mf_model_getbuilditems(handle(model), items.out()) != 0 || !items)
+        return true; // the conversion fails on its own
+    SizeCache cache;
+    Size total;
+    BOOL hasNext = true;
+    while (!total.beyondBounds() && NMR::lib3mf_builditemiterator_movenext(items.get(), &hasNext) == 0
+           && hasNext) {
+        NMRAutoPtr item, object;
+        if (NMR::lib3mf_builditemiterator_getcurrent(items.get(), item.out()) != 0 || !item
+            || NMR::lib3mf_builditem_getobjectresource(item.get(), object.out()) != 0 || !object)
+            break;
+        total.add(measureObject(object.get(), 0, cache));
+    }
+    return withinBounds(PackageSize{total.objects, total.triangles});
+}
+
+bool _3mfParser::withinBounds(const PackageSize& total)
+{
+    if (total.objects > kMaxObjects) {
+        std::printf("3MF file holds more than %u objects; refused\n", kMaxObjects);
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TooManyObjects, total.objects, kMaxObjects);
+        return false;
+    }
+    if (total.triangles > kMaxTriangles) {
+        std::printf("3MF file holds more than %llu triangles; refused\n",
+                    static_cast<unsigned long long>(kMaxTriangles));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TooManyTriangles, total.triangles, kMaxTriangles);
+        return false;
     }
     return true;
 }

@@ -2,10 +2,9 @@
 #include "graph/_3mfParser.h"
 
 #include "NMRAutoPtr.h"
+#include "binio/FileCommit.h"
 
 #include <QByteArray>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
@@ -163,11 +162,8 @@ bool _3mfParser::writeModel(Handle model, const QString& path)
         std::printf("could not write file: %x\n", unsigned(result));
         return false;
     }
-    QFileInfo target(path);
-    if (target.isSymLink())
-        target = QFileInfo(target.symLinkTarget());
-    QSaveFile file(target.absoluteFilePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    binio::FileCommit file(path.toUtf8().toStdString());
+    if (!file.open() || !file.write(bytes.constData(), size_t(bytes.size())) || !file.commit()) {
         std::printf("could not write file: %x\n", 0u);
         return false;
     }

@@ -1,6 +1,7 @@
 // The project manager: its names and flags, opening with the version
 // dispatch, applying, merging, saving and clearing.
 #include "graph/ProjectManagerImpl.h"
+#include "binio/FileCommit.h"
 
 #include "ProjectFileError.h"
 #include "ProjectReader.h"
@@ -295,6 +296,8 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
         file.cancelWriting();
         return code;
     }
+    // The file was flushed before its rename; the folder holds the new name.
+    binio::syncFolderOf(QFile::encodeName(path).toStdString());
     m_projectName = path;
     setDirty(false);
     m_newProject = false;

@@ -115,6 +115,23 @@ TEST_F(ModelSaveTest, DispatchByLoweredExtension)
     EXPECT_EQ(files, 3u);
 }
 
+// A save killed before its rename left its temporary file beside the
+// target; the next save of that target, in any of the formats, removes it.
+TEST_F(ModelSaveTest, TheNextSaveRemovesALeftoverOfAKilledOne)
+{
+    const ModelPtrs models{addCube()};
+    for (const char* name : {"left.stl", "left.3mf"}) {
+        SCOPED_TRACE(name);
+        const std::string target = m_dir.file(name);
+        const std::filesystem::path stale =
+            m_dir.path() / (std::string(".left.Ab3xYz") + std::filesystem::path(name).extension().string());
+        m_dir.write(stale.filename().string(), std::string(4096, 'x'));
+        ASSERT_EQ(save(name, models, false), 0);
+        EXPECT_FALSE(std::filesystem::exists(stale));
+        EXPECT_TRUE(std::filesystem::exists(target));
+    }
+}
+
 TEST_F(ModelSaveTest, SupportsFollowAllModels)
 {
     auto a = addCube();

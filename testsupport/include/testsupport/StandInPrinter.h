@@ -22,7 +22,8 @@ public:
     struct Faults {
         bool echoWithoutPeriod = false;  // echoes end "Received" without "."
         bool splitReplies = false;       // every reply in two writes: first byte, then the rest
-        bool longLine = false;           // a line of 130 characters before every reply
+        bool longLine = false;           // a line of longLineLength characters before every reply
+        int longLineLength = 130;
         bool endlessReplies = false;     // information and status replies never send "ok"
         bool statusWithoutF = false;     // the "Status" line lacks its "F:" field
         bool silent = false;             // reads everything, answers nothing

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
+
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,6 +18,8 @@
 
 namespace graph {
 
+struct PackageSize; // what a package's build resolves to
+
 // Reads 3MF files into mesh models, writes (mesh, matrix) lists as 3MF files
 // and tests meshes for being closed and consistently oriented, all through
 // lib3mf's C interface. Made on the stack for one call; one thread at a time.
@@ -22,6 +27,12 @@ namespace graph {
 // interface gives it.
 class _3mfParser {
 public:
+    // Bounds of one file: objects resolved (every build item and component,
+    // so nesting cannot multiply past it) and triangles of all its models. A
+    // file beyond them is refused as a whole (result 3).
+    static constexpr unsigned kMaxObjects = 10000;
+    static constexpr uint64_t kMaxTriangles = 50000000;
+
     // True when the library's interface is 1.8 or later within major 1.
     bool checkInterface();
     // 0 ok (models appended in build order), 1 library version, 2 file not
@@ -53,7 +64,24 @@ private:
     bool convertObject(Handle object, const qvmesh::Matrix4& matrix,
                        std::vector<std::shared_ptr<MeshModel>>& models, int depth);
     unsigned convertObject(Handle model, const qvmesh::Mesh& mesh, Handle* object, bool filter);
+    // What a build item or component adds when resolved: objects (itself and
+    // all below it) and triangles. Sums stop just past the bounds.
+    struct Size {
+        uint64_t objects = 0;
+        uint64_t triangles = 0;
+        bool beyondBounds() const { return objects > kMaxObjects || triangles > kMaxTriangles; }
+        void add(const Size& o)
+        {
+            objects = std::min<uint64_t>(objects + o.objects, uint64_t(kMaxObjects) + 1);
+            triangles = std::min<uint64_t>(triangles + o.triangles, kMaxTriangles + 1);
+        }
+    };
+    using SizeCache = std::unordered_map<unsigned, Size>; // by resource id
+
     bool convertMesh(Handle object, CachedMesh& out);
+    bool withinBounds(Handle model);
+    bool withinBounds(const PackageSize& size);
+    Size measureObject(Handle object, int depth, SizeCache& cache);
     const qvmesh::Vector3* convertVertex(const qvmesh::Mesh& mesh, unsigned& count, bool filter);
     const uint32_t* convertIndex(const qvmesh::Mesh& mesh, unsigned& count, bool filter);
     bool writeModel(Handle model, const QString& path);

@@ -1,0 +1,179 @@
+// 3MF packages written here from a few lines of XML: relationships to parts
+// the archive lacks, a missing model part, and files beyond the reader's
+// bounds. Mesh models compile display lists: the shared virtual X server.
+#include "graph/GraphGL.h"
+
+#include <gtest/gtest.h>
+
+#include "graph/_3mfParser.h"
+#include "qvmesh/LoadProblem.h"
+#include "testsupport/QGLTestFixture.h"
+#include "testsupport/StdoutCapture.h"
+#include "testsupport/TempDir.h"
+
+#include <QString>
+
+#include <zip.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using graph::_3mfParser;
+using graph::MeshModel;
+using qvmesh::LoadProblem;
+
+namespace {
+
+const char kContentTypes[] =
+    R"(<?xml version="1.0" encoding="UTF-8"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
+<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
+<Default Extension="model" ContentType="application/vnd.ms-package.3dmanufacturing-3dmodel+xml"/>
+<Default Extension="png" ContentType="image/png"/>
+</Types>)";
+
+std::string rels(const std::string& extra)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Target="/3D/3dmodel.model" Id="rel0" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel"/>
+)" + extra + "</Relationships>";
+}
+
+const char kThumbnailRel[] =
+    R"(<Relationship Target="/Metadata/thumbnail.png" Id="rel1" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/thumbnail"/>
+)";
+
+std::string model(const std::string& resources, const std::string& build)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<model unit="millimeter" xml:lang="en-US" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02">
+<resources>)" + resources + "</resources><build>" + build + "</build></model>";
+}
+
+// A mesh object of n triangles: a fan of the n + 2 vertices of a zigzag.
+std::string meshObject(int id, int triangles)
+{
+    std::string s = "<object id=\"" + std::to_string(id) + "\" type=\"model\"><mesh><vertices>";
+    for (int v = 0; v < triangles + 2; ++v)
+        s += "<vertex x=\"" + std::to_string(v) + "\" y=\"" + std::to_string(v % 2) + "\" z=\"0\"/>";
+    s += "</vertices><triangles>";
+    for (int t = 0; t < triangles; ++t)
+        s += "<triangle v1=\"" + std::to_string(t) + "\" v2=\"" + std::to_string(t + 1) + "\" v3=\""
+            + std::to_string(t + 2) + "\"/>";
+    return s + "</triangles></mesh></object>";
+}
+
+std::string items(int object, int count)
+{
+    std::string s;
+    for (int i = 0; i < count; ++i)
+        s += "<item objectid=\"" + std::to_string(object) + "\"/>";
+    return s;
+}
+
+bool writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    int error = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return false;
+    for (const auto& entry : entries) {
+        zip_source_t* source = zip_source_buffer(zip, entry.second.data(), entry.second.size(), 0);
+        if (!source || zip_file_add(zip, entry.first.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            zip_discard(zip);
+            return false;
+        }
+    }
+    return zip_close(zip) == 0;
+}
+
+class ThreeMfPackageTest : public lumitest::GLTest {
+protected:
+    int load(const std::vector<std::pair<std::string, std::string>>& entries,
+             std::vector<std::shared_ptr<MeshModel>>& models)
+    {
+        const std::string path = m_dir.file("in.3mf");
+        EXPECT_TRUE(writeZip(path, entries));
+        qvmesh::takeLoadProblem();
+        return _3mfParser().loadModels(models, QString::fromStdString(path));
+    }
+
+    lumitest::TempDir m_dir{"lumi3mfpkg"};
+};
+
+} // namespace
+
+// As another slicer writes it: the package lists a thumbnail it never wrote.
+TEST_F(ThreeMfPackageTest, MissingThumbnailIsLeftOutAndTheModelLoads)
+{
+    std::vector<std::shared_ptr<MeshModel>> models;
+    lumitest::StdoutCapture out;
+    ASSERT_EQ(load({{"[Content_Types].xml", kContentTypes},
+                    {"_rels/.rels", rels(kThumbnailRel)},
+                    {"3D/3dmodel.model", model(meshObject(1, 4), items(1, 2))}},
+                   models),
+              0);
+    EXPECT_NE(out.take().find("names the missing part /Metadata/thumbnail.png"), std::string::npos);
+    ASSERT_EQ(models.size(), 2u);
+    EXPECT_EQ(models[0]->getModelMesh()->indices().size(), 12u);
+    EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::None);
+}
+
+TEST_F(ThreeMfPackageTest, MissingModelPartIsStillRefused)
+{
+    std::vector<std::shared_ptr<MeshModel>> models;
+    lumitest::StdoutCapture out;
+    EXPECT_EQ(load({{"[Content_Types].xml", kContentTypes}, {"_rels/.rels", rels(kThumbnailRel)}}, models),
+              2);
+    EXPECT_TRUE(models.empty());
+    EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::Damaged);
+}
+
+// Ten components of ten components, six and eight deep: a million and a
+// hundred million models from about a kilobyte. Refused at the bound, with
+// nothing kept.
+TEST_F(ThreeMfPackageTest, ComponentBombsAreRefusedAtTheObjectBound)
+{
+    for (int depth : {6, 8}) {
+        SCOPED_TRACE(depth);
+        std::string resources = meshObject(1, 1);
+        for (int level = 2; level <= depth + 1; ++level) {
+            resources += "<object id=\"" + std::to_string(level) + "\" type=\"model\"><components>";
+            for (int i = 0; i < 10; ++i)
+                resources += "<component objectid=\"" + std::to_string(level - 1) + "\"/>";
+            resources += "</components></object>";
+        }
+        std::vector<std::shared_ptr<MeshModel>> models;
+        lumitest::StdoutCapture out;
+        EXPECT_EQ(load({{"[Content_Types].xml", kContentTypes},
+                        {"_rels/.rels", rels("")},
+                        {"3D/3dmodel.model", model(resources, items(depth + 1, 1))}},
+                       models),
+                  3);
+        EXPECT_TRUE(models.empty());
+        const LoadProblem problem = qvmesh::takeLoadProblem();
+        EXPECT_EQ(problem.kind, LoadProblem::TooManyObjects);
+        EXPECT_EQ(problem.expected, _3mfParser::kMaxObjects);
+    }
+}
+
+// Items of one shared mesh add up its triangles each time they place it.
+TEST_F(ThreeMfPackageTest, TrianglesOfAllModelsAreBounded)
+{
+    constexpr int kTriangles = 100000;
+    const int placed = int(_3mfParser::kMaxTriangles / kTriangles) + 1;
+    ASSERT_LT(unsigned(placed), _3mfParser::kMaxObjects);
+    std::vector<std::shared_ptr<MeshModel>> models;
+    lumitest::StdoutCapture out;
+    EXPECT_EQ(load({{"[Content_Types].xml", kContentTypes},
+                    {"_rels/.rels", rels("")},
+                    {"3D/3dmodel.model", model(meshObject(1, kTriangles), items(1, placed))}},
+                   models),
+              3);
+    EXPECT_TRUE(models.empty());
+    EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::TooManyTriangles);
+    EXPECT_NE(out.take().find("triangles; refused"), std::string::npos);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Why the last model file read on this thread was refused or cut short, for
+// the message the user sees; the log keeps its own lines. Readers note a
+// problem, the loading job takes it after each file. One per thread, so the
+// task thread's loads never see another thread's notes.
+#include <cstdint>
+
+namespace qvmesh {
+
+struct LoadProblem {
+    enum Kind {
+        None,
+        TrianglesMissing,  // found of the expected triangles are in the file
+        TooManyObjects,    // more than expected (the limit) objects
+        TooManyTriangles,  // more than expected (the limit) triangles
+        Damaged,           // not a file of its format, or broken inside
+    };
+    Kind kind = None;
+    uint64_t found = 0;
+    uint64_t expected = 0;
+};
+
+namespace loadproblem_detail {
+inline LoadProblem& slot()
+{
+    thread_local LoadProblem problem;
+    return problem;
+}
+} // namespace loadproblem_detail
+
+inline void noteLoadProblem(LoadProblem::Kind kind, uint64_t found = 0, uint64_t expected = 0)
+{
+    loadproblem_detail::slot() = LoadProblem{kind, found, expected};
+}
+
+// The problem noted since the last take, and none from now on.
+inline LoadProblem takeLoadProblem()
+{
+    const LoadProblem problem = loadproblem_detail::slot();
+    loadproblem_detail::slot() = LoadProblem{};
+    return problem;
+}
+
+} // namespace qvmesh

@@ -2345,11 +2345,56 @@ Do you want to replace it?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>حدد هذا الخيار لجعل كل نموذج يدور حول مركزه.</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>الملف %1 من نوع لا يمكن فتحه هنا.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>هذه الآلة لا تقبل ملفات %1: يُكتب ملف الطباعة بصيغة %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>يحتوي الملف %1 على %2 من أصل %3 مثلثًا يعلن عنها رأسه؛ فُتحت هذه فقط.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>يحتوي الملف %1 على أكثر من %2 كائن، وهو أكثر مما يمكن فتحه.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>يحتوي الملف %1 على أكثر من %2 مثلث، وهو أكثر مما يمكن فتحه.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>الملف %1 تالف أو ليس ملف نموذج من نوعه.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>لم يُصلَح النموذج بالكامل. المتبقي: %1 حافة مفتوحة، و%2 وجه منفصل، و%3 حافة مشتركة بين أكثر من وجهين أو بين وجوه متعاكسة الاتجاه.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>لم يُضبط أي خادم تحديثات، لذا لا يمكن التحقق من التحديثات.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>لم يُضبط أي حساب بريد للملاحظات، لذا لا يمكن إرسال الملاحظات.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>

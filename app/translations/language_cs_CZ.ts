@@ -2345,11 +2345,56 @@ Chcete jej nahradit?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Po zaškrtnutí se každý model otáčí kolem svého středu.</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>Soubor %1 je typu, který zde nelze otevřít.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>Tento stroj nepřijímá soubory %1: tiskový soubor se zapíše jako %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>Soubor %1 obsahuje %2 z %3 trojúhelníků, které uvádí jeho hlavička; otevřeny byly jen tyto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>Soubor %1 obsahuje více než %2 objektů, více, než lze otevřít.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>Soubor %1 obsahuje více než %2 trojúhelníků, více, než lze otevřít.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>Soubor %1 je poškozený nebo to není soubor modelu svého druhu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>Model není zcela opraven. Zbývá: %1 otevřených hran, %2 volných ploch, %3 hran sdílených více než dvěma plochami nebo plochami s opačnou orientací.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>Není nastaven žádný server aktualizací, proto nelze aktualizace zkontrolovat.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>Není nastaven žádný e-mailový účet pro zpětnou vazbu, proto ji nelze odeslat.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>Tisk</translation>
     </message>

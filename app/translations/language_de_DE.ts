@@ -2345,11 +2345,56 @@ Soll sie überschrieben werden?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Wählen Sie diese Option, damit sich jedes Modell um seinen Mittelpunkt dreht.</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>Die Datei %1 lässt sich hier nicht öffnen: Dateityp wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>Dieses Gerät nimmt keine %1-Dateien: Die Druckdatei wird als %2 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>Die Datei %1 enthält %2 der %3 Dreiecke, die ihr Kopf angibt; nur diese wurden geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>Die Datei %1 enthält mehr als %2 Objekte, mehr als geöffnet werden können.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>Die Datei %1 enthält mehr als %2 Dreiecke, mehr als geöffnet werden können.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>Die Datei %1 ist beschädigt oder keine Modelldatei ihrer Art.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>Das Modell ist nicht vollständig repariert. Übrig: %1 offene Kanten, %2 lose Flächen, %3 Kanten, die mehr als zwei Flächen oder entgegengesetzt ausgerichteten Flächen gehören.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>Es ist kein Update-Server eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>Es ist kein Feedback-Mailkonto eingerichtet, daher kann kein Feedback gesendet werden.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>

@@ -2345,11 +2345,56 @@ Do you want to replace it?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Seleccione esta opción para que cada modelo gire sobre su propio centro.</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>El archivo %1 es de un tipo que no se puede abrir aquí.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>Esta máquina no admite archivos %1: el archivo de impresión se escribe como %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>El archivo %1 contiene %2 de los %3 triángulos que indica su cabecera; solo se han abierto estos.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>El archivo %1 contiene más de %2 objetos, más de los que se pueden abrir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>El archivo %1 contiene más de %2 triángulos, más de los que se pueden abrir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>El archivo %1 está dañado o no es un archivo de modelo de su tipo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>El modelo no está completamente reparado. Quedan: %1 aristas abiertas, %2 caras sueltas, %3 aristas compartidas por más de dos caras o por caras con orientación opuesta.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado, por lo que no se pueden buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>No hay ninguna cuenta de correo de comentarios configurada, por lo que no se pueden enviar comentarios.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>

@@ -2345,11 +2345,56 @@ Voulez-vous le remplacer ?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Cochez cette option pour faire pivoter chaque modèle autour de son centre.</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>Le fichier %1 est d&apos;un type qui ne peut pas être ouvert ici.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>Cette machine n&apos;accepte pas les fichiers %1 : le fichier d&apos;impression est écrit en %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>Le fichier %1 contient %2 des %3 triangles annoncés par son en-tête ; seuls ceux-ci ont été ouverts.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>Le fichier %1 contient plus de %2 objets, plus qu&apos;il n&apos;est possible d&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>Le fichier %1 contient plus de %2 triangles, plus qu&apos;il n&apos;est possible d&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>Le fichier %1 est endommagé ou n&apos;est pas un fichier de modèle de ce type.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>Le modèle n&apos;est pas entièrement réparé. Restent : %1 arêtes ouvertes, %2 faces isolées, %3 arêtes partagées par plus de deux faces ou par des faces orientées en sens opposés.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>Aucun serveur de mises à jour n&apos;est configuré : impossible de rechercher des mises à jour.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>Aucun compte de messagerie pour les commentaires n&apos;est configuré : impossible d&apos;envoyer des commentaires.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>

@@ -2345,11 +2345,56 @@ Sostituirlo?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Seleziona questa opzione per far ruotare ogni modello attorno al proprio centro.</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>Il file %1 è di un tipo che non può essere aperto qui.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>Questa macchina non accetta file %1: il file di stampa viene scritto come %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>Il file %1 contiene %2 dei %3 triangoli indicati nell&apos;intestazione; sono stati aperti solo questi.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>Il file %1 contiene più di %2 oggetti, più di quanti se ne possano aprire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>Il file %1 contiene più di %2 triangoli, più di quanti se ne possano aprire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>Il file %1 è danneggiato o non è un file di modello del suo tipo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>Il modello non è completamente riparato. Restano: %1 spigoli aperti, %2 facce isolate, %3 spigoli condivisi da più di due facce o da facce con orientamento opposto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>Nessun server di aggiornamento configurato: impossibile verificare gli aggiornamenti.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>Nessun account di posta per il feedback configurato: impossibile inviare il feedback.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>

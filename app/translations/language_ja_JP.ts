@@ -2345,11 +2345,56 @@ Do you want to replace it?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>このオプションを選択すると、各モデルがそれぞれの中心を軸に回転します。</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>ファイル %1 はここでは開けない種類のファイルです。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>この機種は %1 ファイルに対応していません: 印刷ファイルは %2 として書き出されます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>ファイル %1 にはヘッダーが示す %3 個の三角形のうち %2 個しかありません。これらだけを開きました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>ファイル %1 には %2 個を超えるオブジェクトがあり、開ける数を超えています。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>ファイル %1 には %2 個を超える三角形があり、開ける数を超えています。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>ファイル %1 は破損しているか、この種類のモデルファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>モデルは完全には修復されていません。残り: 開いたエッジ %1 本、孤立した面 %2 枚、3 枚以上の面または向きが逆の面に共有されるエッジ %3 本。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>アップデートサーバーが設定されていないため、アップデートを確認できません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>フィードバック用のメールアカウントが設定されていないため、フィードバックを送信できません。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>

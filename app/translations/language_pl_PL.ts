@@ -2345,11 +2345,56 @@ Czy chcesz go zastąpić?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Zaznacz tę opcję, aby każdy model obracał się wokół własnego środka.</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>Pliku %1 nie można tu otworzyć: ten typ pliku nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>To urządzenie nie przyjmuje plików %1: plik wydruku zostanie zapisany jako %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>Plik %1 zawiera %2 z %3 trójkątów zapowiadanych w nagłówku; otwarto tylko te.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>Plik %1 zawiera ponad %2 obiektów, więcej niż można otworzyć.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>Plik %1 zawiera ponad %2 trójkątów, więcej niż można otworzyć.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>Plik %1 jest uszkodzony lub nie jest plikiem modelu tego rodzaju.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>Model nie został w pełni naprawiony. Pozostało: %1 otwartych krawędzi, %2 luźnych ścian, %3 krawędzi wspólnych dla więcej niż dwóch ścian lub dla ścian o przeciwnej orientacji.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>Nie skonfigurowano serwera aktualizacji, więc nie można sprawdzić aktualizacji.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>Nie skonfigurowano konta poczty do opinii, więc nie można wysłać opinii.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>

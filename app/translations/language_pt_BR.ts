@@ -2345,11 +2345,56 @@ Deseja substituí-lo?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Marque esta opção para girar cada modelo em torno do próprio centro.</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>O arquivo %1 é de um tipo que não pode ser aberto aqui.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>Esta máquina não aceita arquivos %1: o arquivo de impressão é gravado como %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>O arquivo %1 contém %2 dos %3 triângulos que seu cabeçalho indica; somente estes foram abertos.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>O arquivo %1 contém mais de %2 objetos, mais do que é possível abrir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>O arquivo %1 contém mais de %2 triângulos, mais do que é possível abrir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>O arquivo %1 está danificado ou não é um arquivo de modelo do seu tipo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>O modelo não foi totalmente reparado. Restam: %1 arestas abertas, %2 faces soltas, %3 arestas compartilhadas por mais de duas faces ou por faces com orientação oposta.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>Nenhum servidor de atualização está configurado, portanto não é possível verificar atualizações.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>Nenhuma conta de e-mail para feedback está configurada, portanto não é possível enviar feedback.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>

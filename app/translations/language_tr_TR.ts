@@ -2345,11 +2345,56 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>Her modelin kendi merkezi etrafında dönmesi için bu seçeneği işaretleyin.</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>%1 dosyası burada açılamayan bir türde.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>Bu makine %1 dosyalarını kabul etmiyor: baskı dosyası %2 olarak yazılır.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>%1 dosyası, başlığının belirttiği %3 üçgenden yalnızca %2 tanesini içeriyor; yalnızca bunlar açıldı.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>%1 dosyası %2 nesneden fazlasını içeriyor; bu, açılabilecek sayıdan fazla.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>%1 dosyası %2 üçgenden fazlasını içeriyor; bu, açılabilecek sayıdan fazla.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>%1 dosyası hasarlı veya kendi türünde bir model dosyası değil.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>Model tam olarak onarılmadı. Kalanlar: %1 açık kenar, %2 serbest yüz, ikiden fazla yüz veya zıt yönlü yüzler tarafından paylaşılan %3 kenar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>Yapılandırılmış bir güncelleme sunucusu yok, bu nedenle güncellemeler denetlenemiyor.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>Yapılandırılmış bir geri bildirim e-posta hesabı yok, bu nedenle geri bildirim gönderilemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>Yazdır</translation>
     </message>

@@ -2345,11 +2345,56 @@ Do you want to replace it?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>勾选此项后，每个模型将绕自身中心旋转。</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>文件 %1 的类型无法在此打开。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>此机型不接受 %1 文件：打印文件将写为 %2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>文件 %1 只包含其文件头声明的 %3 个三角形中的 %2 个；仅打开了这些三角形。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>文件 %1 包含超过 %2 个对象，超出可打开的数量。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>文件 %1 包含超过 %2 个三角形，超出可打开的数量。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>文件 %1 已损坏，或不是该类型的模型文件。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>模型未完全修复。剩余：%1 条开放边，%2 个游离面，%3 条被两个以上的面或方向相反的面共享的边。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>未配置更新服务器，无法检查更新。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>未配置反馈邮件账户，无法发送反馈。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>

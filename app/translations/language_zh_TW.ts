@@ -2345,11 +2345,56 @@ Do you want to replace it?</source>
         <source>Select this option to make each model rotate about its center.</source>
         <translation>勾選此選項後，每個模型將繞自身中心旋轉。</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>The file %1 is of a type that cannot be opened here.</source>
+        <translation>檔案 %1 的類型無法在此開啟。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This machine does not take %1 files: the print file is written as %2.</source>
+        <translation>此機型不接受 %1 檔案：列印檔案將寫為 %2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds %2 of the %3 triangles its header promises; only these were opened.</source>
+        <translation>檔案 %1 只包含其檔頭宣告的 %3 個三角形中的 %2 個；僅開啟了這些三角形。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 objects, more than can be opened.</source>
+        <translation>檔案 %1 包含超過 %2 個物件，超出可開啟的數量。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 triangles, more than can be opened.</source>
+        <translation>檔案 %1 包含超過 %2 個三角形，超出可開啟的數量。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 is damaged or is not a model file of its kind.</source>
+        <translation>檔案 %1 已損毀，或不是該類型的模型檔案。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.</source>
+        <translation>模型未完全修復。剩餘：%1 條開放邊、%2 個游離面、%3 條被兩個以上的面或方向相反的面共用的邊。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured, so updates cannot be checked.</source>
+        <translation>未設定更新伺服器，無法檢查更新。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No feedback mail account is configured, so feedback cannot be sent.</source>
+        <translation>未設定意見回饋郵件帳戶，無法傳送意見回饋。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-299"/>
+        <location line="-335"/>
         <source>Print</source>
         <translation>列印</translation>
     </message>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <utility>
@@ -188,5 +190,79 @@ TEST_F(HollowTest, LayerCacheIsNotLeftOnTheShellsSlice)
         ASSERT_EQ(after[i].models.size(), before[i].models.size()) << i;
         for (std::size_t k = 0; k < after[i].models.size(); ++k)
             EXPECT_EQ(after[i].models[k].polygons, before[i].models[k].polygons) << i;
+    }
+}
+
+namespace {
+
+// FNV-1a over the shell's vertex bits and indices, in order.
+uint64_t digestOf(const Mesh& m)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&h](uint32_t word) {
+        for (int b = 0; b < 4; ++b) {
+            h ^= (word >> (8 * b)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    add(uint32_t(m.vertices().size()));
+    add(uint32_t(m.indices().size()));
+    for (const Vector3& v : m.vertices())
+        for (float f : {v.x, v.y, v.z}) {
+            uint32_t bits;
+            std::memcpy(&bits, &f, sizeof bits);
+            add(bits);
+        }
+    for (uint32_t i : m.indices())
+        add(i);
+    return h;
+}
+
+// A torus whose tube swells and narrows, tilted: curved both ways, with
+// regions that split and merge from layer to layer.
+std::shared_ptr<Mesh> bumpyTorus()
+{
+    auto mesh = qvmesh::Simple3DObject::makeTorus(15.0f, 6.0f, 48, 96);
+    const float tilt = 0.6f;
+    for (Vector3& p : mesh->vertices()) {
+        const float theta = std::atan2(p.y, p.x);
+        const Vector3 centre(15.0f * std::cos(theta), 15.0f * std::sin(theta), 0.0f);
+        const Vector3 d = p - centre;
+        const float phi = std::atan2(d.z, d.x * std::cos(theta) + d.y * std::sin(theta));
+        const Vector3 q = centre + d * (1.0f + 0.25f * std::sin(3 * theta) * std::cos(2 * phi));
+        p = Vector3(q.x, q.y * std::cos(tilt) - q.z * std::sin(tilt),
+                    q.y * std::sin(tilt) + q.z * std::cos(tilt) + 20.0f);
+    }
+    return mesh;
+}
+
+} // namespace
+
+// Shells of fixed models taken from the code before its speed-up: any change
+// of the hollowing that alters a shell by a single bit shows here.
+TEST_F(HollowTest, ShellsOfFixedModelsStayBitForBit)
+{
+    const Matrix4 up(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 20, 0, 0, 0, 1);
+    const struct {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        Matrix4 matrix;
+        float precision, thickness;
+        uint64_t digest;
+    } cases[] = {
+        {"sphere", qvmesh::Simple3DObject::makeSphere(20.0f, 200, 100), up, 0.1f, 2.0f, 14719579831559327818ull},
+        {"bumpy torus", bumpyTorus(), Matrix4::identity, 0.2f, 1.5f, 7978671017484561473ull},
+        {"cube", cube(3.0f, 4.0f).meshes[0].mesh, Matrix4::identity, 0.05f, 2.5f, 4755033510920820175ull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelInfo info;
+        info.meshes.push_back(support::test::entryOf(c.mesh, c.matrix));
+        info.aabb = info.meshes[0].aabb;
+        const ShellResult r = shell(info, c.precision, c.thickness);
+        ASSERT_TRUE(r.first);
+        EXPECT_GT(r.first->indices().size(), 0u);
+        EXPECT_EQ(digestOf(*r.first), c.digest) << std::hex << digestOf(*r.first);
+        SupportGenerator().clearup();
     }
 }

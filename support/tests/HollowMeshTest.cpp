@@ -10,6 +10,7 @@
 
 #include "TestScenes.h"
 #include "qvmesh/Simple3DObject.h"
+#include "support/HollowMesh.h"
 #include "support/ModelSliceData.h"
 #include "support/Singleton.h"
 #include "support/SupportGenerator.h"
@@ -264,5 +265,61 @@ TEST_F(HollowTest, ShellsOfFixedModelsStayBitForBit)
         EXPECT_GT(r.first->indices().size(), 0u);
         EXPECT_EQ(digestOf(*r.first), c.digest) << std::hex << digestOf(*r.first);
         SupportGenerator().clearup();
+    }
+}
+
+// The per-layer steps run on worker threads; any count gives the same shell.
+TEST_F(HollowTest, EveryThreadCountGivesTheSameShell)
+{
+    // Layers 0.2 mm apart of a lumpy ball, radius 10 mm, in 1e-4 mm units,
+    // with a second lobe that joins it halfway up.
+    auto layers = [] {
+        support::HollowData data;
+        const int n = 100;
+        data.layers.resize(n);
+        for (int f = 0; f < n; ++f) {
+            const double z = 0.2 * (f + 0.5) - 10.0;
+            const double r = std::sqrt(std::max(0.0, 100.0 - z * z));
+            auto ring = [&](double cx, double radius) {
+                support::Path path;
+                for (int k = 0; k < 180; ++k) {
+                    const double a = 2.0 * M_PI * k / 180.0;
+                    const double rr = radius * (1.0 + 0.15 * std::sin(5.0 * a + 0.1 * f));
+                    path.emplace_back(ClipperLib::cInt(std::llround((cx + rr * std::cos(a)) * 1e4)),
+                                      ClipperLib::cInt(std::llround(rr * std::sin(a) * 1e4)));
+                }
+                return path;
+            };
+            support::Paths rings{ring(0.0, r)};
+            if (f > n / 2)
+                rings.push_back(ring(9.0, 0.6 * r));
+            support::Paths joined;
+            support::Polygon::union_(rings, joined);
+            std::vector<support::Paths> parts;
+            support::Polygon::split(joined, parts);
+            for (support::Paths& p : parts) {
+                support::HollowPart part;
+                part.aabb = support::Polygon::aabb(p);
+                part.polys = std::move(p);
+                data.layers[f].parts.push_back(std::move(part));
+            }
+        }
+        return data;
+    };
+    auto shellWith = [&](int threads) {
+        support::HollowData data = layers();
+        support::HollowParam param{0.2f, 2.0f, 0.2f, 0.05f, 0.2f, threads};
+        Mesh mesh;
+        support::HollowMesh().makeInteriorShell(data, mesh, param);
+        return mesh;
+    };
+    const Mesh one = shellWith(1);
+    ASSERT_GT(one.indices().size(), 1000u);
+    EXPECT_TRUE(closedAndConsistent(one));
+    for (int threads : {2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        const Mesh many = shellWith(threads);
+        EXPECT_EQ(many.vertices(), one.vertices());
+        EXPECT_EQ(many.indices(), one.indices());
     }
 }

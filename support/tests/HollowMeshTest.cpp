@@ -323,3 +323,42 @@ TEST_F(HollowTest, EveryThreadCountGivesTheSameShell)
         EXPECT_EQ(many.indices(), one.indices());
     }
 }
+
+// A crossing put a hair beside a ring vertex can leave a sliver of the shell
+// open; such gaps are fanned shut, a closed shell is left as it is.
+TEST_F(HollowTest, SmallGapsOfTheShellAreClosed)
+{
+    // An octahedron: 6 vertices, 8 faces, outward.
+    Mesh m;
+    m.vertices() = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    m.indices() = {0, 2, 4, 2, 1, 4, 1, 3, 4, 3, 0, 4, 2, 0, 5, 1, 2, 5, 3, 1, 5, 0, 3, 5};
+    ASSERT_TRUE(closedAndConsistent(m));
+    const std::vector<uint32_t> whole = m.indices();
+    support::HollowMesh::closeGaps(m.indices(), 0);
+    EXPECT_EQ(m.indices(), whole);
+
+    // One face missing, then two neighbouring ones (a rim of four edges).
+    for (std::size_t missing : {1u, 2u}) {
+        SCOPED_TRACE(missing);
+        m.indices().assign(whole.begin() + 3 * missing, whole.end());
+        ASSERT_FALSE(closedAndConsistent(m));
+        support::HollowMesh::closeGaps(m.indices(), 0);
+        EXPECT_TRUE(closedAndConsistent(m));
+        if (missing == 1) {
+            EXPECT_NEAR(signedVolume(m), 4.0 / 3.0, 1e-6);
+        } else { // the rim is no plane: its fan takes one of the two diagonals
+            EXPECT_GT(signedVolume(m), 0.9);
+        }
+    }
+
+    // A rim longer than a sliver's is a real opening and stays.
+    Mesh disc;
+    disc.vertices().push_back({0, 0, 0});
+    for (int k = 0; k < 40; ++k)
+        disc.vertices().push_back({std::cos(k * 0.157f), std::sin(k * 0.157f), 0});
+    for (uint32_t k = 1; k <= 40; ++k)
+        disc.indices().insert(disc.indices().end(), {0, k, k % 40 + 1});
+    const std::vector<uint32_t> open = disc.indices();
+    support::HollowMesh::closeGaps(disc.indices(), 0);
+    EXPECT_EQ(disc.indices(), open);
+}

@@ -60,17 +60,18 @@ void forEachLayer(int begin, int end, int threads, const Work& work, const Done&
                 break;
             try {
                 work(i);
+                const int now = finished.fetch_add(1) + 1;
+                if (caller && now > reported) {
+                    reported = now;
+                    done(now);
+                }
             } catch (...) {
+                // Also a throwing progress callback: the threads are joined first.
                 std::lock_guard<std::mutex> lock(errorMutex);
                 if (!error)
                     error = std::current_exception();
                 failed = true;
                 break;
-            }
-            const int now = finished.fetch_add(1) + 1;
-            if (caller && now > reported) {
-                reported = now;
-                done(now);
             }
         }
     };

@@ -1,8 +1,11 @@
 // Inner shells for hollowing with a 2 mm wall: a 40 mm sphere of about
-// 490,000 facets and a 50 mm cube, at precisions 0.2, 0.1 and 0.05 mm.
+// 490,000 facets and a 50 mm cube, at precisions 0.2, 0.1 and 0.05 mm. The
+// per-layer steps use one thread per hardware thread (the threads counter).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+
+#include <thread>
 
 #include "qvmesh/Simple3DObject.h"
 #include "support/SupportGenerator.h"
@@ -61,6 +64,7 @@ void run(benchmark::State& state, const ModelInfo& info)
     state.counters["triangles"] = double(triangles);
     state.counters["vertices"] = double(vertices);
     state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["threads"] = double(std::thread::hardware_concurrency());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 #include "support/InsertPolyPoints.h"
 #include "support/MakePlaneTri.h"
@@ -243,6 +244,7 @@ void HollowMesh::processIndexs(qvmesh::Mesh& mesh)
 {
     PlaneTriProc::fixPlaneTriWinding(m_meshCapTriangles, m_meshSideTriangles);
     std::vector<uint32_t>& idx = mesh.indices();
+    const std::size_t first = idx.size();
     idx.reserve(idx.size() + m_meshCapTriangles.size() + m_meshSideTriangles.size());
     for (int32_t i : m_meshCapTriangles)
         idx.push_back(static_cast<uint32_t>(i));
@@ -250,6 +252,72 @@ void HollowMesh::processIndexs(qvmesh::Mesh& mesh)
         idx.push_back(static_cast<uint32_t>(i));
     m_meshCapTriangles.clear();
     m_meshSideTriangles.clear();
+    closeGaps(idx, first);
+}
+
+void HollowMesh::closeGaps(std::vector<uint32_t>& idx, std::size_t first)
+{
+    // Where the tessellator puts a crossing a hair beside a ring vertex or
+    // beside another crossing, a wall can miss the point the cap has, and a
+    // sliver of a few edges stays open. Such gaps are closed by fanning
+    // their rim; a shell without gaps is left exactly as it is.
+    constexpr std::size_t kMaxRim = 32;
+    auto edgeKey = [](uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; };
+    std::vector<uint64_t> edges;
+    edges.reserve(idx.size() - first);
+    for (std::size_t t = first; t + 2 < idx.size(); t += 3)
+        for (int e = 0; e < 3; ++e)
+            edges.push_back(edgeKey(idx[t + e], idx[t + (e + 1) % 3]));
+    std::sort(edges.begin(), edges.end());
+    // The rim of a gap runs along the reversed open edges: b -> a for an edge
+    // a -> b whose twin is missing. A vertex on two rims is left alone.
+    std::unordered_map<uint32_t, uint32_t> rim;
+    std::unordered_set<uint32_t> ambiguous;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const uint64_t key = edges[i];
+        if ((i > 0 && edges[i - 1] == key) || (i + 1 < edges.size() && edges[i + 1] == key))
+            continue; // used twice the same way: not a gap's rim
+        const uint32_t a = uint32_t(key >> 32), b = uint32_t(key & 0xffffffffu);
+        if (std::binary_search(edges.begin(), edges.end(), edgeKey(b, a)))
+            continue;
+        if (!rim.emplace(b, a).second)
+            ambiguous.insert(b);
+    }
+    if (rim.empty())
+        return;
+    std::vector<uint32_t> starts;
+    starts.reserve(rim.size());
+    for (const auto& entry : rim)
+        starts.push_back(entry.first);
+    std::sort(starts.begin(), starts.end()); // the same fans whatever the hash order
+    std::unordered_set<uint32_t> used;
+    for (uint32_t start : starts) {
+        if (used.count(start))
+            continue;
+        std::vector<uint32_t> loop{start};
+        bool closed = false;
+        for (uint32_t v = start; loop.size() <= kMaxRim;) {
+            if (ambiguous.count(v))
+                break;
+            const auto next = rim.find(v);
+            if (next == rim.end())
+                break;
+            v = next->second;
+            if (v == start) {
+                closed = true;
+                break;
+            }
+            if (std::find(loop.begin(), loop.end(), v) != loop.end())
+                break;
+            loop.push_back(v);
+        }
+        for (uint32_t v : loop)
+            used.insert(v);
+        if (!closed || loop.size() < 3)
+            continue;
+        for (std::size_t k = 1; k + 1 < loop.size(); ++k)
+            idx.insert(idx.end(), {loop[0], loop[k], loop[k + 1]});
+    }
 }
 
 } // namespace support

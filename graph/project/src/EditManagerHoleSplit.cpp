@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -28,8 +29,12 @@ namespace {
 
 using Placed = std::pair<std::shared_ptr<qvmesh::Mesh>, qvmesh::Matrix4>;
 
-// A failed boolean run or result read; the whole split ends with 3.
-struct BooleanFailed {};
+// A failed boolean run or result read; the whole split ends with 3. The step
+// and the kit's answer are logged (the kit logs why it refused an input).
+struct BooleanFailed {
+    const char* step;
+    const char* answer;
+};
 
 void report(EditProgress progress, void* user, int percent)
 {
@@ -40,21 +45,34 @@ void report(EditProgress progress, void* user, int percent)
 // The result of the processor's last run. A result without triangles (the
 // holes take the whole model, or the kit gives nothing) counts as failed: it
 // could be neither drawn nor saved.
-std::shared_ptr<qvmesh::Mesh> readResult(qvmesh::MeshBoolean& processor)
+std::shared_ptr<qvmesh::Mesh> readResult(qvmesh::MeshBoolean& processor, const char* step)
 {
     auto mesh = std::make_shared<qvmesh::Mesh>();
-    if (!processor.getMesh(mesh) || mesh->triangleCount() == 0 || mesh->vertices().empty())
-        throw BooleanFailed();
+    if (!processor.getMesh(mesh))
+        throw BooleanFailed{step, "no result could be read"};
+    if (mesh->triangleCount() == 0 || mesh->vertices().empty())
+        throw BooleanFailed{step, "the result is empty"};
     return mesh;
 }
 
-std::shared_ptr<qvmesh::Mesh> run(const Placed& a, const Placed& b, qvmesh::BooleanMode mode)
+void load(qvmesh::MeshBoolean& processor, const Placed& a, const Placed& b, const char* step)
+{
+    if (!processor.addMesh(a, qvmesh::BOOLEAN_CHANNEL_0) || !processor.addMesh(b, qvmesh::BOOLEAN_CHANNEL_1))
+        throw BooleanFailed{step, "the boolean kit took no mesh (is it loaded?)"};
+}
+
+void process(qvmesh::MeshBoolean& processor, qvmesh::BooleanMode mode, const char* step)
+{
+    if (!processor.doBoolean(mode))
+        throw BooleanFailed{step, "the boolean kit refused or failed"};
+}
+
+std::shared_ptr<qvmesh::Mesh> run(const Placed& a, const Placed& b, qvmesh::BooleanMode mode, const char* step)
 {
     qvmesh::MeshBoolean processor;
-    if (!processor.addMesh(a, qvmesh::BOOLEAN_CHANNEL_0) || !processor.addMesh(b, qvmesh::BOOLEAN_CHANNEL_1)
-        || !processor.doBoolean(mode))
-        throw BooleanFailed();
-    return readResult(processor);
+    load(processor, a, b, step);
+    process(processor, mode, step);
+    return readResult(processor, step);
 }
 
 int rounded(double v) { return static_cast<int>(std::lround(v)); }
@@ -81,24 +99,24 @@ int EditManagerImpl::splitModelHoles(const ModelPtrs& models, ModelPtrsList& out
                 // The union of the holes.
                 Placed holes = model->holes().front()->getMeshInfo();
                 for (size_t h = 1; h < model->holes().size(); ++h)
-                    holes = Placed(run(holes, model->holes()[h]->getMeshInfo(), qvmesh::BOOLEAN_UNION),
+                    holes = Placed(run(holes, model->holes()[h]->getMeshInfo(), qvmesh::BOOLEAN_UNION,
+                                       "union of the holes"),
                                    qvmesh::Matrix4::identity);
                 report(progress, user, (100 * v + 5) / n);
 
                 // The model minus the holes, then the material inside them.
                 qvmesh::MeshBoolean processor;
                 const Placed body(source->getModelMesh(), source->fullTransformedMatrix(false));
-                if (!processor.addMesh(body, qvmesh::BOOLEAN_CHANNEL_0)
-                    || !processor.addMesh(holes, qvmesh::BOOLEAN_CHANNEL_1)
-                    || !processor.doBoolean(qvmesh::BOOLEAN_DIFFERENCE))
-                    throw BooleanFailed();
-                auto holedMesh = readResult(processor);
+                const char* cut = "model minus its holes";
+                load(processor, body, holes, cut);
+                process(processor, qvmesh::BOOLEAN_DIFFERENCE, cut);
+                auto holedMesh = readResult(processor, cut);
                 report(progress, user, (100 * v + 65) / n);
                 std::vector<std::shared_ptr<qvmesh::Mesh>> pieces;
                 if (withPlugs) {
-                    if (!processor.doBoolean(qvmesh::BOOLEAN_INTERSECTION))
-                        throw BooleanFailed();
-                    auto plugs = readResult(processor);
+                    const char* plug = "plugs (model within its holes)";
+                    process(processor, qvmesh::BOOLEAN_INTERSECTION, plug);
+                    auto plugs = readResult(processor, plug);
                     report(progress, user, (100 * v + 95) / n);
                     MeshSplit().splitMesh(plugs, pieces);
                 }
@@ -119,7 +137,9 @@ int EditManagerImpl::splitModelHoles(const ModelPtrs& models, ModelPtrsList& out
                     group.push_back(plug);
                 }
                 out[static_cast<size_t>(v)] = group;
-            } catch (const BooleanFailed&) {
+            } catch (const BooleanFailed& failed) {
+                std::printf("Split holes of %s: the %s failed: %s\n", model->name().c_str(), failed.step,
+                            failed.answer);
                 return 3;
             }
         }

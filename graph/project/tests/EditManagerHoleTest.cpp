@@ -4,14 +4,20 @@
 // for bit, and hollowing.
 #include "EditFixture.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "graph/DataCache.h"
 #include "graph/HoleStructure.h"
 #include "graph/PublicFunc.h"
 #include "qvmesh/MeshBoolean.h"
+#include "qvmesh/Simple3DObject.h"
 #include "support/SupportParam.h"
 
 using namespace edittest;
@@ -83,8 +89,20 @@ double volumeOf(const ModelPtr& m)
     double v = 0.0;
     const auto& p = mesh->getModelMesh()->vertices();
     const auto& idx = mesh->getModelMesh()->indices();
-    for (size_t i = 0; i + 2 < idx.size(); i += 3)
-        v += (full * p[idx[i]]).dot((full * p[idx[i + 1]]).cross(full * p[idx[i + 2]])) / 6.0;
+    if (p.empty())
+        return 0.0;
+    // Relative to a point of the mesh, in double: far from the origin the
+    // terms would otherwise cancel away the small volumes.
+    const Vector3 o = full * p[0];
+    auto at = [&](uint32_t i) {
+        const Vector3 q = full * p[i];
+        return std::array<double, 3>{double(q.x) - o.x, double(q.y) - o.y, double(q.z) - o.z};
+    };
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const auto a = at(idx[i]), b = at(idx[i + 1]), c = at(idx[i + 2]);
+        v += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0])
+              + a[2] * (b[0] * c[1] - b[1] * c[0])) / 6.0;
+    }
     return v;
 }
 
@@ -371,6 +389,108 @@ TEST_F(EditHoleSplitTest, PartsAreInstalledLaidOutAndUndoneBitForBit)
         EXPECT_TRUE(same(snapshot(), after));
         EXPECT_EQ(translations(), laidOut);
     }
+}
+
+// A closed organic shape: a torus whose tube swells and narrows (curved both
+// ways everywhere), tilted, about 1 unit across. Its shell, placed large and
+// far from the origin, carries cap slivers that rounding folds.
+std::shared_ptr<MeshModel> bumpyTorus(float scale, const Vector3& at)
+{
+    auto mesh = qvmesh::Simple3DObject::makeTorus(1.0f, 0.4f, 48, 96);
+    const float tilt = 0.6f;
+    float lowest = 1e9f;
+    for (Vector3& p : mesh->vertices()) {
+        const float theta = std::atan2(p.y, p.x);
+        const Vector3 centre(std::cos(theta), std::sin(theta), 0.0f);
+        const Vector3 d = p - centre;
+        const float phi = std::atan2(d.z, d.x * centre.x + d.y * centre.y);
+        const Vector3 q = centre + d * (1.0f + 0.25f * std::sin(3 * theta) * std::cos(2 * phi));
+        p = Vector3(q.x, q.y * std::cos(tilt) - q.z * std::sin(tilt), q.y * std::sin(tilt) + q.z * std::cos(tilt));
+        lowest = std::min(lowest, p.z);
+    }
+    mesh->name() = "torus";
+    mesh->generateNormal();
+    mesh->updateBoundingBox();
+    auto model = std::make_shared<MeshModel>(mesh);
+    model->setInitMatrix(qvmesh::Matrix4(scale, 0, 0, at.x, 0, scale, 0, at.y, 0, 0, scale, at.z - lowest * scale, 0, 0, 0, 1));
+    model->aabb();
+    return model;
+}
+
+// Connected pieces of a mesh's surface, vertices joined through triangles.
+int surfacePieces(const qvmesh::Mesh& mesh)
+{
+    std::vector<uint32_t> parent(mesh.vertices().size());
+    for (uint32_t i = 0; i < parent.size(); ++i)
+        parent[i] = i;
+    std::function<uint32_t(uint32_t)> root = [&](uint32_t v) {
+        return parent[v] == v ? v : parent[v] = root(parent[v]);
+    };
+    const auto& idx = mesh.indices();
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        parent[root(idx[i + 1])] = root(idx[i]);
+        parent[root(idx[i + 2])] = root(idx[i]);
+    }
+    std::set<uint32_t> roots;
+    for (uint32_t v : idx)
+        roots.insert(root(v));
+    return int(roots.size());
+}
+
+// Every directed edge once and its reverse once, positions joined exactly.
+bool closedSurface(const qvmesh::Mesh& mesh)
+{
+    std::map<std::tuple<float, float, float>, uint32_t> ids;
+    auto id = [&](uint32_t v) {
+        const Vector3& p = mesh.vertices()[v];
+        return ids.emplace(std::make_tuple(p.x, p.y, p.z), uint32_t(ids.size())).first->second;
+    };
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    const auto& idx = mesh.indices();
+    for (size_t i = 0; i + 2 < idx.size(); i += 3)
+        for (int e = 0; e < 3; ++e)
+            ++edges[{id(idx[i + e]), id(idx[i + (e + 1) % 3])}];
+    for (const auto& [edge, count] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (count != 1 || back == edges.end() || back->second != 1)
+            return false;
+    }
+    return !edges.empty();
+}
+
+TEST_F(EditHoleSplitTest, ADrainHoleOpensTheShellOfAnOrganicModel)
+{
+    auto model = bumpyTorus(30.0f, {100, 70, 0});
+    scene()->addModel(model);
+    support::SimpleHollowParam param;
+    param.precision = 0.2f;
+    param.thickness = 1.5f;
+    ModelPtrs shelled;
+    ASSERT_EQ(m_edit.extractShellModel({model}, shelled, param, nullptr, nullptr), 0);
+    ASSERT_EQ(shelled.size(), 1u);
+    const auto hollow = PublicFunc::modelToMeshModel(shelled[0]);
+    ASSERT_EQ(surfacePieces(*hollow->getModelMesh()), 2); // the skin and the cavity's wall
+
+    // A 1 mm hole 3 mm deep on the outside, along the surface normal.
+    const qvmesh::Matrix4 full = shelled[0]->fullTransformedMatrix(false);
+    const auto& v = model->getModelMesh()->vertices();
+    const auto& idx = model->getModelMesh()->indices();
+    const Vector3 a = full * v[idx[0]], b = full * v[idx[1]], c = full * v[idx[2]];
+    Vector3 normal = (b - a).cross(c - a);
+    normal.normalise();
+    drill(shelled[0], (a + b + c) * (1.0f / 3.0f), normal, holeParam(0, 1.0f, 3.0f));
+
+    ModelPtrsList out;
+    ASSERT_EQ(m_edit.splitModelHoles(shelled, out, true, nullptr, nullptr), 0);
+    ASSERT_EQ(out.size(), 1u);
+    ASSERT_EQ(out[0].size(), 2u); // the drilled shell and the plug of its wall
+    const auto drilled = PublicFunc::modelToMeshModel(out[0][0]);
+    EXPECT_TRUE(closedSurface(*drilled->getModelMesh()));
+    // Through the wall: the hole's side joins the skin to the cavity's wall.
+    EXPECT_EQ(surfacePieces(*drilled->getModelMesh()), 1);
+    const double removed = volumeOf(shelled[0]) - volumeOf(out[0][0]);
+    EXPECT_GT(removed, 0.5 * M_PI * 0.25 * 1.5);
+    EXPECT_NEAR(volumeOf(out[0][1]), removed, 0.01 * removed);
 }
 
 TEST_F(EditHoleSplitTest, HollowingACubeLeavesAShellOfTheGivenThickness)

@@ -7,13 +7,14 @@
 #include <CGAL/Polygon_mesh_processing/polygon_soup_to_polygon_mesh.h>
 #include <CGAL/Polygon_mesh_processing/repair_degeneracies.h>
 #include <CGAL/Polygon_mesh_processing/repair_polygon_soup.h>
-#include <CGAL/Polygon_mesh_processing/self_intersections.h>
 #include <CGAL/Polygon_mesh_processing/shape_predicates.h>
 #include <CGAL/Polygon_mesh_processing/triangulate_faces.h>
 #include <CGAL/Surface_mesh.h>
 #include <CGAL/boost/graph/helpers.h>
 
 #include <cmath>
+#include <cstdio>
+#include <exception>
 #include <future>
 #include <limits>
 #include <vector>
@@ -36,10 +37,23 @@ bool hasDegenerateFace(const SurfaceMesh& mesh)
     return false;
 }
 
+// Why an input was refused, for the kit's one-line report.
+struct Refusal {
+    const char* cause = nullptr;
+    bool refuse(const char* why)
+    {
+        cause = why;
+        return false;
+    }
+};
+
 // Turns a kit object into a surface mesh that bounds a volume. Points that are
 // exactly equal are merged first, so meshes whose triangles carry their own
 // copies of shared corners are accepted; faces that collapse are dropped.
-bool toVolumeMesh(const KitObject& object, SurfaceMesh& mesh)
+// Self-intersections are not looked for here: corefinement checks the
+// triangles where the two meshes meet, so a fault far from the cut (a sliver
+// folded by rounding in a large hollowed model) does not refuse the whole mesh.
+bool toVolumeMesh(const KitObject& object, SurfaceMesh& mesh, Refusal& why)
 {
     const std::vector<float>& coords = object.points();
     const size_t pointCount = object.pointCount();
@@ -48,7 +62,7 @@ bool toVolumeMesh(const KitObject& object, SurfaceMesh& mesh)
     for (size_t i = 0; i < pointCount; ++i) {
         const float x = coords[3 * i], y = coords[3 * i + 1], z = coords[3 * i + 2];
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
-            return false;
+            return why.refuse("a point is not a finite number");
         points.emplace_back(x, y, z);
     }
 
@@ -60,7 +74,7 @@ bool toVolumeMesh(const KitObject& object, SurfaceMesh& mesh)
         Polygon polygon(corners.begin() + starts[f], corners.begin() + starts[f + 1]);
         for (std::size_t index : polygon)
             if (index >= pointCount)
-                return false;
+                return why.refuse("a face names a point that does not exist");
         polygons.push_back(std::move(polygon));
     }
     if (polygons.empty())
@@ -79,25 +93,31 @@ bool toVolumeMesh(const KitObject& object, SurfaceMesh& mesh)
         if (cleaned.size() >= 3)
             kept.push_back(std::move(cleaned));
     }
-    if (kept.empty() || !PMP::is_polygon_soup_a_polygon_mesh(kept))
-        return false;
+    if (kept.empty())
+        return why.refuse("every face has collapsed");
+    if (!PMP::is_polygon_soup_a_polygon_mesh(kept))
+        return why.refuse("an edge is shared by more than two faces or a face is repeated");
     PMP::polygon_soup_to_polygon_mesh(points, kept, mesh);
     if (!CGAL::is_triangle_mesh(mesh) && !PMP::triangulate_faces(mesh))
-        return false;
+        return why.refuse("a face cannot be split into triangles");
     // Zero-area slivers (three corners on one line) are common in exported
-    // models; the self-intersection test would count them as crossings, so
-    // they are collapsed first. Closedness is checked afterwards.
+    // models; corefinement would count them as crossings, so they are
+    // collapsed first. Closedness is checked afterwards.
     if (CGAL::is_closed(mesh) && hasDegenerateFace(mesh)) {
         if (!PMP::remove_degenerate_faces(mesh))
-            return false;
+            return why.refuse("a zero-area face cannot be removed");
         mesh.collect_garbage();
     }
-    // Corefinement needs meshes free of self-intersections (it may not even
-    // finish otherwise). does_bound_a_volume checks the nesting of the shells
-    // but takes a mesh turned wholly inside out for the unbounded complement,
-    // so the outermost shell must face outwards as well.
-    return CGAL::is_closed(mesh) && !PMP::does_self_intersect(mesh) &&
-           PMP::does_bound_a_volume(mesh) && PMP::is_outward_oriented(mesh);
+    if (!CGAL::is_closed(mesh))
+        return why.refuse("the mesh is open (an edge has one face only)");
+    // does_bound_a_volume checks the nesting of the shells but takes a mesh
+    // turned wholly inside out for the unbounded complement, so the outermost
+    // shell must face outwards as well.
+    if (!PMP::does_bound_a_volume(mesh))
+        return why.refuse("the mesh does not bound a volume (shells cross or face the wrong way)");
+    if (!PMP::is_outward_oriented(mesh))
+        return why.refuse("the mesh is turned inside out");
+    return true;
 }
 
 bool fromSurfaceMesh(SurfaceMesh& mesh, KitObject& out)
@@ -126,14 +146,25 @@ bool fromSurfaceMesh(SurfaceMesh& mesh, KitObject& out)
     return true;
 }
 
+void report(const char* where, const char* cause)
+{
+    // Callers see only a failed Process; the reason goes to the log.
+    std::fprintf(stderr, "ivmodule: boolean refused: %s%s\n", where, cause);
+}
+
 bool run(int mode, const KitObject& a, const KitObject& b, KitObject& out)
 {
-    // The two inputs are checked side by side: the checks (self-intersection
-    // above all) take about as long as the corefinement itself.
+    // The two inputs are checked side by side.
     SurfaceMesh meshA, meshB, result;
-    std::future<bool> checkedB = std::async(std::launch::async, [&] { return toVolumeMesh(b, meshB); });
-    const bool goodA = toVolumeMesh(a, meshA);
+    Refusal whyA, whyB;
+    std::future<bool> checkedB =
+        std::async(std::launch::async, [&] { return toVolumeMesh(b, meshB, whyB); });
+    const bool goodA = toVolumeMesh(a, meshA, whyA);
     const bool goodB = checkedB.get();
+    if (!goodA)
+        report("channel 0: ", whyA.cause);
+    if (!goodB)
+        report("channel 1: ", whyB.cause);
     if (!goodA || !goodB)
         return false;
 
@@ -149,14 +180,30 @@ bool run(int mode, const KitObject& a, const KitObject& b, KitObject& out)
         return fromSurfaceMesh(result, out);
     }
 
+    // Corefinement must not run into self-intersections where the meshes meet
+    // (it may not even finish then): it checks those triangles and throws.
+    const auto checked = PMP::parameters::throw_on_self_intersection(true);
     bool done = false;
-    switch (mode) {
-    case IV_UNION: done = PMP::corefine_and_compute_union(meshA, meshB, result); break;
-    case IV_INTERSECTION: done = PMP::corefine_and_compute_intersection(meshA, meshB, result); break;
-    case IV_DIFFERENCE: done = PMP::corefine_and_compute_difference(meshA, meshB, result); break;
-    default: return false;
+    try {
+        switch (mode) {
+        case IV_UNION: done = PMP::corefine_and_compute_union(meshA, meshB, result, checked); break;
+        case IV_INTERSECTION:
+            done = PMP::corefine_and_compute_intersection(meshA, meshB, result, checked);
+            break;
+        case IV_DIFFERENCE:
+            done = PMP::corefine_and_compute_difference(meshA, meshB, result, checked);
+            break;
+        default: return false;
+        }
+    } catch (const PMP::Corefinement::Self_intersection_exception&) {
+        report("", "a mesh intersects itself where the two meshes meet");
+        return false;
     }
-    return done && fromSurfaceMesh(result, out);
+    if (!done) {
+        report("", "the result would not bound a volume (the meshes meet in a non-manifold way)");
+        return false;
+    }
+    return fromSurfaceMesh(result, out);
 }
 
 } // namespace
@@ -165,6 +212,9 @@ bool computeBoolean(int mode, const KitObject& a, const KitObject& b, KitObject&
 {
     try {
         return run(mode, a, b, out);
+    } catch (const std::exception& e) {
+        report("", e.what());
+        return false;
     } catch (...) {
         // CGAL reports broken preconditions and failed constructions by
         // exceptions; none may leave the kit.

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -168,17 +170,43 @@ TEST_F(Kit, RefusesInputsThatDoNotBoundAVolume)
         selfCrossing.triangles.push_back({t[0] + 8, t[1] + 8, t[2] + 8});
     selfCrossing.points.insert(selfCrossing.points.end(), second.points.begin(), second.points.end());
 
-    const struct { const char* name; Soup soup; } cases[] = {
-        {"open", open}, {"inside out", insideOut}, {"index out of range", badIndex},
-        {"not finite", notFinite}, {"self-intersecting", selfCrossing}};
+    // Every refusal leaves one line in the log that names its cause.
+    const struct { const char* name; Soup soup; const char* cause; } cases[] = {
+        {"open", open, "the mesh is open"},
+        {"inside out", insideOut, "the mesh is turned inside out"},
+        {"index out of range", badIndex, "a face names a point that does not exist"},
+        {"not finite", notFinite, "a point is not a finite number"},
+        {"self-intersecting", selfCrossing, "intersects itself where the two meshes meet"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (int channel = 0; channel < 2; ++channel) {
             ASSERT_TRUE(load(channel == 0 ? c.soup : good, channel == 0 ? good : c.soup));
+            testing::internal::CaptureStderr();
             EXPECT_FALSE(m_kit->Process(ivkit::IV_UNION, 4));
+            const std::string log = testing::internal::GetCapturedStderr();
             EXPECT_EQ(m_kit->GetResult(), nullptr);
+            EXPECT_EQ(log.rfind("ivmodule: boolean refused: ", 0), 0u) << log;
+            EXPECT_NE(log.find(c.cause), std::string::npos) << log;
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
         }
     }
+}
+
+TEST_F(Kit, ASelfCrossingFarFromTheOtherMeshIsNoHindrance)
+{
+    // Two bars crossing like a plus sign, far from where the boxes meet: a
+    // fault like the folded slivers a large hollowed model can carry.
+    Soup faulty = box(0, 0, 0, 2, 2, 2);
+    for (const Soup& bar : {box(10, 0, 0, 14, 1, 1), box(11.5f, -2, 0.25f, 12.5f, 3, 0.75f)}) {
+        const uint32_t base = uint32_t(faulty.points.size() / 3);
+        for (const auto& t : bar.triangles)
+            faulty.triangles.push_back({t[0] + base, t[1] + base, t[2] + base});
+        faulty.points.insert(faulty.points.end(), bar.points.begin(), bar.points.end());
+    }
+    ASSERT_TRUE(load(faulty, box(1, 1, 1, 3, 3, 3)));
+    ASSERT_TRUE(m_kit->Process(ivkit::IV_DIFFERENCE, 4));
+    // The box minus the corner, the bars as they were.
+    EXPECT_NEAR(volume(*m_kit->GetResult()), 7 + 4 + 2.5, 1e-4);
 }
 
 TEST_F(Kit, RefusesBadCalls)

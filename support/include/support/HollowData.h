@@ -17,6 +17,9 @@ struct HollowParam {
     float tolerance = 0.0f;        // outline simplification; its square is the smallest region
     float arcTolerance = 0.0f;     // round offset and shortest edge kept
     float intersectSpacing = 0.0f; // vertical spacing of intersected neighbour layers
+    // Worker threads for the per-layer steps; 0 takes one per hardware
+    // thread. Every count gives the same shell.
+    int threads = 0;
 };
 
 // A point on one segment of a ring. Segment k (k >= 1) runs from vertex k - 1

@@ -42,6 +42,10 @@ public:
     void dumpMesh(qvmesh::Mesh& mesh);
     void processIndexs(qvmesh::Mesh& mesh); // name kept as the interface gives it
 
+    // Closes the small gaps (rims of up to 32 edges) among the triangles
+    // from index `first` on by fanning their rims; the rest stays as it is.
+    static void closeGaps(std::vector<uint32_t>& indices, std::size_t first);
+
 private:
     int32_t addVertex(double x, double y, float z);
     float layerZ(int layer) const;

@@ -32,6 +32,8 @@ public:
 
 private:
     void report(float fraction) const;
+    // The interior of one part of layer i (genInterior's body).
+    void genPartInterior(HollowData& data, int i, HollowPart& part);
 
     int64_t m_layerHeight = 0;
     int64_t m_shellThickness = 0;
@@ -40,6 +42,7 @@ private:
     int64_t m_tolerance = 0;
     int64_t m_arcTolerance = 0;
     int64_t m_minArea = 0;
+    int m_threads = 1;
     ProgressCallback m_callback = nullptr;
     void* m_userData = nullptr;
     float m_progressStart = 0.0f;

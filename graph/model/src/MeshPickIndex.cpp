@@ -10,7 +10,17 @@ namespace graph {
 
 namespace {
 
-bool finite(const qvmesh::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Beyond this size a coordinate overflows the products of the ray-triangle
+// test (three lengths multiplied), which then answers a hit at no number for
+// rays nowhere near the triangle.
+constexpr float kTameLimit = 1e12f;
+
+// Whether the scan's answer for a triangle with this corner depends on
+// where the ray goes; NaN compares false and is not tame either.
+bool tame(const qvmesh::Vector3& v)
+{
+    return std::fabs(v.x) <= kTameLimit && std::fabs(v.y) <= kTameLimit && std::fabs(v.z) <= kTameLimit;
+}
 
 bool valid(const qvmesh::AABB& box)
 {
@@ -79,7 +89,7 @@ MeshPickIndex::MeshPickIndex(const qvmesh::Mesh& mesh)
         const qvmesh::Vector3 *a, *b, *c;
         if (!corners(t, a, b, c))
             continue;
-        if (!finite(*a) || !finite(*b) || !finite(*c)) {
+        if (!tame(*a) || !tame(*b) || !tame(*c)) {
             m_always.push_back(uint32_t(t));
             continue;
         }

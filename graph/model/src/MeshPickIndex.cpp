@@ -10,7 +10,17 @@ namespace graph {
 
 namespace {
 
-bool finite(const qvmesh::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Beyond this size a coordinate overflows the products of the ray-triangle
+// test (three lengths multiplied), which then answers a hit at no number for
+// rays nowhere near the triangle.
+constexpr float kTameLimit = 1e12f;
+
+// Whether the scan's answer for a triangle with this corner depends on
+// where the ray goes; NaN compares false and is not tame either.
+bool tame(const qvmesh::Vector3& v)
+{
+    return std::fabs(v.x) <= kTameLimit && std::fabs(v.y) <= kTameLimit && std::fabs(v.z) <= kTameLimit;
+}
 
 bool valid(const qvmesh::AABB& box)
 {
@@ -39,13 +49,21 @@ uint32_t cell(float v, float lo, float scale)
 
 float cellScale(float size) { return size > 0.0f ? 1023.0f / size : 0.0f; }
 
+// The mesh is named by its address while it lives: locking the weak
+// pointer could leave this lock holding the last owner of a mesh another
+// thread just dropped, and free it (and its GL lists) here.
 struct Entry {
     std::weak_ptr<qvmesh::Mesh> mesh;
+    const qvmesh::Mesh* address = nullptr;
     std::shared_ptr<const MeshPickIndex> index;
 };
 
+bool names(const Entry& e, const qvmesh::Mesh* mesh) { return e.address == mesh && !e.mesh.expired(); }
+
 std::mutex s_mutex;
 std::vector<Entry> s_entries;
+// Counts forget() calls: an index built meanwhile may predate the change.
+uint64_t s_forgets = 0;
 
 } // namespace
 
@@ -79,7 +97,7 @@ MeshPickIndex::MeshPickIndex(const qvmesh::Mesh& mesh)
         const qvmesh::Vector3 *a, *b, *c;
         if (!corners(t, a, b, c))
             continue;
-        if (!finite(*a) || !finite(*b) || !finite(*c)) {
+        if (!tame(*a) || !tame(*b) || !tame(*c)) {
             m_always.push_back(uint32_t(t));
             continue;
         }
@@ -153,6 +171,7 @@ std::shared_ptr<const MeshPickIndex> MeshPickIndex::of(const std::shared_ptr<qvm
     if (!mesh || mesh->indices().size() / 3 < kMinTriangles
         || mesh->indices().size() / 3 > std::numeric_limits<uint32_t>::max())
         return nullptr;
+    uint64_t forgets = 0;
     {
         std::lock_guard<std::mutex> lock(s_mutex);
         // Entries of freed meshes go; a mesh at a freed one's address is
@@ -161,8 +180,9 @@ std::shared_ptr<const MeshPickIndex> MeshPickIndex::of(const std::shared_ptr<qvm
                                        [](const Entry& e) { return e.mesh.expired(); }),
                         s_entries.end());
         for (const Entry& e : s_entries)
-            if (e.mesh.lock() == mesh && e.index->matches(*mesh))
+            if (names(e, mesh.get()) && e.index->matches(*mesh))
                 return e.index;
+        forgets = s_forgets;
     }
     // Built outside the lock: picks of other meshes do not wait for it.
     std::shared_ptr<const MeshPickIndex> index;
@@ -172,24 +192,26 @@ std::shared_ptr<const MeshPickIndex> MeshPickIndex::of(const std::shared_ptr<qvm
         return nullptr; // picked by the full scan
     }
     std::lock_guard<std::mutex> lock(s_mutex);
+    // A mesh forgotten while the index was built may have changed under it:
+    // this pick scans, the next one builds again.
+    if (s_forgets != forgets)
+        return nullptr;
     for (Entry& e : s_entries) {
-        if (e.mesh.lock() == mesh) {
+        if (names(e, mesh.get())) {
             e.index = index;
             return index;
         }
     }
-    s_entries.push_back(Entry{mesh, index});
+    s_entries.push_back(Entry{mesh, mesh.get(), index});
     return index;
 }
 
 void MeshPickIndex::forget(const qvmesh::Mesh* mesh)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
+    ++s_forgets;
     s_entries.erase(std::remove_if(s_entries.begin(), s_entries.end(),
-                                   [&](const Entry& e) {
-                                       const auto held = e.mesh.lock();
-                                       return !held || held.get() == mesh;
-                                   }),
+                                   [&](const Entry& e) { return e.mesh.expired() || e.address == mesh; }),
                     s_entries.end());
 }
 

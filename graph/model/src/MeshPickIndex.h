@@ -60,7 +60,8 @@ private:
     // 2n + 1, leaf j at m_leafBase + j; empty leaves hold the invalid box.
     std::vector<qvmesh::AABB> m_nodes;
     size_t m_leafBase = 1;
-    // Triangles with a non-finite corner: always tried, as the scan does.
+    // Triangles with a corner that is not a number or too far out for the
+    // ray-triangle test: always tried, as the scan does.
     std::vector<uint32_t> m_always;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "graph/ColorManager.h"
 #include "graph/Model.h"
@@ -16,6 +17,11 @@ namespace graph {
 namespace {
 
 constexpr float kTol = 0.001f;
+
+// The cached bounds are filled on first use by whichever thread asks: the
+// hover pick on the GUI thread and the model boxes of jobs on the task
+// thread (a cut measures the models with their supports).
+std::mutex s_boundsMutex;
 
 qvmesh::Matrix4 translationMatrix(const qvmesh::Vector3& d)
 {
@@ -332,13 +338,17 @@ void Support::restoreTransform(const qvmesh::Matrix4& m)
 
 void Support::needUpdateAABB()
 {
-    m_boundsStale = true;
+    {
+        std::lock_guard<std::mutex> lock(s_boundsMutex);
+        m_boundsStale = true;
+    }
     if (const ModelPtr parent = parentModel())
         parent->needUpdateAllAABB();
 }
 
 qvmesh::AABB Support::getAABB()
 {
+    std::lock_guard<std::mutex> lock(s_boundsMutex);
     if (m_boundsStale) {
         qvmesh::AABB box = qvmesh::AABB::invalid;
         for (const SupportPart& part : m_parts)

@@ -100,10 +100,11 @@ std::vector<Ray> rays(const qvmesh::AABB& box, unsigned seed)
     return out;
 }
 
-void expectSameAsScan(const std::shared_ptr<Mesh>& mesh, unsigned seed)
+// Rays aimed at the given box (the mesh's own when none is given).
+void expectSameAsScan(const std::shared_ptr<Mesh>& mesh, unsigned seed, const qvmesh::AABB* around = nullptr)
 {
     int hits = 0;
-    for (const Ray& ray : rays(mesh->aabb(), seed)) {
+    for (const Ray& ray : rays(around ? *around : mesh->aabb(), seed)) {
         std::vector<PickResult> picked;
         graph::PublicFunc::pointPick(mesh, ray, picked);
         const std::vector<PickResult> scanned = scanAll(*mesh, ray);
@@ -142,6 +143,19 @@ TEST(MeshPickIndex, PicksOfLargeMeshesAreThoseOfTheFullScan)
     idx.insert(idx.end(), {0, 1, bad, 0, 1, bad + 7});
     shuffled->updateBoundingBox();
     expectSameAsScan(shuffled, 2);
+
+    // A triangle so far out that the ray-triangle test overflows: the scan
+    // answers it with a hit at no number for rays nowhere near it.
+    auto far = std::make_shared<Mesh>(*sphere);
+    const uint32_t first = uint32_t(far->vertices().size());
+    far->vertices().insert(far->vertices().end(),
+                           {Vector3(4.2e13f, 9.6e13f, 7.5e13f), Vector3(5.6e13f, 1.04e14f, 4.2e13f),
+                            Vector3(1.05e14f, 7.2e13f, 3.9e13f)});
+    for (int copy = 0; copy < 8; ++copy) // a leaf of their own, whatever the count before
+        far->indices().insert(far->indices().end(), {first, first + 1, first + 2});
+    far->updateBoundingBox();
+    const qvmesh::AABB sphereBox = sphere->aabb();
+    expectSameAsScan(far, 4, &sphereBox);
 
     // Moved in place: the next pick follows the new vertices.
     for (Vector3& v : sphere->vertices())

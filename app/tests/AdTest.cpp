@@ -79,13 +79,15 @@ class AdTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        onlineServer();
+        // The application first: the stand-in server's thread runs an event
+        // loop, which must not start before there is one.
         if (!QApplication::instance()) {
             static int argc = 1;
             static char name[] = "app_ad_tests";
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);
         }
+        onlineServer();
         QDesktopServices::setUrlHandler("http", &s_catcher, "open");
         QDesktopServices::setUrlHandler("file", &s_catcher, "open");
     }

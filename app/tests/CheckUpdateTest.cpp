@@ -67,13 +67,15 @@ class CheckUpdateTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        onlineServer(); // before any manager reads the installation file
+        // The application first: the stand-in server's thread runs an event
+        // loop, which must not start before there is one.
         if (!QApplication::instance()) {
             static int argc = 1;
             static char name[] = "app_update_tests";
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);
         }
+        onlineServer(); // before any manager reads the installation file
         QDesktopServices::setUrlHandler("http", &s_catcher, "open");
         QDesktopServices::setUrlHandler("https", &s_catcher, "open");
         QDesktopServices::setUrlHandler("file", &s_catcher, "open");

@@ -247,4 +247,62 @@ TEST(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
                                 5000));
 }
 
+
+// A saved scene, sliced and previewed: nothing is unsaved, so the close in
+// the preview asks nothing and leaves the saved project as it was.
+TEST(AppRoadTest, ASavedSceneClosesFromThePreviewWithoutAQuestion)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ConfigMgr::inst()->versionChanged = false;
+    ConfigMgr::inst()->newFile = false;
+    std::unique_ptr<MainWindow> window(new MainWindow());
+    SceneModelSource::install();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    UiStateMgr::inst()->setMachineId(DMachineTarsel, nullptr);
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    ConfigMgr::inst()->autoLayout = false;
+    ConfigMgr::inst()->mergeProject = false;
+    auto idle = [] { return !TaskMgr::inst()->isBusy(); };
+
+    const QString project = QDir(dir.path()).filePath("cube.jxd");
+    QStringList asked;
+    FileAsk::setAnswerer([&](const FileAskRequest& r) {
+        asked << r.text;
+        if (r.kind == FileAskRequest::SaveFile)
+            return FileAskAnswer{0, {project}};
+        return FileAskAnswer{r.kind == FileAskRequest::Question ? int(QMessageBox::Cancel) : 0, {}};
+    });
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(LoadDlgMgr::inst()->saveProj());
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(GraphMgr::inst()->hasUnsavedEdits());
+    const QByteArray saved = readAll(project);
+    ASSERT_FALSE(saved.isEmpty());
+
+    SliceDlgAid* aid = SliceDlgAid::inst();
+    engine::SliceProfile profile;
+    ASSERT_TRUE(aid->getBaseProfile(profile));
+    aid->startSlice(QDir(dir.path()).filePath("cube10.svgx"), profile, true, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle(); }, 120000));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(UiStateMgr::inst()->uiMode(), UiModeSlicePreview);
+    EXPECT_FALSE(GraphMgr::inst()->hasUnsavedEdits()) << "slicing and previewing change nothing to save";
+
+    asked.clear();
+    window->close();
+    FileAsk::setAnswerer(nullptr);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(readAll(project), saved);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
+                                5000));
+}
+
+
 } // namespace

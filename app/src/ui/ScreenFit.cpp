@@ -5,11 +5,20 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+
+// Dynamic properties of a window whose minimum was lowered to its screen.
+const char* const kGivenMinimum = "screenFitGivenMinimum";
+const char* const kLoweredMinimum = "screenFitLoweredMinimum";
+
+} // namespace
 
 ScreenFit::ScreenFit(QObject* parent) : QObject(parent) {}
 
@@ -57,6 +66,29 @@ QSize ScreenFit::frameOf(const QWidget* window)
     return QSize(0, WgtUtils::titleBarHeight());
 }
 
+void ScreenFit::restoreMinimum(QWidget* window)
+{
+    // Lowering sets an explicit minimum, which the layout then no longer
+    // changes: without this a dialog fitted once under the large font stayed
+    // as large as the screen after a switch back to a smaller one.
+    const QVariant given = window->property(kGivenMinimum);
+    const QVariant lowered = window->property(kLoweredMinimum);
+    window->setProperty(kGivenMinimum, QVariant());
+    window->setProperty(kLoweredMinimum, QVariant());
+    if (!given.isValid() || window->minimumSize() != lowered.toSize())
+        return; // never lowered here, or set anew by the window's own code
+    const QSize size = given.toSize();
+    if (size.isValid()) {
+        window->setMinimumSize(size);
+        return;
+    }
+    window->setMinimumSize(0, 0); // not explicit any more: the layout's again
+    if (QLayout* layout = window->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
 void ScreenFit::fitWindow(QWidget* window)
 {
     if (!window || !window->isWindow())
@@ -65,10 +97,18 @@ void ScreenFit::fitWindow(QWidget* window)
     if (area.isEmpty())
         return;
     const QSize frame = frameOf(window);
+    restoreMinimum(window);
     const QSize minimum = window->minimumSize();
     const QSize fittedMinimum = fitSize(minimum, area, frame);
-    if (fittedMinimum != minimum)
+    if (fittedMinimum != minimum) {
+        // A minimum that only follows the layout is given back to it at the
+        // next show (an invalid size), one the window's code set is restored.
+        QLayout* layout = window->layout();
+        const bool fromLayout = layout && layout->totalMinimumSize() == minimum;
+        window->setProperty(kGivenMinimum, fromLayout ? QSize() : minimum);
+        window->setProperty(kLoweredMinimum, fittedMinimum);
         window->setMinimumSize(fittedMinimum);
+    }
     const QSize size = fitSize(window->size(), area, frame);
     // Place the frame inside the area; the client area sits below the title bar.
     const QRect framed(window->frameGeometry().topLeft(), size + frame);

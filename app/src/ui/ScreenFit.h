@@ -34,6 +34,10 @@ public:
     // and its place.
     static void fitWindow(QWidget* window);
 
+private:
+    // Gives back the minimum a former fit lowered, unless it was changed since.
+    static void restoreMinimum(QWidget* window);
+
 protected:
     // Installed on the application: every dialog and main window is fitted
     // when it is shown.

@@ -1,6 +1,6 @@
 // The model height sliders over the scripted scene facade: the layer count,
 // the half-layer clips at the ends, the capped labels, typed layer numbers,
-// the UI-mode reset and a slice height of 0.
+// the UI-mode reset, a slice height of 0 and the tips beside their handles.
 #include "fake/FakeGraphMgr.h"
 
 #include "back/GraphMgr.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -97,6 +98,31 @@ TEST_F(ModelSliderWgtTest, NoLayersDisableTheWidget)
     EXPECT_FALSE(wgt.isEnabled());
     EXPECT_EQ(labels[0]->text(), "0");
     EXPECT_EQ(labels[1]->text(), "0");
+}
+
+TEST_F(ModelSliderWgtTest, TheTipsStayAtTheirHandlesAfterTheLayoutRuns)
+{
+    // The tips are placed by hand over the slider; the layout that holds them
+    // must not put them back at its own places when it runs later.
+    auto tips = [&] { return std::make_pair(spins[0]->parentWidget(), spins[1]->parentWidget()); };
+    // A large font makes the tips grow to fit their numbers.
+    wgt.setStyleSheet("QLabel, QSpinBox { font-size: 30px; }");
+    wgt.show();
+    for (int models : {1, 0}) {
+        fakegraph::state().models = models;
+        wgt.updateHeightRange();
+        wgt.resetSliderValue();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        const auto t = tips();
+        const int bottom = slider->geometry().bottom();
+        EXPECT_NEAR(t.second->geometry().center().y(), bottom - 10, 12) << models << ": the lower tip at the bottom";
+        if (models == 0)
+            EXPECT_EQ(t.first->pos(), t.second->pos()) << "one value: the upper tip on the lower one";
+        else
+            EXPECT_NEAR(t.first->geometry().center().y(), slider->geometry().top() + 10, 12)
+                << "the upper tip at the top";
+    }
 }
 
 } // namespace

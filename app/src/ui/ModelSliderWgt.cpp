@@ -229,6 +229,18 @@ void ModelSliderWgt::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+bool ModelSliderWgt::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    // The layout has just put the tips back in its column (after a tip grew
+    // to fit its number): they belong beside their handles.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateUpperPos(m_slider->upperValue());
+        updateLowerPos(m_slider->lowerValue());
+    }
+    return done;
+}
+
 void ModelSliderWgt::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

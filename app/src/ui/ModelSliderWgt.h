@@ -31,6 +31,7 @@ public slots:
     void clearFocus();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -115,13 +115,17 @@ TEST_F(ModelSliderWgtTest, TheTipsStayAtTheirHandlesAfterTheLayoutRuns)
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         const auto t = tips();
-        const int bottom = slider->geometry().bottom();
-        EXPECT_NEAR(t.second->geometry().center().y(), bottom - 10, 12) << models << ": the lower tip at the bottom";
+        EXPECT_TRUE(wgt.rect().contains(t.first->geometry())) << models << ": the upper tip is not cut off";
+        EXPECT_TRUE(wgt.rect().contains(t.second->geometry())) << models << ": the lower tip is not cut off";
+        // Each tip spans its handle's height (the handles sit 10 pixels in
+        // from the slider's ends).
+        const QRect g = slider->geometry();
+        EXPECT_TRUE(t.second->geometry().contains(t.second->x(), g.bottom() - 10))
+            << models << ": lower tip at the bottom";
         if (models == 0)
             EXPECT_EQ(t.first->pos(), t.second->pos()) << "one value: the upper tip on the lower one";
         else
-            EXPECT_NEAR(t.first->geometry().center().y(), slider->geometry().top() + 10, 12)
-                << "the upper tip at the top";
+            EXPECT_TRUE(t.first->geometry().contains(t.first->x(), g.top() + 10)) << "the upper tip at the top";
     }
 }
 

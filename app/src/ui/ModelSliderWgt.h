@@ -37,6 +37,7 @@ protected:
 
 private:
     void fitTips();
+    int insideY(const QWidget* tip, int y) const;
     float layerHeight(int value) const;
 
     RangeSlider* m_slider;

@@ -1,6 +1,7 @@
 // Every caption of the main window's modes and panels, the first-start
-// dialog, the slicing dialog and the upload progress fits its widget and
-// crosses no other caption, at each font size, in English and German.
+// dialog, the slicing dialog and the upload progress fits its widget, lies
+// inside its parents and crosses no other caption, at each font size, in
+// English and German.
 #include "CaptionCheck.h"
 #include "fake/FakeGraphMgr.h"
 #include "fake/FakeLoadDlgMgr.h"
@@ -181,6 +182,11 @@ TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
     spin->setGeometry(0, 200, 40, 30);
     auto* button = new QPushButton("Maximun", &window);
     button->setGeometry(200, 200, 20, 30);
+    // A caption that fits its own box but lies partly outside its parent.
+    auto* box = new QWidget(&window);
+    box->setGeometry(250, 0, 60, 40);
+    auto* outside = new QLabel("Layers", box);
+    outside->setGeometry(0, 20, 60, 30);
     window.show();
     settle();
     const QString found = captioncheck::faults(&window).join('\n');
@@ -189,6 +195,7 @@ TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
     EXPECT_TRUE(found.contains("\"Split Holes\" 150x30 overlaps QLabel '' \"Clear Holes\"")) << found.toStdString();
     EXPECT_TRUE(found.contains("\"12000\" 40x30: value needs")) << found.toStdString();
     EXPECT_TRUE(found.contains("\"Maximun\" 20x30: text needs")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"Layers\" 60x30 is cut off by its parent QWidget '' 60x40")) << found.toStdString();
 }
 
 } // namespace

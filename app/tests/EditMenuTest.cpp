@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,14 +89,28 @@ protected:
 TEST_F(EditMenuTest, EmptySceneForcesViewAndDisablesTheTools)
 {
     EditMenu menu;
+    // Each caption looks as its button.
+    const TextId captions[EditMenu::ToolCount] = {TxtView, TxtMove, TxtRotate, TxtScale, TxtCut};
+    auto caption = [&](EditMenu::Tool t) -> QLabel* {
+        for (QLabel* l : menu.findChildren<QLabel*>())
+            if (l->text() == TextMgr::text(captions[t]))
+                return l;
+        return nullptr;
+    };
     EXPECT_TRUE(menu.btn(EditMenu::ToolView)->isChecked());
-    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut})
+    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut}) {
         EXPECT_FALSE(menu.btn(t)->isEnabled()) << t;
+        ASSERT_NE(caption(t), nullptr) << t;
+        EXPECT_FALSE(caption(t)->isEnabled()) << t;
+    }
+    EXPECT_TRUE(caption(EditMenu::ToolView)->isEnabled());
 
     loadCube(10.0f);
     menu.updateEditEnableState();
-    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut})
+    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut}) {
         EXPECT_TRUE(menu.btn(t)->isEnabled()) << t;
+        EXPECT_TRUE(caption(t)->isEnabled()) << t;
+    }
     EXPECT_TRUE(menu.btn(EditMenu::ToolCut)->toolTip().isEmpty());
 }
 

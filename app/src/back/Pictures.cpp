@@ -16,8 +16,12 @@ const char* const kSuffixes[kPicFormCount]
 
 const PictureInfo& pictureInfo(Pic pic)
 {
+    // Pic::Count (what pictureNamed gives for an unknown name) or any other
+    // value off the table is a picture with no forms: empty paths.
+    static const PictureInfo none{"", QSize(), 0};
     const int i = static_cast<int>(pic);
-    Q_ASSERT(i >= 0 && i < static_cast<int>(Pic::Count));
+    if (i < 0 || i >= static_cast<int>(Pic::Count))
+        return none;
     return kPictures[i];
 }
 

@@ -32,6 +32,7 @@ struct PictureInfo {
     unsigned forms; // PicForm bits
 };
 
+// The table's row; for Pic::Count a row with no forms.
 const PictureInfo& pictureInfo(Pic pic);
 // The suffix of a form ("" for PicNormal).
 const char* picFormSuffix(PicForm form);

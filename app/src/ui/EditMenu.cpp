@@ -231,6 +231,9 @@ void EditMenu::updateEditEnableState()
     m_btns[ToolRotate]->setEnabled(any);
     m_btns[ToolScale]->setEnabled(scalable);
     m_btns[ToolCut]->setEnabled(scalable && slcs == 0);
+    // Each caption looks as its button.
+    for (int i = 0; i < ToolCount; ++i)
+        m_lbls[i]->setEnabled(m_btns[i]->isEnabled());
 }
 
 void EditMenu::onFontSizeChanged(int size)

@@ -74,7 +74,13 @@ void GlayerWgt::onFontSizeChanged(int size)
     m_countLbl->setMaximumWidth(std::max(count, WgtUtils::captionWidth(m_countLbl)));
     m_countLbl->setMinimumWidth(std::min(count, WgtUtils::captionWidth(m_countLbl)));
     m_layerEdit->setFixedWidth(size == 0 ? 40 : size == 1 ? 60 : 80);
-    setFixedWidth(sizeHint().width());
+    // The layout's size hint takes the new widths only once it has run (its
+    // inner rows keep their old hints until then); before the layout exists
+    // (the first text) there is no hint to take.
+    if (QLayout* box = layout()) {
+        box->activate();
+        setFixedWidth(sizeHint().width());
+    }
 }
 
 void GlayerWgt::changeEvent(QEvent* event)

@@ -167,6 +167,13 @@ void ModelSliderWgt::spinValueChanged(int value)
     }
 }
 
+int ModelSliderWgt::insideY(const QWidget* tip, int y) const
+{
+    // A tip taller than the margins allow (a large font) would be cut off at
+    // the end of the slider: it stops at the widget's edge.
+    return std::max(0, std::min(y, height() - tip->height()));
+}
+
 void ModelSliderWgt::updateUpperPos(int value)
 {
     const int range = m_slider->maximum() - m_slider->minimum();
@@ -180,7 +187,7 @@ void ModelSliderWgt::updateUpperPos(int value)
     const int s = m_slider->height();
     const int y = m_slider->y() + static_cast<int>(std::trunc(double(m_slider->maximum() - value) * (s - 20) / range)) -
                   m_upperTip->height() / 2 + 10;
-    m_upperTip->move(m_slider->x() - m_upperTip->width() - 5, y);
+    m_upperTip->move(m_slider->x() - m_upperTip->width() - 5, insideY(m_upperTip, y));
     m_upperTip->raise();
 }
 
@@ -191,7 +198,7 @@ void ModelSliderWgt::updateLowerPos(int value)
     const int step =
         range <= 0 ? 0 : static_cast<int>(std::trunc(double(s - 20) * (value - m_slider->minimum()) / range));
     m_lowerTip->move(m_slider->x() - m_lowerTip->width() - 5,
-                     m_slider->y() + (s - 1) - step - m_lowerTip->height() / 2 - 9);
+        insideY(m_lowerTip, m_slider->y() + (s - 1) - step - m_lowerTip->height() / 2 - 9));
     m_lowerTip->raise();
 }
 
@@ -227,6 +234,18 @@ void ModelSliderWgt::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         QTimer::singleShot(0, this, [this] { fitTips(); });
     QWidget::changeEvent(event);
+}
+
+bool ModelSliderWgt::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    // The layout has just put the tips back in its column (after a tip grew
+    // to fit its number): they belong beside their handles.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateUpperPos(m_slider->upperValue());
+        updateLowerPos(m_slider->lowerValue());
+    }
+    return done;
 }
 
 void ModelSliderWgt::resizeEvent(QResizeEvent* event)

@@ -31,11 +31,13 @@ public slots:
     void clearFocus();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void fitTips();
+    int insideY(const QWidget* tip, int y) const;
     float layerHeight(int value) const;
 
     RangeSlider* m_slider;

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRegExp>
 #include <QVariant>
 #include <QApplication>
@@ -36,7 +37,11 @@ int textWidth(const QFontMetrics& fm, const QString& text)
 }
 
 const char kFitMin[] = "lumiCaptionMinWidth";
+// The labels aligned together (guarded pointers: one may be deleted before
+// the others) and the number of that alignWgts call: a label aligned again
+// in another call leaves its earlier group.
 const char kAlignGroup[] = "lumiAlignGroup";
+const char kAlignGroupId[] = "lumiAlignGroupId";
 
 // Re-runs the fitting and aligning of labels when their font changes: a
 // style sheet of a parent reaches a label only once it is placed and shown,
@@ -63,10 +68,13 @@ protected:
                 WgtUtils::fitCaption(label);
             const QVariant group = label->property(kAlignGroup);
             if (group.isValid()) {
+                const QVariant id = label->property(kAlignGroupId);
                 QVector<QLabel*> labels;
-                for (const QVariant& v : group.toList())
-                    if (auto* other = qobject_cast<QLabel*>(v.value<QObject*>()))
+                for (const QVariant& v : group.toList()) {
+                    auto* other = qobject_cast<QLabel*>(v.value<QPointer<QObject>>().data());
+                    if (other && other->property(kAlignGroupId) == id)
                         labels.append(other);
+                }
                 WgtUtils::alignWgts(labels);
             }
         }
@@ -78,19 +86,22 @@ protected:
 
 void WgtUtils::alignWgts(const QVector<QLabel*>& labels)
 {
+    static int lastGroup = 0;
+    const int id = ++lastGroup;
     int width = 0;
     QVariantList group;
     for (QLabel* label : labels)
         if (label) {
             label->ensurePolished();
             width = std::max(width, textWidth(QFontMetrics(label->font()), label->text()) + 4);
-            group.append(QVariant::fromValue<QObject*>(label));
+            group.append(QVariant::fromValue(QPointer<QObject>(label)));
         }
     for (QLabel* label : labels)
         if (label) {
             if (label->width() != width || label->minimumWidth() != width || label->maximumWidth() != width)
                 label->setFixedWidth(width);
             label->setProperty(kAlignGroup, group);
+            label->setProperty(kAlignGroupId, id);
             CaptionRefit::inst()->watch(label);
         }
 }

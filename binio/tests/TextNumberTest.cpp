@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace binio::text;
 
@@ -177,4 +178,35 @@ TEST(LineReader, FittingLinesWithoutCarriageReturns)
     binio::LineReader b(broken);
     EXPECT_FALSE(b.nextFitting());
     EXPECT_TRUE(b.error());
+}
+
+TEST(LineReader, ReadAheadGivesTheSameFittingLines)
+{
+    // Lines around the limit of 8, split across blocks of every size.
+    const std::string inputs[] = {
+        "a\nbb\r\n12345678\n123456789\nlast",
+        "\n\n" + std::string(40, 'q') + "\nx\n" + std::string(9, 'w'),
+        std::string(30, 'z'),
+        "",
+        "tail\r\n",
+    };
+    for (const std::string& text : inputs) {
+        std::vector<std::string> want;
+        std::istringstream plain(text);
+        binio::LineReader byLine(plain, {8, true, 0});
+        while (byLine.nextFitting())
+            want.emplace_back(byLine.buffer(), byLine.length());
+        EXPECT_FALSE(byLine.error());
+        for (size_t block = 1; block < 24; ++block) {
+            std::istringstream in(text);
+            binio::LineReader ahead(in, {8, true, block});
+            std::vector<std::string> got;
+            while (ahead.nextFitting()) {
+                EXPECT_EQ(std::strlen(ahead.buffer()), ahead.length());
+                got.emplace_back(ahead.buffer(), ahead.length());
+            }
+            EXPECT_FALSE(ahead.error());
+            EXPECT_EQ(got, want) << "block " << block << " of: " << text;
+        }
+    }
 }

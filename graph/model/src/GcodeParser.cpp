@@ -20,7 +20,8 @@ constexpr size_t kMaxReservedLayers = 4096;
 
 // Lines of 1024 bytes or more are skipped whole, as the tool-path readers'
 // fixed line buffer does; a carriage return before the line feed is dropped.
-const binio::LineReader::Options kLineRules{binio::LineReader::kMaxLine, true};
+// The parser owns its stream, so it reads ahead in large blocks.
+const binio::LineReader::Options kLineRules{binio::LineReader::kMaxLine, true, binio::LineReader::kReadAhead};
 
 void printFailure(const char* format, const std::string& path)
 {

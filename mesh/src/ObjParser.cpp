@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "binio/TextNumber.h"
 #include "binio/LineReader.h"
+#include "binio/TextNumber.h"
 #include "qvmesh/LoadProblem.h"
 #include "qvmesh/MeshUtils.h"
 #include "qvmesh/STLParser.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "binio/TextNumber.h"
 #include "binio/LineReader.h"
+#include "binio/TextNumber.h"
 #include "STLAscii.h"
 #include "qvmesh/LoadProblem.h"
 #include "qvmesh/MeshUtils.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "binio/TextNumber.h"
 #include "binio/LineReader.h"
+#include "binio/TextNumber.h"
 #include "graph/PublicFunc.h"
 
 namespace graph {

@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "binio/LineBlockParse.h"
-
-#include "CNumber.h"
+#include "binio/TextNumber.h"
 
 namespace qvmesh {
 namespace stlascii {
@@ -14,7 +13,7 @@ namespace {
 constexpr size_t kLineMax = 1023; // longer lines are skipped, as a 1024-byte line buffer does
 
 using binio::equalsUpper;
-using binio::isCBlank;
+using binio::text::isBlank;
 
 struct Piece {
     std::vector<Vector3> corners;
@@ -50,10 +49,10 @@ void parseLine(const char* b, const char* e, Piece& out)
             return;
         if (vertex) {
             const char* stop = p;
-            v[k] = cnum::parseFloat(p, e, &stop);
+            v[k] = binio::text::readPrefix<float>(p, e, &stop);
             p = stop > p ? stop : p;
         }
-        while (p < e && !isCBlank(*p))
+        while (p < e && !isBlank(*p))
             ++p;
     }
     if (vertex)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "binio/LineBlocks.h"
+#include "binio/TextNumber.h"
 
 namespace binio {
 
@@ -64,12 +65,9 @@ inline void forEachLine(const char* b, const char* e, size_t lineMax, Fn&& fn)
     }
 }
 
-// The C library's white space among the characters 1 to 127.
-inline bool isCBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 inline const char* skipBlanks(const char* p, const char* e)
 {
-    while (p < e && isCBlank(*p))
+    while (p < e && text::isBlank(*p))
         ++p;
     return p;
 }
@@ -77,7 +75,7 @@ inline const char* skipBlanks(const char* p, const char* e)
 // The end of the word at p: the next blank, zero byte or e.
 inline const char* wordEnd(const char* p, const char* e)
 {
-    while (p < e && !isCBlank(*p) && *p != '\0')
+    while (p < e && !text::isBlank(*p) && *p != '\0')
         ++p;
     return p;
 }

@@ -1,10 +1,10 @@
 #include "StlAscii.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "binio/LineBlockParse.h"
+#include "binio/TextNumber.h"
 
 #include "LoaderCommon.h"
 
@@ -16,17 +16,6 @@ namespace {
 constexpr const char* kReadFailed = "read stl failed!";
 constexpr const char* kBadCoord = "invalid stl coordinate!";
 constexpr size_t kLineMax = 1023; // longer lines are skipped, as a 1024-byte line buffer does
-
-// A number as scanf's %f would take it, always in the C locale.
-inline bool parseFloat(const char*& p, const char* end, float& out)
-{
-    p = binio::skipBlanks(p, end);
-    if (p < end && *p == '+') ++p;
-    const auto res = std::from_chars(p, end, out, std::chars_format::general);
-    if (res.ec != std::errc()) return false;
-    p = res.ptr;
-    return true;
-}
 
 struct Piece {
     std::vector<Point3i32> pts;
@@ -66,9 +55,10 @@ LineKind parseLine(const char* b, const char* e, float v[3])
     constexpr size_t kLen = sizeof kWord - 1;
     if (size_t(e - p) < kLen || std::memcmp(p, kWord, kLen) != 0) return LineKind::Other;
     p += kLen;
-    if (p < e && *p != '\0' && !binio::isCBlank(*p)) return LineKind::Other;
+    if (p < e && *p != '\0' && !binio::text::isBlank(*p)) return LineKind::Other;
     for (int k = 0; k < 3; ++k)
-        if (!parseFloat(p, e, v[k])) return LineKind::BadNumber;
+        // As scanf's %f takes it, in the C locale.
+        if (!binio::text::scanNumber(p, e, v[k])) return LineKind::BadNumber;
     return LineKind::Vertex;
 }
 

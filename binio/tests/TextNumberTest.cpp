@@ -150,10 +150,12 @@ TEST(LineReader, ReportsLinesLongLinesAndTheEnd)
     EXPECT_EQ(r.length(), 0u);
     ASSERT_EQ(r.next(), binio::LineReader::TooLong);
     EXPECT_EQ(std::strlen(r.buffer()), 1023u);
+    EXPECT_EQ(r.taken(), longLine.size() + 5); // the skipped rest and its line feed
     ASSERT_EQ(r.next(), binio::LineReader::Line); // the longest that fits
     EXPECT_EQ(r.length(), 1023u);
     ASSERT_EQ(r.next(), binio::LineReader::Line);
     EXPECT_STREQ(r.buffer(), "last");
+    EXPECT_EQ(r.taken(), 4u);
     EXPECT_EQ(r.next(), binio::LineReader::End);
     EXPECT_EQ(r.next(), binio::LineReader::End);
 }

@@ -1,45 +1,23 @@
 #include "PrefText.h"
 
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
-#include <system_error>
+#include <string>
+
+#include "binio/TextNumber.h"
 
 namespace preftext {
 
 namespace {
 
-// The token as ASCII, without a leading '+' (from_chars takes no plus sign).
-// Anything outside the number characters is refused here, so no other
-// spelling (blanks, a decimal comma, "inf", "nan", hexadecimal) can pass.
-std::string numberText(const QString& token, bool allowFraction)
-{
-    std::string text = token.toStdString();
-    if (!text.empty() && text[0] == '+')
-        text.erase(0, 1);
-    if (text.empty())
-        throw std::invalid_argument("empty number");
-    for (char c : text) {
-        const bool digit = c >= '0' && c <= '9';
-        const bool sign = c == '-' || c == '+';
-        const bool fraction = c == '.' || c == 'e' || c == 'E';
-        if (!digit && !sign && !(allowFraction && fraction))
-            throw std::invalid_argument("not a number");
-    }
-    if (text[0] == '+')
-        throw std::invalid_argument("two signs");
-    return text;
-}
-
+// One whole decimal number: an optional sign ("+-1" reads as -1), no blanks,
+// no decimal comma, no "inf", "nan" or hexadecimal, nothing out of range.
 template <class T>
-T parseReal(const QString& token)
+T parseNumber(const QString& token, const char* what)
 {
-    const std::string text = numberText(token, true);
+    const std::string text = token.toStdString();
     T value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
-        throw std::invalid_argument("not a number in range");
+    if (!binio::text::parseWhole(text, value, {true, true}))
+        throw std::invalid_argument(what);
     return value;
 }
 
@@ -47,32 +25,22 @@ T parseReal(const QString& token)
 
 QString formatG(double value)
 {
-    char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
-    if (result.ec != std::errc())
-        return QString();
-    return QString::fromLatin1(buf, static_cast<int>(result.ptr - buf));
+    return QString::fromStdString(binio::text::formatG(value));
 }
 
 float parseFloat(const QString& token)
 {
-    return parseReal<float>(token);
+    return parseNumber<float>(token, "not a number in range");
 }
 
 double parseDouble(const QString& token)
 {
-    return parseReal<double>(token);
+    return parseNumber<double>(token, "not a number in range");
 }
 
 int parseInt(const QString& token)
 {
-    const std::string text = numberText(token, false);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value, 10);
-    if (result.ec != std::errc() || result.ptr != end)
-        throw std::invalid_argument("not a 32-bit integer");
-    return value;
+    return parseNumber<int>(token, "not a 32-bit integer");
 }
 
 QStringList splitPieces(const QString& text)

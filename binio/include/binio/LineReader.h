@@ -31,6 +31,7 @@ public:
     Status next()
     {
         m_length = 0;
+        m_taken = 0;
         m_buf[0] = '\0';
         if (m_in.bad())
             return Error;
@@ -40,6 +41,7 @@ public:
         if (m_in.bad())
             return Error;
         const size_t got = static_cast<size_t>(m_in.gcount());
+        m_taken = got;
         if (m_in.fail()) {
             if (got == 0 && m_in.eof())
                 return End;
@@ -51,6 +53,7 @@ public:
             m_length = got;
             m_in.clear();
             m_in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            m_taken += static_cast<size_t>(m_in.gcount());
             return m_in.bad() ? Error : TooLong;
         }
         // gcount counts the line feed taken, if any.
@@ -77,12 +80,16 @@ public:
     char* buffer() { return m_buf.data(); }
     // Bytes in the buffer (a line may hold zero bytes of its own).
     size_t length() const { return m_length; }
+    // Bytes the last next() took from the stream: the line, its line feed
+    // and the skipped rest of a too long line.
+    size_t taken() const { return m_taken; }
 
 private:
     std::istream& m_in;
     Options m_options;
     std::vector<char> m_buf;
     size_t m_length = 0;
+    size_t m_taken = 0;
     Status m_status = Line;
 };
 

@@ -158,6 +158,16 @@ inline int atoiC(const char* s)
     return static_cast<int>(value);
 }
 
+inline double atofC(const std::string& text) { return atofC(text.c_str()); }
+inline int atoiC(const std::string& text) { return atoiC(text.c_str()); }
+
+// A double read for a float field is usable only when it is finite and fits
+// the float range.
+inline bool finiteAsFloat(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 // atoi-like without the C library: blanks and tabs skipped, an optional
 // sign, the digits; the magnitude stops growing past 10^12 instead of
 // overflowing.

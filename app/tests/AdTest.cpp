@@ -1,6 +1,6 @@
 #include "back/AdMgr.h"
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
 #include "back/UrlMgr.h"
 #include "ui/AdDlg.h"
 

@@ -1,7 +1,7 @@
 // The raised platform options over the scripted scene facade, with the
 // settings in the test's own HOME.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
 #include "fake/FakeGraphMgr.h"
 #include "back/GraphMgr.h"
 #include "ui/BracketOptDlg.h"

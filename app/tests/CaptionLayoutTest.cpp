@@ -5,10 +5,10 @@
 #include "fake/FakeGraphMgr.h"
 #include "fake/FakeLoadDlgMgr.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
 #include "back/TaskStartPrint.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/EditDlg.h"
 #include "ui/EditMenu.h"

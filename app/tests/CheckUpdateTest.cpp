@@ -1,5 +1,5 @@
 #include "back/CheckUpdateThd.h"
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "ui/CheckUpdateDlg.h"
 
 #include "AppTestEnv.h"

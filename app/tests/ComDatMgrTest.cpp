@@ -4,7 +4,7 @@
 #include "fake/FakeGraphMgr.h"
 
 #include "back/ComDatMgr.h"
-#include "back/DataMgr.h"
+#include "base/DataMgr.h"
 #include "back/UiStateMgr.h"
 
 #include "com/ComMgr.h"

@@ -5,10 +5,10 @@
 #include "support/ModalAnswerer.h"
 
 #include "back/ComDatMgr.h"
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "com/ComMgr.h"
 #include "com/ComTiming.h"

@@ -7,7 +7,7 @@
 
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "testsupport/QGLTestFixture.h"
 #include "ui/CutDlg.h"

@@ -4,10 +4,10 @@
 #include "TaskTestJob.h"
 #include "fake/FakeGraphMgr.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "ui/ExtractShellDlg.h"
 #include "ui/ExtractShellDlgMgr.h"
 

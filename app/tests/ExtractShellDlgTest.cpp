@@ -1,7 +1,7 @@
 // The shell extraction options on Qt's offscreen platform: the precision
 // never above the thickness, OK writing the group, Cancel keeping it.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
 #include "ui/ExtractShellDlg.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The feedback form: its limits, the log excerpt, the reply address, the
 // progress dialog's question, and a whole mail through the stand-in server.
-#include "back/InstallConfig.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
+#include "base/InstallConfig.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
 #include "ui/EmailValidator.h"
 #include "ui/FeedbackDlg.h"
 #include "ui/FeedbackProgDlg.h"

@@ -3,7 +3,7 @@
 #include "ui/FileSaveDlg.h"
 #include "ui/FileTreeMenu.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "fake/FakeGraphMgr.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "ui/GCodeOptDlg.h"
 #include "ui/GinfoDlg.h"
 #include "ui/GlayerWgt.h"

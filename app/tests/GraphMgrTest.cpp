@@ -4,7 +4,7 @@
 
 #include "GraphSignalLog.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/SupportParamFromPref.h"
 #include "back/UiStateMgr.h"
 #include "graph/DataCache.h"

@@ -1,12 +1,12 @@
 // The viewport input over a loaded cube on the virtual X server: picks,
 // model drags, camera moves, the pick rectangle, the busy task thread and a
 // release on a panel, with events sent to the view's viewport.
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
-#include "back/WaitEvent.h"
+#include "base/WaitEvent.h"
 #include "ui/GraphicsScene.h"
 #include "ui/GraphicsView.h"
 

@@ -5,9 +5,9 @@
 #include "support/CubeEngineSource.h"
 #include "fake/FakeGraphMgr.h"
 
-#include "back/DataMgr.h"
+#include "base/DataMgr.h"
 #include "back/GraphMgr.h"
-#include "back/PathMgr.h"
+#include "base/PathMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/ImageGScene.h"
 #include "ui/ImageGView.h"

@@ -1,6 +1,6 @@
 // The auto layout and model list dialogs on Qt's offscreen platform, with a
 // scene of names standing in for the scene facade.
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "ui/AutoLayoutDlg.h"
 #include "ui/FileListDlg.h"
 #include "ui/WgtUtils.h"

@@ -5,11 +5,11 @@
 #include "GraphSignalLog.h"
 #include "TaskTestJob.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/SupportParamFromPref.h"
 #include "back/TaskLoadFile.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "graph/HoleStructure.h"
 #include "graph/Scene.h"

@@ -5,9 +5,9 @@
 #include "fake/FakeGraphMgr.h"
 
 #include "back/ComDatMgr.h"
-#include "back/DataMgr.h"
+#include "base/DataMgr.h"
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/ImgPushBtn.h"
 #include "ui/MStatusBtn.h"

@@ -5,10 +5,10 @@
 #include "fake/FakeGraphMgr.h"
 #include "fake/FakeLoadDlgMgr.h"
 
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/AutoLayoutDlg.h"
 #include "ui/FileListDlg.h"

@@ -8,9 +8,9 @@
 
 #include "ModalAnswerer.h"
 
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
 #include "ui/MainWindow.h"
 
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "SingletonTestAccess.h"
 
 #include "back/AdMgr.h"
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
 #include "back/TaskSaveFile.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/MainWindow.h"
 #include "ui/ScreenFit.h"

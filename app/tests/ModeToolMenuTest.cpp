@@ -2,7 +2,7 @@
 // UI state over the scripted scene facade.
 #include "fake/FakeGraphMgr.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/ImgRdoBtn.h"
 #include "ui/MakeHoleMenu.h"

@@ -9,7 +9,7 @@
 #include "back/GraphMgr.h"
 #include "back/SupportSlnMgr.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "testsupport/QGLTestFixture.h"
 #include "ui/OverlayMenu.h"

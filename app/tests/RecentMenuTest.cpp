@@ -1,7 +1,7 @@
 // The recent files menu over the settings' list and the settings file.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
 #include "ui/GraphicsView.h"
 #include "ui/LoadDlgMgr.h"
 #include "ui/RecentMenu.h"

@@ -2,7 +2,7 @@
 // login, the message layout byte for byte, and every failure ending with done.
 #include "AppTestEnv.h"
 
-#include "back/InstallConfig.h"
+#include "base/InstallConfig.h"
 #include "back/SmtpClient.h"
 
 #include "testsupport/StandInSmtp.h"

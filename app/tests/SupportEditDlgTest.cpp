@@ -2,7 +2,7 @@
 // facade: the merged parameters of the pick go in, the sent record comes out.
 #include "fake/FakeGraphMgr.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "ui/SupportEditDlg.h"
 
 #include "AppTestEnv.h"

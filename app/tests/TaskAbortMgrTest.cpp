@@ -5,13 +5,13 @@
 #include "TaskTestJob.h"
 #include "fake/FakeGraphMgr.h"
 
-#include "back/DataMgr.h"
-#include "back/PathMgr.h"
+#include "base/DataMgr.h"
+#include "base/PathMgr.h"
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
 #include "back/TaskSaveFile.h"
 #include "back/TaskSlice.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "ui/TaskAbortMgr.h"
 
 #include "engine/ModelSource.h"

@@ -7,7 +7,7 @@
 #include "back/TaskLoadFile.h"
 #include "back/TaskRepairModel.h"
 #include "back/TaskSaveFile.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 
 #include <gtest/gtest.h>

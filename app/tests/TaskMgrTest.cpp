@@ -3,7 +3,7 @@
 #include "TaskTestJob.h"
 
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "SingletonTestAccess.h"
 
-#include "back/ConfigMgr.h"
-#include "back/CustomSupSlnMgr.h"
-#include "back/DataMgr.h"
-#include "back/PathMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/CustomSupSlnMgr.h"
+#include "base/DataMgr.h"
+#include "base/PathMgr.h"
 #include "back/SupportSlnMgr.h"
 #include "back/UiStateMgr.h"
 

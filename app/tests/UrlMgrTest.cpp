@@ -1,4 +1,4 @@
-#include "back/InstallConfig.h"
+#include "base/InstallConfig.h"
 #include "back/UrlMgr.h"
 
 #include "AppTestEnv.h"

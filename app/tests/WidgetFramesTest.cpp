@@ -1,6 +1,6 @@
 // The dialog and panel frames, the picture buttons and the link widgets, on
 // Qt's offscreen platform.
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "ui/ConfigDlg.h"
 #include "ui/ExpandBtnGrp.h"
 #include "ui/ImgExpandBtn.h"

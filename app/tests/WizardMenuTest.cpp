@@ -4,8 +4,8 @@
 // of other languages.
 #include "fake/FakeGraphMgr.h"
 
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/ImgPushBtn.h"
 #include "ui/OverlayMenu.h"

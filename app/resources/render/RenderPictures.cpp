@@ -7,7 +7,7 @@
 // A source is drawn in the palette of the normal form; the other forms are
 // the same drawing with the palette's colours swapped (see kPalette), so one
 // source gives a consistent set of forms and a disabled form is always grey.
-#include "back/Pictures.h"
+#include "base/Pictures.h"
 
 #include <QBuffer>
 #include <QDir>

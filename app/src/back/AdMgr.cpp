@@ -1,6 +1,6 @@
 #include "back/AdMgr.h"
 
-#include "back/PathMgr.h"
+#include "base/PathMgr.h"
 #include "back/UrlMgr.h"
 #include "back/WebRequest.h"
 

@@ -7,8 +7,8 @@
 // shown. Every download has the installation's time limit and a size bound;
 // nothing the server names can be written outside the advertisement folder.
 #include "back/AdInfo.h"
-#include "back/Singleton.h"
-#include "back/WaitEvent.h"
+#include "base/Singleton.h"
+#include "base/WaitEvent.h"
 
 #include <QMutex>
 #include <QString>

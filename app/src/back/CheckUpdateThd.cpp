@@ -1,8 +1,8 @@
 #include "back/CheckUpdateThd.h"
 
-#include "back/PathMgr.h"
+#include "base/PathMgr.h"
 #include "back/UrlMgr.h"
-#include "back/Utils.h"
+#include "base/Utils.h"
 #include "back/WebRequest.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 // fetches its release notes. One checkDone answers each check; requests made
 // while one runs are answered by it. Every request has the installation's
 // time limit, so a silent server ends as a failed check.
-#include "back/WaitEvent.h"
+#include "base/WaitEvent.h"
 
 #include <QByteArray>
 #include <QMutex>

@@ -3,7 +3,7 @@
 // once when homing ends.
 #pragma once
 
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 
 #include "com/ComRet.h"
 

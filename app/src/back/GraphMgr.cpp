@@ -2,11 +2,11 @@
 #include "back/GraphMgr.h"
 #include "back/UiStateMgr.h"
 
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
 #include "back/MeshFaults.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
 #include "graph/MeshModel.h"
 #include "graph/PublicFunc.h"
 

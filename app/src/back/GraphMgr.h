@@ -6,7 +6,7 @@
 #pragma once
 
 #include "back/GraphMetaTypes.h"
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 
 #include "graph/GradualLayer.h"
 #include "graph/GraphFactory.h"

@@ -1,6 +1,6 @@
 #include "back/SmtpClient.h"
 
-#include "back/InstallConfig.h"
+#include "base/InstallConfig.h"
 
 #include <QFileInfo>
 #include <QSslCertificate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "back/SupportPref.h"
+#include "base/SupportPref.h"
 
 #include "support/SupportParam.h"
 

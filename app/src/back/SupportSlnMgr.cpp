@@ -1,7 +1,7 @@
 #include "back/SupportSlnMgr.h"
 
-#include "back/ConfigMgr.h"
-#include "back/CustomSupSlnMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/CustomSupSlnMgr.h"
 #include "back/UiStateMgr.h"
 
 SupportPref& SupportSlnMgr::currentSupportSln()

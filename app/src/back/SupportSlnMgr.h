@@ -1,6 +1,6 @@
 #pragma once
 
-#include "back/SupportPref.h"
+#include "base/SupportPref.h"
 
 // Which support preferences are in force for the current machine.
 class SupportSlnMgr {

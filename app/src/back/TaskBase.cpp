@@ -1,7 +1,7 @@
 #include "back/TaskBase.h"
 
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 TaskBase::TaskBase() : QObject(nullptr) { moveToThread(TaskMgr::inst()); }
 

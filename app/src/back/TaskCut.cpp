@@ -1,7 +1,7 @@
 #include "back/TaskCut.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 void TaskCut::setArgs(const graph::ModelPtrs& models_, bool keepPartsPos_)
 {

@@ -1,7 +1,7 @@
 #include "back/TaskExtractShell.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 void TaskExtractShell::setArgs(const graph::ModelPtrs& models_, const CfgExtractShell& shell_)
 {

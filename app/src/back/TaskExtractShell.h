@@ -2,7 +2,7 @@
 #pragma once
 
 #include "back/TaskBase.h"
-#include "back/ToolCfgs.h"
+#include "base/ToolCfgs.h"
 
 #include "graph/GraphTypes.h"
 

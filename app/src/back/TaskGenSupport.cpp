@@ -2,7 +2,7 @@
 
 #include "back/GraphMgr.h"
 #include "back/SupportParamFromPref.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 void TaskGenSupport::setArgs(const graph::ModelPtrs& models_, const SupportPref& pref_)
 {

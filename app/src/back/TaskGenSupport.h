@@ -1,7 +1,7 @@
 // Generates supports for models on the task thread.
 #pragma once
 
-#include "back/SupportPref.h"
+#include "base/SupportPref.h"
 #include "back/TaskBase.h"
 
 #include "graph/GraphTypes.h"

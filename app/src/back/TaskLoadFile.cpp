@@ -1,7 +1,7 @@
 #include "back/TaskLoadFile.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 
 #include "qvmesh/LoadProblem.h"

@@ -1,6 +1,6 @@
 #include "back/TaskMgr.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <climits>
 #include <exception>

@@ -3,9 +3,9 @@
 // that shares its objects with the 3D view's and is current on the thread.
 #pragma once
 
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 #include "back/TaskBase.h"
-#include "back/WaitEvent.h"
+#include "base/WaitEvent.h"
 
 #include <QString>
 #include <QThread>

@@ -2,7 +2,7 @@
 
 #include "back/GraphMgr.h"
 #include "back/SupportParamFromPref.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 void TaskPrepareSupport::setConfig(const SupportPref& pref_) { pref = pref_; }
 

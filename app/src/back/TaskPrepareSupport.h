@@ -1,7 +1,7 @@
 // Prepares the scene's models for support editing on the task thread.
 #pragma once
 
-#include "back/SupportPref.h"
+#include "base/SupportPref.h"
 #include "back/TaskBase.h"
 
 class TaskPrepareSupport : public TaskBase {

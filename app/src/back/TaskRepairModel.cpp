@@ -1,7 +1,7 @@
 #include "back/TaskRepairModel.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 void TaskRepairModel::setModelList(const graph::ModelPtrs& models_)
 {

@@ -1,7 +1,7 @@
 #include "back/TaskSaveFile.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "back/TaskSlice.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include "engine/SliceMgr.h"
 

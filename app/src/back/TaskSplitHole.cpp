@@ -1,8 +1,8 @@
 #include "back/TaskSplitHole.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 void TaskSplitHole::setArgs(const graph::ModelPtrs& models_)
 {

@@ -1,6 +1,6 @@
 #include "back/TaskStartPrint.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include "com/ComCmd.h"
 #include "com/ComMgr.h"

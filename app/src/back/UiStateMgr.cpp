@@ -1,7 +1,7 @@
 #include "back/UiStateMgr.h"
 
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
 #include "back/GraphMgr.h"
 #include "back/SupportSlnMgr.h"
 #include "back/TaskMgr.h"

@@ -6,8 +6,8 @@
 // changes. GUI thread only; no lock.
 #pragma once
 
-#include "back/DataRecords.h"
-#include "back/Singleton.h"
+#include "base/DataRecords.h"
+#include "base/Singleton.h"
 #include "back/TaskPrepareSupport.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "back/UrlMgr.h"
 
-#include "back/InstallConfig.h"
+#include "base/InstallConfig.h"
 #include "back/WebRequest.h"
 
 #include <QEventLoop>

@@ -4,7 +4,7 @@
 // URLs of every online service. Callers ask by id and are held until the
 // choice is made; when no server answers (or none is configured) every URL
 // is "error", and the services' requests simply fail.
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 
 #include <QMutex>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "back/WebRequest.h"
 
-#include "back/InstallConfig.h"
+#include "base/InstallConfig.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

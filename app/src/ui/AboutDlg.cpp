@@ -1,9 +1,9 @@
 #include "ui/AboutDlg.h"
 
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/Pictures.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/Pictures.h"
+#include "base/TextMgr.h"
 #include "ui/AppResources.h"
 #include "ui/WgtUtils.h"
 

@@ -1,10 +1,10 @@
 #include "ui/AdDlg.h"
 
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
 #include "back/WebRequest.h"
-#include "back/Pictures.h"
+#include "base/Pictures.h"
 #include "ui/AppResources.h"
 #include "ui/ImgPushBtn.h"
 

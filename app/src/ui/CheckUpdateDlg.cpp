@@ -1,8 +1,8 @@
 #include "ui/CheckUpdateDlg.h"
 
 #include "back/CheckUpdateThd.h"
-#include "back/ConfigMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/TextMgr.h"
 #include "back/UrlMgr.h"
 #include "back/WebRequest.h"
 

@@ -1,6 +1,6 @@
 #include "ui/ConfigDlg.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <QEvent>
 #include <QFrame>

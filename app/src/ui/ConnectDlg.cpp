@@ -1,8 +1,8 @@
 #include "ui/ConnectDlg.h"
 
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "com/ComMgr.h"
 #include "ui/Ip4Edit.h"

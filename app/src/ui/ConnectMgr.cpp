@@ -1,6 +1,6 @@
 #include "ui/ConnectMgr.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "com/ComMgr.h"
 #include "ui/ConnectDlg.h"
 #include "ui/MainWndPtr.h"

@@ -3,7 +3,7 @@
 // is being sent) and shows the printer layer's error reports.
 #pragma once
 
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 
 #include <QEventLoop>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "ui/CutDlg.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/CutDlgMgr.h"
 #include "ui/WgtUtils.h"

@@ -3,7 +3,7 @@
 // the task thread and removes the plane from the view at once.
 #pragma once
 
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 #include "back/TaskCut.h"
 
 #include <QObject>

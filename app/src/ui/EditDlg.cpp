@@ -1,8 +1,8 @@
 #include "ui/EditDlg.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
-#include "back/Pictures.h"
+#include "base/Pictures.h"
 #include "ui/AppResources.h"
 #include "ui/ImgPushBtn.h"
 

@@ -3,7 +3,7 @@
 // and one default action button at the foot.
 #pragma once
 
-#include "back/TextId.h"
+#include "base/TextId.h"
 #include "ui/OverlayDlg.h"
 
 class ImgPushBtn;

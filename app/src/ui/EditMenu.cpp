@@ -1,9 +1,9 @@
 #include "ui/EditMenu.h"
 
 #include "back/GraphMgr.h"
-#include "back/Pictures.h"
+#include "base/Pictures.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/EditDlg.h"
 #include "ui/EditMenuPanels.h"

@@ -1,6 +1,6 @@
 #include "ui/ErrorBox.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <QMessageBox>
 

@@ -1,10 +1,10 @@
 #include "ui/ExtractShellDlgMgr.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
 #include "back/TaskExtractShell.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "ui/ExtractShellDlg.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // models to the task thread and reports the finished extraction.
 #pragma once
 
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 #include "ui/ExtractShellDlg.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "ui/FeedbackDlg.h"
 
-#include "back/ConfigMgr.h"
-#include "back/InstallConfig.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/InstallConfig.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
 #include "ui/EmailValidator.h"
 #include "ui/FeedbackProgDlg.h"
 

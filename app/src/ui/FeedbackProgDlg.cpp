@@ -1,7 +1,7 @@
 #include "ui/FeedbackProgDlg.h"
 
-#include "back/ConfigMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/TextMgr.h"
 
 #include <QEvent>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "ui/FileListDlg.h"
 
-#include "back/ConfigMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/TextMgr.h"
 #include "ui/WgtUtils.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ui/FileSaveDlg.h"
 
-#include "back/TextMgr.h"
-#include "back/Utils.h"
+#include "base/TextMgr.h"
+#include "base/Utils.h"
 #include "ui/MainWndPtr.h"
 
 #include <QFileInfo>

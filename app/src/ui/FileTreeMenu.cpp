@@ -1,6 +1,6 @@
 #include "ui/FileTreeMenu.h"
 
-#include "back/Utils.h"
+#include "base/Utils.h"
 
 #include <QAction>
 #include <QDir>

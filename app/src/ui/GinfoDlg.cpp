@@ -1,7 +1,7 @@
 #include "ui/GinfoDlg.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/NoEscFilter.h"
 #include "ui/WgtUtils.h"

@@ -1,7 +1,7 @@
 #include "ui/GlayerWgt.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/IntValidator.h"
 #include "ui/WgtUtils.h"

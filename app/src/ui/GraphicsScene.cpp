@@ -2,7 +2,7 @@
 
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/CutDlgMgr.h"
 #include "ui/MainWndPtr.h"

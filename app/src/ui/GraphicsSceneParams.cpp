@@ -3,7 +3,7 @@
 // next mouse event.
 #include "ui/GraphicsScene.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/SupportParamFromPref.h"
 #include "back/SupportSlnMgr.h"
 

@@ -1,6 +1,6 @@
 #include "ui/LHeightColorWgt.h"
 
-#include "back/VarLHeightMgr.h"
+#include "base/VarLHeightMgr.h"
 
 #include <QPainter>
 

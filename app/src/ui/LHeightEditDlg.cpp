@@ -1,7 +1,7 @@
 #include "ui/LHeightEditDlg.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

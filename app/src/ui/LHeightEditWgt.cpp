@@ -1,8 +1,8 @@
 #include "ui/LHeightEditWgt.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
-#include "back/VarLHeightMgr.h"
+#include "base/TextMgr.h"
+#include "base/VarLHeightMgr.h"
 #include "ui/LHeightEditDlg.h"
 #include "ui/MainWndPtr.h"
 

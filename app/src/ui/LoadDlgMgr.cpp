@@ -1,15 +1,15 @@
 // LoadDlgMgr: opening files, placing and checking the new models.
 #include "ui/LoadDlgMgr.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
 #include "back/TaskLoadFile.h"
 #include "back/TaskMgr.h"
 #include "back/TaskRepairModel.h"
 #include "back/TaskSaveFile.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
-#include "back/Utils.h"
+#include "base/Utils.h"
 #include "ui/FileAsk.h"
 #include "ui/MainWndPtr.h"
 

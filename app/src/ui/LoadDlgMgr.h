@@ -5,7 +5,7 @@
 #pragma once
 
 #include "back/GraphMetaTypes.h"
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 
 #include <QObject>
 #include <QString>

@@ -1,13 +1,13 @@
 // LoadDlgMgr: saving the project or models, and the save question.
 #include "ui/LoadDlgMgr.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
 #include "back/TaskMgr.h"
 #include "back/TaskSaveFile.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
-#include "back/Utils.h"
+#include "base/Utils.h"
 #include "ui/FileAsk.h"
 #include "ui/MainWndPtr.h"
 

@@ -1,6 +1,6 @@
 #include "ui/MStatusBtn.h"
 
-#include "back/DataMgr.h"
+#include "base/DataMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/AppResources.h"
 

@@ -1,8 +1,8 @@
 #include "ui/MStatusDlg.h"
 
 #include "back/ComDatMgr.h"
-#include "back/Pictures.h"
-#include "back/TextMgr.h"
+#include "base/Pictures.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/AppResources.h"
 #include "ui/ImgPushBtn.h"

@@ -1,7 +1,7 @@
 #include "ui/MTypeMenu.h"
 
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,9 +1,9 @@
 #include "ui/MainWindow.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
-#include "back/Pictures.h"
-#include "back/TextMgr.h"
+#include "base/Pictures.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/AppResources.h"
 #include "ui/ConnectMgr.h"

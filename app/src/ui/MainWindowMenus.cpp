@@ -2,8 +2,8 @@
 #include "ui/MainWindow.h"
 
 #include "back/GraphMgr.h"
-#include "back/PathMgr.h"
-#include "back/Pictures.h"
+#include "base/PathMgr.h"
+#include "base/Pictures.h"
 #include "back/UiStateMgr.h"
 #include "ui/ConnectMgr.h"
 #include "ui/ExtractShellDlgMgr.h"

@@ -4,13 +4,13 @@
 #include "ui/MainWindow.h"
 
 #include "back/AdMgr.h"
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
-#include "back/PathMgr.h"
+#include "base/PathMgr.h"
 #include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
-#include "back/Utils.h"
+#include "base/Utils.h"
 #include "ui/LoadDlgMgr.h"
 #include "ui/TaskAbortMgr.h"
 

@@ -1,7 +1,7 @@
 #include "ui/MessageLog.h"
 
-#include "back/PathMgr.h"
-#include "back/Utils.h"
+#include "base/PathMgr.h"
+#include "base/Utils.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "ui/ModeToolMenu.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/AppResources.h"
 #include "ui/ImgRdoBtn.h"

@@ -4,8 +4,8 @@
 // shortcuts move the checked button.
 #pragma once
 
-#include "back/Pictures.h"
-#include "back/TextId.h"
+#include "base/Pictures.h"
+#include "base/TextId.h"
 
 #include <QKeySequence>
 #include <QWidget>

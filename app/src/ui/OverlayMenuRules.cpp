@@ -7,7 +7,7 @@
 #include "back/TaskGenSupport.h"
 #include "back/TaskMgr.h"
 #include "back/TaskSplitHole.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/ConnectMgr.h"
 #include "ui/GinfoDlg.h"

@@ -1,8 +1,8 @@
 #include "ui/PrefDlg.h"
 
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
+#include "base/TextMgr.h"
 #include "ui/WgtUtils.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "back/ComDatMgr.h"
 #include "back/TaskMgr.h"
 #include "back/TaskStartPrint.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "ui/ConnectMgr.h"
 #include "ui/MainWndPtr.h"
 

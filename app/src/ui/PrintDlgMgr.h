@@ -4,7 +4,7 @@
 // upload to the task thread.
 #pragma once
 
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 
 #include <QString>
 

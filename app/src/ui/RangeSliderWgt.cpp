@@ -1,6 +1,6 @@
 #include "ui/RangeSliderWgt.h"
 
-#include "back/Utils.h"
+#include "base/Utils.h"
 #include "ui/OverlayDlg.h"
 #include "ui/RangeSlider.h"
 

@@ -2,9 +2,9 @@
 // form; its settings and presets are in SliceCfgWgtDLPConfig.cpp.
 #include "ui/SliceCfgWgtDLP.h"
 
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
+#include "base/TextMgr.h"
 #include "ui/WgtUtils.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // part of a slicing request.
 #pragma once
 
-#include "back/DataRecords.h"
+#include "base/DataRecords.h"
 #include "engine/SliceProfile.h"
 
 #include <QMap>

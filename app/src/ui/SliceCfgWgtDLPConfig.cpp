@@ -3,10 +3,10 @@
 // keys of a slicing request.
 #include "ui/SliceCfgWgtDLP.h"
 
-#include "back/ConfigMgr.h"
-#include "back/CustomSlnMgrDLP.h"
-#include "back/DataMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/CustomSlnMgrDLP.h"
+#include "base/DataMgr.h"
+#include "base/TextMgr.h"
 
 #include <QCheckBox>
 #include <QComboBox>

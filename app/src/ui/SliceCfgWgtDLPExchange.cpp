@@ -3,9 +3,9 @@
 #include "ui/SliceCfgWgtDLP.h"
 #include "binio/FileCommit.h"
 
-#include "back/CustomSlnMgrDLP.h"
-#include "back/DataMgr.h"
-#include "back/Utils.h"
+#include "base/CustomSlnMgrDLP.h"
+#include "base/DataMgr.h"
+#include "base/Utils.h"
 
 #include <QCheckBox>
 #include <QComboBox>

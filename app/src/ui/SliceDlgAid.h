@@ -3,7 +3,7 @@
 // ended, opens the result as a preview, prints it, or both.
 #pragma once
 
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 #include "back/TaskBase.h"
 #include "back/TaskSlice.h"
 #include "engine/SliceProfile.h"

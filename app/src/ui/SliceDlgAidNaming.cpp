@@ -3,11 +3,11 @@
 // (the print-file writers never replace an existing file).
 #include "ui/SliceDlgAid.h"
 
-#include "back/DataMgr.h"
+#include "base/DataMgr.h"
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
-#include "back/Utils.h"
+#include "base/Utils.h"
 #include "ui/FileAsk.h"
 #include "ui/LoadDlgMgr.h"
 

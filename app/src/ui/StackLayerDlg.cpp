@@ -1,8 +1,8 @@
 #include "ui/StackLayerDlg.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/BracketOptDlg.h"
 #include "ui/MainWndPtr.h"

@@ -1,9 +1,9 @@
 #include "ui/SupportEditDlg.h"
 
-#include "back/ConfigMgr.h"
-#include "back/CustomSupSlnMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/CustomSupSlnMgr.h"
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // mark in its suffix; OK sends it as "keep each support's own".
 #pragma once
 
-#include "back/SupportPref.h"
+#include "base/SupportPref.h"
 #include "ui/ConfigDlg.h"
 
 class QCheckBox;

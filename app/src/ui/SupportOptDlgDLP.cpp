@@ -1,9 +1,9 @@
 #include "ui/SupportOptDlgDLP.h"
 
-#include "back/ConfigMgr.h"
-#include "back/CustomSupSlnMgr.h"
-#include "back/DataMgr.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/CustomSupSlnMgr.h"
+#include "base/DataMgr.h"
+#include "base/TextMgr.h"
 #include "ui/WgtUtils.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // edits its values; exchanges profiles as small INI files.
 #pragma once
 
-#include "back/DataRecords.h"
+#include "base/DataRecords.h"
 #include "ui/ConfigDlg.h"
 
 #include <QMap>

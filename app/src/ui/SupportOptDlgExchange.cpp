@@ -4,11 +4,11 @@
 #include "ui/SupportOptDlgDLP.h"
 #include "binio/FileCommit.h"
 
-#include "back/ConfigMgr.h"
-#include "back/CustomSupSlnMgr.h"
-#include "back/DataMgr.h"
-#include "back/TextMgr.h"
-#include "back/Utils.h"
+#include "base/ConfigMgr.h"
+#include "base/CustomSupSlnMgr.h"
+#include "base/DataMgr.h"
+#include "base/TextMgr.h"
+#include "base/Utils.h"
 
 #include <QCheckBox>
 #include <QComboBox>

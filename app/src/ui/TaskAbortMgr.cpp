@@ -4,7 +4,7 @@
 #include "back/TaskSaveFile.h"
 #include "back/TaskSlice.h"
 #include "back/TaskStartPrint.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 // guarded; every other job is left running without a question.
 #pragma once
 
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 
 #include <QMessageBox>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "ui/TooltipEventFilter.h"
 
-#include "back/ConfigMgr.h"
+#include "base/ConfigMgr.h"
 
 #include <QEvent>
 #include <QTextDocument>

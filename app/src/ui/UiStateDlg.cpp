@@ -1,7 +1,7 @@
 #include "ui/UiStateDlg.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
 #include "ui/LoadDlgMgr.h"
 #include "ui/MainWndPtr.h"

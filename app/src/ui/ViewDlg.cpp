@@ -1,7 +1,7 @@
 #include "ui/ViewDlg.h"
 
 #include "back/GraphMgr.h"
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "back/Utils.h"
+#include "base/Utils.h"
 
 #include <QBoxLayout>
 #include <QVector>

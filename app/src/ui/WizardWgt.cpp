@@ -1,11 +1,11 @@
 #include "ui/WizardWgt.h"
 
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/Pictures.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/Pictures.h"
+#include "base/TextMgr.h"
 #include "back/UiStateMgr.h"
-#include "back/Utils.h"
+#include "base/Utils.h"
 #include "ui/AppResources.h"
 #include "ui/ImgPushBtn.h"
 

@@ -4,8 +4,8 @@
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
-#include "ui/AboutDlg.h"
-#include "ui/PrefDlg.h"
+#include "ui/widgets/AboutDlg.h"
+#include "ui/widgets/PrefDlg.h"
 
 #include "testsupport/TempDir.h"
 

@@ -3,9 +3,9 @@
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
 #include "fake/FakeGraphMgr.h"
-#include "back/GraphMgr.h"
-#include "ui/BracketOptDlg.h"
-#include "ui/StackLayerDlg.h"
+#include "back/facade/GraphMgr.h"
+#include "ui/widgets/BracketOptDlg.h"
+#include "ui/widgets/StackLayerDlg.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,9 +4,9 @@
 // since the server choice is made once per run.
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"
-#include "back/UrlMgr.h"
-#include "ui/CheckUpdateDlg.h"
-#include "ui/FeedbackDlg.h"
+#include "back/online/UrlMgr.h"
+#include "ui/widgets/CheckUpdateDlg.h"
+#include "ui/widgets/FeedbackDlg.h"
 #include "testsupport/StdoutCapture.h"
 
 #include <gtest/gtest.h>

@@ -5,18 +5,18 @@
 #include "GraphSignalLog.h"
 #include "TaskTestJob.h"
 
-#include "back/GraphMgr.h"
-#include "back/TaskMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskMgr.h"
 #include "base/TextMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/facade/UiStateMgr.h"
 #include "testsupport/QGLTestFixture.h"
-#include "ui/CutDlg.h"
-#include "ui/CutDlgMgr.h"
-#include "ui/EditMenu.h"
-#include "ui/ImgExpandBtn.h"
-#include "ui/MoveDlg.h"
-#include "ui/RotateDlg.h"
-#include "ui/ScaleDlg.h"
+#include "ui/edit/CutDlg.h"
+#include "ui/edit/CutDlgMgr.h"
+#include "ui/edit/EditMenu.h"
+#include "ui/widgets/ImgExpandBtn.h"
+#include "ui/edit/MoveDlg.h"
+#include "ui/edit/RotateDlg.h"
+#include "ui/edit/ScaleDlg.h"
 
 #include <gtest/gtest.h>
 

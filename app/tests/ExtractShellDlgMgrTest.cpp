@@ -5,11 +5,11 @@
 #include "fake/FakeGraphMgr.h"
 
 #include "base/ConfigMgr.h"
-#include "back/GraphMgr.h"
-#include "back/TaskMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskMgr.h"
 #include "base/TextMgr.h"
-#include "ui/ExtractShellDlg.h"
-#include "ui/ExtractShellDlgMgr.h"
+#include "ui/widgets/ExtractShellDlg.h"
+#include "ui/status/ExtractShellDlgMgr.h"
 
 #include "testsupport/QGLTestFixture.h"
 

@@ -2,7 +2,7 @@
 // never above the thickness, OK writing the group, Cancel keeping it.
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
-#include "ui/ExtractShellDlg.h"
+#include "ui/widgets/ExtractShellDlg.h"
 
 #include <gtest/gtest.h>
 

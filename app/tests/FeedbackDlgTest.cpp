@@ -3,9 +3,9 @@
 #include "base/InstallConfig.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
-#include "ui/EmailValidator.h"
-#include "ui/FeedbackDlg.h"
-#include "ui/FeedbackProgDlg.h"
+#include "ui/widgets/EmailValidator.h"
+#include "ui/widgets/FeedbackDlg.h"
+#include "ui/widgets/FeedbackProgDlg.h"
 
 #include "testsupport/StandInSmtp.h"
 #include "testsupport/TempDir.h"

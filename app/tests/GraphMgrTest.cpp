@@ -5,8 +5,8 @@
 #include "GraphSignalLog.h"
 
 #include "base/ConfigMgr.h"
-#include "back/SupportParamFromPref.h"
-#include "back/UiStateMgr.h"
+#include "back/facade/SupportParamFromPref.h"
+#include "back/facade/UiStateMgr.h"
 #include "graph/DataCache.h"
 #include "graph/HoleStructure.h"
 #include "graph/Model.h"

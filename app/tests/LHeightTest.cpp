@@ -2,9 +2,9 @@
 // scripted scene facade (the model top is set by the test).
 #include "base/VarLHeightMgr.h"
 #include "fake/FakeGraphMgr.h"
-#include "ui/LHeightColorWgt.h"
-#include "ui/LHeightEditDlg.h"
-#include "ui/LHeightEditWgt.h"
+#include "ui/widgets/LHeightColorWgt.h"
+#include "ui/widgets/LHeightEditDlg.h"
+#include "ui/widgets/LHeightEditWgt.h"
 
 #include <QApplication>
 #include <QComboBox>

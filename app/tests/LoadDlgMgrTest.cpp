@@ -6,16 +6,16 @@
 #include "TaskTestJob.h"
 
 #include "base/ConfigMgr.h"
-#include "back/SupportParamFromPref.h"
-#include "back/TaskLoadFile.h"
-#include "back/TaskMgr.h"
+#include "back/facade/SupportParamFromPref.h"
+#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskMgr.h"
 #include "base/TextMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/facade/UiStateMgr.h"
 #include "graph/HoleStructure.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
-#include "ui/FileAsk.h"
-#include "ui/LoadDlgMgr.h"
+#include "ui/frontend/FileAsk.h"
+#include "ui/frontend/LoadDlgMgr.h"
 #include "testsupport/QGLTestFixture.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwnd/MainWindow.h"
 
 #include <gtest/gtest.h>
 

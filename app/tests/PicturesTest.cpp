@@ -2,7 +2,7 @@
 // form it lists, at its size; nothing else is compiled in; disabled forms look
 // disabled; and the program's sources load no picture that the table lacks.
 #include "base/Pictures.h"
-#include "ui/AppResources.h"
+#include "ui/widgets/AppResources.h"
 
 #include <QColor>
 #include <QDirIterator>

@@ -2,9 +2,9 @@
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
-#include "ui/GraphicsView.h"
-#include "ui/LoadDlgMgr.h"
-#include "ui/RecentMenu.h"
+#include "ui/view/GraphicsView.h"
+#include "ui/frontend/LoadDlgMgr.h"
+#include "ui/start/RecentMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "AppTestEnv.h"
 
 #include "base/InstallConfig.h"
-#include "back/SmtpClient.h"
+#include "back/online/SmtpClient.h"
 
 #include "testsupport/StandInSmtp.h"
 #include "testsupport/TempDir.h"

@@ -3,9 +3,9 @@
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
-#include "ui/ErrorBox.h"
-#include "ui/MessageLog.h"
-#include "ui/TooltipEventFilter.h"
+#include "ui/start/ErrorBox.h"
+#include "ui/start/MessageLog.h"
+#include "ui/start/TooltipEventFilter.h"
 
 #include "testsupport/StdoutCapture.h"
 

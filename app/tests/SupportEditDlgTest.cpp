@@ -3,7 +3,7 @@
 #include "fake/FakeGraphMgr.h"
 
 #include "base/TextMgr.h"
-#include "ui/SupportEditDlg.h"
+#include "ui/widgets/SupportEditDlg.h"
 
 #include "AppTestEnv.h"
 

@@ -5,8 +5,8 @@
 #include "base/DataMgr.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
-#include "ui/OverhangPrefDlg.h"
-#include "ui/SupportOptDlgDLP.h"
+#include "ui/widgets/OverhangPrefDlg.h"
+#include "ui/widgets/SupportOptDlgDLP.h"
 
 #include "AppTestEnv.h"
 

@@ -7,12 +7,12 @@
 
 #include "base/DataMgr.h"
 #include "base/PathMgr.h"
-#include "back/GraphMgr.h"
-#include "back/TaskMgr.h"
-#include "back/TaskSaveFile.h"
-#include "back/TaskSlice.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskMgr.h"
+#include "back/facade/TaskSaveFile.h"
+#include "back/printing/TaskSlice.h"
 #include "base/TextMgr.h"
-#include "ui/TaskAbortMgr.h"
+#include "ui/status/TaskAbortMgr.h"
 
 #include "engine/ModelSource.h"
 #include "qvmesh/QVMParser.h"

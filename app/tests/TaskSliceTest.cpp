@@ -6,9 +6,9 @@
 
 #include "base/DataMgr.h"
 #include "base/PathMgr.h"
-#include "back/SceneModelSource.h"
-#include "back/TaskMgr.h"
-#include "back/TaskSlice.h"
+#include "back/printing/SceneModelSource.h"
+#include "back/facade/TaskMgr.h"
+#include "back/printing/TaskSlice.h"
 #include "base/TextMgr.h"
 
 #include "engine/ModelSource.h"

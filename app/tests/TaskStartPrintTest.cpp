@@ -5,8 +5,8 @@
 #include "TaskTestJob.h"
 
 #include "base/DataMgr.h"
-#include "back/TaskMgr.h"
-#include "back/TaskStartPrint.h"
+#include "back/facade/TaskMgr.h"
+#include "back/printing/TaskStartPrint.h"
 #include "base/TextMgr.h"
 
 #include "com/ComCmd.h"

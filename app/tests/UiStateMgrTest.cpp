@@ -9,8 +9,8 @@
 #include "base/CustomSupSlnMgr.h"
 #include "base/DataMgr.h"
 #include "base/PathMgr.h"
-#include "back/SupportSlnMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/facade/SupportSlnMgr.h"
+#include "back/facade/UiStateMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -65,7 +65,7 @@ def check(key, text):
 
 def lupdate(ts, code):
     subprocess.run(['lupdate', '-silent', '-no-obsolete', '-locations', 'relative', '-target-language', code,
-                    'app/src/back', '-ts', ts], check=True)
+                    'app/src/base', 'app/src/back', '-ts', ts], check=True)
 
 def main():
     rows = table()

@@ -55,7 +55,7 @@ def main():
     c = ['// The English source texts of the user text table, one per TextId, with',
          '// their translation contexts. QT_TRANSLATE_NOOP lets lupdate collect them.',
          '// Misspellings and trailing blanks are the program\'s own texts: keep them.',
-         '#include "back/TextList.h"', '', '#include <QtGlobal>', '', 'namespace {', '',
+         '#include "base/TextList.h"', '', '#include <QtGlobal>', '', 'namespace {', '',
          'const TextSource kTexts[TextIdCount] = {']
     for n in range(430):
         ctx, text, _ = entries[n]

@@ -1,5 +1,5 @@
 // Draws the program's pictures at build time: every form of every picture in
-// back/PictureList.h from its SVG source, as the PNG the program loads, and
+// base/PictureList.h from its SVG source, as the PNG the program loads, and
 // the resource file that compiles them in.
 //
 //   lumi_render_pictures <svg folder> <output folder>

@@ -6,7 +6,7 @@
 
 // Stateless helpers of the application layer: file-dialog filters, path
 // joining, language variants of files and codes, and number texts. The
-// helpers that work on widgets are in ui/WgtUtils.h, which extends this class.
+// helpers that work on widgets are in ui/widgets/WgtUtils.h, which extends this class.
 class Utils
 {
 public:

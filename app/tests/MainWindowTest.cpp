@@ -7,14 +7,14 @@
 
 #include "SingletonTestAccess.h"
 
-#include "back/AdMgr.h"
-#include "back/ConfigMgr.h"
-#include "back/GraphMgr.h"
-#include "back/TaskSaveFile.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
-#include "ui/MainWindow.h"
-#include "ui/ScreenFit.h"
+#include "back/online/AdMgr.h"
+#include "base/ConfigMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskSaveFile.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/mainwnd/MainWindow.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // the UI-mode reset, a slice height of 0 and the tips beside their handles.
 #include "fake/FakeGraphMgr.h"
 
-#include "back/GraphMgr.h"
-#include "back/UiStateMgr.h"
-#include "ui/ModelSliderWgt.h"
-#include "ui/RangeSlider.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/overlay/ModelSliderWgt.h"
+#include "ui/widgets/RangeSlider.h"
 
 #include <gtest/gtest.h>
 

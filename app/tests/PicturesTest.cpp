@@ -1,8 +1,8 @@
 // The program's pictures: every name of the table is compiled in, in every
 // form it lists, at its size; nothing else is compiled in; disabled forms look
 // disabled; and the program's sources load no picture that the table lacks.
-#include "back/Pictures.h"
-#include "ui/AppResources.h"
+#include "base/Pictures.h"
+#include "ui/widgets/AppResources.h"
 
 #include <QColor>
 #include <QDirIterator>

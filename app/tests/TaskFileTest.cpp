@@ -4,11 +4,11 @@
 #include "TaskTestJob.h"
 #include "fake/FakeGraphMgr.h"
 
-#include "back/TaskLoadFile.h"
-#include "back/TaskRepairModel.h"
-#include "back/TaskSaveFile.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskRepairModel.h"
+#include "back/facade/TaskSaveFile.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/WgtUtils.h"
+#include "ui/widgets/WgtUtils.h"
 
 #include <gtest/gtest.h>
 

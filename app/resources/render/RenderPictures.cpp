@@ -1,5 +1,5 @@
 // Draws the program's pictures at build time: every form of every picture in
-// back/PictureList.h from its SVG source, as the PNG the program loads, and
+// base/PictureList.h from its SVG source, as the PNG the program loads, and
 // the resource file that compiles them in.
 //
 //   lumi_render_pictures <svg folder> <output folder>
@@ -7,7 +7,7 @@
 // A source is drawn in the palette of the normal form; the other forms are
 // the same drawing with the palette's colours swapped (see kPalette), so one
 // source gives a consistent set of forms and a disabled form is always grey.
-#include "back/Pictures.h"
+#include "base/Pictures.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "fake/FakeGraphMgr.h"
 
-#include "back/GraphMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/UiStateMgr.h"
 #include "graph/ScaffoldParam.h"
 
 #include <QCoreApplication>

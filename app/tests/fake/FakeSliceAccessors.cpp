@@ -1,7 +1,7 @@
 // The print-file accessors (jxs, kmt, jxg) of the scene facade for tests over the scripted
 // facade, which has no model manager: read straight from the model, with
 // the estimate for a file without a print time as the model manager makes it.
-#include "back/GraphMgr.h"
+#include "back/facade/GraphMgr.h"
 
 #include "graph/JxgModel.h"
 #include "graph/TimeConsume.h"

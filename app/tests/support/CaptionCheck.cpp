@@ -1,8 +1,8 @@
 #include "CaptionCheck.h"
 
-#include "ui/ImgExpandBtn.h"
-#include "ui/ImgPushBtn.h"
-#include "ui/ImgRdoBtn.h"
+#include "ui/widgets/ImgExpandBtn.h"
+#include "ui/widgets/ImgPushBtn.h"
+#include "ui/widgets/ImgRdoBtn.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>

@@ -154,7 +154,7 @@ TEST_F(PicturesTest, TheSourcesLoadOnlyPicturesOfTheTable)
                 path.insert(1, QLatin1Char('/'));
             EXPECT_TRUE(listed.contains(path)) << file.fileName().toStdString() << ": " << path.toStdString();
         }
-        if (!file.fileName().contains(QLatin1String("back/Pictures."))) {
+        if (!file.fileName().contains(QLatin1String("base/Pictures."))) {
             EXPECT_FALSE(text.contains(root)) << file.fileName().toStdString() << ": a resource path put together";
         }
     }

@@ -1,4 +1,4 @@
-// The raised platform options over the scripted scene facade, with the
+// The raised platform options over the scene facade on scripted graph managers, with the
 // settings in the test's own HOME.
 #include "back/ConfigMgr.h"
 #include "back/PathMgr.h"

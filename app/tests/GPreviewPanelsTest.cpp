@@ -1,4 +1,4 @@
-// The tool-path preview panels over the scripted scene facade: the estimate
+// The tool-path preview panels over the scene facade on scripted graph managers: the estimate
 // rows, the layer slider and field, and the Escape key.
 #include "fake/FakeGraphMgr.h"
 

@@ -1,5 +1,5 @@
 // The variable layer height bar, its legend and its dialog over the
-// scripted scene facade (the model top is set by the test).
+// scene facade over scripted graph managers (the model top is set by the test).
 #include "back/VarLHeightMgr.h"
 #include "fake/FakeGraphMgr.h"
 #include "ui/LHeightColorWgt.h"

@@ -1,5 +1,5 @@
 // The support, hole and stack panels on the offscreen platform, with the real
-// UI state over the scripted scene facade.
+// UI state over the scene facade on scripted graph managers.
 #include "fake/FakeGraphMgr.h"
 
 #include "back/TextMgr.h"

@@ -1,4 +1,4 @@
-// The tool buttons over the 3D view against the scripted scene facade, with
+// The tool buttons over the 3D view against the scene facade over scripted graph managers, with
 // the real UI state and task thread: what shows and works in each mode and
 // while a task runs, automatic supports and their questions, the guarded
 // actions, font sizes and the language change.

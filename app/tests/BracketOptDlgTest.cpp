@@ -2,7 +2,7 @@
 // settings in the test's own HOME.
 #include "back/ConfigMgr.h"
 #include "back/PathMgr.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "back/GraphMgr.h"
 #include "ui/BracketOptDlg.h"
 #include "ui/StackLayerDlg.h"

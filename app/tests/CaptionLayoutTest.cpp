@@ -2,7 +2,7 @@
 // dialog, the slicing dialog and the upload progress fits its widget and
 // crosses no other caption, at each font size, in English and German.
 #include "CaptionCheck.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "fake/FakeLoadDlgMgr.h"
 
 #include "back/ConfigMgr.h"

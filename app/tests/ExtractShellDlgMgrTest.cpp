@@ -2,7 +2,7 @@
 // task thread: the hole question, the hand-over, a busy thread, the success
 // message.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/ConfigMgr.h"
 #include "back/GraphMgr.h"

@@ -1,6 +1,6 @@
 // The tool-path preview panels over the scene facade on scripted graph managers: the estimate
 // rows, the layer slider and field, and the Escape key.
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/GraphMgr.h"
 #include "back/TextMgr.h"

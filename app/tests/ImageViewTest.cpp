@@ -3,7 +3,7 @@
 // pixel-density cases and a file without layers, the Print button's rule,
 // Back and a refused drop, over the scene facade on scripted graph managers.
 #include "support/CubeEngineSource.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/DataMgr.h"
 #include "back/GraphMgr.h"

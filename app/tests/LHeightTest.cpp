@@ -1,7 +1,7 @@
 // The variable layer height bar, its legend and its dialog over the
 // scene facade over scripted graph managers (the model top is set by the test).
 #include "back/VarLHeightMgr.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "ui/LHeightColorWgt.h"
 #include "ui/LHeightEditDlg.h"
 #include "ui/LHeightEditWgt.h"

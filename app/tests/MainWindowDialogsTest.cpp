@@ -2,7 +2,7 @@
 // state: the machine type menu, the auto layout buttons, the overhang
 // angle at start-up.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "fake/FakeLoadDlgMgr.h"
 
 #include "back/ConfigMgr.h"

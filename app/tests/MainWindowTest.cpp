@@ -2,7 +2,7 @@
 // file front end: menus, texts, the state rules, the first show, the
 // command-line files and the close. Boxes are answered by a timer.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "fake/FakeLoadDlgMgr.h"
 
 #include "SingletonTestAccess.h"

@@ -1,6 +1,6 @@
 // The support, hole and stack panels on the offscreen platform, with the real
 // UI state over the scene facade on scripted graph managers.
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/TextMgr.h"
 #include "back/UiStateMgr.h"

@@ -1,7 +1,7 @@
 // The model height sliders over the scene facade on scripted graph managers: the layer count,
 // the half-layer clips at the ends, the capped labels, typed layer numbers,
 // the UI-mode reset and a slice height of 0.
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/GraphMgr.h"
 #include "back/UiStateMgr.h"

@@ -4,7 +4,7 @@
 // actions, font sizes and the language change.
 #include "ModalAnswerer.h"
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/ComDatMgr.h"
 #include "back/ConfigMgr.h"

@@ -1,7 +1,7 @@
 // The five editing jobs against the scene facade over scripted graph managers: codes, texts, the
 // out-of-memory line, parameters as sent, and the model lists emptied.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/ConfigMgr.h"
 #include "back/GraphMgr.h"

@@ -2,7 +2,7 @@
 // operation by suffix, codes and texts, the UI mode switched on the GUI
 // thread ahead of the preview's installation.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/GraphMgr.h"
 #include "back/TaskLoadFile.h"

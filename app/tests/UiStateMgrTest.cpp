@@ -1,8 +1,8 @@
 // The UI state: setters, their scene follow-ups and signals, the support
 // preparation on entering support editing, fonts, machine and slice height.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
-#include "fake/FakeGraphNotes.h"
+#include "fake/GraphScript.h"
+#include "fake/GraphScriptNotes.h"
 
 #include "SingletonTestAccess.h"
 

@@ -2,8 +2,8 @@
 // drain holes, the cut plane and the long editing operations.
 #include "fake/ScriptedManagers.h"
 
-#include "fake/FakeGraphMgr.h"
-#include "fake/FakeGraphNotes.h"
+#include "fake/GraphScript.h"
+#include "fake/GraphScriptNotes.h"
 
 #include "graph/EditManager.h"
 #include "graph/ScaffoldParam.h"

@@ -1,6 +1,6 @@
 #include "fake/ScriptedManagers.h"
 
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/GraphManagerFactory.h"
 

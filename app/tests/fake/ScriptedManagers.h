@@ -4,17 +4,11 @@
 // ScriptedFactory.cpp, which every such test program links.
 #pragma once
 
+#include "back/GraphManagerFactory.h"
+
 #include <QString>
 
 #include <string>
-
-namespace graph {
-class EditManager;
-class MaterialManager;
-class ModelManager;
-class ProjectManager;
-class SceneManager;
-} // namespace graph
 
 namespace fakegraph {
 

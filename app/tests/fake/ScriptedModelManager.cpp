@@ -2,8 +2,8 @@
 // accessors (these read straight from the model, as the real one does).
 #include "fake/ScriptedManagers.h"
 
-#include "fake/FakeGraphMgr.h"
-#include "fake/FakeGraphNotes.h"
+#include "fake/GraphScript.h"
+#include "fake/GraphScriptNotes.h"
 
 #include "graph/JxgModel.h"
 #include "graph/ModelManager.h"

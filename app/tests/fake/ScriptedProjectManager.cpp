@@ -1,8 +1,8 @@
 // The scripted project and material managers.
 #include "fake/ScriptedManagers.h"
 
-#include "fake/FakeGraphMgr.h"
-#include "fake/FakeGraphNotes.h"
+#include "fake/GraphScript.h"
+#include "fake/GraphScriptNotes.h"
 
 #include "graph/MaterialManager.h"
 #include "graph/ProjectManager.h"

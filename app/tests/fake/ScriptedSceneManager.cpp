@@ -1,8 +1,8 @@
 // The scripted scene manager: view, picking, display and scene queries.
 #include "fake/ScriptedManagers.h"
 
-#include "fake/FakeGraphMgr.h"
-#include "fake/FakeGraphNotes.h"
+#include "fake/GraphScript.h"
+#include "fake/GraphScriptNotes.h"
 
 #include "back/UiStateMgr.h"
 #include "graph/SceneManager.h"

@@ -1,5 +1,5 @@
-#include "fake/FakeGraphMgr.h"
-#include "fake/FakeGraphNotes.h"
+#include "fake/GraphScript.h"
+#include "fake/GraphScriptNotes.h"
 
 namespace fakegraph {
 

@@ -1,5 +1,4 @@
-// The recording helpers shared by the scripted graph managers (and the
-// scripted preview installation).
+// The recording helpers of the scripted graph managers.
 #pragma once
 
 #include "graph/GraphTypes.h"

@@ -1,12 +1,12 @@
-#include "back/SceneModelSource.h"
-#include "back/TaskMgr.h"
+#include "back/printing/SceneModelSource.h"
+#include "back/facade/TaskMgr.h"
 #include "com/ComMgr.h"
-#include "ui/Application.h"
-#include "ui/ErrorBox.h"
-#include "ui/MainWindow.h"
-#include "ui/MessageLog.h"
-#include "ui/OglExceptDlg.h"
-#include "ui/TooltipEventFilter.h"
+#include "ui/start/Application.h"
+#include "ui/start/ErrorBox.h"
+#include "ui/mainwnd/MainWindow.h"
+#include "ui/start/MessageLog.h"
+#include "ui/widgets/OglExceptDlg.h"
+#include "ui/start/TooltipEventFilter.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "back/AdMgr.h"
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/UrlMgr.h"
-#include "ui/AdDlg.h"
+#include "back/online/AdMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "back/online/UrlMgr.h"
+#include "ui/widgets/AdDlg.h"
 
 #include "AppTestEnv.h"
 #include "OnlineTestServer.h"

@@ -1,11 +1,11 @@
 // The about box and the preferences on Qt's offscreen platform: the texts
 // shown, the change log opened through the desktop, the values shown at each
 // opening and what OK and Cancel write.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
-#include "ui/AboutDlg.h"
-#include "ui/PrefDlg.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
+#include "ui/widgets/AboutDlg.h"
+#include "ui/widgets/PrefDlg.h"
 
 #include "testsupport/TempDir.h"
 

@@ -5,29 +5,29 @@
 // printer, which must hold it byte for byte.
 #include "support/ModalAnswerer.h"
 
-#include "back/ComDatMgr.h"
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
-#include "back/GraphMgr.h"
-#include "back/SceneModelSource.h"
-#include "back/TaskMgr.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/printerstate/ComDatMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/printing/SceneModelSource.h"
+#include "back/facade/TaskMgr.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
 #include "com/ComMgr.h"
 #include "com/ComTiming.h"
 #include "qvmesh/JxsParser.h"
 #include "testsupport/StandInPrinter.h"
-#include "ui/ConnectDlg.h"
-#include "ui/FileAsk.h"
-#include "ui/ImageGScene.h"
-#include "ui/ImageGView.h"
-#include "ui/ImageViewWgt.h"
-#include "ui/LoadDlgMgr.h"
-#include "ui/MainWindow.h"
-#include "ui/RangeSlider.h"
-#include "ui/RangeSliderWgt.h"
-#include "ui/SliceDlgAid.h"
-#include "ui/TaskAbortMgr.h"
+#include "ui/print/ConnectDlg.h"
+#include "ui/frontend/FileAsk.h"
+#include "ui/preview/ImageGScene.h"
+#include "ui/preview/ImageGView.h"
+#include "ui/preview/ImageViewWgt.h"
+#include "ui/frontend/LoadDlgMgr.h"
+#include "ui/mainwnd/MainWindow.h"
+#include "ui/widgets/RangeSlider.h"
+#include "ui/widgets/RangeSliderWgt.h"
+#include "ui/slice/SliceDlgAid.h"
+#include "ui/status/TaskAbortMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -246,5 +246,63 @@ TEST(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
     EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
                                 5000));
 }
+
+
+// A saved scene, sliced and previewed: nothing is unsaved, so the close in
+// the preview asks nothing and leaves the saved project as it was.
+TEST(AppRoadTest, ASavedSceneClosesFromThePreviewWithoutAQuestion)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ConfigMgr::inst()->versionChanged = false;
+    ConfigMgr::inst()->newFile = false;
+    std::unique_ptr<MainWindow> window(new MainWindow());
+    SceneModelSource::install();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    UiStateMgr::inst()->setMachineId(DMachineTarsel, nullptr);
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    ConfigMgr::inst()->autoLayout = false;
+    ConfigMgr::inst()->mergeProject = false;
+    auto idle = [] { return !TaskMgr::inst()->isBusy(); };
+
+    const QString project = QDir(dir.path()).filePath("cube.jxd");
+    QStringList asked;
+    FileAsk::setAnswerer([&](const FileAskRequest& r) {
+        asked << r.text;
+        if (r.kind == FileAskRequest::SaveFile)
+            return FileAskAnswer{0, {project}};
+        return FileAskAnswer{r.kind == FileAskRequest::Question ? int(QMessageBox::Cancel) : 0, {}};
+    });
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(LoadDlgMgr::inst()->saveProj());
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(GraphMgr::inst()->hasUnsavedEdits());
+    const QByteArray saved = readAll(project);
+    ASSERT_FALSE(saved.isEmpty());
+
+    SliceDlgAid* aid = SliceDlgAid::inst();
+    engine::SliceProfile profile;
+    ASSERT_TRUE(aid->getBaseProfile(profile));
+    aid->startSlice(QDir(dir.path()).filePath("cube10.svgx"), profile, true, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle(); }, 120000));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(UiStateMgr::inst()->uiMode(), UiModeSlicePreview);
+    EXPECT_FALSE(GraphMgr::inst()->hasUnsavedEdits()) << "slicing and previewing change nothing to save";
+
+    asked.clear();
+    window->close();
+    FileAsk::setAnswerer(nullptr);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(readAll(project), saved);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
+                                5000));
+}
+
 
 } // namespace

@@ -1,9 +1,9 @@
 // The application object's file-open requests, with the program's own
 // Application as the process's application object on the virtual X server.
-#include "back/GraphMgr.h"
-#include "ui/Application.h"
-#include "ui/GraphicsView.h"
-#include "ui/LoadDlgMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "ui/start/Application.h"
+#include "ui/view/GraphicsView.h"
+#include "ui/frontend/LoadDlgMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The raised platform options over the scene facade on scripted graph managers, with the
 // settings in the test's own HOME.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
 #include "fake/GraphScript.h"
-#include "back/GraphMgr.h"
-#include "ui/BracketOptDlg.h"
-#include "ui/StackLayerDlg.h"
+#include "back/facade/GraphMgr.h"
+#include "ui/widgets/BracketOptDlg.h"
+#include "ui/widgets/StackLayerDlg.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,23 +1,24 @@
 // Every caption of the main window's modes and panels, the first-start
-// dialog, the slicing dialog and the upload progress fits its widget and
-// crosses no other caption, at each font size, in English and German.
+// dialog, the slicing dialog and the upload progress fits its widget, lies
+// inside its parents and crosses no other caption, at each font size, in
+// English and German.
 #include "CaptionCheck.h"
 #include "fake/GraphScript.h"
 #include "fake/FakeLoadDlgMgr.h"
 
-#include "back/ConfigMgr.h"
-#include "back/GraphMgr.h"
-#include "back/TaskStartPrint.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
-#include "ui/EditDlg.h"
-#include "ui/EditMenu.h"
-#include "ui/ImgExpandBtn.h"
-#include "ui/MSelectDlg.h"
-#include "ui/MainWindow.h"
-#include "ui/OverlayMenu.h"
-#include "ui/SliceDlgDLP.h"
-#include "ui/StatusBar.h"
+#include "base/ConfigMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/printing/TaskStartPrint.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/edit/EditDlg.h"
+#include "ui/edit/EditMenu.h"
+#include "ui/widgets/ImgExpandBtn.h"
+#include "ui/widgets/MSelectDlg.h"
+#include "ui/mainwnd/MainWindow.h"
+#include "ui/overlay/OverlayMenu.h"
+#include "ui/slice/SliceDlgDLP.h"
+#include "ui/status/StatusBar.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,11 @@ TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
     spin->setGeometry(0, 200, 40, 30);
     auto* button = new QPushButton("Maximun", &window);
     button->setGeometry(200, 200, 20, 30);
+    // A caption that fits its own box but lies partly outside its parent.
+    auto* box = new QWidget(&window);
+    box->setGeometry(250, 0, 60, 40);
+    auto* outside = new QLabel("Layers", box);
+    outside->setGeometry(0, 20, 60, 30);
     window.show();
     settle();
     const QString found = captioncheck::faults(&window).join('\n');
@@ -189,6 +195,7 @@ TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
     EXPECT_TRUE(found.contains("\"Split Holes\" 150x30 overlaps QLabel '' \"Clear Holes\"")) << found.toStdString();
     EXPECT_TRUE(found.contains("\"12000\" 40x30: value needs")) << found.toStdString();
     EXPECT_TRUE(found.contains("\"Maximun\" 20x30: text needs")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"Layers\" 60x30 is cut off by its parent QWidget '' 60x40")) << found.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "back/CheckUpdateThd.h"
-#include "back/ConfigMgr.h"
-#include "ui/CheckUpdateDlg.h"
+#include "back/online/CheckUpdateThd.h"
+#include "base/ConfigMgr.h"
+#include "ui/widgets/CheckUpdateDlg.h"
 
 #include "AppTestEnv.h"
 #include "OnlineTestServer.h"

@@ -2,11 +2,11 @@
 // default): no check runs and nothing is logged as failed, and Check for
 // Updates and Feedback say that nothing is configured. A process of its own,
 // since the server choice is made once per run.
-#include "back/ConfigMgr.h"
-#include "back/TextMgr.h"
-#include "back/UrlMgr.h"
-#include "ui/CheckUpdateDlg.h"
-#include "ui/FeedbackDlg.h"
+#include "base/ConfigMgr.h"
+#include "base/TextMgr.h"
+#include "back/online/UrlMgr.h"
+#include "ui/widgets/CheckUpdateDlg.h"
+#include "ui/widgets/FeedbackDlg.h"
 #include "testsupport/StdoutCapture.h"
 
 #include <gtest/gtest.h>

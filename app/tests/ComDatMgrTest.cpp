@@ -3,9 +3,9 @@
 // records kept after a disconnect.
 #include "fake/GraphScript.h"
 
-#include "back/ComDatMgr.h"
-#include "back/DataMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/printerstate/ComDatMgr.h"
+#include "base/DataMgr.h"
+#include "back/facade/UiStateMgr.h"
 
 #include "com/ComMgr.h"
 #include "com/ComTiming.h"

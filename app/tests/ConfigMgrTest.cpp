@@ -1,6 +1,6 @@
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
-#include "back/PathMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
+#include "base/PathMgr.h"
 
 #include "AppTestEnv.h"
 #include "SingletonTestAccess.h"

@@ -1,4 +1,4 @@
-#include "back/DataMgr.h"
+#include "base/DataMgr.h"
 
 #include <gtest/gtest.h>
 

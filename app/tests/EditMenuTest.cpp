@@ -5,18 +5,18 @@
 #include "GraphSignalLog.h"
 #include "TaskTestJob.h"
 
-#include "back/GraphMgr.h"
-#include "back/TaskMgr.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskMgr.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
 #include "testsupport/QGLTestFixture.h"
-#include "ui/CutDlg.h"
-#include "ui/CutDlgMgr.h"
-#include "ui/EditMenu.h"
-#include "ui/ImgExpandBtn.h"
-#include "ui/MoveDlg.h"
-#include "ui/RotateDlg.h"
-#include "ui/ScaleDlg.h"
+#include "ui/edit/CutDlg.h"
+#include "ui/edit/CutDlgMgr.h"
+#include "ui/edit/EditMenu.h"
+#include "ui/widgets/ImgExpandBtn.h"
+#include "ui/edit/MoveDlg.h"
+#include "ui/edit/RotateDlg.h"
+#include "ui/edit/ScaleDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,14 +89,28 @@ protected:
 TEST_F(EditMenuTest, EmptySceneForcesViewAndDisablesTheTools)
 {
     EditMenu menu;
+    // Each caption looks as its button.
+    const TextId captions[EditMenu::ToolCount] = {TxtView, TxtMove, TxtRotate, TxtScale, TxtCut};
+    auto caption = [&](EditMenu::Tool t) -> QLabel* {
+        for (QLabel* l : menu.findChildren<QLabel*>())
+            if (l->text() == TextMgr::text(captions[t]))
+                return l;
+        return nullptr;
+    };
     EXPECT_TRUE(menu.btn(EditMenu::ToolView)->isChecked());
-    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut})
+    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut}) {
         EXPECT_FALSE(menu.btn(t)->isEnabled()) << t;
+        ASSERT_NE(caption(t), nullptr) << t;
+        EXPECT_FALSE(caption(t)->isEnabled()) << t;
+    }
+    EXPECT_TRUE(caption(EditMenu::ToolView)->isEnabled());
 
     loadCube(10.0f);
     menu.updateEditEnableState();
-    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut})
+    for (auto t : {EditMenu::ToolMove, EditMenu::ToolRotate, EditMenu::ToolScale, EditMenu::ToolCut}) {
         EXPECT_TRUE(menu.btn(t)->isEnabled()) << t;
+        EXPECT_TRUE(caption(t)->isEnabled()) << t;
+    }
     EXPECT_TRUE(menu.btn(EditMenu::ToolCut)->toolTip().isEmpty());
 }
 

@@ -4,12 +4,12 @@
 #include "TaskTestJob.h"
 #include "fake/GraphScript.h"
 
-#include "back/ConfigMgr.h"
-#include "back/GraphMgr.h"
-#include "back/TaskMgr.h"
-#include "back/TextMgr.h"
-#include "ui/ExtractShellDlg.h"
-#include "ui/ExtractShellDlgMgr.h"
+#include "base/ConfigMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskMgr.h"
+#include "base/TextMgr.h"
+#include "ui/widgets/ExtractShellDlg.h"
+#include "ui/status/ExtractShellDlgMgr.h"
 
 #include "testsupport/QGLTestFixture.h"
 

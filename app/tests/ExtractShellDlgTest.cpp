@@ -1,8 +1,8 @@
 // The shell extraction options on Qt's offscreen platform: the precision
 // never above the thickness, OK writing the group, Cancel keeping it.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "ui/ExtractShellDlg.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "ui/widgets/ExtractShellDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The feedback form: its limits, the log excerpt, the reply address, the
 // progress dialog's question, and a whole mail through the stand-in server.
-#include "back/InstallConfig.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
-#include "ui/EmailValidator.h"
-#include "ui/FeedbackDlg.h"
-#include "ui/FeedbackProgDlg.h"
+#include "base/InstallConfig.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
+#include "ui/widgets/EmailValidator.h"
+#include "ui/widgets/FeedbackDlg.h"
+#include "ui/widgets/FeedbackProgDlg.h"
 
 #include "testsupport/StandInSmtp.h"
 #include "testsupport/TempDir.h"

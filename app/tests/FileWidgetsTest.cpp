@@ -1,9 +1,9 @@
 // The save dialog's completion and overwrite question, and the folder-tree
 // menu's entries and paths, with real files.
-#include "ui/FileSaveDlg.h"
-#include "ui/FileTreeMenu.h"
+#include "ui/files/FileSaveDlg.h"
+#include "ui/files/FileTreeMenu.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <gtest/gtest.h>
 

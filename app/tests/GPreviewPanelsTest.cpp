@@ -2,11 +2,11 @@
 // rows, the layer slider and field, and the Escape key.
 #include "fake/GraphScript.h"
 
-#include "back/GraphMgr.h"
-#include "back/TextMgr.h"
-#include "ui/GCodeOptDlg.h"
-#include "ui/GinfoDlg.h"
-#include "ui/GlayerWgt.h"
+#include "back/facade/GraphMgr.h"
+#include "base/TextMgr.h"
+#include "ui/overlay/GCodeOptDlg.h"
+#include "ui/overlay/GinfoDlg.h"
+#include "ui/overlay/GlayerWgt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The overlay painter's label separation and the ends of its two figures.
-#include "ui/GScenePainter.h"
+#include "ui/view/GScenePainter.h"
 
 #include <gtest/gtest.h>
 

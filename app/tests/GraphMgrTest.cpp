@@ -4,9 +4,9 @@
 
 #include "GraphSignalLog.h"
 
-#include "back/ConfigMgr.h"
-#include "back/SupportParamFromPref.h"
-#include "back/UiStateMgr.h"
+#include "base/ConfigMgr.h"
+#include "back/facade/SupportParamFromPref.h"
+#include "back/facade/UiStateMgr.h"
 #include "graph/DataCache.h"
 #include "graph/HoleStructure.h"
 #include "graph/Model.h"

@@ -2,7 +2,7 @@
 // and the models of the last modelLoaded.
 #pragma once
 
-#include "back/GraphMgr.h"
+#include "back/facade/GraphMgr.h"
 
 #include <QObject>
 

@@ -1,14 +1,14 @@
 // The viewport input over a loaded cube on the virtual X server: picks,
 // model drags, camera moves, the pick rectangle, the busy task thread and a
 // release on a panel, with events sent to the view's viewport.
-#include "back/ConfigMgr.h"
-#include "back/GraphMgr.h"
-#include "back/TaskMgr.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
-#include "back/WaitEvent.h"
-#include "ui/GraphicsScene.h"
-#include "ui/GraphicsView.h"
+#include "base/ConfigMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskMgr.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "base/WaitEvent.h"
+#include "ui/view/GraphicsScene.h"
+#include "ui/view/GraphicsView.h"
 
 #include "TaskTestJob.h"
 

@@ -1,11 +1,11 @@
 // The 3D view on the virtual X server: its OpenGL viewport and the task
 // thread's shared context, the scene rectangle, and camera input read back
 // from the frame buffer.
-#include "back/GraphMgr.h"
-#include "back/TaskMgr.h"
-#include "back/UiStateMgr.h"
-#include "ui/GraphicsScene.h"
-#include "ui/GraphicsView.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/view/GraphicsScene.h"
+#include "ui/view/GraphicsView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The jxg layer viewer over the scene facade on scripted graph managers: the title and the
 // view's shape from the header, the preview picture at 0 and layers above,
 // an emptied layer field, and the picture's zoom bounds and snapping drag.
-#include "back/GraphMgr.h"
-#include "ui/ImgViewDlg.h"
-#include "ui/ImgViewWgt.h"
+#include "back/facade/GraphMgr.h"
+#include "ui/widgets/ImgViewDlg.h"
+#include "ui/widgets/ImgViewWgt.h"
 
 #include "graph/JxgModel.h"
 

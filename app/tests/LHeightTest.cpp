@@ -1,10 +1,10 @@
 // The variable layer height bar, its legend and its dialog over the
 // scene facade over scripted graph managers (the model top is set by the test).
-#include "back/VarLHeightMgr.h"
+#include "base/VarLHeightMgr.h"
 #include "fake/GraphScript.h"
-#include "ui/LHeightColorWgt.h"
-#include "ui/LHeightEditDlg.h"
-#include "ui/LHeightEditWgt.h"
+#include "ui/widgets/LHeightColorWgt.h"
+#include "ui/widgets/LHeightEditDlg.h"
+#include "ui/widgets/LHeightEditWgt.h"
 
 #include <QApplication>
 #include <QComboBox>

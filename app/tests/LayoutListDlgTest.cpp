@@ -1,9 +1,9 @@
 // The auto layout and model list dialogs on Qt's offscreen platform, with a
 // scene of names standing in for the scene facade.
-#include "back/ConfigMgr.h"
-#include "ui/AutoLayoutDlg.h"
-#include "ui/FileListDlg.h"
-#include "ui/WgtUtils.h"
+#include "base/ConfigMgr.h"
+#include "ui/widgets/AutoLayoutDlg.h"
+#include "ui/widgets/FileListDlg.h"
+#include "ui/widgets/WgtUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The machine type dialog and menu on Qt's offscreen platform: the list in
 // the built-in order, the current machine checked, the switch asked of the
 // UI state and the menu greyed while a printer is connected.
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
-#include "back/TextMgr.h"
-#include "ui/MSelectDlg.h"
-#include "ui/MTypeMenu.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
+#include "base/TextMgr.h"
+#include "ui/widgets/MSelectDlg.h"
+#include "ui/widgets/MTypeMenu.h"
 
 #include <gtest/gtest.h>
 

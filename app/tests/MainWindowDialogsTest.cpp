@@ -5,16 +5,16 @@
 #include "fake/GraphScript.h"
 #include "fake/FakeLoadDlgMgr.h"
 
-#include "back/ConfigMgr.h"
-#include "back/DataMgr.h"
-#include "back/TaskMgr.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
-#include "ui/AutoLayoutDlg.h"
-#include "ui/FileListDlg.h"
-#include "ui/MTypeMenu.h"
-#include "ui/MainWindow.h"
-#include "ui/UiStateDlg.h"
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
+#include "back/facade/TaskMgr.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/widgets/AutoLayoutDlg.h"
+#include "ui/widgets/FileListDlg.h"
+#include "ui/widgets/MTypeMenu.h"
+#include "ui/mainwnd/MainWindow.h"
+#include "ui/mainwnd/UiStateDlg.h"
 
 #include <gtest/gtest.h>
 

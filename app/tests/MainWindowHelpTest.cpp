@@ -8,10 +8,10 @@
 
 #include "ModalAnswerer.h"
 
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
-#include "ui/MainWindow.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
+#include "ui/mainwnd/MainWindow.h"
 
 #include <gtest/gtest.h>
 

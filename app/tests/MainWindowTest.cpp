@@ -7,20 +7,21 @@
 
 #include "SingletonTestAccess.h"
 
-#include "back/AdMgr.h"
-#include "back/ConfigMgr.h"
-#include "back/GraphMgr.h"
-#include "back/TaskSaveFile.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
-#include "ui/MainWindow.h"
-#include "ui/ScreenFit.h"
+#include "back/online/AdMgr.h"
+#include "base/ConfigMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskSaveFile.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/mainwnd/MainWindow.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QVBoxLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -150,6 +151,46 @@ TEST_F(MainWindowTest, LargeFontWindowAndDialogsStayOnTheScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&big));
     EXPECT_TRUE(area.contains(big.frameGeometry()));
     big.close();
+}
+
+// A dialog lowered to the screen once follows its content again when that
+// has shrunk (the small font after the large one); a minimum its own code
+// set is kept as it is, and fitted again at every show.
+TEST_F(MainWindowTest, AFittedDialogFollowsItsShrunkContentAgain)
+{
+    MainWindow& w = window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect area = ScreenFit::availableArea(&w, w.geometry().center());
+    ASSERT_FALSE(area.isEmpty());
+
+    QDialog laidOut(&w);
+    auto* content = new QWidget;
+    (new QVBoxLayout(&laidOut))->addWidget(content);
+    content->setMinimumSize(area.width() + 500, area.height() + 500);
+    laidOut.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&laidOut));
+    EXPECT_LE(laidOut.minimumHeight(), area.height());
+    laidOut.hide();
+    content->setMinimumSize(100, 80);
+    laidOut.show();
+    EXPECT_LT(laidOut.minimumWidth(), 200) << "the layout's minimum again";
+    EXPECT_LT(laidOut.minimumHeight(), 200);
+    laidOut.hide();
+
+    QDialog fixed(&w);
+    fixed.setMinimumSize(area.width() + 500, area.height() + 500);
+    for (int show = 0; show < 2; ++show) {
+        fixed.show();
+        EXPECT_LE(fixed.minimumWidth(), area.width()) << show;
+        EXPECT_LE(fixed.minimumHeight(), area.height()) << show;
+        fixed.hide();
+    }
+    // A minimum set by the dialog's code meanwhile is its own.
+    fixed.setMinimumSize(300, 200);
+    fixed.show();
+    EXPECT_EQ(fixed.minimumSize(), QSize(300, 200));
+    fixed.hide();
 }
 
 TEST(ScreenFit, ALargeWindowFitsA1080LineScreen)

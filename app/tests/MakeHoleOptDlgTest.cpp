@@ -1,9 +1,9 @@
 // The hole options dialog on the offscreen platform; the makeHole group in
 // the test's own HOME.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
-#include "ui/MakeHoleOptDlg.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
+#include "ui/widgets/MakeHoleOptDlg.h"
 
 #include "AppTestEnv.h"
 

@@ -2,12 +2,12 @@
 // UI state over the scene facade on scripted graph managers.
 #include "fake/GraphScript.h"
 
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
-#include "ui/ImgRdoBtn.h"
-#include "ui/MakeHoleMenu.h"
-#include "ui/StackMenu.h"
-#include "ui/SupportMenu.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/widgets/ImgRdoBtn.h"
+#include "ui/overlay/MakeHoleMenu.h"
+#include "ui/overlay/StackMenu.h"
+#include "ui/overlay/SupportMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,14 @@
 // the UI-mode reset and a slice height of 0.
 #include "fake/GraphScript.h"
 
-#include "back/GraphMgr.h"
-#include "back/UiStateMgr.h"
-#include "ui/ModelSliderWgt.h"
-#include "ui/RangeSlider.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/overlay/ModelSliderWgt.h"
+#include "ui/widgets/RangeSlider.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -97,6 +98,35 @@ TEST_F(ModelSliderWgtTest, NoLayersDisableTheWidget)
     EXPECT_FALSE(wgt.isEnabled());
     EXPECT_EQ(labels[0]->text(), "0");
     EXPECT_EQ(labels[1]->text(), "0");
+}
+
+TEST_F(ModelSliderWgtTest, TheTipsStayAtTheirHandlesAfterTheLayoutRuns)
+{
+    // The tips are placed by hand over the slider; the layout that holds them
+    // must not put them back at its own places when it runs later.
+    auto tips = [&] { return std::make_pair(spins[0]->parentWidget(), spins[1]->parentWidget()); };
+    // A large font makes the tips grow to fit their numbers.
+    wgt.setStyleSheet("QLabel, QSpinBox { font-size: 30px; }");
+    wgt.show();
+    for (int models : {1, 0}) {
+        fakegraph::state().models = models;
+        wgt.updateHeightRange();
+        wgt.resetSliderValue();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        const auto t = tips();
+        EXPECT_TRUE(wgt.rect().contains(t.first->geometry())) << models << ": the upper tip is not cut off";
+        EXPECT_TRUE(wgt.rect().contains(t.second->geometry())) << models << ": the lower tip is not cut off";
+        // Each tip spans its handle's height (the handles sit 10 pixels in
+        // from the slider's ends).
+        const QRect g = slider->geometry();
+        EXPECT_TRUE(t.second->geometry().contains(t.second->x(), g.bottom() - 10))
+            << models << ": lower tip at the bottom";
+        if (models == 0)
+            EXPECT_EQ(t.first->pos(), t.second->pos()) << "one value: the upper tip on the lower one";
+        else
+            EXPECT_TRUE(t.first->geometry().contains(t.first->x(), g.top() + 10)) << "the upper tip at the top";
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The start-up OpenGL notice on the virtual X server with Mesa's software
 // renderer (which offers OpenGL 2.1), and with injected driver answers.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "ui/OglExceptDlg.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "ui/widgets/OglExceptDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include "ModalAnswerer.h"
 #include "TaskTestJob.h"
 
-#include "back/GraphMgr.h"
-#include "back/SupportSlnMgr.h"
-#include "back/TaskMgr.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/SupportSlnMgr.h"
+#include "back/facade/TaskMgr.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
 #include "testsupport/QGLTestFixture.h"
-#include "ui/OverlayMenu.h"
+#include "ui/overlay/OverlayMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "back/PathMgr.h"
+#include "base/PathMgr.h"
 
 #include "AppTestEnv.h"
 

@@ -1,8 +1,8 @@
 // The program's pictures: every name of the table is compiled in, in every
 // form it lists, at its size; nothing else is compiled in; disabled forms look
 // disabled; and the program's sources load no picture that the table lacks.
-#include "back/Pictures.h"
-#include "ui/AppResources.h"
+#include "base/Pictures.h"
+#include "ui/widgets/AppResources.h"
 
 #include <QColor>
 #include <QDirIterator>
@@ -79,6 +79,7 @@ TEST_F(PicturesTest, EveryFormOfEveryPictureLoadsAtItsSize)
         }
     }
     EXPECT_EQ(pictureNamed(QStringLiteral("menu-nothing")), Pic::Count);
+    EXPECT_TRUE(picturePath(pictureNamed(QStringLiteral("menu-nothing"))).isEmpty()) << "an unknown name has no path";
 }
 
 TEST_F(PicturesTest, ThePreferencesPictureLoadsByItsShortPathToo)
@@ -117,13 +118,14 @@ TEST_F(PicturesTest, PressHoverAndExpandDifferFromTheNormalForm)
 {
     for (int i = 0; i < static_cast<int>(Pic::Count); ++i) {
         const Pic pic = static_cast<Pic>(i);
-        const QImage normal(picturePath(pic));
-        if (normal.isNull())
+        if (!(pictureInfo(pic).forms & PicNormal))
             continue;
+        const QImage normal(picturePath(pic));
         for (PicForm form : {PicPress, PicHover, PicExpand}) {
             const QString path = picturePath(pic, form);
-            if (!path.isEmpty())
+            if (!path.isEmpty()) {
                 EXPECT_NE(QImage(path), normal) << path.toStdString();
+            }
         }
     }
 }
@@ -131,9 +133,13 @@ TEST_F(PicturesTest, PressHoverAndExpandDifferFromTheNormalForm)
 TEST_F(PicturesTest, TheSourcesLoadOnlyPicturesOfTheTable)
 {
     // A picture named straight in the code instead of through the table
-    // would be missing from the resources without anything noticing.
+    // would be missing from the resources without anything noticing: a whole
+    // name, a name built from a piece (":/menu-%1", ":/status-" + set) or a
+    // style sheet's url(:/name). Only the table's own code joins the
+    // resource root to a name.
     const QSet<QString> listed = listedPaths();
-    const QRegularExpression literal(QStringLiteral("\":/?([A-Za-z][A-Za-z0-9_-]*)\""));
+    const QRegularExpression literal(QStringLiteral("(?:\"|url\\()(:/?[A-Za-z][^\"\\s)]*)"));
+    const QRegularExpression root(QStringLiteral("\":/\""));
     int files = 0;
     for (QDirIterator it(
              QStringLiteral(LUMI_APP_SOURCE_DIR), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
@@ -143,8 +149,13 @@ TEST_F(PicturesTest, TheSourcesLoadOnlyPicturesOfTheTable)
         ++files;
         const QString text = QString::fromUtf8(file.readAll());
         for (auto m = literal.globalMatch(text); m.hasNext();) {
-            const QString path = QStringLiteral(":/") + m.next().captured(1);
+            QString path = m.next().captured(1);
+            if (!path.startsWith(QLatin1String(":/")))
+                path.insert(1, QLatin1Char('/'));
             EXPECT_TRUE(listed.contains(path)) << file.fileName().toStdString() << ": " << path.toStdString();
+        }
+        if (!file.fileName().contains(QLatin1String("back/Pictures."))) {
+            EXPECT_FALSE(text.contains(root)) << file.fileName().toStdString() << ": a resource path put together";
         }
     }
     EXPECT_GT(files, 100) << "the scan found the sources";

@@ -1,7 +1,7 @@
 // Runs with LC_ALL=de_DE.UTF-8 and a German default QLocale: the text forms
 // must still use the C locale.
-#include "back/SlicePrefDLP.h"
-#include "back/SupportPref.h"
+#include "base/SlicePrefDLP.h"
+#include "base/SupportPref.h"
 
 #include "AppTestEnv.h"
 

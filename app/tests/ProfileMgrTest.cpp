@@ -1,6 +1,6 @@
-#include "back/CustomSlnMgrDLP.h"
-#include "back/CustomSupSlnMgr.h"
-#include "back/PathMgr.h"
+#include "base/CustomSlnMgrDLP.h"
+#include "base/CustomSupSlnMgr.h"
+#include "base/PathMgr.h"
 
 #include "AppTestEnv.h"
 #include "SingletonTestAccess.h"

@@ -1,7 +1,7 @@
 // The range slider's values, geometry, mouse handling and colours, and the
 // layer slider widget built on it, on Qt's offscreen platform.
-#include "ui/RangeSlider.h"
-#include "ui/RangeSliderWgt.h"
+#include "ui/widgets/RangeSlider.h"
+#include "ui/widgets/RangeSliderWgt.h"
 
 #include <QApplication>
 #include <QImage>

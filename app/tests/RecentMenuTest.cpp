@@ -1,10 +1,10 @@
 // The recent files menu over the settings' list and the settings file.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
-#include "ui/GraphicsView.h"
-#include "ui/LoadDlgMgr.h"
-#include "ui/RecentMenu.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
+#include "ui/view/GraphicsView.h"
+#include "ui/frontend/LoadDlgMgr.h"
+#include "ui/start/RecentMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The slice settings form on Qt's offscreen platform: form values against
 // the engine keys, materials and user profiles, stored overrides, the name
 // counters and the fall-backs of loading stored settings.
-#include "back/ConfigMgr.h"
-#include "back/CustomSlnMgrDLP.h"
-#include "back/DataMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
-#include "back/Utils.h"
-#include "ui/SliceCfgWgtDLP.h"
+#include "base/ConfigMgr.h"
+#include "base/CustomSlnMgrDLP.h"
+#include "base/DataMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
+#include "base/Utils.h"
+#include "ui/widgets/SliceCfgWgtDLP.h"
 
 #include <gtest/gtest.h>
 

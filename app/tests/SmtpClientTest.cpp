@@ -2,8 +2,8 @@
 // login, the message layout byte for byte, and every failure ending with done.
 #include "AppTestEnv.h"
 
-#include "back/InstallConfig.h"
-#include "back/SmtpClient.h"
+#include "base/InstallConfig.h"
+#include "back/online/SmtpClient.h"
 
 #include "testsupport/StandInSmtp.h"
 #include "testsupport/TempDir.h"

@@ -1,11 +1,11 @@
 // The program's process-wide start-up services: the message handler, the
 // log redirection, the last-resort error box and the tool-tip filter.
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
-#include "ui/ErrorBox.h"
-#include "ui/MessageLog.h"
-#include "ui/TooltipEventFilter.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
+#include "ui/start/ErrorBox.h"
+#include "ui/start/MessageLog.h"
+#include "ui/start/TooltipEventFilter.h"
 
 #include "testsupport/StdoutCapture.h"
 

@@ -2,8 +2,8 @@
 // facade: the merged parameters of the pick go in, the sent record comes out.
 #include "fake/GraphScript.h"
 
-#include "back/TextMgr.h"
-#include "ui/SupportEditDlg.h"
+#include "base/TextMgr.h"
+#include "ui/widgets/SupportEditDlg.h"
 
 #include "AppTestEnv.h"
 

@@ -1,12 +1,12 @@
 // The support options dialog, its exchange file and the overhang dialog on
 // the offscreen platform; settings and profiles in the test's own HOME.
-#include "back/ConfigMgr.h"
-#include "back/CustomSupSlnMgr.h"
-#include "back/DataMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
-#include "ui/OverhangPrefDlg.h"
-#include "ui/SupportOptDlgDLP.h"
+#include "base/ConfigMgr.h"
+#include "base/CustomSupSlnMgr.h"
+#include "base/DataMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
+#include "ui/widgets/OverhangPrefDlg.h"
+#include "ui/widgets/SupportOptDlgDLP.h"
 
 #include "AppTestEnv.h"
 

@@ -3,14 +3,14 @@
 #include "TaskTestJob.h"
 #include "fake/GraphScript.h"
 
-#include "back/ConfigMgr.h"
-#include "back/GraphMgr.h"
-#include "back/TaskCut.h"
-#include "back/TaskExtractShell.h"
-#include "back/TaskGenSupport.h"
-#include "back/TaskPrepareSupport.h"
-#include "back/TaskSplitHole.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/facade/TaskCut.h"
+#include "back/facade/TaskExtractShell.h"
+#include "back/facade/TaskGenSupport.h"
+#include "back/facade/TaskPrepareSupport.h"
+#include "back/facade/TaskSplitHole.h"
+#include "base/TextMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "TaskTestJob.h"
 #include "fake/GraphScript.h"
 
-#include "back/GraphMgr.h"
-#include "back/TaskLoadFile.h"
-#include "back/TaskRepairModel.h"
-#include "back/TaskSaveFile.h"
-#include "back/TextMgr.h"
-#include "back/UiStateMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskRepairModel.h"
+#include "back/facade/TaskSaveFile.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
 
 #include <gtest/gtest.h>
 

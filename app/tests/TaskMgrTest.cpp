@@ -2,8 +2,8 @@
 // from the task thread and from a foreign thread, and the thread's end.
 #include "TaskTestJob.h"
 
-#include "back/TaskMgr.h"
-#include "back/TextMgr.h"
+#include "back/facade/TaskMgr.h"
+#include "base/TextMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "support/CubeEngineSource.h"
 #include "TaskTestJob.h"
 
-#include "back/DataMgr.h"
-#include "back/PathMgr.h"
-#include "back/SceneModelSource.h"
-#include "back/TaskMgr.h"
-#include "back/TaskSlice.h"
-#include "back/TextMgr.h"
+#include "base/DataMgr.h"
+#include "base/PathMgr.h"
+#include "back/printing/SceneModelSource.h"
+#include "back/facade/TaskMgr.h"
+#include "back/printing/TaskSlice.h"
+#include "base/TextMgr.h"
 
 #include "engine/ModelSource.h"
 #include "engine/QVEngine.h"

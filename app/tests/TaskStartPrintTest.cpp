@@ -4,10 +4,10 @@
 // a refused file name and a command dropped from the queue.
 #include "TaskTestJob.h"
 
-#include "back/DataMgr.h"
-#include "back/TaskMgr.h"
-#include "back/TaskStartPrint.h"
-#include "back/TextMgr.h"
+#include "base/DataMgr.h"
+#include "back/facade/TaskMgr.h"
+#include "back/printing/TaskStartPrint.h"
+#include "base/TextMgr.h"
 
 #include "com/ComCmd.h"
 #include "com/ComMgr.h"

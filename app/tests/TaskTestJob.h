@@ -2,8 +2,8 @@
 // thread's signals, for the task framework tests.
 #pragma once
 
-#include "back/TaskBase.h"
-#include "back/TaskMgr.h"
+#include "back/facade/TaskBase.h"
+#include "back/facade/TaskMgr.h"
 
 #include <QObject>
 

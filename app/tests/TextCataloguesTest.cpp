@@ -1,8 +1,8 @@
 // The translation catalogues in the repository: each parses, names its
 // language, holds every text the program passes to the lookup, and
 // translates every one of them without losing what the program fills in.
-#include "back/DataNames.h"
-#include "back/TextList.h"
+#include "base/DataNames.h"
+#include "base/TextList.h"
 
 #include <gtest/gtest.h>
 

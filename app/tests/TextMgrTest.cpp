@@ -1,6 +1,6 @@
-#include "back/ConfigMgr.h"
-#include "back/TextList.h"
-#include "back/TextMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/TextList.h"
+#include "base/TextMgr.h"
 
 #include <gtest/gtest.h>
 

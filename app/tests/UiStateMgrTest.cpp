@@ -6,13 +6,13 @@
 
 #include "SingletonTestAccess.h"
 
-#include "back/ConfigMgr.h"
-#include "back/CustomSupSlnMgr.h"
-#include "back/DataMgr.h"
-#include "back/GraphMgr.h"
-#include "back/PathMgr.h"
-#include "back/SupportSlnMgr.h"
-#include "back/UiStateMgr.h"
+#include "base/ConfigMgr.h"
+#include "base/CustomSupSlnMgr.h"
+#include "base/DataMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "base/PathMgr.h"
+#include "back/facade/SupportSlnMgr.h"
+#include "back/facade/UiStateMgr.h"
 
 #include <gtest/gtest.h>
 

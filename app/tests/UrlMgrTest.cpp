@@ -1,5 +1,5 @@
-#include "back/InstallConfig.h"
-#include "back/UrlMgr.h"
+#include "base/InstallConfig.h"
+#include "back/online/UrlMgr.h"
 
 #include "AppTestEnv.h"
 #include "testsupport/StandInHttp.h"

@@ -1,4 +1,4 @@
-#include "back/Utils.h"
+#include "base/Utils.h"
 
 #include "AppTestEnv.h"
 

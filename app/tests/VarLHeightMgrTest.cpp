@@ -1,4 +1,4 @@
-#include "back/VarLHeightMgr.h"
+#include "base/VarLHeightMgr.h"
 
 #include <gtest/gtest.h>
 

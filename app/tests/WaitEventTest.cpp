@@ -1,4 +1,4 @@
-#include "back/WaitEvent.h"
+#include "base/WaitEvent.h"
 
 #include <gtest/gtest.h>
 

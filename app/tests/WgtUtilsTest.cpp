@@ -1,4 +1,4 @@
-#include "ui/WgtUtils.h"
+#include "ui/widgets/WgtUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +84,31 @@ TEST_F(WgtUtilsTest, CaptionsKeepFittingWhenAStyleSheetChangesTheirFont)
     WgtUtils::fitCaption(shortText, 300);
     EXPECT_EQ(shortText->minimumWidth(), 300);
     EXPECT_EQ(shortText->maximumWidth(), 300);
+}
+
+TEST_F(WgtUtilsTest, AFontChangeAlignsOnlyTheLabelsStillAlignedTogether)
+{
+    QWidget window;
+    auto* kept = new QLabel("Height:", &window);
+    auto* other = new QLabel("Material:", &window);
+    auto* left = new QLabel("A very long caption that leaves the group", &window);
+    auto* gone = new QLabel("Gone:", &window);
+    WgtUtils::alignWgts({kept, other, left, gone});
+    // Aligned again without the long one, which keeps a width of its own;
+    // one of the first group is deleted.
+    WgtUtils::alignWgts({kept, other});
+    left->setFixedWidth(textWidth(*left));
+    delete gone;
+
+    window.setStyleSheet("QLabel{font-size:30px;}");
+    window.ensurePolished();
+    for (QLabel* l : {kept, other, left})
+        l->ensurePolished();
+    QApplication::processEvents();
+    EXPECT_EQ(kept->minimumWidth(), std::max(textWidth(*kept), textWidth(*other)));
+    EXPECT_EQ(other->minimumWidth(), kept->minimumWidth());
+    EXPECT_EQ(kept->maximumWidth(), kept->minimumWidth()) << "not widened to the label that left";
+    EXPECT_EQ(left->minimumWidth(), textWidth(*left)) << "the one that left fits its own text";
 }
 
 TEST_F(WgtUtilsTest, MakeFrameAndLayoutBuilders)

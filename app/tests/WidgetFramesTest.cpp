@@ -1,14 +1,14 @@
 // The dialog and panel frames, the picture buttons and the link widgets, on
 // Qt's offscreen platform.
-#include "back/TextMgr.h"
-#include "ui/ConfigDlg.h"
-#include "ui/ExpandBtnGrp.h"
-#include "ui/ImgExpandBtn.h"
-#include "ui/ImgPushBtn.h"
-#include "ui/ImgRdoBtn.h"
-#include "ui/LinkLabel.h"
-#include "ui/OverlayDlg.h"
-#include "ui/ProgressBar.h"
+#include "base/TextMgr.h"
+#include "ui/widgets/ConfigDlg.h"
+#include "ui/widgets/ExpandBtnGrp.h"
+#include "ui/widgets/ImgExpandBtn.h"
+#include "ui/widgets/ImgPushBtn.h"
+#include "ui/widgets/ImgRdoBtn.h"
+#include "ui/widgets/LinkLabel.h"
+#include "ui/widgets/OverlayDlg.h"
+#include "ui/widgets/ProgressBar.h"
 
 #include "testsupport/TempDir.h"
 

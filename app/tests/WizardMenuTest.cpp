@@ -4,13 +4,13 @@
 // of other languages.
 #include "fake/GraphScript.h"
 
-#include "back/ConfigMgr.h"
-#include "back/PathMgr.h"
-#include "back/UiStateMgr.h"
-#include "ui/ImgPushBtn.h"
-#include "ui/OverlayMenu.h"
-#include "ui/WizardMenu.h"
-#include "ui/WizardWgt.h"
+#include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/widgets/ImgPushBtn.h"
+#include "ui/overlay/OverlayMenu.h"
+#include "ui/overlay/WizardMenu.h"
+#include "ui/overlay/WizardWgt.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 <context>
     <name>QAbstractSpinBox</name>
     <message>
-        <location filename="../src/back/TextMgrExtra.cpp" line="+54"/>
+        <location filename="../src/base/TextMgrExtra.cpp" line="+54"/>
         <source>&amp;Select All</source>
         <translation>&amp;Seleccionar todo</translation>
     </message>
@@ -402,7 +402,7 @@ Do you want to replace it?</source>
 <context>
     <name>cut</name>
     <message>
-        <location filename="../src/back/TextList.cpp" line="+150"/>
+        <location filename="../src/base/TextList.cpp" line="+150"/>
         <source>Direction</source>
         <translation>Dirección</translation>
     </message>
@@ -2402,7 +2402,7 @@ Do you want to replace it?</source>
 <context>
     <name>material</name>
     <message>
-        <location filename="../src/back/DataNames.h" line="+15"/>
+        <location filename="../src/base/DataNames.h" line="+15"/>
         <source>Standard Grey</source>
         <translation>Gris estándar</translation>
     </message>
@@ -2645,7 +2645,7 @@ Do you want to replace it?</source>
 <context>
     <name>raft</name>
     <message>
-        <location filename="../src/back/TextList.cpp" line="+114"/>
+        <location filename="../src/base/TextList.cpp" line="+114"/>
         <source>Margin</source>
         <translation>Margen</translation>
     </message>
@@ -2653,7 +2653,7 @@ Do you want to replace it?</source>
 <context>
     <name>resolution</name>
     <message>
-        <location filename="../src/back/DataNames.h" line="+6"/>
+        <location filename="../src/base/DataNames.h" line="+6"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -2701,7 +2701,7 @@ Do you want to replace it?</source>
 <context>
     <name>tip</name>
     <message>
-        <location filename="../src/back/TextList.cpp" line="+186"/>
+        <location filename="../src/base/TextList.cpp" line="+186"/>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
         <translation>Tras el corte, los nuevos modelos permanecen en su posición original

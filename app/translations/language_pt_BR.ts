@@ -4,7 +4,7 @@
 <context>
     <name>QAbstractSpinBox</name>
     <message>
-        <location filename="../src/back/TextMgrExtra.cpp" line="+54"/>
+        <location filename="../src/base/TextMgrExtra.cpp" line="+54"/>
         <source>&amp;Select All</source>
         <translation>&amp;Selecionar tudo</translation>
     </message>
@@ -402,7 +402,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>cut</name>
     <message>
-        <location filename="../src/back/TextList.cpp" line="+150"/>
+        <location filename="../src/base/TextList.cpp" line="+150"/>
         <source>Direction</source>
         <translation>Direção</translation>
     </message>
@@ -2402,7 +2402,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>material</name>
     <message>
-        <location filename="../src/back/DataNames.h" line="+15"/>
+        <location filename="../src/base/DataNames.h" line="+15"/>
         <source>Standard Grey</source>
         <translation>Cinza padrão</translation>
     </message>
@@ -2645,7 +2645,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>raft</name>
     <message>
-        <location filename="../src/back/TextList.cpp" line="+114"/>
+        <location filename="../src/base/TextList.cpp" line="+114"/>
         <source>Margin</source>
         <translation>Margem</translation>
     </message>
@@ -2653,7 +2653,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>resolution</name>
     <message>
-        <location filename="../src/back/DataNames.h" line="+6"/>
+        <location filename="../src/base/DataNames.h" line="+6"/>
         <source>General</source>
         <translation>Geral</translation>
     </message>
@@ -2701,7 +2701,7 @@ Deseja substituí-lo?</translation>
 <context>
     <name>tip</name>
     <message>
-        <location filename="../src/back/TextList.cpp" line="+186"/>
+        <location filename="../src/base/TextList.cpp" line="+186"/>
         <source>After finished cutting,the new model will be in their original position,
 won&apos;t be shifted automatically anymore.</source>
         <translation>Após o corte, os novos modelos permanecem na posição original

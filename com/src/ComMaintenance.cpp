@@ -2,14 +2,13 @@
 // firmware update.
 #include "com/Com.h"
 
-#include "CNumbers.h"
+#include "binio/TextNumber.h"
 
 #include <boost/regex.hpp>
 
 namespace com {
 
-using detail::c_atoi;
-using detail::c_fixed3;
+using binio::text::atoiC;
 
 namespace {
 
@@ -18,7 +17,7 @@ constexpr int kClearTimeout = 1000;
 // " X%.3f" and its sisters: the float widened to double, C locale.
 std::string axis(const char* label, float value)
 {
-    return std::string(" ") + label + c_fixed3(static_cast<double>(value));
+    return std::string(" ") + label + binio::text::formatFixed(static_cast<double>(value), 3, "0.000");
 }
 
 std::string jog_line(bool withX, bool withY, bool withZ, bool withE, bool withF, float x, float y,
@@ -234,7 +233,7 @@ com_errno Com::get_projector_status(int& status, int timeout)
         com_clear_buffer(kClearTimeout);
         return COM_EXECUTE_FAILURE;
     }
-    status = c_atoi(m[1].str());
+    status = atoiC(m[1].str());
     return expect_line("ok", timeout);
 }
 

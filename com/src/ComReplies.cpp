@@ -2,14 +2,14 @@
 // replies.
 #include "com/Com.h"
 
-#include "CNumbers.h"
+#include "binio/TextNumber.h"
 
 #include <boost/regex.hpp>
 
 namespace com {
 
-using detail::c_atof;
-using detail::c_atoi;
+using binio::text::atofC;
+using binio::text::atoiC;
 
 namespace {
 
@@ -61,16 +61,16 @@ void parse_axes(const std::string& value, float& x, float& y, float& z)
     std::string::size_type yLabel = value.find("Y:");
     if (yLabel == npos || yLabel == 0)
         return;
-    x = static_cast<float>(c_atof(value.substr(0, yLabel)));
+    x = static_cast<float>(atofC(value.substr(0, yLabel)));
     std::string::size_type yStart = yLabel + 2;
     std::string::size_type zLabel = value.find("Z:", yStart);
     if (zLabel == npos || zLabel == yStart)
         return;
-    y = static_cast<float>(c_atof(between(value, yStart, zLabel)));
+    y = static_cast<float>(atofC(between(value, yStart, zLabel)));
     std::string::size_type zStart = zLabel + 2;
     if (zStart >= value.size())
         return;
-    z = static_cast<float>(c_atof(value.substr(zStart)));
+    z = static_cast<float>(atofC(value.substr(zStart)));
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ com_errno Com::get_machine_info(std::string& type, std::string& name, std::strin
             else if (key == "X")
                 parse_axes(value, x, y, z);
             else if (key == "Tool Count")
-                toolCount = c_atoi(value);
+                toolCount = atoiC(value);
             else if (key == "Mac Address")
                 mac = value;  // kept as sent, trailing spaces included
         }
@@ -149,11 +149,11 @@ com_errno Com::get_machine_status(int& xEndstop, int& yEndstop, int& zEndstop,
             boost::smatch m;
             if (key == "Endstop") {
                 if (search(line, "X-(max|min):\\s*(\\d+)", m))
-                    xEndstop = c_atoi(m[2].str());
+                    xEndstop = atoiC(m[2].str());
                 if (search(line, "Y-(max|min):\\s*(\\d+)", m))
-                    yEndstop = c_atoi(m[2].str());
+                    yEndstop = atoiC(m[2].str());
                 if (search(line, "Z-(max|min):\\s*(\\d+)", m))
-                    zEndstop = c_atoi(m[2].str());
+                    zEndstop = atoiC(m[2].str());
             } else if (key == "MachineStatus") {
                 machineStatus = trimmed(value);
             } else if (key == "MoveMode") {
@@ -161,10 +161,10 @@ com_errno Com::get_machine_status(int& xEndstop, int& yEndstop, int& zEndstop,
             } else if (key == "Status") {
                 if (!search(line, "S:(\\d+)\\s*L:(\\d+)\\s*J:(\\d+)\\s*F:(\\d+)", m))
                     return COM_UNKNOWN_ERROR;  // rest of the reply left unread
-                s = c_atoi(m[1].str());
-                l = c_atoi(m[2].str());
-                j = c_atoi(m[3].str());
-                f = c_atoi(m[4].str());
+                s = atoiC(m[1].str());
+                l = atoiC(m[2].str());
+                j = atoiC(m[3].str());
+                f = atoiC(m[4].str());
             }
         }
         if (get_steady_time() - begin > timeout)
@@ -190,11 +190,11 @@ bool parse_temp(const std::string& line, int& t0c, int& t0t, int& t1c, int& t1t,
     std::string text = between(line, t0v, slash);
     if (text.empty())
         return false;
-    t0c = c_atoi(text);
+    t0c = atoiC(text);
     text = between(line, slash + 1, t1 != npos ? t1 : b);
     if (text.empty())
         return false;
-    t0t = c_atoi(text);
+    t0t = atoiC(text);
     if (t1 != npos) {
         std::string::size_type t1v = t1 + 3;
         std::string::size_type s1 = line.find('/', t1v);
@@ -203,11 +203,11 @@ bool parse_temp(const std::string& line, int& t0c, int& t0t, int& t1c, int& t1t,
         text = between(line, t1v, s1);
         if (text.empty())
             return false;
-        t1c = c_atoi(text);
+        t1c = atoiC(text);
         text = between(line, s1 + 1, b);
         if (text.empty())
             return false;
-        t1t = c_atoi(text);
+        t1t = atoiC(text);
     }
     std::string::size_type bv = b + 2;
     if (bv >= line.size())
@@ -218,11 +218,11 @@ bool parse_temp(const std::string& line, int& t0c, int& t0t, int& t1c, int& t1t,
     text = between(line, bv, sb);
     if (text.empty())
         return false;
-    bc = c_atoi(text);
+    bc = atoiC(text);
     text = between(line, sb + 1, npos);
     if (text.empty())
         return false;
-    bt = c_atoi(text);
+    bt = atoiC(text);
     return true;
 }
 
@@ -242,18 +242,18 @@ bool parse_position(const std::string& line, float& x, float& y, float& z, float
         std::string text = between(line, valueStart, next);
         if (text.empty())
             return false;
-        *targets[i - 1] = static_cast<float>(c_atof(text));
+        *targets[i - 1] = static_cast<float>(atofC(text));
         valueStart = next + 2;
     }
     if (valueStart >= line.size())
         return false;
     std::string::size_type bLabel = line.find("B:", valueStart);
     if (bLabel != npos && bLabel > valueStart) {
-        a = static_cast<float>(c_atof(between(line, valueStart, bLabel)));
+        a = static_cast<float>(atofC(between(line, valueStart, bLabel)));
         if (bLabel + 2 < line.size())
-            b = static_cast<float>(c_atof(line.substr(bLabel + 2)));
+            b = static_cast<float>(atofC(line.substr(bLabel + 2)));
     } else {
-        a = static_cast<float>(c_atof(line.substr(valueStart)));
+        a = static_cast<float>(atofC(line.substr(valueStart)));
     }
     return true;
 }
@@ -269,8 +269,8 @@ bool parse_progress(const std::string& line, int& done, int& total)
     std::string totalText = between(line, slash + 1, npos);
     if (doneText.empty() || totalText.empty())
         return false;
-    done = c_atoi(doneText);
-    total = c_atoi(totalText);
+    done = atoiC(doneText);
+    total = atoiC(totalText);
     return true;
 }
 
@@ -285,10 +285,10 @@ bool parse_extrdist(const std::string& line, float& x, float& y)
     std::string text = between(line, xl + 2, yl);
     if (text.empty())
         return false;
-    x = static_cast<float>(c_atof(text));
+    x = static_cast<float>(atofC(text));
     if (yl + 2 >= line.size())
         return false;
-    y = static_cast<float>(c_atof(line.substr(yl + 2)));
+    y = static_cast<float>(atofC(line.substr(yl + 2)));
     return true;
 }
 

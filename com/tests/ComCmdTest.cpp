@@ -3,8 +3,8 @@
 #include "TempDir.h"
 
 #include "AppTestEnv.h"
-#include "back/DataMgr.h"
-#include "back/TextMgr.h"
+#include "base/DataMgr.h"
+#include "base/TextMgr.h"
 #include "com/ComCmd.h"
 #include "com/ComCmdQue.h"
 #include "com/ComTiming.h"

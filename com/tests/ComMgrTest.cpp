@@ -4,9 +4,9 @@
 #include "TempDir.h"
 
 #include "AppTestEnv.h"
-#include "back/DataMgr.h"
-#include "back/PathMgr.h"
-#include "back/TextMgr.h"
+#include "base/DataMgr.h"
+#include "base/PathMgr.h"
+#include "base/TextMgr.h"
 #include "com/ComMgr.h"
 #include "com/ComTiming.h"
 #include "testsupport/StandInPrinter.h"

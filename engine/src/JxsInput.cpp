@@ -2,25 +2,17 @@
 
 #include <QFile>
 
+#include "binio/ByteReader.h"
 #include "engine/Utils.h"
+#include "jxs/JxsLayout.h"
 
 namespace engine {
 
 namespace {
 
-constexpr uint64_t kHeadSize = 112;
-constexpr uint64_t kThumbDirSize = 32;
-constexpr uint64_t kEntrySize = 80;
 constexpr uint64_t kMaxPixels = uint64_t(1) << 31; // 2 GiB of 8-bit pixels
 constexpr uint64_t kMaxThumbnail = uint64_t(256) << 20;
 constexpr uint64_t kMaxBlock = uint64_t(1) << 31;
-
-uint32_t le32(const unsigned char* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-uint64_t le64(const unsigned char* p) { return uint64_t(le32(p)) | uint64_t(le32(p + 4)) << 32; }
 
 } // namespace
 
@@ -58,30 +50,33 @@ bool JxsInput::readAt(uint64_t offset, uint64_t size, unsigned char* out)
 
 bool JxsInput::readLayout()
 {
-    unsigned char head[kHeadSize];
-    if (!readAt(0, kHeadSize, head))
+    unsigned char bytes[jxs::head::kSize];
+    if (!readAt(0, sizeof bytes, bytes))
         return failWith("file head cut off");
-    if (!readAt(le32(head + 24), qvmesh::JxsGeneralData::kSize, m_general.bytes))
+    const binio::ByteReader head(bytes, sizeof bytes);
+    if (!readAt(head.u32At(jxs::head::kGeneralOffset), qvmesh::JxsGeneralData::kSize, m_general.bytes))
         return failWith("general data outside the file");
-    if (!readAt(le32(head + 20), kThumbDirSize, m_thumbDir))
+    if (!readAt(head.u32At(jxs::head::kThumbDirOffset), sizeof m_thumbDir, m_thumbDir))
         return failWith("thumbnail directory outside the file");
     const uint64_t width = m_general.imageWidth(), height = m_general.imageHeight();
     const uint64_t stride = (width + 3) / 4 * 4;
     if (width == 0 || height == 0 || stride * height > kMaxPixels)
         return failWith("image size zero or above 2 GiB of pixels");
-    const uint64_t tableSize = uint64_t(m_general.layerCount()) * kEntrySize;
-    if (!fits(le32(head + 28), tableSize))
+    const uint64_t tableSize = uint64_t(m_general.layerCount()) * jxs::entry::kSize;
+    const uint64_t tableOffset = head.u32At(jxs::head::kLayerTableOffset);
+    if (!fits(tableOffset, tableSize))
         return failWith("layer table outside the file");
     m_table.resize(size_t(tableSize));
-    if (!readAt(le32(head + 28), tableSize, m_table.data()))
+    if (!readAt(tableOffset, tableSize, m_table.data()))
         return failWith("layer table cut off");
     return true;
 }
 
 bool JxsInput::readThumbnail(int which, std::vector<unsigned char>& out)
 {
-    const uint64_t length = le32(m_thumbDir + 8 * which);
-    const uint64_t offset = le32(m_thumbDir + 8 * which + 4);
+    const binio::ByteReader dir(m_thumbDir, sizeof m_thumbDir);
+    const uint64_t length = dir.u32At(which ? jxs::thumbdir::kNormalSize : jxs::thumbdir::kSmallSize);
+    const uint64_t offset = dir.u32At(which ? jxs::thumbdir::kNormalOffset : jxs::thumbdir::kSmallOffset);
     out.clear();
     if (length == 0)
         return true;
@@ -94,9 +89,11 @@ bool JxsInput::readThumbnail(int which, std::vector<unsigned char>& out)
 bool JxsInput::readLayerBlocks(uint32_t i, std::vector<unsigned char>& first,
                                std::vector<unsigned char>& second)
 {
-    const unsigned char* e = m_table.data() + size_t(i) * kEntrySize;
-    const uint64_t lengths[2] = {le64(e + 16), le64(e + 32)};
-    const uint64_t offsets[2] = {le64(e + 24), le64(e + 40)};
+    if (size_t(i) >= m_table.size() / jxs::entry::kSize)
+        return failWith("layer outside the layer table");
+    const binio::ByteReader e(m_table.data() + size_t(i) * jxs::entry::kSize, jxs::entry::kSize);
+    const uint64_t lengths[2] = {e.u64At(jxs::entry::kImageSize), e.u64At(jxs::entry::kSecondSize)};
+    const uint64_t offsets[2] = {e.u64At(jxs::entry::kImageOffset), e.u64At(jxs::entry::kSecondOffset)};
     std::vector<unsigned char>* blocks[2] = {&first, &second};
     for (int b = 0; b < 2; ++b) {
         blocks[b]->clear();

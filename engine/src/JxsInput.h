@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "jxs/JxsLayout.h"
 #include "qvmesh/JxsParser.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ private:
     std::fstream m_stream;
     uint64_t m_size = 0;
     qvmesh::JxsGeneralData m_general;
-    unsigned char m_thumbDir[32] = {};
+    unsigned char m_thumbDir[jxs::thumbdir::kSize] = {};
     std::vector<unsigned char> m_table;
     const char* m_error = "";
 };

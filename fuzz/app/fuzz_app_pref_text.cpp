@@ -2,8 +2,8 @@
 // settings file hands them back: any bytes must be read or refused, never
 // crash, and whatever is accepted must write back to a text that reads the
 // same record again.
-#include "back/SlicePrefDLP.h"
-#include "back/SupportPref.h"
+#include "base/SlicePrefDLP.h"
+#include "base/SupportPref.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,13 +4,15 @@
 
 #include <cstdio>
 
-#include "CNumber.h"
-#include "LineReader.h"
+#include "binio/LineReader.h"
+#include "binio/TextNumber.h"
 #include "qvmesh/LoadProblem.h"
 #include "qvmesh/MeshUtils.h"
 #include "qvmesh/STLParser.h"
 
 namespace qvmesh {
+
+using binio::LineReader;
 
 namespace {
 bool isStatement(const char* line, char letter)
@@ -108,7 +110,7 @@ bool ObjParser::insertVertex(std::vector<Vector3>& vertices, const char* text) c
         const char* e = tok[k];
         while (*e && !isSep(*e) && *e != '\r')
             ++e;
-        v[k] = cnum::parseFloat(tok[k], e);
+        v[k] = binio::text::readPrefix<float>(tok[k], e);
     }
     vertices.push_back(v);
     return true;
@@ -126,7 +128,7 @@ void ObjParser::insertIndex(std::vector<uint32_t>& indices, const char* text,
     uint32_t idx[4];
     bool ok[4];
     for (int i = 0; i < n; ++i) {
-        const long long k = cnum::parseInt(tok[i]);
+        const long long k = binio::text::atoiSaturating(tok[i]);
         long long r;
         if (k > 0)
             r = k - 1;
@@ -225,11 +227,11 @@ int ObjParser::saveMesh(const std::string& path, const MeshMatrixList& meshes, P
         STLParser::transformVertex(placed, e.first->vertices(), e.second);
         for (const Vector3& v : placed) {
             os << "v ";
-            cnum::writeFloat(os, v.x);
+            binio::text::writeG(os, v.x);
             os.put(' ');
-            cnum::writeFloat(os, v.y);
+            binio::text::writeG(os, v.y);
             os.put(' ');
-            cnum::writeFloat(os, v.z);
+            binio::text::writeG(os, v.z);
             os.put('\n');
             progress.advance();
         }
@@ -249,7 +251,7 @@ int ObjParser::saveMesh(const std::string& path, const MeshMatrixList& meshes, P
             os << 'f';
             for (uint64_t i : c) {
                 os.put(' ');
-                cnum::writeUInt(os, i);
+                binio::text::writeUInt(os, i);
             }
             os.put('\n');
             progress.advance();

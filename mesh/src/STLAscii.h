@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "binio/LineBlockParse.h"
 #include "qvmesh/base/Vector3.h"
 
 namespace qvmesh {
@@ -15,11 +16,8 @@ namespace stlascii {
 // Reads up to n bytes into dst and answers the count; 0 at the end of the input.
 using ReadFn = std::function<size_t(char* dst, size_t n)>;
 
-struct Options {
-    unsigned threads = 0;                      // 0: one per core, at most 16
-    size_t blockBytes = size_t(8) << 20;       // bytes read at a time
-    size_t parallelFrom = size_t(8) << 20;     // smaller inputs are parsed on one thread
-};
+// Threads, block size and the size from which blocks are parsed in parallel.
+using Options = binio::LineParseOptions;
 
 struct Result {
     std::vector<Vector3> corners;  // every "vertex" line before the first stopping "endsolid" line

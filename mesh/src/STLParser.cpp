@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "CNumber.h"
-#include "LineReader.h"
+#include "binio/LineReader.h"
+#include "binio/TextNumber.h"
 #include "STLAscii.h"
 #include "qvmesh/LoadProblem.h"
 #include "qvmesh/MeshUtils.h"
@@ -14,6 +14,8 @@
 #include "qvmesh/VertexWelder.h"
 
 namespace qvmesh {
+
+using binio::LineReader;
 
 namespace {
 const char* const kSolidLine = "solid Korvanetic_EXPORT_STL";      // exact text of the format
@@ -406,11 +408,11 @@ int STLParser::writeAsciiMesh(const MeshMatrixList& meshes, ProgressCallback cb)
     std::ostream& os = m_stream;
     os << kSolidLine << '\n';
     auto writeVec = [&os](const Vector3& v) {
-        cnum::writeFloat(os, v.x);
+        binio::text::writeG(os, v.x);
         os.put(' ');
-        cnum::writeFloat(os, v.y);
+        binio::text::writeG(os, v.y);
         os.put(' ');
-        cnum::writeFloat(os, v.z);
+        binio::text::writeG(os, v.z);
         os.put('\n');
     };
     forEachPlacedFacet(meshes, [&](const Vector3& a, const Vector3& b, const Vector3& c) {

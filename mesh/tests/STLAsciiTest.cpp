@@ -1,6 +1,6 @@
-// The ASCII STL reader of the mesh library: numbers bit for bit as the
-// C-locale conversion gives them, and the same corners on one thread and on
-// many, whatever the block and piece boundaries.
+// The ASCII STL reader of the mesh library, over the shared block parser:
+// numbers bit for bit as the C-locale conversion gives them, keywords in any
+// case, the stopping "endsolid" line and the welding while reading.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -114,21 +114,17 @@ TEST(STLAsciiTest, NumbersAreTheFloatsOfTheConversionBitForBit)
 
 TEST(STLAsciiTest, OneAndManyThreadsGiveTheSameCorners)
 {
+    // Keywords in any case and mixed line ends; the corners of the pieces
+    // are joined in file order (threads and block sizes at large are the
+    // shared block parser's test).
     const std::string text = manyFacets(6000); // about 1.5 MB
     const stlascii::Result one = parseText(text, 1, 1 << 20);
     ASSERT_EQ(one.facets, 6000u);
     ASSERT_EQ(one.corners.size(), 18000u);
-    const struct {
-        unsigned threads;
-        size_t block;
-    } runs[] = {{2, 4096}, {8, 4096}, {8, 65536}, {16, 1 << 20}, {3, 100000}};
-    for (const auto& r : runs) {
-        SCOPED_TRACE(std::to_string(r.threads) + " threads, block " + std::to_string(r.block));
-        const stlascii::Result many = parseText(text, r.threads, r.block);
-        EXPECT_EQ(many.facets, one.facets);
-        ASSERT_EQ(many.corners.size(), one.corners.size());
-        EXPECT_EQ(std::memcmp(many.corners.data(), one.corners.data(), one.corners.size() * sizeof(Vector3)), 0);
-    }
+    const stlascii::Result many = parseText(text, 8, 4096);
+    EXPECT_EQ(many.facets, one.facets);
+    ASSERT_EQ(many.corners.size(), one.corners.size());
+    EXPECT_EQ(std::memcmp(many.corners.data(), one.corners.data(), one.corners.size() * sizeof(Vector3)), 0);
 }
 
 TEST(STLAsciiTest, LargeFilesWeldWhileTheyAreReadAsInOnePass)

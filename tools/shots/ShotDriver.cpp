@@ -1,6 +1,6 @@
 #include "ShotDriver.h"
 
-#include "back/TaskMgr.h"
+#include "back/facade/TaskMgr.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -22,11 +22,11 @@ def unc(s):
 
 def table():
     ids = {}
-    for m in re.finditer(r'(\w+) = (\d+),', open(os.path.join(ROOT, 'app/src/back/TextId.h')).read()):
+    for m in re.finditer(r'(\w+) = (\d+),', open(os.path.join(ROOT, 'app/src/base/TextId.h')).read()):
         ids[m.group(1)] = int(m.group(2))
     rows = {}
     pat = re.compile(r'\{(\w+), "(\w+)", QT_TRANSLATE_NOOP\("\w+", "((?:[^"\\]|\\.)*)"\)\}')
-    for m in pat.finditer(open(os.path.join(ROOT, 'app/src/back/TextList.cpp')).read()):
+    for m in pat.finditer(open(os.path.join(ROOT, 'app/src/base/TextList.cpp')).read()):
         rows[ids[m.group(1)]] = (m.group(2), unc(m.group(3)))
     return rows
 
@@ -65,7 +65,7 @@ def check(key, text):
 
 def lupdate(ts, code):
     subprocess.run(['lupdate', '-silent', '-no-obsolete', '-locations', 'relative', '-target-language', code,
-                    'app/src/back', '-ts', ts], check=True)
+                    'app/src/base', 'app/src/back', '-ts', ts], check=True)
 
 def main():
     rows = table()

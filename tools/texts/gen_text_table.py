@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes app/src/back/TextId.h and app/src/back/TextList.cpp from the user
+"""Writes app/src/base/TextId.h and app/src/base/TextList.cpp from the user
 text list, and copies the list into the test data. Run once by hand:
   gen_text_table.py LIST.md REPO_ROOT
 LIST.md holds the "- N (ctx): "text"" lines."""
@@ -50,12 +50,12 @@ def main():
         ctx, text, _ = entries[n]
         h.append('    %s = %d,' % (names[n], n))
     h += ['};', '', '// Number of entries of the table.', 'constexpr int TextIdCount = 430;', '']
-    open(os.path.join(root, 'app/src/back/TextId.h'), 'w').write('\n'.join(h))
+    open(os.path.join(root, 'app/src/base/TextId.h'), 'w').write('\n'.join(h))
 
     c = ['// The English source texts of the user text table, one per TextId, with',
          '// their translation contexts. QT_TRANSLATE_NOOP lets lupdate collect them.',
          '// Misspellings and trailing blanks are the program\'s own texts: keep them.',
-         '#include "back/TextList.h"', '', '#include <QtGlobal>', '', 'namespace {', '',
+         '#include "base/TextList.h"', '', '#include <QtGlobal>', '', 'namespace {', '',
          'const TextSource kTexts[TextIdCount] = {']
     for n in range(430):
         ctx, text, _ = entries[n]
@@ -66,7 +66,7 @@ def main():
         c.append('    {%s, "%s", QT_TRANSLATE_NOOP("%s", "%s")},' % (names[n], ctx, ctx, src))
     c += ['};', '', '} // namespace', '',
           'const TextSource* textSources()', '{', '    return kTexts;', '}', '']
-    open(os.path.join(root, 'app/src/back/TextList.cpp'), 'w').write('\n'.join(c))
+    open(os.path.join(root, 'app/src/base/TextList.cpp'), 'w').write('\n'.join(c))
 
     lines = [l.rstrip('\n') for l in open(sys.argv[1], encoding='utf-8') if LINE.match(l.rstrip('\n'))]
     out = ['# English source texts of the user text table, one line per id:',

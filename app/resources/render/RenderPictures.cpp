@@ -1,5 +1,5 @@
 // Draws the program's pictures at build time: every form of every picture in
-// back/PictureList.h from its SVG source, as the PNG the program loads, and
+// base/PictureList.h from its SVG source, as the PNG the program loads, and
 // the resource file that compiles them in.
 //
 //   lumi_render_pictures <svg folder> <output folder>
@@ -7,7 +7,7 @@
 // A source is drawn in the palette of the normal form; the other forms are
 // the same drawing with the palette's colours swapped (see kPalette), so one
 // source gives a consistent set of forms and a disabled form is always grey.
-#include "back/Pictures.h"
+#include "base/Pictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -82,8 +82,9 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Always offscreen: the tool shows nothing, and a build machine has no
+    // display even when its environment names one (QT_QPA_PLATFORM=xcb).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3)

@@ -1,6 +1,6 @@
 #include "fake/FakeLoadDlgMgr.h"
 
-#include "ui/LoadDlgMgr.h"
+#include "ui/frontend/LoadDlgMgr.h"
 
 #include <QFileInfo>
 

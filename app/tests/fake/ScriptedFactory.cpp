@@ -2,7 +2,7 @@
 
 #include "fake/GraphScript.h"
 
-#include "back/GraphManagerFactory.h"
+#include "back/facade/GraphManagerFactory.h"
 
 #include <deque>
 #include <mutex>

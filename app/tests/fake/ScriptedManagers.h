@@ -4,7 +4,7 @@
 // ScriptedFactory.cpp, which every such test program links.
 #pragma once
 
-#include "back/GraphManagerFactory.h"
+#include "back/facade/GraphManagerFactory.h"
 
 #include <QString>
 

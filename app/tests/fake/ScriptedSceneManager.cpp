@@ -4,7 +4,7 @@
 #include "fake/GraphScript.h"
 #include "fake/GraphScriptNotes.h"
 
-#include "back/UiStateMgr.h"
+#include "back/facade/UiStateMgr.h"
 #include "graph/SceneManager.h"
 
 namespace fakegraph {

@@ -1,9 +1,10 @@
 #include "CaptionCheck.h"
 
-#include "ui/ImgExpandBtn.h"
-#include "ui/ImgPushBtn.h"
-#include "ui/ImgRdoBtn.h"
+#include "ui/widgets/ImgExpandBtn.h"
+#include "ui/widgets/ImgPushBtn.h"
+#include "ui/widgets/ImgRdoBtn.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -148,6 +149,20 @@ void checkSpinBox(QAbstractSpinBox* s, QWidget* root, QStringList& out, QVector<
 
 bool related(const QWidget* a, const QWidget* b) { return a->isAncestorOf(b) || b->isAncestorOf(a); }
 
+// The nearest parent that cuts the area off (a child is drawn only inside
+// its parent), or null; the root counts too. The content of a scroll area is
+// cut on purpose.
+const QWidget* cutBy(const QWidget* w, QWidget* root, const QRect& area)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return nullptr;
+    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+        if (!QRect(p->mapTo(root, QPoint(0, 0)), p->size()).contains(area))
+            return p;
+    return root->rect().contains(area) ? nullptr : root;
+}
+
 } // namespace
 
 QStringList faults(QWidget* root)
@@ -166,6 +181,13 @@ QStringList faults(QWidget* root)
         else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
             checkSpinBox(s, root, out, captions);
     }
+    for (const Caption& c : captions)
+        if (const QWidget* cutter = cutBy(c.widget, root, c.area))
+            out << c.what
+                    + QStringLiteral(" is cut off by its parent %1 '%2' %3x%4")
+                          .arg(QLatin1String(cutter->metaObject()->className()), cutter->objectName())
+                          .arg(cutter->width())
+                          .arg(cutter->height());
     for (int i = 0; i < captions.size(); ++i)
         for (int j = i + 1; j < captions.size(); ++j)
             if (!related(captions[i].widget, captions[j].widget) && captions[i].area.intersects(captions[j].area))

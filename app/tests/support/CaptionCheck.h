@@ -1,6 +1,7 @@
 // Finds clipped and overlapping captions in a widget tree: a label, text
-// button, check box or spin box whose text does not fit its geometry, and two
-// captions whose text areas cross.
+// button, check box or spin box whose text does not fit its geometry or is
+// cut off by a parent smaller than it, and two captions whose text areas
+// cross.
 #pragma once
 
 #include <QStringList>

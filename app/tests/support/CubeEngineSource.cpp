@@ -1,6 +1,6 @@
 #include "support/CubeEngineSource.h"
 
-#include "back/PathMgr.h"
+#include "base/PathMgr.h"
 #include "qvmesh/QVMParser.h"
 #include "qvmesh/Simple3DObject.h"
 #include "qvslicer/ConfigParser.h"

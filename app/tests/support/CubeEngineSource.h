@@ -4,7 +4,7 @@
 // configuration.
 #pragma once
 
-#include "back/DataRecords.h"
+#include "base/DataRecords.h"
 #include "engine/ModelSource.h"
 #include "engine/SliceProfile.h"
 

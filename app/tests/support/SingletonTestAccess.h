@@ -1,6 +1,6 @@
 #pragma once
 
-#include "back/Singleton.h"
+#include "base/Singleton.h"
 
 #include <new>
 

@@ -4,8 +4,8 @@
 #include "com/ComFact.h"
 #include "com/ComRet.h"
 
-#include "back/Singleton.h"
-#include "back/WaitEvent.h"
+#include "base/Singleton.h"
+#include "base/WaitEvent.h"
 
 #include <QElapsedTimer>
 #include <QMutex>

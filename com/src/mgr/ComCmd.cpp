@@ -2,8 +2,8 @@
 
 #include "com/Com.h"
 
-#include "back/DataMgr.h"
-#include "back/TextMgr.h"
+#include "base/DataMgr.h"
+#include "base/TextMgr.h"
 
 #include <typeinfo>
 

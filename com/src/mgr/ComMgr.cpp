@@ -1,7 +1,7 @@
 // The requests other threads make of the printer manager.
 #include "com/ComMgr.h"
 
-#include "back/PathMgr.h"
+#include "base/PathMgr.h"
 
 #include <QMutexLocker>
 

@@ -2,7 +2,7 @@
 // loop with its failure counts and the status poll.
 #include "com/ComMgr.h"
 
-#include "back/TextMgr.h"
+#include "base/TextMgr.h"
 
 #include <QMutexLocker>
 

@@ -1,7 +1,7 @@
 // The firmware update over a USB transport of its own.
 #include "com/ComMgr.h"
 
-#include "back/PathMgr.h"
+#include "base/PathMgr.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,13 +2,11 @@
 // GUI thread as one undoable step.
 #include <algorithm>
 #include <cstdio>
-#include <exception>
-#include <new>
-#include <stdexcept>
 
 #include "graph/CommandManager.h"
 #include "graph/DataCache.h"
 #include "graph/EditManagerSupport.h"
+#include "graph/ExceptionGuard.h"
 #include "graph/Model.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
@@ -32,7 +30,7 @@ int EditManagerSupport::prepareForSupport(const support::SupportParam& param, su
                                           void* user)
 {
     const EngineBusy busy;
-    try {
+    return guarded(OtherError::Unknown, [&] {
         const ModelPtrs models = Singleton<Scene>::instance()->getModel(true);
         ModelPtrs ordered = models;
         support::ModelInfo info;
@@ -42,19 +40,7 @@ int EditManagerSupport::prepareForSupport(const support::SupportParam& param, su
         generator.prepareForSupport(info, param, progress, user);
         Singleton<DataCache>::instance()->setSceneModels(models);
         return 0;
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::puts("Unknown Error!");
-        return 1;
-    }
+    });
 }
 
 int EditManagerSupport::generateSupport(SupportPtrs& out, const ModelPtrs& models,
@@ -66,8 +52,9 @@ int EditManagerSupport::generateSupport(SupportPtrs& out, const ModelPtrs& model
         return 1;
     const EngineBusy busy;
     std::vector<Structures> structures;
-    int code = 0;
-    try {
+    bool generated = false; // false also after a mismatch that returns early
+    const auto release = [&] { releaseLinks(structures); };
+    const int code = guarded(OtherError::Unknown, [&]() -> int {
         DataCache* cache = Singleton<DataCache>::instance();
         ModelPtrs sceneModels = cache->sceneModels();
         support::ModelInfo info;
@@ -90,8 +77,8 @@ int EditManagerSupport::generateSupport(SupportPtrs& out, const ModelPtrs& model
         }
 
         support::SupportGenerator generator;
-        code = generator.generateSupport(structures, ids, info, param, existing, progress, user);
-        if (code == 0) {
+        const int made = generator.generateSupport(structures, ids, info, param, existing, progress, user);
+        if (made == 0) {
             if (!convertSupport(out, structures, selected, param)) {
                 releaseLinks(structures);
                 std::printf("Runtime Error: %s\n", "support lists do not match the models");
@@ -101,23 +88,11 @@ int EditManagerSupport::generateSupport(SupportPtrs& out, const ModelPtrs& model
         }
         releaseLinks(structures);
         cache->setSceneModels(sceneModels);
-    } catch (const std::bad_alloc& e) {
-        releaseLinks(structures);
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        releaseLinks(structures);
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        releaseLinks(structures);
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        releaseLinks(structures);
-        std::puts("Unknown Error!");
-        return 1;
-    }
+        generated = true;
+        return made;
+    }, release);
+    if (!generated)
+        return code;
     m_supportModels = models;
     return code;
 }

@@ -1,11 +1,10 @@
 #include "graph/ModelCut.h"
 
 #include <cstdio>
-#include <new>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "graph/ExceptionGuard.h"
 #include "graph/MeshModel.h"
 #include "graph/PublicFunc.h"
 #include "graph/Scene.h"
@@ -51,7 +50,7 @@ int cutModels(const qvmesh::Plane& plane, ModelPtrs& parts, ModelPtrs& cutSource
         meshModels.push_back(std::move(mesh));
     }
 
-    try {
+    return guarded(OtherError::Unknown, [&] {
         const float g = 0.1f * PublicFunc::getModelAABB(models, true, false).getSize().length();
         const qvmesh::Vector3& n = plane.normal;
         const qvmesh::Vector3 t = keepInPlace
@@ -90,19 +89,7 @@ int cutModels(const qvmesh::Plane& plane, ModelPtrs& parts, ModelPtrs& cutSource
         parts.swap(newParts);
         cutSources.swap(sources);
         return 0;
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Unknown Error: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::printf("Unknown Error!\n");
-        return 1;
-    }
+    });
 }
 
 } // namespace graph

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "CNumber.h"
-#include "LineReader.h"
+#include "binio/LineReader.h"
+#include "binio/TextNumber.h"
 #include "graph/PublicFunc.h"
 
 namespace graph {
@@ -17,6 +17,11 @@ namespace {
 
 // A file of millions of lines must not reserve a command per line up front.
 constexpr size_t kMaxReservedLayers = 4096;
+
+// Lines of 1024 bytes or more are skipped whole, as the tool-path readers'
+// fixed line buffer does; a carriage return before the line feed is dropped.
+// The parser owns its stream, so it reads ahead in large blocks.
+const binio::LineReader::Options kLineRules{binio::LineReader::kMaxLine, true, binio::LineReader::kReadAhead};
 
 void printFailure(const char* format, const std::string& path)
 {
@@ -52,8 +57,8 @@ bool valueAfterColon(const char* text, float& value)
     const char* colon = std::strchr(text, ':');
     if (!colon)
         return false;
-    const double v = cnum::parseDouble(colon + 1, colon + 1 + std::strlen(colon + 1));
-    if (!cnum::finiteAsFloat(v))
+    const double v = binio::text::readPrefix<double>(colon + 1, colon + 1 + std::strlen(colon + 1));
+    if (!binio::text::finiteAsFloat(v))
         return false;
     value = static_cast<float>(v);
     return true;
@@ -67,7 +72,7 @@ bool GcodeParser::parseValue(const char* text, char letter, double& value)
     if (!at)
         return false;
     // A number that reads as non-finite is treated as absent.
-    const double v = cnum::parseDouble(at + 1, at + 1 + std::strlen(at + 1));
+    const double v = binio::text::readPrefix<double>(at + 1, at + 1 + std::strlen(at + 1));
     if (!std::isfinite(v))
         return false;
     value = v;
@@ -77,7 +82,7 @@ bool GcodeParser::parseValue(const char* text, char letter, double& value)
 bool GcodeParser::parseValue(const char* text, char letter, float& value)
 {
     double v = 0;
-    if (!parseValue(text, letter, v) || !cnum::finiteAsFloat(v))
+    if (!parseValue(text, letter, v) || !binio::text::finiteAsFloat(v))
         return false;
     value = static_cast<float>(v);
     return true;
@@ -220,13 +225,10 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
     const std::streamoff textStart = stream.tellg();
     size_t lineCount = 0;
     {
-        LineReader counter(stream);
-        char* line = nullptr;
-        size_t length = 0;
-        LineReader::Result r;
-        while ((r = counter.next(line, length)) == LineReader::Result::Line)
+        binio::LineReader counter(stream, kLineRules);
+        while (counter.nextFitting())
             ++lineCount;
-        if (r == LineReader::Result::Error || lineCount < 1) {
+        if (counter.error() || lineCount < 1) {
             printFailure("Fail To Load Gcode File(%s)!\n", path.c_str());
             return -1;
         }
@@ -244,17 +246,16 @@ int GcodeParser::loadGcode(const std::string& path, std::vector<LayerCommand>& l
     float percent = 0;
     int reported = 0;
 
-    LineReader reader(stream);
-    char* line = nullptr;
-    size_t length = 0;
+    binio::LineReader reader(stream, kLineRules);
     for (;;) {
-        const LineReader::Result r = reader.next(line, length);
-        if (r == LineReader::Result::End)
-            break;
-        if (r == LineReader::Result::Error) {
+        if (!reader.nextFitting()) {
+            if (!reader.error())
+                break;
             printFailure("Fail To Load Gcode File(%s)!\n", path.c_str());
             return -1;
         }
+        char* const line = reader.buffer();
+        const size_t length = reader.length();
         if (length == 0 && !current.empty()) {
             // An empty line changes nothing once the layer has a path.
         } else if (startsWith(line, ";layer")) {

@@ -5,7 +5,7 @@
 #include <QDomDocument>
 #include <QFile>
 
-#include "CNumber.h"
+#include "binio/TextNumber.h"
 
 namespace graph {
 
@@ -167,8 +167,8 @@ const char* skipNumber(const char* p)
 // One coordinate: false when it is not a finite float.
 bool readValue(const char* p, const char* stop, float& value)
 {
-    const double v = cnum::parseDouble(p, stop);
-    if (!cnum::finiteAsFloat(v))
+    const double v = binio::text::readPrefix<double>(p, stop);
+    if (!binio::text::finiteAsFloat(v))
         return false;
     value = static_cast<float>(v);
     return true;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "CNumber.h"
+#include "binio/TextNumber.h"
 #include "graph/PublicFunc.h"
 
 namespace graph {
@@ -32,8 +32,8 @@ bool startsWith(const char* text, const char* prefix)
 // The number at text; an unreadable or non-finite one is treated as absent.
 bool readNumber(const char* text, float& value)
 {
-    const double v = cnum::parseDouble(text, text + std::strlen(text));
-    if (!cnum::finiteAsFloat(v))
+    const double v = binio::text::readPrefix<double>(text, text + std::strlen(text));
+    if (!binio::text::finiteAsFloat(v))
         return false;
     value = static_cast<float>(v);
     return true;

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "EditManagerGuard.h"
+#include "graph/ExceptionGuard.h"
 #include "graph/BaseFrame.h"
 #include "graph/EditManagerSupport.h"
 #include "graph/HoleCommands.h"
@@ -87,7 +87,7 @@ int EditManagerImpl::splitModelHoles(const ModelPtrs& models, ModelPtrsList& out
     const int n = static_cast<int>(models.size());
     if (n == 0)
         return 0;
-    return guardedEdit("Exception: %s\n", [&]() -> int {
+    return guarded(OtherError::Exception, [&]() -> int {
         for (int v = 0; v < n; ++v) {
             const ModelPtr& model = models[static_cast<size_t>(v)];
             const auto source = PublicFunc::modelToMeshModel(model);
@@ -207,7 +207,7 @@ int EditManagerImpl::extractShellModel(const ModelPtrs& models, ModelPtrs& resul
                                        void* user)
 {
     const int n = static_cast<int>(models.size());
-    return guardedEdit("Exception: %s\n", [&]() -> int {
+    return guarded(OtherError::Exception, [&]() -> int {
         for (int i = 0; i < n; ++i) {
             const ModelPtr& model = models[static_cast<size_t>(i)];
             if (!PublicFunc::modelToMeshModel(model)) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "EditManagerGuard.h"
+#include "graph/ExceptionGuard.h"
 #include "graph/BaseFrame.h"
 #include "graph/CommandManager.h"
 #include "graph/MeshModel.h"
@@ -74,7 +74,7 @@ int EditManagerImpl::duplicatePickedModel()
         return 1;
     const ModelPtrs picked = picks()->getModel();
     ModelPtrs copies;
-    const int made = guardedEdit("Unknown Error: %s\n", [&] {
+    const int made = guarded(OtherError::Unknown, [&] {
         for (const ModelPtr& model : picked)
             if (ModelPtr copy = model ? model->duplicate() : nullptr)
                 copies.push_back(std::move(copy));

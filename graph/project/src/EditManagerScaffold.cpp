@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "EditManagerGuard.h"
+#include "graph/ExceptionGuard.h"
 #include "graph/BaseFrame.h"
 #include "graph/ScaffoldCommands.h"
 #include "graph/ScaffoldPlane.h"
@@ -78,7 +78,7 @@ int EditManagerImpl::duplicateScaffold(int index)
         say("duplicateScaffold: nothing to duplicate");
         return -1;
     }
-    return guardedEdit("Unknown Error: %s\n", [&] {
+    return guarded(OtherError::Unknown, [&] {
         const std::vector<ScaffoldInfo>& levels = s->scaffolds();
         const ScaffoldInfo& source = index > 0 && static_cast<size_t>(index) < levels.size()
             ? levels[static_cast<size_t>(index)]

@@ -9,6 +9,7 @@
 
 #include "graph/CommandManager.h"
 #include "graph/DataCache.h"
+#include "graph/ExceptionGuard.h"
 #include "graph/Model.h"
 #include "graph/ModelListCommands.h"
 #include "graph/PickContainer.h"
@@ -40,27 +41,6 @@ void forEachModel(const Project& project, F&& f)
         for (const ModelPtr& model : level.models)
             if (model)
                 f(model);
-}
-
-// The one place where exceptions of opening and saving become their codes.
-template <class Work>
-int guarded(Work&& work)
-{
-    try {
-        return work();
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        return 3;
-    } catch (const std::exception& e) {
-        std::printf("Exception: %s\n", e.what());
-        return 3;
-    } catch (...) {
-        std::puts("Unknown Error!");
-        return 1;
-    }
 }
 
 struct VersionPrefix {
@@ -125,7 +105,7 @@ int ProjectManagerImpl::openProject(ProjectPtr& project, const QString& path,
         PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\n", utf8.c_str());
         return 1;
     }
-    int code = guarded([&] {
+    int code = guarded(OtherError::Exception, [&] {
         try {
             return readProject(*parsed, file, utf8, cb, user);
         } catch (const ProjectFileError& e) {
@@ -283,7 +263,7 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
         PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\n", utf8.c_str());
         return 1;
     }
-    const int code = guarded([&] {
+    const int code = guarded(OtherError::Exception, [&] {
         ProjectWriter writer(file, scene().scaffolds(), cb, user);
         if (!writer.write(thumbnail1, thumbnail2) || !file.commit()) {
             PublicFunc::printLog(__FILE__, __LINE__, "Fail To Write File (%s): %s!\n", utf8.c_str(),

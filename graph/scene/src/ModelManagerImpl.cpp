@@ -1,6 +1,6 @@
 #include "graph/ModelManagerImpl.h"
 
-#include "ModelManagerGuard.h"
+#include "graph/ExceptionGuard.h"
 
 #include "graph/ModelLoader.h"
 #include "graph/PublicFunc.h"
@@ -17,8 +17,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <new>
-#include <stdexcept>
 
 namespace graph {
 
@@ -53,7 +51,7 @@ int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QStrin
     meshError = false;
     ModelPtrs loaded;
     bool error = false;
-    const int code = guardedLoad([&] {
+    const int code = guarded(OtherError::Unknown, [&] {
         const std::string utf8 = path.toUtf8().toStdString();
         const std::string ext = PublicFunc::toLower(extensionAsFound(utf8));
         const std::string name = PublicFunc::getFileName(utf8);
@@ -140,7 +138,7 @@ int ModelManagerImpl::loadAnaglyphImage(ModelPtr& model, bool& meshError, const 
                                         qvmesh::ProgressCallback cb, void* user)
 {
     meshError = false;
-    return guardedLoad([&] {
+    return guarded(OtherError::Unknown, [&] {
         std::shared_ptr<qvmesh::Mesh> mesh = ModelLoader::getReliefImageMesh(image, param, cb, user);
         // A picture the generator made nothing of is a failure too, not an
         // empty model.
@@ -170,24 +168,14 @@ QString ModelManagerImpl::getLastModelFile() { return lastModelFile; }
 
 bool ModelManagerImpl::isMeshError(const std::shared_ptr<qvmesh::Mesh>& mesh)
 {
+    // A check that fails counts the mesh as sound.
     bool ok = true;
-    try {
+    const int code = guarded(OtherError::Exception, [&] {
         _3mfParser parser;
         parser.isManifoldAndOriented(mesh, ok);
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        ok = true;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        ok = true;
-    } catch (const std::exception& e) {
-        std::printf("Exception: %s\n", e.what());
-        ok = true;
-    } catch (...) {
-        std::puts("Unknown Error!");
-        ok = true;
-    }
-    return !ok;
+        return 0;
+    });
+    return code == 0 && !ok;
 }
 
 bool ModelManagerImpl::isMeshError(const ModelPtr& model)

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "ModelManagerGuard.h"
+#include "graph/ExceptionGuard.h"
 #include "graph/GcodeModel.h"
 #include "graph/JxsModel.h"
 #include "graph/KmtModel.h"
@@ -34,7 +34,7 @@ std::string spelledExtension(const std::string& path)
 
 int ModelManagerImpl::loadGcode(GcodeId& id, const QString& path, qvmesh::ProgressCallback cb, void* user)
 {
-    return guardedLoad([&] {
+    return guarded(OtherError::Unknown, [&] {
         const std::string file = path.toUtf8().toStdString();
         const std::string ext = lowerExtension(file);
         if (ext == "gcode" || ext == "g" || ext == "gx") {
@@ -75,7 +75,7 @@ int ModelManagerImpl::loadGcode(GcodeId& id, const QString& path, qvmesh::Progre
 int ModelManagerImpl::getPrintTimeAndMaterial(const QString& path, float& time, float& material2,
                                               float& material1)
 {
-    return guardedLoad([&] {
+    return guarded(OtherError::Unknown, [&] {
         const std::string file = path.toUtf8().toStdString();
         const std::string ext = lowerExtension(file);
         if (ext != "gcode" && ext != "g" && ext != "gx") {
@@ -97,7 +97,7 @@ int ModelManagerImpl::getPrintTimeAndMaterial(const QString& path, float& time, 
 int ModelManagerImpl::loadJxg(std::shared_ptr<JxgModel>& model, const QString& path,
                               qvmesh::ProgressCallback cb, void* user)
 {
-    return guardedLoad([&] {
+    return guarded(OtherError::Unknown, [&] {
         const std::string file = path.toUtf8().toStdString();
         if (lowerExtension(file) != "jxg") {
             std::printf("Unknown JXG Type(%s)\n", spelledExtension(file).c_str());
@@ -118,7 +118,7 @@ int ModelManagerImpl::loadJxg(std::shared_ptr<JxgModel>& model, const QString& p
 int ModelManagerImpl::loadJxs(SliceModelPtr& model, const QString& path, qvmesh::ProgressCallback cb,
                               void* user)
 {
-    return guardedLoad([&] {
+    return guarded(OtherError::Unknown, [&] {
         const std::string file = path.toUtf8().toStdString();
         const std::string ext = lowerExtension(file);
         if (ext == "jxs") {

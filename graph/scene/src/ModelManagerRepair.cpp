@@ -2,14 +2,14 @@
 // thread, updateMesh swaps them into their models on the GUI thread.
 #include "graph/ModelManagerImpl.h"
 
+#include "graph/ExceptionGuard.h"
+
 #include "graph/PublicFunc.h"
 
 #include "qvrepair/RepairModel.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
-#include <stdexcept>
 #include <unordered_map>
 
 namespace graph {
@@ -94,7 +94,7 @@ int ModelManagerImpl::repairMesh(const ModelPtrs& models, qvmesh::ProgressCallba
 {
     std::puts("Repair Mesh");
     int result = 0;
-    try {
+    result = guarded(OtherError::Exception, [&] {
         for (const ModelPtr& model : models) {
             std::shared_ptr<MeshModel> meshModel = PublicFunc::modelToMeshModel(model);
             if (!meshModel || !meshModel->getModelMesh())
@@ -117,19 +117,8 @@ int ModelManagerImpl::repairMesh(const ModelPtrs& models, qvmesh::ProgressCallba
             }
             repairedMeshes[meshModel] = std::move(repaired);
         }
-    } catch (const std::bad_alloc& e) {
-        std::printf("Bad Alloc: %s\n", e.what());
-        result = 2;
-    } catch (const std::runtime_error& e) {
-        std::printf("Runtime Error: %s\n", e.what());
-        result = 3;
-    } catch (const std::exception& e) {
-        std::printf("Exception: %s\n", e.what());
-        result = 3;
-    } catch (...) {
-        std::puts("Unknown Error!");
-        result = 1;
-    }
+        return result;
+    });
     std::puts("End repair Mesh");
     return result;
 }

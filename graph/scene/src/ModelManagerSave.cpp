@@ -2,7 +2,7 @@
 // raised plates and columns turned into (mesh, matrix) lists for the writers.
 #include "graph/ModelManagerImpl.h"
 
-#include "ModelManagerGuard.h"
+#include "graph/ExceptionGuard.h"
 #include "TargetFile.h"
 
 #include "graph/DataCache.h"
@@ -99,7 +99,7 @@ int writeMeshFile(const QString& path, const MeshMatrixList& list, bool binary,
 int ModelManagerImpl::saveMesh(const QString& path, const MeshMatrixList& meshes, bool binary,
                                qvmesh::ProgressCallback cb, void* user)
 {
-    return guardedSave([&] {
+    return guarded(OtherError::Exception, [&] {
         const std::string ext = PublicFunc::toLower(PublicFunc::getFileExt(path.toUtf8().toStdString()));
         if (ext == "stl" || ext == "obj" || ext == "qvm")
             return writeMeshFile(path, meshes, binary, cb, user);
@@ -117,7 +117,7 @@ int ModelManagerImpl::saveMesh(const QString& path, const ModelPtrs& models, boo
 {
     if (QFileInfo(path).suffix().toLower() == "3mf")
         return save3mf(path, models, withSupports, cb, user);
-    return guardedSave([&] {
+    return guarded(OtherError::Exception, [&] {
         MeshMatrixList list;
         for (const ModelPtr& model : models)
             if (model)
@@ -134,7 +134,7 @@ int ModelManagerImpl::saveMesh(const QString& path, const ModelPtrs& models, boo
 int ModelManagerImpl::save3mf(const QString& path, const ModelPtrs& models, bool withSupports,
                               qvmesh::ProgressCallback, void*)
 {
-    return guardedSave([&] {
+    return guarded(OtherError::Exception, [&] {
         // Support type 1 belongs to the support settings; its supports are
         // never exported.
         const bool supports
@@ -281,7 +281,7 @@ int ModelManagerImpl::saveSlc(const QString& path, const ModelPtr& model,
 {
     if (!PublicFunc::isSlcModel(model))
         return 0;
-    return guardedSave([&] {
+    return guarded(OtherError::Exception, [&] {
         const auto slc = std::static_pointer_cast<SlcModel>(model);
         if (!slc->data() || !slc->data()->data())
             return 1;

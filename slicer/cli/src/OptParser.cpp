@@ -1,6 +1,5 @@
 #include "qvslicer/OptParser.h"
 
-#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +7,6 @@
 #include <iterator>
 #include <sstream>
 
-#include <locale.h>
 #include <sys/stat.h>
 
 #include <boost/algorithm/string/classification.hpp>
@@ -17,6 +15,7 @@
 #include <boost/program_options/positional_options.hpp>
 #include <boost/program_options/variables_map.hpp>
 
+#include "binio/TextNumber.h"
 #include "qvslicer/CommandFile.h"
 #include "qvslicer/DiskFile.h"
 #include "qvslicer/ErrorReport.h"
@@ -50,12 +49,10 @@ std::shared_ptr<IVirtualFile> output_file(const std::string& path)
 
 // The C library's atof rule (leading blanks skipped, the longest numeric prefix
 // read, 0 without a number, infinity past the range) in the C locale whatever
-// the process locale: strtod with its own C locale object.
+// the process locale.
 float read_atof(const std::string& text)
 {
-    static const locale_t s_cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    assert(s_cLocale);
-    return static_cast<float>(strtod_l(text.c_str(), nullptr, s_cLocale));
+    return static_cast<float>(binio::text::atofC(text));
 }
 
 // Trailing ';' removed, split at each ';' (empty items kept), each item split

@@ -1,5 +1,7 @@
 #include "qvslicer/ConfigValue.h"
 
+#include "binio/TextNumber.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,31 +16,6 @@ namespace {
 
 // ASCII white space only: the process locale must not change what is trimmed.
 const auto kSpace = boost::algorithm::is_any_of(" \t\r\n\f\v");
-
-// from_chars reads in the C locale but refuses a leading '+'.
-template <class T>
-bool parse_number(const std::string& text, T& out)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && (*first == '+' || *first == '-'))
-            return false;
-    }
-    if (first == last)
-        return false;
-    T value{};
-    std::from_chars_result r;
-    if constexpr (std::is_floating_point_v<T>)
-        r = std::from_chars(first, last, value, std::chars_format::general);
-    else
-        r = std::from_chars(first, last, value, 10);
-    if (r.ec != std::errc() || r.ptr != last)
-        return false;
-    out = value;
-    return true;
-}
 
 bool try_get_string(const config_tree_t& pt, const std::string& name, std::string& out)
 {
@@ -69,7 +46,7 @@ bool parse_list(const std::string& text, std::vector<std::array<float, N>>& out)
             return false;
         std::array<float, N> values{};
         for (size_t k = 0; k < N; ++k) {
-            if (!parse_number(trim_string_copy(nums[k]), values[k]) || std::isnan(values[k]))
+            if (!binio::text::parseWhole(trim_string_copy(nums[k]), values[k]) || std::isnan(values[k]))
                 return false;
         }
         out.push_back(values);
@@ -98,7 +75,7 @@ float get_config_value(const config_tree_t& pt, const std::string& name, float d
 {
     std::string text;
     float v = 0;
-    if (!try_get_string(pt, name, text) || !parse_number(text, v) || std::isnan(v))
+    if (!try_get_string(pt, name, text) || !binio::text::parseWhole(text, v) || std::isnan(v))
         return def;
     return v;
 }
@@ -107,7 +84,7 @@ int32_t get_config_value(const config_tree_t& pt, const std::string& name, int32
 {
     std::string text;
     int32_t v = 0;
-    if (!try_get_string(pt, name, text) || !parse_number(text, v))
+    if (!try_get_string(pt, name, text) || !binio::text::parseWhole(text, v))
         return def;
     return v;
 }

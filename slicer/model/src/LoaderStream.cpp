@@ -1,7 +1,8 @@
 #include "qvslicer/LoaderStream.h"
 
+#include "binio/LineReader.h"
+
 #include <cstring>
-#include <limits>
 
 namespace qvslicer {
 
@@ -94,19 +95,18 @@ void LoaderStream::require(uint64_t count, uint64_t bytesEach)
 bool LoaderStream::getline(char* buf, size_t max, bool* tooLong)
 {
     *tooLong = false;
+    if (max == 0) return false;
     const std::ios_base::iostate ex = m_is.exceptions();
     m_is.exceptions(std::ios_base::goodbit);
-    m_is.getline(buf, static_cast<std::streamsize>(max));
-    size_t got = static_cast<size_t>(m_is.gcount());
-    bool ok = got > 0;
-    if (m_is.fail() && !m_is.eof() && got > 0) {
-        // Line longer than the buffer: drop the rest of it.
-        *tooLong = true;
-        m_is.clear();
-        m_is.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        got += static_cast<size_t>(m_is.gcount());
-    }
-    m_pos += static_cast<int64_t>(got);
+    binio::LineReader reader(m_is, {max - 1, false});
+    const binio::LineReader::Status st = reader.next();
+    *tooLong = st == binio::LineReader::TooLong;
+    const bool ok = st == binio::LineReader::Line || *tooLong;
+    if (ok)
+        std::memcpy(buf, reader.buffer(), reader.length() + 1);
+    else
+        buf[0] = '\0';
+    m_pos += static_cast<int64_t>(reader.taken());
     const bool bad = m_is.bad();
     m_is.clear(m_is.rdstate() & ~std::ios_base::failbit & ~std::ios_base::eofbit);
     m_is.exceptions(ex);

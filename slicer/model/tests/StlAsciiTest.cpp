@@ -1,6 +1,6 @@
-// The ASCII STL reader: numbers bit for bit as the C-locale conversion gives
-// them, the same vertices and failures on one thread and on many, whatever
-// the block and piece boundaries.
+// The engine's ASCII STL reader, over the shared block parser: numbers bit
+// for bit as the C-locale conversion gives them, only the lower-case word
+// "vertex", and the first failure named as a reading from the start meets it.
 #include "StlAscii.h"
 
 #include <cstring>
@@ -130,22 +130,17 @@ TEST(StlAsciiTest, MixedLineEndsTabsAndCaseAsTheLoaderAcceptsThem)
 
 TEST(StlAsciiTest, OneAndManyThreadsGiveTheSameVertices)
 {
+    // The vertices of the pieces are joined in file order (threads and block
+    // sizes at large are the shared block parser's test).
     const std::string text = manyFacets(6000);  // about 1.5 MB
     const stlascii::Result one = parseText(text, 1, 1 << 20);
     ASSERT_EQ(one.error, nullptr);
     ASSERT_EQ(one.vertexLines, 18000u);
     ASSERT_EQ(one.soup.size(), 18000u);
-    const struct {
-        unsigned threads;
-        size_t block;
-    } runs[] = {{2, 4096}, {8, 4096}, {8, 65536}, {16, 1 << 20}, {3, 100000}};
-    for (const auto& r : runs) {
-        SCOPED_TRACE(std::to_string(r.threads) + " threads, block " + std::to_string(r.block));
-        const stlascii::Result many = parseText(text, r.threads, r.block);
-        EXPECT_EQ(many.error, nullptr);
-        EXPECT_EQ(many.vertexLines, one.vertexLines);
-        EXPECT_TRUE(many.soup == one.soup);
-    }
+    const stlascii::Result many = parseText(text, 8, 4096);
+    EXPECT_EQ(many.error, nullptr);
+    EXPECT_EQ(many.vertexLines, one.vertexLines);
+    EXPECT_TRUE(many.soup == one.soup);
     // The loader on the whole file welds the same soup as on one thread.
     TempDir dir;
     TriMesh m = StlLoader::load(dir.write("big.stl", text));
@@ -190,10 +185,10 @@ TEST(StlAsciiTest, ABadLineAnywhereIsFoundAndTheFirstOneNamesTheFailure)
     }
 }
 
-TEST(StlAsciiTest, OverlongLinesAreSkippedAcrossBlockEnds)
+TEST(StlAsciiTest, LinesOverTheLineLimitAreSkipped)
 {
-    // Lines of 1023 characters count; longer ones are skipped, also when
-    // they span several blocks or end the file without a line feed.
+    // Lines of 1023 characters count, longer ones are skipped, also as the
+    // last line (skipping across block ends is the shared block parser's test).
     std::string text = "solid s\n";
     std::string fits = "vertex 1 2 3";
     fits += std::string(1023 - fits.size(), ' ');
@@ -202,11 +197,7 @@ TEST(StlAsciiTest, OverlongLinesAreSkippedAcrossBlockEnds)
     text += "vertex 4 5 6" + std::string(20000, ' ') + "\n";   // skipped
     text += "vertex 7 8 9\n";
     text += "vertex 1 1 1" + std::string(1100, '\t');          // skipped, last line
-    for (unsigned threads : {1u, 4u}) {
-        for (size_t block : {size_t(4096), size_t(1) << 20}) {
-            const stlascii::Result r = parseText(text, threads, block);
-            ASSERT_EQ(r.vertexLines, 3u);
-            EXPECT_EQ(r.soup[2], (Point3i32{7000, 8000, 9000}));
-        }
-    }
+    const stlascii::Result r = parseText(text, 1, 4096);
+    ASSERT_EQ(r.vertexLines, 3u);
+    EXPECT_EQ(r.soup[2], (Point3i32{7000, 8000, 9000}));
 }

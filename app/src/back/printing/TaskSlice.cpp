@@ -1,0 +1,52 @@
+#include "back/printing/TaskSlice.h"
+
+#include "base/TextMgr.h"
+
+#include "engine/SliceMgr.h"
+
+#include <utility>
+
+void TaskSlice::setArgs(const engine::ModelPtrs& models_, const engine::SliceProfile& profile_,
+                        const QString& outputFile, bool preview_, QImage& smallThumb, QImage& normalThumb)
+{
+    if (&models_ != &models)
+        models = models_;
+    profile = profile_;
+    outputPath = outputFile;
+    thumbnail.swap(smallThumb);
+    thumbnail2.swap(normalThumb);
+    preview = preview_;
+    m_sliceMgr.store(SliceMgr::inst());
+}
+
+void TaskSlice::abort()
+{
+    if (SliceMgr* mgr = m_sliceMgr.load())
+        mgr->abortSlice();
+}
+
+QString TaskSlice::description() { return TextMgr::text(TxtSlicingModel); }
+
+void TaskSlice::updateCall(int percent, void* context)
+{
+    auto* job = static_cast<TaskSlice*>(context);
+    if (job)
+        emit job->updated(TaskStatus{percent, TextMgr::text(TxtSlicingModel)});
+}
+
+void TaskSlice::run()
+{
+    updateCall(0, this);
+    SliceMgr* mgr = SliceMgr::inst();
+    m_sliceMgr.store(mgr);
+    // The models are released whatever the run ends with.
+    struct Release {
+        engine::ModelPtrs& list;
+        ~Release() { engine::ModelPtrs().swap(list); }
+    } release{models};
+    const int result = mgr->slice(models, profile, thumbnail, thumbnail2, outputPath, &TaskSlice::updateCall, this);
+    if (result == 1)
+        emit aborted();
+    else if (result != 0)
+        emit errored(TaskError{TaskErrPrepareSlicePrint, TextMgr::text(TxtSomethingWentWrongDuring379)});
+}

@@ -1,7 +1,0 @@
-// The pictures compiled into the program (drawn by app/resources from the
-// table in back/PictureList.h). The resource object
-// lives in a static library, where nothing would pull it in: the widgets that
-// show these pictures call this first.
-#pragma once
-
-void initAppResources();

@@ -1,3 +1,0 @@
-#include "ui/MainWndPtr.h"
-
-QWidget* MainWndPtr::s_ptr = nullptr;

@@ -1,9 +1,0 @@
-// The multi-stack panel: add and remove bracket supports.
-#pragma once
-
-#include "ui/ModeToolMenu.h"
-
-class StackMenu : public ModeToolMenu {
-public:
-    StackMenu();
-};

@@ -1,0 +1,65 @@
+// The file front end: every way of opening files ends here (which files the
+// UI mode accepts, the open dialog, the load job, placing and checking the
+// new models), and so do saving the project or models and the question
+// whether to save changes.
+#pragma once
+
+#include "back/facade/GraphMetaTypes.h"
+#include "base/Singleton.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class TaskBase;
+class TaskLoadFile;
+class TaskRepairModel;
+class TaskSaveFile;
+
+class LoadDlgMgr : public QObject, public Singleton<LoadDlgMgr> {
+    Q_OBJECT
+public:
+    // The paths that the current UI mode accepts, in their order; empty when
+    // the selection as a whole is refused. Shows nothing.
+    QStringList getAcceptedFileList(const QStringList& paths);
+    // The save dialog, starting at the scene's name in "loadFileDir"; the
+    // chosen path (its folder stored at once), or an empty text.
+    QString getSaveFileName(const QString& filter, QWidget* parent);
+    // True when the caller may go on: nothing to save, the user declined, or
+    // the save finished without error. An empty text asks the standard
+    // question.
+    bool questionSaveAndWait(const QString& text);
+
+    // Built before main and living on the task thread.
+    static TaskLoadFile s_loadTask;
+    static TaskRepairModel s_repairTask;
+    static TaskSaveFile s_saveTask;
+
+signals:
+    void fileLoaded(const QString& file);
+
+public slots:
+    bool loadFile();
+    bool loadFile(const QString& file, bool preview);
+    bool loadFile(const QStringList& files, bool preview);
+    bool repairModels(graph::ModelPtrs models);
+    void saveFileAs();
+    void saveSelectedAs();
+    bool saveProj();
+    void onModelLoaded(graph::ModelPtrs models);
+    void onModelRepaired();
+    void onSaveProjErrored(TaskBase* task);
+
+private:
+    // The warning for a choice of which nothing is accepted.
+    QString refusalText(const QStringList& paths);
+    friend class Singleton<LoadDlgMgr>;
+    LoadDlgMgr();
+    ~LoadDlgMgr() override = default;  // never called
+
+    // Shows the refusal of text 383 when a job runs.
+    bool refuseWhileBusy();
+
+    bool saveOk = false;
+};

@@ -1,0 +1,70 @@
+// The slicing dialog's driver: fills the fixed part of a slicing request,
+// asks for the print file to write, starts the slicing job and, when it has
+// ended, opens the result as a preview, prints it, or both.
+#pragma once
+
+#include "base/Singleton.h"
+#include "back/facade/TaskBase.h"
+#include "back/printing/TaskSlice.h"
+#include "engine/SliceProfile.h"
+
+#include <QFileInfo>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+struct DatMachine;
+
+class SliceDlgAid : public QObject, public Singleton<SliceDlgAid> {
+    Q_OBJECT
+    friend class Singleton<SliceDlgAid>;
+
+public:
+    // The printer takes file names of at most this many bytes of UTF-8.
+    static constexpr int kNameLimit = 128;
+
+    // False when the engine's default configuration could not be read; the
+    // profile is then only partly filled and must not be used.
+    bool getBaseProfile(engine::SliceProfile& profile);
+    // The print file to write; true when a path was chosen and nothing is in
+    // its way any more (an existing file of that name has been deleted).
+    bool getSaveName(QString& file, QWidget* parent);
+    // The file name (no folder) cut to at most `limit` bytes of UTF-8, its
+    // suffix kept where it fits, never cutting a character in half.
+    static QString getShortName(const QFileInfo& file, int limit);
+    // The save dialog's filter for the machine's print-file formats.
+    static QString saveFilter(int fileTypes);
+    // The print-file extension that a chosen name carried before the save
+    // dialog appended the machine's own ("jxg" of "name.jxg.svgx") when the
+    // machine does not take it; else empty.
+    static QString refusedPrintSuffix(const QString& file, int fileTypes);
+    void startSlice(const QString& file, const engine::SliceProfile& profile, bool preview, bool print);
+
+    // A run or one of its follow-up steps is still to come.
+    bool isRunning() const { return m_running; }
+
+    // Tests only: replaces the connect-and-print step; null restores it.
+    using PrintStep = std::function<void(const QString& file)>;
+    static void setPrintStep(PrintStep step);
+
+    // Built before main and living on the task thread; reused for every run.
+    static TaskSlice s_sliceTask;
+
+public slots:
+    void onTaskAborted(TaskBase* task);
+    void onTaskFinished(TaskBase* task);
+
+private:
+    SliceDlgAid();
+    ~SliceDlgAid() override = default; // never called
+
+    static const DatMachine& machine();
+    void printStep();
+
+    bool m_running = false;
+    bool m_preview = false;
+    bool m_print = false;
+    QString m_file;
+};

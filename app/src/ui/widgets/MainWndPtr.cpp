@@ -1,0 +1,3 @@
+#include "ui/widgets/MainWndPtr.h"
+
+QWidget* MainWndPtr::s_ptr = nullptr;

@@ -1,8 +1,8 @@
-// The raised platform options over the scripted scene facade, with the
+// The raised platform options over the scene facade on scripted graph managers, with the
 // settings in the test's own HOME.
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "back/facade/GraphMgr.h"
 #include "ui/widgets/BracketOptDlg.h"
 #include "ui/widgets/StackLayerDlg.h"

@@ -3,7 +3,7 @@
 // inside its parents and crosses no other caption, at each font size, in
 // English and German.
 #include "CaptionCheck.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "fake/FakeLoadDlgMgr.h"
 
 #include "base/ConfigMgr.h"

@@ -1,7 +1,7 @@
 // The printer state cache against the stand-in printer: records stored and
 // signalled, the machine switch, the position request after homing, and the
 // records kept after a disconnect.
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/printerstate/ComDatMgr.h"
 #include "base/DataMgr.h"

@@ -1,7 +1,7 @@
 // The printer connection dialog, the connection manager and the print start
 // against the stand-in printer, and the address editor's typing rules, on
 // Qt's offscreen platform.
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "support/ModalAnswerer.h"
 
 #include "back/printerstate/ComDatMgr.h"

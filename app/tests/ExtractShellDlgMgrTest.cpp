@@ -1,8 +1,8 @@
-// The shell extraction driver with the scripted scene facade on the real
+// The shell extraction driver with the scene facade over scripted graph managers on the real
 // task thread: the hole question, the hand-over, a busy thread, the success
 // message.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "base/ConfigMgr.h"
 #include "back/facade/GraphMgr.h"

@@ -1,6 +1,6 @@
-// The tool-path preview panels over the scripted scene facade: the estimate
+// The tool-path preview panels over the scene facade on scripted graph managers: the estimate
 // rows, the layer slider and field, and the Escape key.
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/facade/GraphMgr.h"
 #include "base/TextMgr.h"

@@ -1,9 +1,9 @@
 // The print-file preview: a jxs written by the real engine from a 10 mm cube
 // (facts, slider, inverted layers), stand-in models for the time rule, the
 // pixel-density cases and a file without layers, the Print button's rule,
-// Back and a refused drop, over the scripted scene facade.
+// Back and a refused drop, over the scene facade on scripted graph managers.
 #include "support/CubeEngineSource.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "base/DataMgr.h"
 #include "back/facade/GraphMgr.h"

@@ -1,4 +1,4 @@
-// The jxg layer viewer over the scripted scene facade: the title and the
+// The jxg layer viewer over the scene facade on scripted graph managers: the title and the
 // view's shape from the header, the preview picture at 0 and layers above,
 // an emptied layer field, and the picture's zoom bounds and snapping drag.
 #include "back/facade/GraphMgr.h"

@@ -1,7 +1,7 @@
 // The variable layer height bar, its legend and its dialog over the
-// scripted scene facade (the model top is set by the test).
+// scene facade over scripted graph managers (the model top is set by the test).
 #include "base/VarLHeightMgr.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "ui/widgets/LHeightColorWgt.h"
 #include "ui/widgets/LHeightEditDlg.h"
 #include "ui/widgets/LHeightEditWgt.h"

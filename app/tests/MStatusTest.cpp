@@ -2,7 +2,7 @@
 // the stand-in printer on 127.0.0.1: the state table, the controls reaching
 // the printer, the button following the connection and the UI mode.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/printerstate/ComDatMgr.h"
 #include "base/DataMgr.h"

@@ -1,8 +1,8 @@
-// The main window's dialogs reach the scripted scene facade and the UI
+// The main window's dialogs reach the scene facade over scripted graph managers and the UI
 // state: the machine type menu, the auto layout buttons, the overhang
 // angle at start-up.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "fake/FakeLoadDlgMgr.h"
 
 #include "base/ConfigMgr.h"

@@ -4,7 +4,7 @@
 // open it. The opener is replaced through Qt's URL handler, so no viewer
 // starts.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "ModalAnswerer.h"
 

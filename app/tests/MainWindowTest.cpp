@@ -1,8 +1,8 @@
-// The main window on the virtual X server over a scripted scene facade and
+// The main window on the virtual X server over the scene facade on scripted graph managers and
 // file front end: menus, texts, the state rules, the first show, the
 // command-line files and the close. Boxes are answered by a timer.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 #include "fake/FakeLoadDlgMgr.h"
 
 #include "SingletonTestAccess.h"

@@ -1,6 +1,6 @@
 // The support, hole and stack panels on the offscreen platform, with the real
-// UI state over the scripted scene facade.
-#include "fake/FakeGraphMgr.h"
+// UI state over the scene facade on scripted graph managers.
+#include "fake/GraphScript.h"
 
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"

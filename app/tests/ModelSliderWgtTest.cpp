@@ -1,7 +1,7 @@
-// The model height sliders over the scripted scene facade: the layer count,
+// The model height sliders over the scene facade on scripted graph managers: the layer count,
 // the half-layer clips at the ends, the capped labels, typed layer numbers,
-// the UI-mode reset, a slice height of 0 and the tips beside their handles.
-#include "fake/FakeGraphMgr.h"
+// the UI-mode reset and a slice height of 0.
+#include "fake/GraphScript.h"
 
 #include "back/facade/GraphMgr.h"
 #include "back/facade/UiStateMgr.h"

@@ -1,10 +1,10 @@
-// The tool buttons over the 3D view against the scripted scene facade, with
+// The tool buttons over the 3D view against the scene facade over scripted graph managers, with
 // the real UI state and task thread: what shows and works in each mode and
 // while a task runs, automatic supports and their questions, the guarded
 // actions, font sizes and the language change.
 #include "ModalAnswerer.h"
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "back/printerstate/ComDatMgr.h"
 #include "base/ConfigMgr.h"

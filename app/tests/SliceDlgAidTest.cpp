@@ -9,6 +9,8 @@
 
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"
+#include "back/facade/GraphManagerFactory.h"
+#include "back/facade/GraphMgr.h"
 #include "back/load/TaskLoadFile.h"
 #include "back/facade/TaskMgr.h"
 #include "base/TextMgr.h"
@@ -19,6 +21,7 @@
 #include "ui/slice/SliceDlgAid.h"
 #include "ui/slice/SliceDlgDLP.h"
 #include "engine/ModelSource.h"
+#include "graph/ModelManagerImpl.h"
 #include "qvmesh/QVMParser.h"
 #include "qvmesh/Simple3DObject.h"
 #include "testsupport/QGLTestFixture.h"
@@ -40,12 +43,47 @@
 
 #include <deque>
 
-// The facade's preview loads take every file and show nothing here, so the
-// driver's follow-ups are checked without the scene's previews; the
-// definitions of this file win (see the linker option).
-int GraphMgr::loadGcode(const QString&, ProgressFn, void*, GuiStep) { return 0; }
-int GraphMgr::loadJxg(const QString&, ProgressFn, void*) { return 0; }
-int GraphMgr::loadJxs(const QString&, ProgressFn, void*, GuiStep) { return 0; }
+namespace {
+
+// The preview loads take every file and load nothing here, so the driver's
+// follow-ups are checked without the scene's previews.
+class PreviewlessModelManager final : public graph::ModelManagerImpl {
+public:
+    int loadGcode(graph::GcodeId&, const QString&, qvmesh::ProgressCallback, void*) override { return 0; }
+    int loadJxg(std::shared_ptr<graph::JxgModel>&, const QString&, qvmesh::ProgressCallback, void*) override
+    {
+        return 0;
+    }
+    int loadJxs(graph::SliceModelPtr&, const QString&, qvmesh::ProgressCallback, void*) override { return 0; }
+};
+
+// The scene library's managers, with the model manager above.
+class PreviewlessFactory final : public GraphManagerFactory {
+public:
+    explicit PreviewlessFactory(GraphManagerFactory* library) : library(library) {}
+    graph::SceneManager* createSceneManager() override { return library->createSceneManager(); }
+    graph::MaterialManager* createMaterialManager() override { return library->createMaterialManager(); }
+    graph::ModelManager* createModelManager() override { return new PreviewlessModelManager; }
+    graph::ProjectManager* createProjectManager() override { return library->createProjectManager(); }
+    graph::EditManager* createEditManager() override { return library->createEditManager(); }
+    bool needsGlContext() const override { return true; }
+    bool sceneHasUnsavedEdits() override { return library->sceneHasUnsavedEdits(); }
+
+private:
+    GraphManagerFactory* library;
+};
+
+// Installed before main, over the scene library's factory (the one in force
+// until then): the facade is made in the first test.
+const struct InstallPreviewless {
+    InstallPreviewless()
+    {
+        static PreviewlessFactory factory(graphManagerFactory());
+        setGraphManagerFactory(&factory);
+    }
+} installPreviewless;
+
+} // namespace
 
 using enginetest::CubeSource;
 using enginetest::baseProfile;

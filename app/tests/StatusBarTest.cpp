@@ -2,7 +2,7 @@
 // the success tip and its folder link, the repeat rule, sizes by font, the
 // machine name and a disabled bar.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "base/DataMgr.h"
 #include "back/facade/GraphMgr.h"

@@ -1,6 +1,6 @@
 // The support edit dialog on the offscreen platform over the scripted scene
 // facade: the merged parameters of the pick go in, the sent record comes out.
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "base/TextMgr.h"
 #include "ui/widgets/SupportEditDlg.h"

@@ -3,7 +3,7 @@
 // not guarded; the question box is scripted.
 #include "support/CubeEngineSource.h"
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "base/DataMgr.h"
 #include "base/PathMgr.h"

@@ -1,9 +1,10 @@
-// The five editing jobs against a scripted scene facade: codes, texts, the
+// The five editing jobs against the scene facade over scripted graph managers: codes, texts, the
 // out-of-memory line, parameters as sent, and the model lists emptied.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "base/ConfigMgr.h"
+#include "back/facade/GraphMgr.h"
 #include "back/facade/TaskCut.h"
 #include "back/facade/TaskExtractShell.h"
 #include "back/facade/TaskGenSupport.h"
@@ -28,6 +29,9 @@ std::string text(TextId id) { return TextMgr::text(id).toStdString(); }
 std::vector<std::string> run(TaskBase& job)
 {
     tasktest::initTaskThread();
+    // The facade is made on the GUI thread, where the jobs' results are
+    // handed over to it.
+    GraphMgr::inst();
     Recorder rec;
     EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
     EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));

@@ -1,9 +1,10 @@
-// The load, save and repair jobs against a scripted scene facade: choice of
+// The load, save and repair jobs against the scene facade over scripted graph managers: choice of
 // operation by suffix, codes and texts, the UI mode switched on the GUI
 // thread ahead of the preview's installation.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
+#include "back/facade/GraphMgr.h"
 #include "back/load/TaskLoadFile.h"
 #include "back/facade/TaskRepairModel.h"
 #include "back/facade/TaskSaveFile.h"
@@ -27,6 +28,9 @@ std::string text(TextId id) { return TextMgr::text(id).toStdString(); }
 std::vector<std::string> run(TaskBase& job)
 {
     tasktest::initTaskThread();
+    // The facade is made on the GUI thread, where the jobs' results are
+    // handed over to it.
+    GraphMgr::inst();
     Recorder rec;
     EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
     EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));

@@ -1,13 +1,15 @@
 // The UI state: setters, their scene follow-ups and signals, the support
 // preparation on entering support editing, fonts, machine and slice height.
 #include "TaskTestJob.h"
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
+#include "fake/GraphScriptNotes.h"
 
 #include "SingletonTestAccess.h"
 
 #include "base/ConfigMgr.h"
 #include "base/CustomSupSlnMgr.h"
 #include "base/DataMgr.h"
+#include "back/facade/GraphMgr.h"
 #include "base/PathMgr.h"
 #include "back/facade/SupportSlnMgr.h"
 #include "back/facade/UiStateMgr.h"
@@ -157,11 +159,17 @@ TEST_F(UiStateMgrTest, LeavingSupportEditModes)
 {
     ui->setUiMode(UiModeSupport, nullptr);
     TaskMgr::inst()->waitTask(10000);
+    // The facade's clearPickedSupports and clearSupportPickState both clear
+    // the scene's picked supports; only the first announces it, which the
+    // log notes after the scene's call.
+    const QMetaObject::Connection announced = QObject::connect(
+        GraphMgr::inst(), &GraphMgr::pickedSupportChanged, [] { fakegraph::note("pickedSupportChanged"); });
     const struct { int from; int to; std::vector<std::string> want; } table[] = {
-        {0, 3, {"resetPreviewedSupport", "clearVisualSlice", "setHighlightType 1", "clearPickedSupports"}},
+        {0, 3, {"resetPreviewedSupport", "clearVisualSlice", "setHighlightType 1", "clearPickedSupports",
+                "pickedSupportChanged"}},
         {3, 1, {"setHighlightType 3"}},
-        {1, 2, {"clearSupportPickState", "setHighlightType 3"}},
-        {2, 0, {"clearSupportPickState", "setHighlightType 0", "clearPickedSupports"}},
+        {1, 2, {"clearPickedSupports", "setHighlightType 3"}},
+        {2, 0, {"clearPickedSupports", "setHighlightType 0", "clearPickedSupports", "pickedSupportChanged"}},
     };
     for (const auto& row : table) {
         ASSERT_EQ(ui->supportEditMode(), row.from);
@@ -169,6 +177,7 @@ TEST_F(UiStateMgrTest, LeavingSupportEditModes)
         ui->setSupportEditMode(static_cast<SupportEditMode>(row.to), &source);
         EXPECT_EQ(fakegraph::calls(), row.want) << row.from << "->" << row.to;
     }
+    QObject::disconnect(announced);
     // Leaving hole mode 0 drops the previewed hole; leaving 1 does nothing.
     fakegraph::reset();
     ui->setMakeHoleMode(MakeHoleRemove, nullptr);

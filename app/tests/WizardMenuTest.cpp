@@ -2,7 +2,7 @@
 // order with their frames, clicks kept from the view, placement by font
 // size, the pictures of each language and the en_US ones as the fallback
 // of other languages.
-#include "fake/FakeGraphMgr.h"
+#include "fake/GraphScript.h"
 
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"

@@ -61,7 +61,7 @@ void registerGraphMetaTypes()
 }
 
 GraphMgr::GraphMgr()
-    : QObject(nullptr)
+    : QObject(nullptr), factory(graphManagerFactory())
 {
     // The scene set-up loads the GL extensions and builds shaders in the
     // current context: made anywhere else, the scene would work without
@@ -69,16 +69,16 @@ GraphMgr::GraphMgr()
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
         lifecycleFault("GraphMgr made on the GUI thread", __LINE__);
-    if (!QOpenGLContext::currentContext())
+    if (factory->needsGlContext() && !QOpenGLContext::currentContext())
         lifecycleFault("GraphMgr made with the 3D view's GL context current", __LINE__);
 
     registerGraphMetaTypes();
 
-    sceneManager.reset(factory.createSceneManager());
-    materialManager.reset(factory.createMaterialManager());
-    modelManager.reset(factory.createModelManager());
-    projectManager.reset(factory.createProjectManager());
-    editManager.reset(factory.createEditManager());
+    sceneManager.reset(factory->createSceneManager());
+    materialManager.reset(factory->createMaterialManager());
+    modelManager.reset(factory->createModelManager());
+    projectManager.reset(factory->createProjectManager());
+    editManager.reset(factory->createEditManager());
 
     const DatMachine& machine = currentMachine();
     sceneManager->initialize(machine.sizeX, machine.sizeY, machine.sizeZ, machine.platHoles);

@@ -5,6 +5,7 @@
 // the GUI thread through the private signals, whose handlers install them.
 #pragma once
 
+#include "back/facade/GraphManagerFactory.h"
 #include "back/facade/GraphMetaTypes.h"
 #include "base/Singleton.h"
 
@@ -374,7 +375,7 @@ private:
     // the GUI thread later reads the kept answer.
     void checkMeshes(const graph::ModelPtrs& models);
 
-    graph::GraphFactory factory;
+    GraphManagerFactory* factory; // where the managers came from
     std::unique_ptr<graph::SceneManager> sceneManager;
     std::unique_ptr<graph::MaterialManager> materialManager;
     std::unique_ptr<graph::ModelManager> modelManager;

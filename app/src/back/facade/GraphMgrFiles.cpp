@@ -1,8 +1,6 @@
 // GraphMgr: the long operations of the task thread and the file queries.
 #include "back/facade/GraphMgr.h"
 
-#include "graph/Scene.h"
-#include "graph/Singleton.h"
 
 int GraphMgr::loadModel(const QString& file, ProgressFn progress, void* context)
 {
@@ -139,7 +137,7 @@ QString GraphMgr::getProjectName() { return projectManager->getProjectName(); }
 bool GraphMgr::isProjNew() { return projectManager->isNewProject(); }
 bool GraphMgr::isDirty() { return projectManager->isDirty(); }
 
-bool GraphMgr::hasUnsavedEdits() { return graph::Singleton<graph::Scene>::instance()->isDirty(); }
+bool GraphMgr::hasUnsavedEdits() { return factory->sceneHasUnsavedEdits(); }
 
 QString GraphMgr::getSceneName()
 {

@@ -1,6 +1,6 @@
-// A scene facade of the tests: records every call and answers the long
-// operations with scripted results, so the jobs and the UI state can be
-// checked without a scene. Linked in place of the real facade's code.
+// The script of the graph managers the tests run the real scene facade over
+// (ScriptedManagers.h): the calls they noted and the answers they give, so
+// the jobs and the UI state can be checked without a scene.
 #pragma once
 
 #include "graph/GraphTypes.h"

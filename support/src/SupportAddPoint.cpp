@@ -59,41 +59,25 @@ int SupportAddPoint::addSupportPoints(support_part_garph_t& graph, std::vector<S
     int total = 0;
     if (first >= last)
         return total;
-    // The parts of one layer read only the layer below and write only
-    // themselves and the contacts resting on them: their support areas are
-    // trimmed and grown on the thread pool, and the points are placed on the
-    // calling thread in the serial order.
-    TaskPool& pool = TaskPool::current();
-    std::vector<part_graph_node_t*> parts;
-    std::vector<int> wanted;
-    std::vector<Paths> lines;
+    Paths lines;
     for (int i = first; i < last; ++i) {
-        parts.clear();
         for (part_graph_node_t& part : graph.layers[size_t(i)]) {
             const int end = endLayers[part.modelId]; // a model without an entry gets none
-            if (i < end)
-                parts.push_back(&part);
-        }
-        wanted.resize(parts.size());
-        lines.resize(parts.size());
-        pool.run(parts.size(), [&](size_t p) {
-            part_graph_node_t& part = *parts[p];
+            if (!(i < end))
+                continue;
             // Without thin lines the wanted count changes nothing.
             const bool thin = diffSupportedPolys(part, false);
             const float t = thin ? getMaxTractionValue(part) : 0.0f;
-            wanted[p] = int(std::roundf(t / pointArea + 0.25f));
-        });
-        for (size_t p = 0; p < parts.size(); ++p) {
-            part_graph_node_t& part = *parts[p];
+            const int wanted = int(std::roundf(t / pointArea + 0.25f));
             const size_t before = out.size();
-            const int placed = overhang.addPoints(part.overhangs, wanted[p], lines[p], out);
+            const int placed = overhang.addPoints(part.overhangs, wanted, lines, out);
             for (size_t k = before; k < out.size(); ++k) {
                 out[k].modId = part.modelId;
                 out[k].points.front().layer = i;
             }
             total += placed;
+            updateSupportPolys(part, lines);
         }
-        pool.run(parts.size(), [&](size_t p) { updateSupportPolys(*parts[p], lines[p]); });
         if (progressCallback)
             progressCallback(int(progressStart
                                  + uint64_t(progressSpan) * uint64_t(i + 1 - first)

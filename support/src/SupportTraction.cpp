@@ -53,26 +53,6 @@ struct Pull {
 
 } // namespace
 
-namespace {
-
-// One clip of a pull by one contact of its part, or (contact null) a whole
-// pull spread at once when the part is partly held already.
-struct Clip {
-    size_t job;
-    part_intersection_t* contact;
-    size_t cost;
-};
-
-size_t pointCount(const Paths& paths)
-{
-    size_t n = 0;
-    for (const Path& ring : paths)
-        n += ring.size();
-    return n;
-}
-
-} // namespace
-
 void SupportTraction::analyzeTraction(support_part_garph_t& graph)
 {
     const int n = int(graph.layers.size());
@@ -80,18 +60,14 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
         return;
     TaskPool& pool = TaskPool::current();
     std::vector<part_graph_node_t*> parts;
-    std::vector<size_t> firstJob;  // per part, then the end
-    std::vector<size_t> firstClip; // per job, then the end
+    std::vector<size_t> firstJob; // per part, then the end
     std::vector<std::pair<part_graph_node_t*, Pull>> jobs;
-    std::vector<Clip> clips;
-    std::vector<size_t> order;
-    std::vector<Paths> pieces;
     std::vector<std::vector<std::pair<part_intersection_t*, Paths>>> results;
     for (int L = n - 1; L >= std::max(0, bottomLayer); --L) {
         // The parts of one layer write only their own lower contacts and
-        // trim only the contacts resting on them, so every clip of a pull by
-        // a contact is independent; the pieces are then stored in the serial
-        // order, which keeps every union and choice as before.
+        // trim only the contacts resting on them, so every pull of the
+        // layer is clipped independently; the pieces are then stored in the
+        // serial order, which keeps every union and choice as before.
         parts.clear();
         firstJob.clear();
         jobs.clear();
@@ -104,71 +80,26 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
                     jobs.push_back({&part, Pull{origin, &region, origin - L >= window}});
         }
         firstJob.push_back(jobs.size());
-        // The clips spread would make, one task each (the same box test).
-        firstClip.clear();
-        clips.clear();
-        for (size_t j = 0; j < jobs.size(); ++j) {
-            firstClip.push_back(clips.size());
-            part_graph_node_t& part = *jobs[j].first;
-            const Paths& region = *jobs[j].second.region;
-            if (part.lowers.empty() || region.empty())
-                continue;
-            if (!part.supportedPolys.empty()) {
-                clips.push_back({j, nullptr, pointCount(region)});
-                continue;
-            }
-            const AABB2i box = Polygon::aabb(region);
-            const size_t points = pointCount(region);
-            for (part_intersection_t& contact : part.lowers)
-                if (contact.grownBox.intersects(box))
-                    clips.push_back({j, &contact, points + pointCount(contact.grownPolys)});
-        }
-        firstClip.push_back(clips.size());
-        // The costliest clips start first so that no long one is left for last.
-        order.resize(clips.size());
-        for (size_t c = 0; c < clips.size(); ++c)
-            order[c] = c;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return clips[a].cost > clips[b].cost; });
-        pieces.resize(clips.size());
         results.resize(jobs.size());
-        pool.run(clips.size(), [&](size_t k) {
-            const size_t c = order[k];
-            const Clip& clip = clips[c];
-            const Pull& pull = jobs[clip.job].second;
-            pieces[c].clear();
-            if (!clip.contact) {
-                results[clip.job].clear();
-                spread(*jobs[clip.job].first, *pull.region,
-                       [&](part_intersection_t& contact, Paths& piece) {
-                           results[clip.job].emplace_back(&contact, std::move(piece));
-                       });
-                return;
-            }
-            Polygon::intersect(clip.contact->grownPolys, *pull.region, pieces[c]);
-            Polygon::removeTinyPolygon(pieces[c], minArea);
+        pool.run(jobs.size(), [&](size_t j) {
+            results[j].clear();
+            spread(*jobs[j].first, *jobs[j].second.region,
+                   [&](part_intersection_t& contact, Paths& piece) {
+                       results[j].emplace_back(&contact, std::move(piece));
+                   });
         });
         // Then per part, in the serial order of its pulls: its own contacts
         // take the pieces, and the contacts resting on it are bucketed.
         pool.run(parts.size(), [&](size_t p) {
             for (size_t j = firstJob[p]; j < firstJob[p + 1]; ++j) {
                 const Pull& pull = jobs[j].second;
-                auto store = [&](part_intersection_t& contact, Paths& piece) {
+                for (auto& [contact, piece] : results[j]) {
                     if (pull.distant)
-                        storeDistant(contact, jobs[j].first->layer + window, piece);
+                        storeDistant(*contact, jobs[j].first->layer + window, piece);
                     else
-                        storeLower(contact, pull.origin, piece);
-                };
-                for (size_t c = firstClip[j]; c < firstClip[j + 1]; ++c) {
-                    if (clips[c].contact) {
-                        if (!pieces[c].empty())
-                            store(*clips[c].contact, pieces[c]);
-                        continue;
-                    }
-                    for (auto& [contact, piece] : results[j])
-                        store(*contact, piece);
-                    results[j].clear();
+                        storeLower(*contact, pull.origin, piece);
                 }
+                results[j].clear();
             }
             for (part_intersection_t* above : parts[p]->uppers)
                 mergeTractions(*above, L + 1);

@@ -11,6 +11,7 @@ struct TaskPool::Batch {
     std::atomic<size_t> next{0};
     std::vector<std::atomic<bool>> finished;
     std::vector<std::exception_ptr> errors;
+    bool ordered = false; // the caller reports each finished index
     size_t remaining = 0; // guarded by the pool's mutex
     int active = 0;       // workers inside work(), guarded by the mutex
 };
@@ -52,12 +53,15 @@ void TaskPool::work(Batch& batch)
             batch.errors[i] = std::current_exception();
         }
         batch.finished[i].store(true, std::memory_order_release);
+        bool last;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            --batch.remaining;
+            last = --batch.remaining == 0;
         }
-        // The caller waits for each index in turn when it reports in order.
-        m_finished.notify_all();
+        // The caller waits for each index in turn when it reports in order,
+        // otherwise only for the last one.
+        if (last || batch.ordered)
+            m_finished.notify_all();
     }
 }
 
@@ -100,6 +104,7 @@ void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
     batch.finished = std::vector<std::atomic<bool>>(n);
     batch.errors.resize(n);
     batch.remaining = n;
+    batch.ordered = bool(done);
     // A task of this pool that asks for a run again gets it serially.
     if (m_workers.empty() || n == 1 || m_running) {
         // Serial: the same tasks in index order on this thread.

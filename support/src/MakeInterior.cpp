@@ -1,13 +1,11 @@
 #include "support/MakeInterior.h"
 
+#include "TaskPool.h"
+
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
-#include <exception>
-#include <mutex>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace support {
@@ -26,71 +24,6 @@ int64_t toUnits(float mm)
 int toolkit(int64_t v)
 {
     return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
-
-int threadCount(int wanted)
-{
-    if (wanted > 0)
-        return wanted;
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return hardware == 0 ? 1 : static_cast<int>(hardware);
-}
-
-// Runs work(i) for every i in [begin, end) on up to `threads` threads. Every
-// item writes only its own layer, so the order of the items does not matter.
-// Progress (the count of items done) is reported from the calling thread
-// only, never falling. The first exception of any item is thrown here once
-// every thread has stopped.
-template <class Work, class Done>
-void forEachLayer(int begin, int end, int threads, const Work& work, const Done& done)
-{
-    const int count = end - begin;
-    if (count <= 0)
-        return;
-    std::atomic<int> next{begin};
-    std::atomic<int> finished{0};
-    std::atomic<bool> failed{false};
-    std::exception_ptr error;
-    std::mutex errorMutex;
-    int reported = 0; // the caller's last report
-    auto drain = [&](bool caller) {
-        for (;;) {
-            const int i = next.fetch_add(1);
-            if (i >= end || failed.load())
-                break;
-            try {
-                work(i);
-                const int now = finished.fetch_add(1) + 1;
-                if (caller && now > reported) {
-                    reported = now;
-                    done(now);
-                }
-            } catch (...) {
-                // Also a throwing progress callback: the threads are joined first.
-                std::lock_guard<std::mutex> lock(errorMutex);
-                if (!error)
-                    error = std::current_exception();
-                failed = true;
-                break;
-            }
-        }
-    };
-    const int extra = std::min(threadCount(threads), count) - 1;
-    std::vector<std::thread> pool;
-    try {
-        pool.reserve(static_cast<std::size_t>(std::max(0, extra)));
-        for (int t = 0; t < extra; ++t)
-            pool.emplace_back(drain, false);
-    } catch (...) {
-        // Fewer threads than asked: the caller and the ones started finish the work.
-    }
-    drain(true);
-    for (std::thread& t : pool)
-        t.join();
-    if (error)
-        std::rethrow_exception(error);
-    if (reported < count)
-        done(count);
 }
 
 struct PointLess {
@@ -112,7 +45,7 @@ void MakeInterior::initVals(const HollowParam& param)
     m_tolerance = toUnits(param.tolerance);
     m_arcTolerance = toUnits(param.arcTolerance);
     m_minArea = m_tolerance * m_tolerance;
-    m_threads = threadCount(param.threads);
+    m_threads = param.threads > 0 ? param.threads : TaskPool::hardwareThreads();
 }
 
 void MakeInterior::setCallback(ProgressCallback callback, void* userData, float start, float end)
@@ -139,9 +72,10 @@ void MakeInterior::makeInterior(HollowData& data)
 void MakeInterior::genRawInterior(HollowData& data)
 {
     const int n = static_cast<int>(data.layers.size());
-    forEachLayer(
-        0, n, m_threads,
-        [&](int i) {
+    // Every layer writes only its own parts.
+    TaskPool(m_threads).runOrdered(
+        static_cast<size_t>(n),
+        [&](size_t i) {
             for (HollowPart& part : data.layers[i].parts) {
                 part.rawInterior.clear();
                 Polygon::offsetRound(part.polys, toolkit(-m_shellThickness),
@@ -151,7 +85,7 @@ void MakeInterior::genRawInterior(HollowData& data)
                 part.rawInteriorAabb = Polygon::aabb(part.rawInterior);
             }
         },
-        [&](int done) { report(0.4f * static_cast<float>(done) / static_cast<float>(n)); });
+        [&](size_t i) { report(0.4f * static_cast<float>(i + 1) / static_cast<float>(n)); });
 }
 
 void MakeInterior::genInterior(HollowData& data)
@@ -162,14 +96,16 @@ void MakeInterior::genInterior(HollowData& data)
         return; // too thin for a cavity
     // Layer i reads the raw interiors of its neighbours and writes only its
     // own parts' interiors.
-    forEachLayer(
-        w, n - w, m_threads,
-        [&](int i) {
+    const int count = n - 2 * w;
+    TaskPool(m_threads).runOrdered(
+        static_cast<size_t>(count),
+        [&](size_t k) {
+            const int i = w + static_cast<int>(k);
             for (HollowPart& part : data.layers[i].parts)
                 genPartInterior(data, i, part);
         },
-        [&](int done) {
-            report(0.4f + 0.6f * static_cast<float>(done) / static_cast<float>(n - 2 * w));
+        [&](size_t k) {
+            report(0.4f + 0.6f * static_cast<float>(k + 1) / static_cast<float>(count));
         });
 }
 

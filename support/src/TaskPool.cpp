@@ -131,12 +131,21 @@ void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
 
     size_t reported = 0;
     bool failed = false;
+    // A throwing report must not leave this frame while workers still use the
+    // batch: it ends the reports and is rethrown once every task has ended.
+    std::exception_ptr doneError;
     auto reportReady = [&] {
         while (reported < n && batch.finished[reported].load(std::memory_order_acquire)) {
             if (batch.errors[reported])
                 failed = true;
-            if (done && !failed)
-                done(reported);
+            if (done && !failed) {
+                try {
+                    done(reported);
+                } catch (...) {
+                    doneError = std::current_exception();
+                    failed = true;
+                }
+            }
             ++reported;
         }
     };
@@ -173,6 +182,10 @@ void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
         m_batch = nullptr;
     }
     m_running = false;
+    // A serial run would have stopped at the report that threw, before any
+    // later task's failure.
+    if (doneError)
+        std::rethrow_exception(doneError);
     for (const std::exception_ptr& e : batch.errors)
         if (e)
             std::rethrow_exception(e);

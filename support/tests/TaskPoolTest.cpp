@@ -2,6 +2,7 @@
 // in index order on the calling thread, and a task's exception comes back to
 // the caller instead of ending the process.
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -64,6 +65,37 @@ TEST(TaskPool, ExceptionsReachTheCaller)
         pool.run(10, [&](size_t) { again.fetch_add(1); });
         EXPECT_EQ(again.load(), 10);
     }
+}
+
+// A report that throws (a progress callback ending the run) reaches the
+// caller only after every task has ended: the tasks use the caller's frame.
+TEST(TaskPool, AThrowingReportWaitsForTheTasks)
+{
+    TaskPool pool(4);
+    std::atomic<int> active{0};
+    std::atomic<int> ran{0};
+    try {
+        pool.runOrdered(
+            64,
+            [&](size_t) {
+                active.fetch_add(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                ran.fetch_add(1);
+                active.fetch_sub(1);
+            },
+            [&](size_t i) {
+                if (i == 2)
+                    throw std::runtime_error("stop");
+            });
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "stop");
+        EXPECT_EQ(active.load(), 0) << "a task still ran when the caller got the exception";
+    }
+    EXPECT_EQ(ran.load(), 64);
+    std::atomic<int> again{0};
+    pool.run(10, [&](size_t) { again.fetch_add(1); });
+    EXPECT_EQ(again.load(), 10);
 }
 
 TEST(TaskPool, NestedRunsAreSerial)

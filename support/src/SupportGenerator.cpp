@@ -2,11 +2,24 @@
 
 #include "SupportGeneratorImpl.h"
 
+#include <mutex>
+
 namespace support {
+
+namespace {
+
+// The drivers share the process-wide caches: an operation on one thread
+// (preparation on the task thread) must not meet another that reads or
+// empties them (leaving support editing clears them on the GUI thread).
+std::mutex g_cachesMutex;
+using CachesLock = std::lock_guard<std::mutex>;
+
+} // namespace
 
 int SupportGenerator::prepareForSupport(const ModelInfo& info, const SupportParam& param,
                                         ProgressCallback callback, void* context)
 {
+    const CachesLock lock(g_cachesMutex);
     SupportGeneratorImpl impl;
     impl.threads = m_threads;
     return impl.prepareForSupport(info, param, callback, context);
@@ -18,6 +31,7 @@ int SupportGenerator::generateSupport(std::vector<SupportStructures>& result,
                                       const std::vector<SupportDataParamPair>& existing,
                                       ProgressCallback callback, void* context)
 {
+    const CachesLock lock(g_cachesMutex);
     SupportGeneratorImpl impl;
     impl.threads = m_threads;
     return impl.generateSupport(result, modelIds, info, param, existing, callback, context);
@@ -28,6 +42,7 @@ void SupportGenerator::makeInteriorShell(const ModelInfo& info, ShellResult& res
                                          ProgressCallback callback, void* context,
                                          int progressFrom, int progressTo)
 {
+    const CachesLock lock(g_cachesMutex);
     // The driver refuses bad requests itself and still hands back an empty
     // mesh with the identity, so the caller never meets a null mesh.
     SupportGeneratorImpl impl;
@@ -36,6 +51,7 @@ void SupportGenerator::makeInteriorShell(const ModelInfo& info, ShellResult& res
 
 void SupportGenerator::clearup()
 {
+    const CachesLock lock(g_cachesMutex);
     SupportGeneratorImpl impl;
     impl.clearup();
 }
@@ -44,6 +60,7 @@ SupportStructures SupportGenerator::generateSinglePillarSupport_1(
     const ModelInfo& info, const std::vector<SupportData>& existing, const qvmesh::Vector3& point,
     const qvmesh::Vector3& normal, const SupportParam& param, bool adjustEnds)
 {
+    const CachesLock lock(g_cachesMutex);
     if (SupportGeneratorImpl::refuseInput(param, info))
         return {};
     SupportGeneratorImpl impl;
@@ -55,6 +72,7 @@ SupportStructurePtr SupportGenerator::generateSinglePillarSupport_2(
     const qvmesh::Vector3& second, const qvmesh::Vector3& secondNormal, bool upperOnModel,
     bool lowerOnModel, const SupportParam& param)
 {
+    const CachesLock lock(g_cachesMutex);
     if (SupportGeneratorImpl::refuseInput(param, info))
         return {};
     SupportGeneratorImpl impl;
@@ -67,6 +85,7 @@ SupportStructures SupportGenerator::generateForDragPillarSupport(
     const std::vector<SupportData>& others, const std::vector<AdheringSupportData>& adherings,
     const SupportParam& param, bool route)
 {
+    const CachesLock lock(g_cachesMutex);
     if (SupportGeneratorImpl::refuseInput(param, info))
         return {};
     SupportGeneratorImpl impl;
@@ -78,6 +97,7 @@ SupportStructures SupportGenerator::generateForDragSupportSphere(
     qvmesh::Vector3& point, int pointIndex, const ModelInfo& info, const SupportData& dragged,
     const std::vector<SupportData>& others, const SupportParam& param, bool route)
 {
+    const CachesLock lock(g_cachesMutex);
     if (SupportGeneratorImpl::refuseInput(param, info))
         return {};
     SupportGeneratorImpl impl;

@@ -1,8 +1,11 @@
 // The facade as a caller sees it: every record built, every operation
 // called, and the refusals with their exact lines.
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include "support/SupportGenerator.h"
 #include "support/SupportMesh.h"
 #include "support/SupportPolygonGrid.h"
+#include "TestScenes.h"
 
 using namespace support;
 
@@ -80,6 +84,40 @@ TEST(SupportGenerator, ClearupMakesAndEmptiesTheCaches)
     EXPECT_NE(Singleton<ModelSliceData>::instance(), nullptr);
     EXPECT_NE(Singleton<SupportPolygonGrid>::instance(), nullptr);
     EXPECT_NE(Singleton<SupportMesh>::instance(), nullptr);
+    EXPECT_EQ(Singleton<ModelSliceData>::instance()->layerCount(), 0u);
+}
+
+// Leaving support editing empties the caches on the GUI thread while the
+// task thread may still be preparing them: the clear waits for the
+// preparation and comes after it.
+TEST(SupportGenerator, ClearupWaitsForAPreparationOnAnotherThread)
+{
+    struct Clearing {
+        std::thread thread;
+        std::atomic<bool> done{false};
+        bool doneDuringPreparation = false;
+        static void report(int, void* context)
+        {
+            auto* c = static_cast<Clearing*>(context);
+            if (!c->thread.joinable()) {
+                c->thread = std::thread([c] {
+                    SupportGenerator().clearup();
+                    c->done = true;
+                });
+                // Ample time for a clear that does not wait.
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+            c->doneDuringPreparation = c->doneDuringPreparation || c->done;
+        }
+    } clearing;
+    SupportGenerator gen;
+    gen.setThreadCount(4);
+    const ModelInfo scene = test::sceneOf({test::boxMesh({-5.0f, -5.0f, 0.0f}, {5.0f, 5.0f, 10.0f})});
+    EXPECT_EQ(gen.prepareForSupport(scene, callerParam(), &Clearing::report, &clearing), 0);
+    ASSERT_TRUE(clearing.thread.joinable());
+    clearing.thread.join();
+    EXPECT_FALSE(clearing.doneDuringPreparation);
+    EXPECT_TRUE(clearing.done);
     EXPECT_EQ(Singleton<ModelSliceData>::instance()->layerCount(), 0u);
 }
 

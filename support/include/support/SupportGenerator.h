@@ -3,6 +3,9 @@
 // operation runs a driver on the stack over the three process-wide caches
 // (sliced layers, occupancy grid, template meshes). Slicing and the point
 // layout run on that many threads with results identical to one thread.
+// The operations that compute on or empty those caches run one at a time
+// across all threads: clearup during a preparation on another thread waits
+// for it to end.
 //
 // Computing operations refuse parameters that would divide by zero or never
 // end (a non-finite float; layer height, spacing, post or tip size below

@@ -54,15 +54,30 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The main window as main makes it, shown with the scene as the engine's
+// model source, on the given machine in model mode, with no first-start or
+// new-version windows and no automatic layout or project merging.
+std::unique_ptr<MainWindow> openMainWindow(DMachineId machineId)
+{
+    ConfigMgr::inst()->versionChanged = false;
+    ConfigMgr::inst()->newFile = false;
+    std::unique_ptr<MainWindow> window(new MainWindow());
+    SceneModelSource::install();
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    UiStateMgr::inst()->setMachineId(machineId, nullptr);
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    ConfigMgr::inst()->autoLayout = false;
+    ConfigMgr::inst()->mergeProject = false;
+    return window;
+}
+
 TEST(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
 {
     com::timing().closingDelayMs = 1;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    // No first-start or new-version windows.
-    ConfigMgr::inst()->versionChanged = false;
-    ConfigMgr::inst()->newFile = false;
     apptest::ModalAnswerer modal;
     QStringList dialogs; // any other dialog is recorded and closed
     // The connection dialog is answered as a user does: Connect.
@@ -75,17 +90,8 @@ TEST(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
         d->reject();
     });
 
-    // As main: the window, then the scene as the engine's model source.
-    std::unique_ptr<MainWindow> window(new MainWindow());
-    SceneModelSource::install();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-
     // A machine that writes jxs files and talks over the network.
-    UiStateMgr::inst()->setMachineId(DMachinePlax89, nullptr);
-    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
-    ConfigMgr::inst()->autoLayout = false;
-    ConfigMgr::inst()->mergeProject = false;
+    std::unique_ptr<MainWindow> window = openMainWindow(DMachinePlax89);
     lumitest::StandInPrinter printer;
     ASSERT_TRUE(printer.start());
     printer.setMachineType(DataMgr::machine(DMachinePlax89).typeName);
@@ -184,16 +190,7 @@ TEST(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ConfigMgr::inst()->versionChanged = false;
-    ConfigMgr::inst()->newFile = false;
-    std::unique_ptr<MainWindow> window(new MainWindow());
-    SceneModelSource::install();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    UiStateMgr::inst()->setMachineId(DMachineTarsel, nullptr);
-    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
-    ConfigMgr::inst()->autoLayout = false;
-    ConfigMgr::inst()->mergeProject = false;
+    std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
     auto idle = [] { return !TaskMgr::inst()->isBusy(); };
 
     QStringList asked;
@@ -254,16 +251,7 @@ TEST(AppRoadTest, ASavedSceneClosesFromThePreviewWithoutAQuestion)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ConfigMgr::inst()->versionChanged = false;
-    ConfigMgr::inst()->newFile = false;
-    std::unique_ptr<MainWindow> window(new MainWindow());
-    SceneModelSource::install();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    UiStateMgr::inst()->setMachineId(DMachineTarsel, nullptr);
-    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
-    ConfigMgr::inst()->autoLayout = false;
-    ConfigMgr::inst()->mergeProject = false;
+    std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
     auto idle = [] { return !TaskMgr::inst()->isBusy(); };
 
     const QString project = QDir(dir.path()).filePath("cube.jxd");

@@ -1,5 +1,6 @@
 // Files replaced whole: a save killed before its rename leaves the old file
-// as it was and a temporary file beside it, which the next save removes.
+// as it was and a temporary file beside it, which the next save removes; no
+// other file, the user's own or a running save's, is touched.
 #include "binio/FileCommit.h"
 
 #include <gtest/gtest.h>
@@ -63,9 +64,9 @@ protected:
     std::string m_dir;
 };
 
-TEST_F(FileCommitTest, KilledSaveKeepsTheOldFileAndTheNextSaveRemovesItsLeftover)
+TEST_F(FileCommitTest, KilledSaveKeepsTheOldFileAndTheNextSaveRemovesOnlyItsLeftover)
 {
-    const std::string target = m_dir + "/model.stl";
+    const std::string target = m_dir + "/part.stl";
     ASSERT_TRUE(save(target, "old model"));
 
     const pid_t child = ::fork();
@@ -84,18 +85,63 @@ TEST_F(FileCommitTest, KilledSaveKeepsTheOldFileAndTheNextSaveRemovesItsLeftover
     EXPECT_EQ(read(target), "old model");
     std::set<std::string> left = names();
     ASSERT_EQ(left.size(), 2u);
-    left.erase("model.stl");
+    left.erase("part.stl");
     const std::string stale = *left.begin();
     EXPECT_TRUE(binio::FileCommit(target).isTempName(stale)) << stale;
+    EXPECT_EQ(stale.rfind(".part.stl.lumi-", 0), 0u) << stale;
 
-    // Another file's leftovers and files merely alike are not ours to remove.
-    for (const char* other : {".other.abc123.stl", ".model.abc123.obj", ".model.abc12.stl", "model.abc123.stl"})
-        std::ofstream(m_dir + "/" + other) << "keep";
+    // The user's own files, hidden or not, in every shape alike ours, other
+    // targets' temporaries, and entries of our shape that are no regular file.
+    std::set<std::string> kept = {"part.stl"};
+    for (const char* user :
+         {".part.backup.stl", ".part.copy02.stl", "part.stl.bak", ".part.abc123.stl", ".part.stl.abc123.stl",
+          ".part.stl.lumi-Ab12C.stl", ".part.stl.lumi-Ab12Cd.obj", ".part.stl.lumi-Ab12Cd.stl.bak",
+          ".part.stl.lumi-Ab_2Cd.stl", "part.stl.lumi-Ab12Cd.stl", ".Part.stl.lumi-Ab12Cd.stl",
+          ".other.stl.lumi-Ab12Cd.stl", ".part.lumi-Ab12Cd.stl"}) {
+        std::ofstream(m_dir + "/" + user) << "keep";
+        kept.insert(user);
+    }
+    ASSERT_EQ(::mkdir((m_dir + "/.part.stl.lumi-Dir123.stl").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("part.stl.bak", (m_dir + "/.part.stl.lumi-Lnk123.stl").c_str()), 0);
+    kept.insert({".part.stl.lumi-Dir123.stl", ".part.stl.lumi-Lnk123.stl"});
 
     ASSERT_TRUE(save(target, "new model"));
     EXPECT_EQ(read(target), "new model");
-    EXPECT_EQ(names(), (std::set<std::string>{"model.stl", ".other.abc123.stl", ".model.abc123.obj",
-                                              ".model.abc12.stl", "model.abc123.stl"}));
+    EXPECT_EQ(names(), kept);
+    EXPECT_EQ(read(m_dir + "/part.stl.bak"), "keep");
+    ::rmdir((m_dir + "/.part.stl.lumi-Dir123.stl").c_str());
+}
+
+TEST_F(FileCommitTest, ASaveRunningInAnotherProcessKeepsItsTemporary)
+{
+    const std::string target = m_dir + "/part.obj";
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        binio::FileCommit file(target);
+        char c = 0;
+        const bool opened = file.open() && file.write("other", 5);
+        if (::write(ready[1], opened ? "y" : "n", 1) != 1 || ::read(go[0], &c, 1) != 1)
+            ::_exit(2);
+        ::_exit(file.commit() ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    // This save runs while the other one writes: it leaves that temporary.
+    EXPECT_TRUE(save(target, "mine"));
+    EXPECT_EQ(names().size(), 2u);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(read(target), "other");
+    EXPECT_EQ(names(), (std::set<std::string>{"part.obj"}));
+    for (int fd : {ready[0], ready[1], go[0], go[1]})
+        ::close(fd);
 }
 
 TEST_F(FileCommitTest, UncommittedSaveLeavesNothingAndFailuresKeepTheTarget)
@@ -105,7 +151,7 @@ TEST_F(FileCommitTest, UncommittedSaveLeavesNothingAndFailuresKeepTheTarget)
     {
         binio::FileCommit file(target);
         ASSERT_TRUE(file.open());
-        EXPECT_EQ(file.tempPath().substr(0, m_dir.size() + 10), m_dir + "/.profile.");
+        EXPECT_EQ(file.tempPath().substr(0, m_dir.size() + 19), m_dir + "/.profile.ini.lumi-");
         EXPECT_EQ(file.tempPath().substr(file.tempPath().size() - 4), ".ini");
         file.write("a=2\n", 4);
     } // no commit

@@ -1,51 +1,28 @@
 #pragma once
 // Files written all-or-nothing and durably: the bytes go to a temporary file
-// beside the target (".NAME.XXXXXX.EXT", so a writer that picks its format by
-// the extension still sees it), which is flushed to disk and then renamed
-// over the target; the folder is flushed after the rename so the new name
-// survives a power cut too. A temporary file of ours that an earlier, killed
-// save of the same target left behind is removed by the next save. POSIX only.
+// of ours beside the target (binio/OwnTempFile.h), which is flushed to disk
+// and then renamed over the target; the folder is flushed after the rename so
+// the new name survives a power cut too. A temporary file of ours that an
+// earlier, killed save of the same target left behind is removed by the next
+// save. POSIX only.
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "binio/OwnTempFile.h"
+
 namespace binio {
 
 namespace filecommit_detail {
 
-inline std::string folderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-inline std::string nameOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// "NAME" and ".EXT" of a file name ("" when it has no extension).
-inline void splitName(const std::string& name, std::string& base, std::string& ext)
-{
-    const size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0) {
-        base = name;
-        ext.clear();
-    } else {
-        base = name.substr(0, dot);
-        ext = name.substr(dot);
-    }
-}
+using owntemp_detail::folderOf;
+using owntemp_detail::nameOf;
 
 inline bool syncFd(int fd)
 {
@@ -107,22 +84,17 @@ public:
     // permission bits, or rw-r--r-- (under the umask) for a new target.
     bool open()
     {
-        using namespace filecommit_detail;
         discard();
-        removeStale();
-        std::string base, ext;
-        splitName(nameOf(m_target), base, ext);
-        std::string path = folderOf(m_target) + "/." + base + ".XXXXXX" + ext;
-        const int fd = ::mkostemps(&path[0], int(ext.size()), O_CLOEXEC);
+        removeLeftOwnTempsOf(m_target);
+        std::string path;
+        const int fd = createOwnTemp(m_target, path);
         if (fd < 0)
             return false;
         struct stat st {};
         if (::stat(m_target.c_str(), &st) == 0) {
             ::fchmod(fd, st.st_mode & 07777);
         } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            ::fchmod(fd, 0644 & ~mask);
+            ::fchmod(fd, 0644 & ~currentUmask());
         }
         m_fd = fd;
         m_temp = path;
@@ -160,48 +132,37 @@ public:
         const bool synced = fd >= 0 && syncFd(fd);
         if (fd >= 0)
             ::close(fd);
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
+        // Our descriptor keeps the lock until the rename is done, so no
+        // clean-up takes the temporary file away before it.
         if (!synced || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
             discard();
             return false;
         }
         m_temp.clear();
-        return syncFolder(folderOf(m_target));
-    }
-
-    // Closes and removes the temporary file, if any.
-    void discard()
-    {
         if (m_fd >= 0) {
             ::close(m_fd);
             m_fd = -1;
         }
+        return syncFolder(folderOf(m_target));
+    }
+
+    // Removes and closes the temporary file, if any.
+    void discard()
+    {
         if (!m_temp.empty()) {
             ::unlink(m_temp.c_str());
             m_temp.clear();
         }
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
     }
 
-    // Whether name is one of the temporary files open() makes for this
-    // target: ".NAME." six characters of mkstemp's alphabet, then ".EXT".
+    // Whether name is one of the temporary files open() makes for this target.
     bool isTempName(const std::string& name) const
     {
-        using namespace filecommit_detail;
-        std::string base, ext;
-        splitName(nameOf(m_target), base, ext);
-        const std::string head = "." + base + ".";
-        if (name.size() != head.size() + 6 + ext.size() || name.compare(0, head.size(), head) != 0
-            || name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
-            return false;
-        for (size_t i = head.size(); i < head.size() + 6; ++i) {
-            const char c = name[i];
-            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-                return false;
-        }
-        return true;
+        return ownTempTarget(name) == filecommit_detail::nameOf(m_target);
     }
 
 private:
@@ -216,27 +177,6 @@ private:
         std::string resolved(real);
         ::free(real);
         return resolved;
-    }
-
-    // Regular files of ours by name and owner, left by an earlier save of
-    // this target that never got to its rename.
-    void removeStale() const
-    {
-        using namespace filecommit_detail;
-        const std::string folder = folderOf(m_target);
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir)
-            return;
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (!isTempName(name))
-                continue;
-            const std::string path = folder + "/" + name;
-            struct stat st {};
-            if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
-                ::unlink(path.c_str());
-        }
-        ::closedir(dir);
     }
 
     std::string m_target;

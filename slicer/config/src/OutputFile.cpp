@@ -1,10 +1,12 @@
 #include "qvslicer/OutputFile.h"
 
+#include "binio/FileCommit.h"
+#include "binio/OwnTempFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -61,31 +63,26 @@ void OutputFile::open(open_mode_t mode)
     struct stat st;
     if (::stat(m_target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         throw std::runtime_error("fail to open file " + path() + ": not a regular file");
-    const std::filesystem::path target = m_target;
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    // O_EXCL with a random name: never another file's bytes, never a race
-    // with a second run on the same output. The mode comes from the umask.
-    std::random_device rd;
-    std::mt19937_64 rng((static_cast<uint64_t>(rd()) << 32) ^ rd() ^ static_cast<uint64_t>(::getpid()));
-    int fd = -1;
-    int err = 0;
+    // A temporary file of ours (binio/OwnTempFile.h): never another file's
+    // bytes, never a race with a second run on the same output, and what a
+    // killed run of this output left is removed now. The mode comes from the
+    // umask, as for any new file.
+    binio::removeLeftOwnTempsOf(m_target);
     std::string temp;
-    for (int tries = 0; tries < 100 && fd < 0; ++tries) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(rng()));
-        temp = (folder / ("." + target.filename().string() + suffix)).string();
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        err = errno;
-        if (fd < 0 && err != EEXIST)
-            break;
-    }
+    const int fd = binio::createOwnTemp(m_target, temp);
+    int err = errno;
     if (fd < 0)
         throw std::runtime_error("fail to open file " + path() + ": " + cause(err));
-    FILE* file = ::fdopen(fd, "wb");
+    ::fchmod(fd, 0666 & ~binio::currentUmask());
+    // The lock of the temporary file lives on this second descriptor until
+    // the rename is done, whenever the stream is closed.
+    m_lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    FILE* file = m_lockFd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!file) {
         err = errno;
-        ::close(fd);
         ::unlink(temp.c_str());
+        ::close(fd);
+        releaseLock();
         throw std::runtime_error("fail to open file " + path() + ": " + cause(err));
     }
     m_temp = temp;
@@ -96,8 +93,14 @@ int OutputFile::commit()
 {
     if (m_temp.empty())
         return close();
+    // The bytes on disk before the file takes the name, and the name on disk
+    // after: a power cut leaves the old file or the new one, whole.
     int rc = flush();
     int err = errno;
+    if (rc == 0 && ::fsync(m_lockFd) != 0) {
+        rc = -1;
+        err = errno;
+    }
     if (close() != 0 && rc == 0) {
         rc = -1;
         err = errno;
@@ -109,10 +112,13 @@ int OutputFile::commit()
     if (rc != 0) {
         ::unlink(m_temp.c_str());
         m_temp.clear();
+        releaseLock();
         errno = err;
         return -1;
     }
     m_temp.clear();
+    releaseLock();
+    binio::syncFolderOf(m_target);
     return 0;
 }
 
@@ -122,6 +128,15 @@ void OutputFile::discard()
     if (!m_temp.empty()) {
         ::unlink(m_temp.c_str());
         m_temp.clear();
+    }
+    releaseLock();
+}
+
+void OutputFile::releaseLock()
+{
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// An output of the engine written all-or-nothing: the bytes go to a new
-// temporary file in the folder of the final name, which is renamed over the
-// final name only by commit(). A run that fails, or a file that is never
+// An output of the engine written all-or-nothing and durably: the bytes go to
+// a new temporary file of ours in the folder of the final name, which commit()
+// flushes to disk and renames over the final name; what a killed run of the
+// same output left is removed when the next one opens it. A run that fails, or a file that is never
 // committed, leaves whatever stood at the final name untouched. A final name
 // that is a symbolic link is followed to its target; one that exists and is
 // not a regular file (a device, a pipe, a folder) is refused.
@@ -29,8 +30,11 @@ public:
     const std::string& tempPath() const { return m_temp; }
 
 private:
+    void releaseLock();
+
     std::string m_target;  // the final name with links followed
     std::string m_temp;
+    int m_lockFd = -1;     // holds the temporary file's lock until the rename
 };
 
 } // namespace qvslicer

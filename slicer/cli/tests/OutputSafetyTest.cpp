@@ -1,20 +1,31 @@
 // The real engine never damages its inputs or an old output: outputs that are
-// inputs are refused before any work, a failed write leaves the old file as it
-// was, and bad options, configurations and command files end with a message.
+// inputs are refused before any work, a failed or killed write leaves the old
+// file as it was (and the next run removes what a killed one left), and bad
+// options, configurations and command files end with a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "testsupport/ProcessRunner.h"
 #include "testsupport/TempDir.h"
 
 namespace fs = std::filesystem;
+
+extern char** environ;
 
 namespace {
 
@@ -41,12 +52,15 @@ struct EngineRun {
     {
         return lumitest::runProcess("/bin/sh", {"-c", script}, dir.path().string());
     }
+    // Hidden files and ".tmp" names: what a writer could leave behind.
     std::vector<std::string> leftovers() const
     {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir.path()))
-            if (e.path().filename().string().find(".tmp") != std::string::npos)
-                names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name[0] == '.' || name.find(".tmp") != std::string::npos)
+                names.push_back(name);
+        }
         return names;
     }
 };
@@ -55,6 +69,58 @@ std::vector<std::string> with(std::vector<std::string> a, const std::vector<std:
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// Binary STL of an axis-aligned box.
+std::string boxStl(float x0, float y0, float z0, float x1, float y1, float z1)
+{
+    const float v[8][3] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
+                           {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
+    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    std::string out(80, '\0');
+    const uint32_t n = 12;
+    out.append(reinterpret_cast<const char*>(&n), 4);
+    for (const auto& tri : f) {
+        out.append(12, '\0'); // normal
+        for (int k = 0; k < 3; ++k)
+            out.append(reinterpret_cast<const char*>(v[tri[k]]), 12);
+        out.append(2, '\0');
+    }
+    return out;
+}
+
+// Starts the engine in the background, its output thrown away.
+pid_t startEngine(const std::vector<std::string>& args)
+{
+    std::vector<std::string> all{QVSLICER_DLP_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+// The size of the first hidden file in folder, -1 when there is none.
+long long hiddenFileSize(const fs::path& folder)
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        if (e.path().filename().string()[0] != '.')
+            continue;
+        const auto size = fs::file_size(e.path(), ec);
+        return ec ? 0 : static_cast<long long>(size);
+    }
+    return -1;
 }
 
 } // namespace
@@ -129,6 +195,46 @@ TEST(OutputSafety, AWholeRunReplacesTheOldFileAtOnce)
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(lumitest::readFile(out).rfind("<?xml", 0), 0u);
     EXPECT_TRUE(run.leftovers().empty());
+}
+
+TEST(OutputSafety, ARunKilledDuringItsWriteKeepsTheOldFileAndTheNextRunRemovesItsDebris)
+{
+    EngineRun run;
+    const std::string out = run.dir.write("out.jxs", "old print file");
+    // A run long enough to be caught writing: 10 mm of 10 µm layers.
+    const std::string tall = run.dir.write("tall.stl", boxStl(-40, -30, 0, 40, 30, 10));
+    const std::string fine = run.dir.write("fine.ini", "layerHeight = 0.01\n[raft]\nenable = false\n");
+    const fs::path folder = run.dir.path();
+    const pid_t pid = startEngine({"-C", fine, "--model", "file:" + tall, "--small-thumb", run.small,
+                                   "--normal-thumb", run.normal, "--jxs", out});
+    ASSERT_GT(pid, 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (hiddenFileSize(folder) <= 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(pid, SIGKILL); // as the desktop ends an aborted slice
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was caught writing";
+    EXPECT_EQ(lumitest::readFile(out), "old print file");
+    ASSERT_EQ(run.leftovers().size(), 1u) << "the killed run's temporary file";
+    // The user's own files alike the engine's temporary files stay.
+    const std::vector<std::string> users = {".out.jxs.backup.jxs", ".out.copy02.jxs", "out.jxs.bak",
+                                            ".out.jxs.0123456789abcdef.tmp"};
+    for (const std::string& name : users)
+        run.dir.write(name, "user's own");
+
+    const lumitest::ProcessResult next =
+        run.engine(with(run.base(), {"--small-thumb", run.small, "--normal-thumb", run.normal, "--jxs", out}));
+    ASSERT_EQ(next.status, 0) << next.out;
+    EXPECT_NE(lumitest::readFile(out), "old print file");
+    EXPECT_GT(fs::file_size(out), 1000u);
+    std::vector<std::string> left = run.leftovers();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".out.copy02.jxs", ".out.jxs.0123456789abcdef.tmp",
+                                              ".out.jxs.backup.jxs"}))
+        << "only the user's own files stay";
+    for (const std::string& name : users)
+        EXPECT_EQ(lumitest::readFile(run.dir.file(name)), "user's own");
 }
 
 TEST(OutputSafety, AnOutputThatIsNoRegularFileIsRefused)

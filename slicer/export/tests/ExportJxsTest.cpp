@@ -262,7 +262,7 @@ TEST(ExportJxs, FailedWriteLeavesTheOldFileAndNoPartialOutput)
     EXPECT_EQ(qvtest::TempDir::read(r.jxs), "old print file");
     size_t files = 0;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(r.jxs).parent_path()))
-        files += e.path().filename().string().find(".tmp") != std::string::npos;
+        files += e.path().filename().string()[0] == '.'; // a temporary file is hidden
     EXPECT_EQ(files, 0u) << "a temporary file was left behind";
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <limits>
 #include <unistd.h>
 
@@ -34,22 +35,15 @@ void putU32(char* dst, uint32_t v)
 
 qint64 sizeOf(const QString& path) { return path.isEmpty() ? 0 : QFileInfo(path).size(); }
 
-} // namespace
-
-bool renameNoReplace(const QString& src, const QString& dst)
+// Whether two paths name one file (through links too).
+bool sameFile(const QString& a, const QString& b)
 {
-    const QByteArray s = QFile::encodeName(src);
-    const QByteArray d = QFile::encodeName(dst);
-    if (::renameat2(AT_FDCWD, s.constData(), AT_FDCWD, d.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return false;
-    // A file system without the no-replace rename: link fails when dst exists.
-    if (::link(s.constData(), d.constData()) != 0)
-        return false;
-    ::unlink(s.constData());
-    return true;
+    struct stat sa {}, sb {};
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &sa) == 0
+        && ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
+
+} // namespace
 
 QVConverter::QVConverter(Engine* engine, ProgressCallback cb, void* user, int from, int to)
     : m_engine(engine), m_callback(cb), m_user(user), m_from(from), m_to(to)
@@ -61,26 +55,31 @@ int QVConverter::convertGcode(const QString& path, const QString& enginePath, bo
                               const QString& normalThumb)
 {
     Utils::calcPercent(0, m_callback, m_user, m_from, m_to);
-    const QString tmpPath = path + QStringLiteral(".tmp");
     int result = 2;
     try {
-        result = convert(path, tmpPath, enginePath, profile, smallThumb, normalThumb);
+        result = convert(path, enginePath, profile, smallThumb, normalThumb);
     } catch (...) {
         std::printf("[%s, %d]: Unknown Exception!\n", "src/QVConverter", 74);
         std::fflush(stdout);
-        QFile::remove(tmpPath);
         result = 2;
     }
     Utils::calcPercent(100, m_callback, m_user, m_from, m_to);
     return result;
 }
 
-int QVConverter::convert(const QString& path, const QString& tmpPath, const QString& enginePath,
-                         const SliceProfile& profile, const QString& smallThumb,
-                         const QString& normalThumb)
+int QVConverter::convert(const QString& path, const QString& enginePath, const SliceProfile& profile,
+                         const QString& smallThumb, const QString& normalThumb)
 {
-    // A ".tmp" left by a crash would make every later copy fail.
-    QFile::remove(tmpPath);
+    // The print file never replaces one of the run's own inputs.
+    for (const QString& input : {enginePath, smallThumb, normalThumb})
+        if (sameFile(path, input))
+            return 2;
+    // An old print file of that name stays until the new one is whole and
+    // replaces it in one rename: a failed, aborted or killed run keeps it.
+    binio::FileCommit file(QFile::encodeName(path).toStdString());
+    if (!file.open())
+        return 2;
+    const QString tmpPath = QFile::decodeName(QByteArray::fromStdString(file.tempPath()));
 
     int result = 0;
     bool written = true;
@@ -93,28 +92,30 @@ int QVConverter::convert(const QString& path, const QString& tmpPath, const QStr
         KmtConverter kmt(m_engine, m_callback, m_user, m_from, m_to);
         result = kmt.convertToKmt(tmpPath, profile, enginePath);
     } else {
-        written = QFile::copy(enginePath, tmpPath);
+        written = copyFile(tmpPath, enginePath);
     }
-    if (result != 0 || !written) {
-        QFile::remove(tmpPath);
-        // A converter's failure (negative) is a failed conversion; 1 is an abort.
+    // A converter's failure (negative) is a failed conversion; 1 is an abort.
+    // Without a commit the temporary file goes with `file`.
+    if (result != 0 || !written)
         return result > 0 ? result : 2;
-    }
-    // On disk before it takes the name, and the name on disk after.
-    const std::string tmpName = QFile::encodeName(tmpPath).toStdString();
-    if (!binio::syncFileAndFolder(tmpName) || !renameNoReplace(tmpPath, path)) {
-        QFile::remove(tmpPath);
-        return 2;
-    }
-    binio::syncFolderOf(tmpName);
-    return 0;
+    return file.commit() ? 0 : 2;
+}
+
+bool QVConverter::copyFile(const QString& tmpPath, const QString& enginePath)
+{
+    QFile file(tmpPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool ok = writeFile(file, enginePath) >= 0 && file.flush();
+    file.close();
+    return ok && file.error() == QFileDevice::NoError;
 }
 
 bool QVConverter::writeSvgx(const QString& tmpPath, const QString& enginePath,
                             const QString& smallThumb, const QString& normalThumb)
 {
     QFile file(tmpPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const bool ok = writeDlpHeader(file, smallThumb, normalThumb) == kHeaderSize &&
                     writeThumb(file, smallThumb) >= 0 && writeThumb(file, normalThumb) >= 0 &&

@@ -1,5 +1,7 @@
 #include "engine/TempFileMgr.h"
 
+#include "binio/OwnTempFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -160,6 +162,12 @@ void TempFileMgr::removeTempFiles(const QString& stem) const
             continue;
         QFile::remove(full);
     }
+    // What a killed engine left beside its output there: temporary files of
+    // ours only, and only those no running engine still writes.
+    const std::string prefix = QFile::encodeName(stem).toStdString();
+    binio::removeLeftOwnTemps(QFile::encodeName(m_folder).toStdString(), [&](const std::string& target) {
+        return target.compare(0, prefix.size(), prefix) == 0;
+    });
 }
 
 } // namespace engine

@@ -45,7 +45,7 @@ protected:
     }
     bool noTmpLeft() const
     {
-        return QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty();
+        return QDir(dir.path()).entryList({"*.tmp", ".*"}, QDir::Files | QDir::Hidden).isEmpty();
     }
 
     QTemporaryDir dir;
@@ -89,35 +89,42 @@ TEST_F(QVConverterTest, JxsIsCopiedByteForByte)
     const QString engineOut = dir.filePath("QVTemp_1.jxs");
     ASSERT_TRUE(writeBytes(engineOut, jxs));
     const QString out = dir.filePath("print.jxs");
-    // A ".tmp" left by a crash does not block the copy.
-    ASSERT_TRUE(writeBytes(out + ".tmp", "stale"));
+    // What a killed run left beside the print file goes; the user's own
+    // "print.jxs.tmp" and an old print file of that name are no such thing.
+    ASSERT_TRUE(writeBytes(dir.filePath(".print.jxs.lumi-Ab12Cd.jxs"), "stale"));
+    ASSERT_TRUE(writeBytes(out + ".tmp", "user's own"));
+    ASSERT_TRUE(writeBytes(out, "old print file"));
     ASSERT_EQ(convert(out, engineOut, small, normal, 60, 100), 0);
     EXPECT_EQ(readAll(out), jxs);
+    EXPECT_EQ(readAll(out + ".tmp"), "user's own");
+    ASSERT_TRUE(QFile::remove(out + ".tmp"));
     EXPECT_TRUE(noTmpLeft());
     EXPECT_EQ(g_calls, (std::vector<int>{60, 100}));
 }
 
-TEST_F(QVConverterTest, FailuresLeaveNoFileAndReportBothEnds)
+TEST_F(QVConverterTest, FailuresKeepTheOldFileLeaveNoFileAndReportBothEnds)
 {
     const QString existing = dir.filePath("exists.svgx");
     ASSERT_TRUE(writeBytes(existing, "keep me"));
     struct Case { const char* what; QString path, engineOut, s, n; };
     const std::vector<Case> cases = {
-        {"existing target", existing, svg, small, normal},
+        {"failure over an existing file", existing, svg, dir.filePath("none.bmp"), normal},
         {"missing engine output", dir.filePath("a.svgx"), dir.filePath("none.svg"), {}, {}},
         {"missing thumbnail", dir.filePath("b.svgx"), svg, dir.filePath("none.bmp"), normal},
         {"missing jxs", dir.filePath("c.jxs"), dir.filePath("none.jxs"), {}, {}},
         {"folder does not exist", dir.filePath("no/d.svgx"), svg, {}, {}},
         {"output is an input", svg, svg, {}, {}},
+        {"output is a thumbnail", small, svg, small, normal},
     };
     for (const Case& c : cases) {
         g_calls.clear();
         EXPECT_EQ(convert(c.path, c.engineOut, c.s, c.n), 2) << c.what;
         EXPECT_EQ(g_calls, (std::vector<int>{99, 100})) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(c.path + ".tmp")) << c.what;
+        EXPECT_TRUE(noTmpLeft()) << c.what;
     }
     EXPECT_EQ(readAll(existing), "keep me");
     EXPECT_EQ(readAll(svg), svgBytes);
+    EXPECT_EQ(readAll(small), QByteArray(1000, 's'));
     for (const char* n : {"a.svgx", "b.svgx", "c.jxs"})
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(n))) << n;
 }
@@ -131,18 +138,4 @@ TEST_F(QVConverterTest, UnreadableThumbnailGivesTwo)
     EXPECT_EQ(convert(out, svg, small, folder), 2);
     EXPECT_FALSE(QFileInfo::exists(out));
     EXPECT_TRUE(noTmpLeft());
-}
-
-TEST(RenameNoReplace, NeverReplaces)
-{
-    QTemporaryDir dir;
-    const QString a = dir.filePath("a"), b = dir.filePath("b");
-    ASSERT_TRUE(writeBytes(a, "A"));
-    ASSERT_TRUE(writeBytes(b, "B"));
-    EXPECT_FALSE(engine::renameNoReplace(a, b));
-    EXPECT_EQ(readAll(b), "B");
-    ASSERT_TRUE(QFile::remove(b));
-    EXPECT_TRUE(engine::renameNoReplace(a, b));
-    EXPECT_EQ(readAll(b), "A");
-    EXPECT_FALSE(QFileInfo::exists(a));
 }

@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "binio/FileCommit.h"
 #include "engine/Singleton.h"
 #include "engine/TempFileMgr.h"
 #include "TestPaths.h"
@@ -102,6 +105,73 @@ TEST(TempFileMgr, FilesOfAKilledProcessGoAtTheNextRun)
     EXPECT_FALSE(engine::TempFileMgr::isLock(helperPid));
     mgr.removeTempFiles("QVTemp");
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+namespace {
+
+// An ASCII STL box, tall enough at fine layers to catch the engine writing.
+QByteArray boxStl(float sx, float sy, float sz)
+{
+    const float v[8][3] = {{0, 0, 0}, {sx, 0, 0}, {sx, sy, 0}, {0, sy, 0},
+                           {0, 0, sz}, {sx, 0, sz}, {sx, sy, sz}, {0, sy, sz}};
+    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    QByteArray text = "solid box\n";
+    for (const auto& t : f) {
+        text += "facet normal 0 0 0\nouter loop\n";
+        for (int i : t)
+            text += "vertex " + QByteArray::number(v[i][0]) + " " + QByteArray::number(v[i][1]) + " " +
+                    QByteArray::number(v[i][2]) + "\n";
+        text += "endloop\nendfacet\n";
+    }
+    return text + "endsolid box\n";
+}
+
+QStringList hiddenFiles(const QString& folder)
+{
+    return QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+TEST(TempFileMgr, DebrisOfAKilledEngineGoesAndNothingElse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeBytes(dir.filePath("tall.stl"), boxStl(80, 60, 10)));
+    ASSERT_TRUE(writeBytes(dir.filePath("fine.cfg"), "layerHeight = 0.01\n[raft]\nenable = false\n"));
+    const QString output = dir.filePath("QVTemp_1.svg");
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.setStandardOutputFile(QProcess::nullDevice());
+    run.start(enginetest::realEngine(),
+              {"-C", dir.filePath("fine.cfg"), "--model", "file:" + dir.filePath("tall.stl"), "--svg", output});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    QDeadlineTimer until(60000);
+    auto writing = [&] {
+        const QStringList hidden = hiddenFiles(dir.path());
+        return !hidden.isEmpty() && QFileInfo(dir.filePath(hidden.first())).size() > 0;
+    };
+    while (!writing() && !until.hasExpired() && run.state() == QProcess::Running)
+        QThread::msleep(1);
+    run.kill(); // SIGKILL, as the desktop ends an aborted slice
+    ASSERT_TRUE(run.waitForFinished(10000));
+    ASSERT_EQ(run.exitStatus(), QProcess::CrashExit) << "the run ended before it was caught writing";
+    const QStringList debris = hiddenFiles(dir.path());
+    ASSERT_EQ(debris.size(), 1);
+
+    // A user's hidden file alike, and a save of ours that is still writing.
+    const QString user = dir.filePath(".QVTemp_1.svg.backup.svg");
+    ASSERT_TRUE(writeBytes(user, "user's own"));
+    binio::FileCommit running(QFile::encodeName(dir.filePath("QVTemp_2.svg")).toStdString());
+    ASSERT_TRUE(running.open());
+
+    engine::TempFileMgr mgr;
+    mgr.setPath(dir.path());
+    mgr.removeTempFiles("QVTemp");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(debris.first())));
+    EXPECT_EQ(enginetest::readAll(user), "user's own");
+    EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(running.tempPath().c_str()))) << "a running writer keeps its file";
+    EXPECT_EQ(hiddenFiles(dir.path()).size(), 2);
 }
 
 TEST(TempFileMgr, SingletonIsOneObject)

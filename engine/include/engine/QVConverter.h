@@ -1,6 +1,7 @@
 #pragma once
 // Turns the engine's output into the chosen print file (svgx, jxg, kmt, or a
-// copy of the jxs), always through "<path>.tmp" renamed into place.
+// copy of the jxs), always through a temporary file of ours beside it that is
+// flushed and renamed over it when whole.
 #include <QFile>
 #include <QString>
 #include <cstdint>
@@ -29,9 +30,9 @@ public:
     static int64_t writeFile(QFile& file, const QString& path);
 
 private:
-    int convert(const QString& path, const QString& tmpPath, const QString& enginePath,
-                const SliceProfile& profile, const QString& smallThumb,
-                const QString& normalThumb);
+    int convert(const QString& path, const QString& enginePath, const SliceProfile& profile,
+                const QString& smallThumb, const QString& normalThumb);
+    static bool copyFile(const QString& tmpPath, const QString& enginePath);
     static bool writeSvgx(const QString& tmpPath, const QString& enginePath,
                           const QString& smallThumb, const QString& normalThumb);
 
@@ -41,8 +42,5 @@ private:
     int m_from;
     int m_to;
 };
-
-// Moves src to dst only when dst does not exist; false otherwise.
-bool renameNoReplace(const QString& src, const QString& dst);
 
 } // namespace engine

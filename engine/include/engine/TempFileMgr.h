@@ -20,7 +20,9 @@ public:
     QString path() const { return m_folder; }
     // folder/<name up to its first dot>_<pid>[.<text after its last dot>]
     QString getTempFile(const QString& name) const;
-    // Deletes this user's files "<stem>*" in the folder whose process is not alive.
+    // Deletes this user's files "<stem>*" in the folder whose process is not
+    // alive, and the temporary files of ours that a killed engine left beside
+    // an output "<stem>*" there.
     void removeTempFiles(const QString& stem) const;
     // Whether the process with this decimal id holds its alive mark.
     static bool isLock(const QString& pidText);

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
 #include <QVector3D>
 
 #include <deque>
@@ -161,6 +162,12 @@ public:
 protected:
     void critical(const QString&, const QString& text) override { criticals << text; }
 };
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
 
 QString repeat(const QString& piece, int n)
 {
@@ -294,7 +301,7 @@ TEST_F(SliceDlgAidTest, FilterFollowsTheMachinesFormats)
     }
 }
 
-TEST_F(SliceDlgAidTest, SaveNameAsksForLongNamesAndClearsThePath)
+TEST_F(SliceDlgAidTest, SaveNameAsksForLongNamesAndKeepsAnOldFile)
 {
     const QString exact = file(repeat("e", 123) + ".svgx"); // 128 bytes
     const QString over = file(repeat("o", 124) + ".svgx");  // 129 bytes
@@ -307,10 +314,12 @@ TEST_F(SliceDlgAidTest, SaveNameAsksForLongNamesAndClearsThePath)
         EXPECT_EQ(a.kinds(), std::vector<FileAskRequest::Kind>{FileAskRequest::SaveFile});
     }
     {
-        // 129 bytes asks; Yes takes the shortened name; its old file is deleted.
+        // 129 bytes asks; Yes takes the shortened name; its old file stays
+        // until a run replaces it.
         const QString shortened = file(repeat("o", 123) + ".svgx");
         QFile old(shortened);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old print file");
         old.close();
         Answers a;
         a.save(over);
@@ -318,7 +327,7 @@ TEST_F(SliceDlgAidTest, SaveNameAsksForLongNamesAndClearsThePath)
         a.button(QMessageBox::Yes); // overwrite
         EXPECT_TRUE(aid->getSaveName(chosen, nullptr));
         EXPECT_EQ(chosen, shortened);
-        EXPECT_FALSE(QFileInfo::exists(shortened));
+        EXPECT_EQ(readAll(shortened), "old print file");
         ASSERT_EQ(a.asked.size(), 3u);
         EXPECT_EQ(a.asked[1].text, TextMgr::text(TxtFileNameOver36).arg(repeat("o", 123) + ".svgx"));
         EXPECT_EQ(a.asked[2].title, TextMgr::text(TxtWarning));
@@ -362,7 +371,7 @@ TEST_F(SliceDlgAidTest, SaveNameAsksForLongNamesAndClearsThePath)
         EXPECT_EQ(SliceDlgAid::refusedPrintSuffix(file("a.KMT.svgx"), DFileSvgx), "KMT");
     }
     {
-        // A name that cannot be deleted: error 374 and false.
+        // A name that no file can replace: error 374 and false.
         const QString folder = file("busy.svgx");
         ASSERT_TRUE(QDir().mkpath(folder + "/inside"));
         Answers a;
@@ -408,7 +417,7 @@ TEST_F(SliceDlgAidTest, PrintAloneFollowsTheSliceAndPreviewComesFirst)
     // Preview and print: the print waits for the preview load.
     printed.clear();
     finished.clear();
-    const QString shown = file("shown.svgx"); // the writers never replace a file
+    const QString shown = file("shown.svgx");
     aid->startSlice(shown, fakeProfile(), true, true);
     waitDriver();
     ASSERT_EQ(printed.size(), 1u);
@@ -421,6 +430,49 @@ TEST_F(SliceDlgAidTest, PrintAloneFollowsTheSliceAndPreviewComesFirst)
     aid->startSlice(file("plain.svgx"), fakeProfile(), false, false);
     waitDriver();
     EXPECT_TRUE(printed.empty());
+}
+
+// The old print file of the chosen name stays, byte for byte, through every
+// run that fails or is aborted, and only a whole new file replaces it.
+TEST_F(SliceDlgAidTest, AFailedRunKeepsTheOldPrintFile)
+{
+    loadCube();
+    const QString out = file("kept.svgx");
+    const QByteArray old("old print file\0\x01\xff", 17);
+    {
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(old), old.size());
+    }
+    QString chosen;
+    {
+        Answers a;
+        a.save(out); // the save dialog has asked about overwriting it
+        ASSERT_TRUE(aid->getSaveName(chosen, nullptr));
+    }
+    ASSERT_EQ(chosen, out);
+    EXPECT_EQ(readAll(out), old) << "choosing the name deletes nothing";
+    auto hidden = [this] { return QDir(dir.path()).entryList({".*"}, QDir::Files | QDir::Hidden); };
+    for (const char* mode : {"exit1", "segv", "nooutput", "hang"}) {
+        SCOPED_TRACE(mode);
+        qputenv("FAKE_ENGINE_MODE", mode);
+        QSignalSpy started(TaskMgr::inst(), &TaskMgr::taskStarted);
+        aid->startSlice(chosen, fakeProfile(), false, false);
+        if (std::string(mode) == "hang") {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 10000));
+            QThread::msleep(300); // the engine is running by now
+            ASSERT_TRUE(TaskMgr::inst()->canAbortTask());
+            TaskMgr::inst()->abortTask();
+        }
+        waitDriver();
+        EXPECT_EQ(readAll(out), old);
+        EXPECT_TRUE(hidden().isEmpty()) << hidden().join(' ').toStdString();
+    }
+    qunsetenv("FAKE_ENGINE_MODE");
+    aid->startSlice(chosen, fakeProfile(), false, false);
+    waitDriver();
+    EXPECT_TRUE(readAll(out).startsWith("DLP-KQ 1.1\n")) << "a whole run replaces it";
+    EXPECT_TRUE(hidden().isEmpty());
 }
 
 TEST_F(SliceDlgAidTest, AFailedRunForgetsItsFollowUps)

@@ -1,6 +1,5 @@
 // The print file a slicing run writes: the formats the machine accepts, a
-// name short enough for the printer, and a free path when the run starts
-// (the print-file writers never replace an existing file).
+// name short enough for the printer, and a path the run can replace.
 #include "ui/slice/SliceDlgAid.h"
 
 #include "base/DataMgr.h"
@@ -115,8 +114,12 @@ bool SliceDlgAid::getSaveName(QString& file, QWidget* parent)
         FileAsk::information(TextMgr::text(TxtInformation),
                              TextMgr::text(TxtMachineDoesNotTake)
                                  .arg(refused.toUpper(), QFileInfo(file).fileName()));
+    // An existing file is kept: the run replaces it in one rename when the
+    // new print file is whole, so a failed or aborted run leaves it as it
+    // was. Only one that no rename can replace stops here.
     const QFileInfo target(file);
-    if ((target.exists() || target.isSymLink()) && !QFile::remove(file)) {
+    if ((target.exists() || target.isSymLink())
+        && (target.isDir() || !QFileInfo(target.absolutePath()).isWritable())) {
         FileAsk::warning(TextMgr::text(TxtError10),
                          TextMgr::text(TxtFailedRemoveFile1).arg(QDir::toNativeSeparators(file)));
         return false;

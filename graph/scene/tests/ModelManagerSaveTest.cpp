@@ -116,19 +116,30 @@ TEST_F(ModelSaveTest, DispatchByLoweredExtension)
 }
 
 // A save killed before its rename left its temporary file beside the
-// target; the next save of that target, in any of the formats, removes it.
-TEST_F(ModelSaveTest, TheNextSaveRemovesALeftoverOfAKilledOne)
+// target; the next save of that target, in any of the formats, removes it,
+// and none of the user's own files beside it, hidden or not.
+TEST_F(ModelSaveTest, TheNextSaveRemovesALeftoverOfAKilledOneAndNoUsersFile)
 {
     const ModelPtrs models{addCube()};
-    for (const char* name : {"left.stl", "left.3mf"}) {
-        SCOPED_TRACE(name);
-        const std::string target = m_dir.file(name);
-        const std::filesystem::path stale =
-            m_dir.path() / (std::string(".left.Ab3xYz") + std::filesystem::path(name).extension().string());
-        m_dir.write(stale.filename().string(), std::string(4096, 'x'));
+    for (const std::string ext : {".stl", ".obj", ".qvm", ".3mf"}) {
+        SCOPED_TRACE(ext);
+        const std::string name = "part" + ext;
+        const std::string stale = "." + name + ".lumi-Ab3xYz" + ext;
+        m_dir.write(stale, std::string(4096, 'x'));
+        const std::vector<std::string> users = {".part.backup" + ext, ".part.copy02" + ext, name + ".bak",
+                                                ".part.Ab3xYz" + ext, ".part" + ext + ".tmp"};
+        for (const std::string& user : users)
+            m_dir.write(user, "user's own");
         ASSERT_EQ(save(name, models, false), 0);
-        EXPECT_FALSE(std::filesystem::exists(stale));
-        EXPECT_TRUE(std::filesystem::exists(target));
+        EXPECT_FALSE(std::filesystem::exists(m_dir.file(stale)));
+        if (ext == ".3mf")
+            EXPECT_EQ(read3mf(m_dir.file(name)).size(), 1u);
+        else
+            EXPECT_EQ(stlTriangles(m_dir.file(name)), 12u);
+        for (const std::string& user : users)
+            EXPECT_EQ(lumitest::readFile(m_dir.file(user)), "user's own") << user;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".lumi-"), std::string::npos) << entry.path();
     }
 }
 

@@ -137,14 +137,18 @@ QStringList hiddenFiles(const QString& folder)
 TEST(TempFileMgr, DebrisOfAKilledEngineGoesAndNothingElse)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(writeBytes(dir.filePath("tall.stl"), boxStl(80, 60, 10)));
+    // A run long enough to be caught writing (seconds): 100 mm of 10 µm layers.
+    ASSERT_TRUE(writeBytes(dir.filePath("tall.stl"), boxStl(80, 60, 100)));
     ASSERT_TRUE(writeBytes(dir.filePath("fine.cfg"), "layerHeight = 0.01\n[raft]\nenable = false\n"));
-    const QString output = dir.filePath("QVTemp_1.svg");
+    ASSERT_TRUE(writeBytes(dir.filePath("small.png"), "small"));
+    ASSERT_TRUE(writeBytes(dir.filePath("normal.png"), "normal"));
+    const QString output = dir.filePath("QVTemp_1.jxs");
     QProcess run;
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run.setStandardOutputFile(QProcess::nullDevice());
     run.start(enginetest::realEngine(),
-              {"-C", dir.filePath("fine.cfg"), "--model", "file:" + dir.filePath("tall.stl"), "--svg", output});
+              {"-C", dir.filePath("fine.cfg"), "--model", "file:" + dir.filePath("tall.stl"), "--small-thumb",
+               dir.filePath("small.png"), "--normal-thumb", dir.filePath("normal.png"), "--jxs", output});
     ASSERT_TRUE(run.waitForStarted(10000));
     QDeadlineTimer until(60000);
     auto writing = [&] {
@@ -160,9 +164,9 @@ TEST(TempFileMgr, DebrisOfAKilledEngineGoesAndNothingElse)
     ASSERT_EQ(debris.size(), 1);
 
     // A user's hidden file alike, and a save of ours that is still writing.
-    const QString user = dir.filePath(".QVTemp_1.svg.backup.svg");
+    const QString user = dir.filePath(".QVTemp_1.jxs.backup.jxs");
     ASSERT_TRUE(writeBytes(user, "user's own"));
-    binio::FileCommit running(QFile::encodeName(dir.filePath("QVTemp_2.svg")).toStdString());
+    binio::FileCommit running(QFile::encodeName(dir.filePath("QVTemp_2.jxs")).toStdString());
     ASSERT_TRUE(running.open());
 
     engine::TempFileMgr mgr;

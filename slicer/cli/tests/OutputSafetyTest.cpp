@@ -201,8 +201,8 @@ TEST(OutputSafety, ARunKilledDuringItsWriteKeepsTheOldFileAndTheNextRunRemovesIt
 {
     EngineRun run;
     const std::string out = run.dir.write("out.jxs", "old print file");
-    // A run long enough to be caught writing: 10 mm of 10 µm layers.
-    const std::string tall = run.dir.write("tall.stl", boxStl(-40, -30, 0, 40, 30, 10));
+    // A run long enough to be caught writing (seconds): 100 mm of 10 µm layers.
+    const std::string tall = run.dir.write("tall.stl", boxStl(-40, -30, 0, 40, 30, 100));
     const std::string fine = run.dir.write("fine.ini", "layerHeight = 0.01\n[raft]\nenable = false\n");
     const fs::path folder = run.dir.path();
     const pid_t pid = startEngine({"-C", fine, "--model", "file:" + tall, "--small-thumb", run.small,

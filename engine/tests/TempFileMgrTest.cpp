@@ -54,7 +54,8 @@ TEST(TempFileMgr, RemovesFilesOfEndedProcessesOnly)
 {
     QTemporaryDir dir;
     engine::TempFileMgr mgr;
-    ASSERT_TRUE(mgr.lock());
+    // The process's mark may already be held by the singleton another test made.
+    ASSERT_TRUE(mgr.lock() || engine::TempFileMgr::isLock(pid()));
     mgr.setPath(dir.path());
     const QString mine = dir.filePath("QVTempConf_" + pid() + ".cfg");
     const QString dead = dir.filePath("QVTempConf_999999.cfg");

@@ -228,6 +228,33 @@ com_errno Com::read_line(std::string& text, int timeout)
     return COM_SUCCESS;
 }
 
+com_errno Com::read_reply_line(std::string& text, int timeout)
+{
+    com_errno rc = read_line(text, timeout);
+    if (rc == COM_OVERFLOW)
+        drop_reply_rest();
+    return rc;
+}
+
+void Com::drop_reply_rest()
+{
+    const long long begin = get_steady_time();
+    for (;;) {
+        const long long left = kClearTimeout - (get_steady_time() - begin);
+        if (left < 1)
+            break;
+        std::string text;
+        com_errno rc = read_line(text, static_cast<int>(left));
+        if (rc == COM_OVERFLOW)
+            continue;  // another refused line of the same reply
+        if (rc != COM_SUCCESS)
+            break;
+        if (text == "ok")
+            return;
+    }
+    clear_line_buffer();
+}
+
 com_errno Com::expect_line(const char* wanted, int timeout)
 {
     std::string text;

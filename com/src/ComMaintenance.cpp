@@ -219,7 +219,7 @@ com_errno Com::get_projector_status(int& status, int timeout)
     if (rc != COM_SUCCESS)
         return rc;
     std::string line;
-    rc = read_line(line, timeout);
+    rc = read_reply_line(line, timeout);
     if (rc != COM_SUCCESS)
         return rc;
     boost::smatch m;

@@ -95,7 +95,7 @@ com_errno Com::get_machine_info(std::string& type, std::string& name, std::strin
         return rc;
     for (;;) {
         std::string line;
-        rc = read_line(line, timeout);
+        rc = read_reply_line(line, timeout);
         if (rc != COM_SUCCESS)
             return rc;
         if (line == "ok")
@@ -139,7 +139,7 @@ com_errno Com::get_machine_status(int& xEndstop, int& yEndstop, int& zEndstop,
         return rc;
     for (;;) {
         std::string line;
-        rc = read_line(line, timeout);
+        rc = read_reply_line(line, timeout);
         if (rc != COM_SUCCESS)
             return rc;
         if (line == "ok")
@@ -353,7 +353,7 @@ com_errno Com::data_line_command(const std::string& line, const char* word, int 
     if (rc != COM_SUCCESS)
         return rc;
     std::string data;
-    rc = read_line(data, timeout);
+    rc = read_reply_line(data, timeout);
     if (rc != COM_SUCCESS)
         return rc;
     if (!parse(data)) {

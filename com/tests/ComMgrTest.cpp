@@ -201,6 +201,11 @@ protected:
         t.closingDelayMs = 1;
         t.reconnectDelayMs = 50;
         t.resendDelayMs = 50;
+        // The scripted printer's counts are per test.
+        AutoCom::s_connects = 0;
+        AutoCom::s_failures = 0;
+        std::lock_guard<std::mutex> lock(AutoCom::s_mutex);
+        AutoCom::s_counts.clear();
     }
     void TearDown() override { ComMgr::setFactory({}); }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace com;
 
@@ -328,6 +329,63 @@ TEST_P(CommandTest, LineReaderDeliversSplitLinesWholeAndRefusesLongOnes)
     EXPECT_EQ(huge.com_readline(wide, sizeof wide, length, 1000), COM_OVERFLOW);
     EXPECT_EQ(next_line(huge), "CMD M25 Received.");
     EXPECT_EQ(next_line(huge), "ok");
+}
+
+TEST_P(CommandTest, RefusedLineInsideAReplyDropsTheRestOfThatReply)
+{
+    const std::string longLine = "Note: " + std::string(600, 'N');
+    std::string a, b, c, d, e;
+    float x, y, z, w, v;
+    int n, s, l, j, f, t0, t0t, t1, t1t, bc, bt;
+    struct Case {
+        const char* name;
+        std::vector<std::string> reply;
+        std::function<com_errno(Com&)> run;
+    };
+    const Case cases[] = {
+        {"information",
+         {"CMD M115 Received.", "Machine Type: DLP", longLine, "SN: 1", "ok"},
+         [&](Com& com) { return com.get_machine_info(a, b, c, d, x, y, z, n, e, 3000); }},
+        {"information, two long lines",
+         {"CMD M115 Received.", longLine, "SN: 1", longLine, "Tool Count: 1", "ok"},
+         [&](Com& com) { return com.get_machine_info(a, b, c, d, x, y, z, n, e, 3000); }},
+        {"status",
+         {"CMD M119 Received.", longLine, "MachineStatus: READY", "ok"},
+         [&](Com& com) { return com.get_machine_status(n, n, n, a, b, s, l, j, f, 3000); }},
+        {"temperature",
+         {"CMD M105 Received.", longLine, "ok"},
+         [&](Com& com) { return com.get_temp(t0, t0t, t1, t1t, bc, bt, 3000); }},
+        {"position",
+         {"CMD M114 Received.", longLine, "ok"},
+         [&](Com& com) { return com.get_current_position(x, y, z, w, v, 3000); }},
+        {"projector",
+         {"CMD M903 Received.", longLine, "ok"},
+         [&](Com& com) { return com.get_projector_status(n, 3000); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        MemoryCom com;
+        com.reply(k.reply);
+        EXPECT_EQ(k.run(com), COM_OVERFLOW);
+        EXPECT_TRUE(com.line_buffer_is_empty());
+        EXPECT_EQ(com.pending_chunks(), 0);
+        // The next command reads its own reply, and so does the one after it.
+        com.reply({"CMD M25 Received.", "ok"});
+        EXPECT_EQ(com.pause_print(3000), COM_SUCCESS);
+        com.reply({"CMD M105 Received.", "T0:25/0 T1:0/0 B:30/0", "ok"});
+        EXPECT_EQ(com.get_temp(t0, t0t, t1, t1t, bc, bt, 3000), COM_SUCCESS);
+        EXPECT_EQ(t0, 25);
+        EXPECT_EQ(com.clears(), 0);
+    }
+
+    // A reply whose "ok" never comes: what was received is dropped once the
+    // wait for it ends.
+    MemoryCom cut;
+    cut.reply({"CMD M115 Received.", "Machine Type: DLP", longLine, "SN: 1"});
+    EXPECT_EQ(cut.get_machine_info(a, b, c, d, x, y, z, n, e, 3000), COM_OVERFLOW);
+    EXPECT_TRUE(cut.line_buffer_is_empty());
+    cut.reply({"CMD M25 Received.", "ok"});
+    EXPECT_EQ(cut.pause_print(3000), COM_SUCCESS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CommandTest, ::testing::Values("C", "de_DE.UTF-8"),

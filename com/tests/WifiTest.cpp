@@ -144,6 +144,32 @@ TEST_F(WifiTest, ReplyFaultsGiveTheirCodes)
     }
 }
 
+TEST_F(WifiTest, LongLineInsideTheInformationReplyTakesTheRestOfTheReplyWithIt)
+{
+    connect();
+    // Inside the receive buffer, and past it (the refused line is still
+    // arriving when it is refused).
+    for (int size : {Com::kMaxReplyLine + 1, 600, 20000}) {
+        SCOPED_TRACE(size);
+        StandInPrinter::Faults faults;
+        faults.infoLineLength = size;
+        m_printer.setFaults(faults);
+        std::string type, name, firmware, serial, mac;
+        float x, y, z;
+        int tools;
+        EXPECT_EQ(m_com->get_machine_info(type, name, firmware, serial, x, y, z, tools, mac, 3000), COM_OVERFLOW);
+        EXPECT_EQ(type, "Stand-in DLP");  // read before the refused line
+        EXPECT_TRUE(mac.empty());
+        m_printer.setFaults({});
+        int t0, t0t, t1, t1t, b, bt;
+        EXPECT_EQ(m_com->get_temp(t0, t0t, t1, t1t, b, bt, 3000), COM_SUCCESS);
+        EXPECT_EQ(t0, 25);
+        EXPECT_EQ(m_com->pause_print(3000), COM_SUCCESS);
+        EXPECT_EQ(m_com->get_machine_info(type, name, firmware, serial, x, y, z, tools, mac, 3000), COM_SUCCESS);
+        EXPECT_EQ(mac, "00:11:22:33:44:55");
+    }
+}
+
 TEST_F(WifiTest, ClearingWithNothingPendingKeepsBufferedLines)
 {
     connect();

@@ -39,8 +39,10 @@ std::shared_ptr<qvmesh::Mesh> SupportMesh::getMesh(SupportMeshType type, float a
 {
     switch (static_cast<int>(type)) {
     case 0:
-    case 3:
+    case 3: {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         return frustum(FrustumKey{a, b});
+    }
     case 1:
     case 4:
     case 5:
@@ -48,14 +50,17 @@ std::shared_ptr<qvmesh::Mesh> SupportMesh::getMesh(SupportMeshType type, float a
     case 7:
     case 8:
         return getMesh(type, SupportStructureParam());
-    default:
+    default: {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         return frustum(FrustumKey{b, c});
+    }
     }
 }
 
 std::shared_ptr<qvmesh::Mesh> SupportMesh::getMesh(SupportMeshType type,
                                                    const SupportStructureParam& param) const
 {
+    const std::lock_guard<std::mutex> lock(m_mutex);
     switch (static_cast<int>(type)) {
     case 1:
         if (!m_cylinder)
@@ -173,8 +178,15 @@ std::shared_ptr<qvmesh::Mesh> SupportMesh::createCuboid(float h) const
     return mesh;
 }
 
+std::size_t SupportMesh::frustumCount() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_frustums.size();
+}
+
 void SupportMesh::destory()
 {
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_cuboid.reset();
     m_cylinder.reset();
     m_sphere.reset();

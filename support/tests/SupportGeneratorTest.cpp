@@ -265,3 +265,98 @@ TEST(SupportGenerator, EmptySceneIsNotRefusedForItsBox)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(result.size(), 2u);
 }
+
+namespace {
+
+// What a caller draws of a result: every structure's points and pieces
+// (kind, template size and radii, placement).
+std::vector<float> drawn(const std::vector<MeshTypeInfo>& pieces)
+{
+    std::vector<float> out;
+    for (const MeshTypeInfo& p : pieces) {
+        out.push_back(static_cast<float>(p.type));
+        out.push_back(static_cast<float>(p.mesh->vertices().size()));
+        for (const qvmesh::Vector3& v : p.mesh->vertices())
+            out.insert(out.end(), {v.x, v.y, v.z});
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                out.push_back(p.transform.m[r][c]);
+    }
+    return out;
+}
+
+std::vector<float> drawn(const std::vector<SupportStructures>& result)
+{
+    std::vector<float> out;
+    for (const SupportStructures& list : result) {
+        for (const SupportStructurePtr& s : list) {
+            for (const qvmesh::Vector3& p : s->data.points)
+                out.insert(out.end(), {p.x, p.y, p.z});
+            const std::vector<float> pieces = drawn(s->meshes);
+            out.insert(out.end(), pieces.begin(), pieces.end());
+            s->connects.clear();
+            s->adherings.clear();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The editor asks for a support's pieces on the GUI thread while automatic
+// supports run on every thread of the task: both fill the template cache,
+// from empty, and neither result changes.
+TEST(SupportGenerator, PiecesOnAnotherThreadDuringAutomaticSupports)
+{
+    const ModelInfo scene = test::sceneOf({test::boxMesh({-10.0f, -10.0f, 5.0f}, {10.0f, 10.0f, 6.0f}),
+                                           test::boxMesh({15.0f, -2.0f, 3.0f}, {25.0f, 2.0f, 4.0f})});
+    SupportData edited;
+    edited.hasTip = true;
+    edited.points = {qvmesh::Vector3(0, 0, 5), qvmesh::Vector3(0, 0, 3), qvmesh::Vector3(0, 0, 0.4f),
+                     qvmesh::Vector3(0, 0, 0)};
+    std::vector<SupportStructureParam> shapes(6);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        shapes[i].tipSize = 0.3f + 0.1f * static_cast<float>(i);
+        shapes[i].postSize = 1.0f + 0.25f * static_cast<float>(i);
+        shapes[i].baseSize = 2.5f + 0.3f * static_cast<float>(i);
+        shapes[i].tipType = i % 2 ? 1 : 2;
+    }
+
+    SupportGenerator gen;
+    gen.setThreadCount(0);
+    gen.clearup();
+    std::vector<SupportStructures> alone;
+    ASSERT_EQ(gen.generateSupport(alone, {0, 1}, scene, callerParam(), {}, nullptr, nullptr), 0);
+    ASSERT_GT(alone[0].size(), 10u);
+    const std::vector<float> expected = drawn(alone);
+    std::vector<std::vector<float>> expectedPieces;
+    for (const SupportStructureParam& shape : shapes)
+        expectedPieces.push_back(drawn(gen.getSupportMeshInfo(SupportType::Pillar, edited, shape)));
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        gen.clearup();
+        std::atomic<bool> done{false};
+        std::atomic<int> asked{0};
+        std::atomic<int> wrong{0};
+        std::thread editor([&] {
+            SupportGenerator other;
+            while (!done || asked < 1) {
+                for (size_t i = 0; i < shapes.size(); ++i) {
+                    if (drawn(other.getSupportMeshInfo(SupportType::Pillar, edited, shapes[i]))
+                        != expectedPieces[i])
+                        ++wrong;
+                    ++asked;
+                }
+            }
+        });
+        std::vector<SupportStructures> together;
+        const int rc = gen.generateSupport(together, {0, 1}, scene, callerParam(), {}, nullptr, nullptr);
+        done = true;
+        editor.join();
+        EXPECT_EQ(rc, 0);
+        EXPECT_TRUE(drawn(together) == expected);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(asked, 0);
+    }
+}

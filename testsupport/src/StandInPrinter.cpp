@@ -362,9 +362,12 @@ void StandInPrinter::handleCommand(int client, const std::string& line)
             reply(client, {"CMD M115 Failed."}, false);
             return;
         }
-        reply(client, {echo, "Machine Type: " + m_machineType, "Machine Name: Stand-in", "Firmware: V1.0.0",
-                       "SN: SI000001", "X: 120 Y: 68 Z: 155", "Tool Count: 1", "Mac Address: 00:11:22:33:44:55"},
-              !f.endlessReplies);
+        std::vector<std::string> lines = {echo, "Machine Type: " + m_machineType, "Machine Name: Stand-in",
+                                          "Firmware: V1.0.0", "SN: SI000001", "X: 120 Y: 68 Z: 155",
+                                          "Tool Count: 1", "Mac Address: 00:11:22:33:44:55"};
+        if (f.infoLineLength > 0)
+            lines.insert(lines.begin() + 3, "Note: " + std::string(size_t(std::max(0, f.infoLineLength - 6)), 'N'));
+        reply(client, lines, !f.endlessReplies);
         m_endless = f.endlessReplies;
     } else if (word == "M119") {
         reply(client, {echo, "Endstop: X-max:0 Y-max:0 Z-max:1", "MachineStatus: " + m_machineStatus, "MoveMode: " + m_moveMode,

@@ -171,6 +171,9 @@ protected:
     com_errno send_line(const std::string& line, int timeout);
     // Reads one reply line of at most kMaxReplyLine characters into text.
     com_errno read_line(std::string& text, int timeout);
+    // Reads one data line inside a reply, after its echo. A refused line (12)
+    // takes the rest of its reply with it, so the next command reads its own.
+    com_errno read_reply_line(std::string& text, int timeout);
     // Reads one line and compares it exactly; a mismatch clears with 1000 ms
     // and gives 13.
     com_errno expect_line(const char* wanted, int timeout);
@@ -200,6 +203,9 @@ private:
     uint32_t m_crcTable[256];
 
     void open_log();
+    // Drops the rest of a reply up to and with its "ok"; when none comes
+    // within 1000 ms, what the receive buffer holds.
+    void drop_reply_rest();
 };
 
 // True when the text holds a control character (below 0x20, or 0x7F), which

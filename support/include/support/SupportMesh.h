@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,10 @@ namespace support {
 // The shared template meshes every support is drawn from: frustums for tips,
 // bottom tips and bases, a unit cylinder for posts, a sphere, a half sphere
 // and a cuboid. Templates stand on z = 0 with unit height; render pieces
-// place them with their own matrices and never change them.
+// place them with their own matrices and never change them. The cache is
+// shared by the threads of automatic supports and by getSupportMeshInfo,
+// which runs outside the engine's lock: it is filled and emptied under a
+// lock of its own, and a template handed out is never changed.
 class SupportMesh {
 public:
     // Key of a cached frustum: two radii compared with a 0.001 tolerance.
@@ -52,10 +56,13 @@ public:
     void destory();
 
     // Number of distinct frustum templates held (for benchmarks and checks).
-    std::size_t frustumCount() const { return m_frustums.size(); }
+    std::size_t frustumCount() const;
 
 private:
+    // Callers hold m_mutex.
     std::shared_ptr<qvmesh::Mesh> frustum(const FrustumKey& key) const;
+
+    mutable std::mutex m_mutex;
 
     mutable std::shared_ptr<qvmesh::Mesh> m_cuboid;
     mutable std::shared_ptr<qvmesh::Mesh> m_cylinder;

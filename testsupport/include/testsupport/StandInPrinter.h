@@ -25,6 +25,7 @@ public:
         bool longLine = false;           // a line of longLineLength characters before every reply
         int longLineLength = 130;
         bool endlessReplies = false;     // information and status replies never send "ok"
+        int infoLineLength = 0;          // > 0: a line of that many characters inside the information reply
         bool statusWithoutF = false;     // the "Status" line lacks its "F:" field
         bool silent = false;             // reads everything, answers nothing
         bool garbage = false;            // answers bytes that are no protocol

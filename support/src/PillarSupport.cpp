@@ -77,10 +77,12 @@ int PillarSupport::generatePaths(Nodes& out, const std::vector<SupportPath>& pat
     makeSupportPath(work, param, p1, p2);
 
     std::vector<SupportPath> legs;
-    CombinationNodes legTargets;
+    CombinationNodes legTargets, legSources;
+    m_trunkLegs.clear();
     if (param.yConnection) {
         SupportCombination combination(m_sliceData, param);
-        combination.combinateSupports(work, legs, 25.0f, legTargets, callback, context, p2, p3);
+        combination.combinateSupports(work, legs, 25.0f, legTargets, callback, context, p2, p3,
+                                      &legSources);
     }
     makeSupportBase(work, param, p3, p4);
     removeAttachedSupport(work, param, p4, b);
@@ -102,23 +104,34 @@ int PillarSupport::generatePaths(Nodes& out, const std::vector<SupportPath>& pat
         out = nodes;
     }
 
-    // Trunk legs hang on the host routed from their target's path.
+    // Trunk legs hang on the host routed from their target's path and carry
+    // the trunk routed from their source's.
+    const auto routedFrom = [&](const std::shared_ptr<CombinationNode>& c) {
+        std::shared_ptr<PathNode> found;
+        if (c)
+            for (const std::shared_ptr<PathNode>& n : out)
+                if (n->supportStructureType() == SupportStructureType::Pillar
+                    && n->targetId == c->pathIndex) {
+                    found = n;
+                    break;
+                }
+        return found;
+    };
     Nodes kept;
     for (size_t i = 0; i < legs.size() && i < legTargets.size(); ++i) {
-        if (!legTargets[i])
+        const std::shared_ptr<PathNode> host = routedFrom(legTargets[i]);
+        if (!host)
             continue;
         auto leg = std::make_shared<PathNode>(legs[i]);
-        for (const std::shared_ptr<PathNode>& host : out) {
-            if (host->targetId != legTargets[i]->pathIndex)
-                continue;
-            AdheringNode adhering;
-            adhering.node = leg;
-            adhering.point = SupportPoint{legTargets[i]->pos, legTargets[i]->curLayer};
-            adhering.atEnd = true;
-            host->addAdherings(adhering);
-            kept.push_back(leg);
-            break;
-        }
+        AdheringNode adhering;
+        adhering.node = leg;
+        adhering.point = SupportPoint{legTargets[i]->pos, legTargets[i]->curLayer};
+        adhering.atEnd = true;
+        host->addAdherings(adhering);
+        kept.push_back(leg);
+        if (i < legSources.size())
+            if (std::shared_ptr<PathNode> trunk = routedFrom(legSources[i]))
+                m_trunkLegs.push_back({leg, trunk});
     }
     out.insert(out.end(), kept.begin(), kept.end());
     report(a, b, 1.0f);

@@ -102,7 +102,12 @@ std::vector<std::string> ungrounded(const SupportStructures& list, const std::ve
             continue;
         const qvmesh::Vector3 foot = s->data.points.back();
         const bool onPlatform = foot.z == 0.0f;
-        const bool onModel = s->data.bottomOnModel && distanceToModel(foot, boxes) < 0.3f;
+        // The short support from a contact straight onto the model right
+        // below has neither tip nor foot, and carries no mark.
+        const bool shortSupport = !s->data.hasTip && s->data.points.size() == 2
+            && s->type == SupportStructureType::Pillar && !legs.count(s.get());
+        const bool onModel = (s->data.bottomOnModel || shortSupport)
+            && distanceToModel(foot, boxes) < 0.3f;
         if (onPlatform || onModel)
             grounded.insert(s.get());
     }
@@ -241,5 +246,58 @@ TEST(SupportGrounding, PillarPickedBesideAStep)
             s->adherings.clear();
         }
         gen.clearup();
+    }
+}
+
+TEST(SupportGrounding, StepsBesideAnOverhangWithTheEngineDefaults)
+{
+    // A plate 35 x 20 x 2 mm at z 18..20 on a wall 5 mm thick at one end,
+    // over a step of the given width and height: against the wall, or
+    // standing free under the plate. Trunks join pillars above the step's
+    // edge; with exterior supports on, what lands on the step goes, and
+    // nothing may be left hanging on it.
+    struct Step {
+        float width, height, gap;
+    };
+    std::vector<Step> steps;
+    for (float gap : {0.0f, 6.0f})
+        for (float width : {3.0f, 10.0f, 18.0f})
+            for (float height : {0.5f, 3.0f, 6.0f, 9.0f, 13.0f, 16.5f})
+                steps.push_back({width, height, gap});
+    for (const Step& step : steps) {
+        const float x0 = -12.5f + step.gap;
+        const std::vector<Box> boxes = {{{-17.5f, -10, 18}, {17.5f, 10, 20}},
+                                        {{-17.5f, -10, 0}, {-12.5f, 10, 18}},
+                                        {{x0, -10, 0}, {x0 + step.width, 10, step.height}}};
+        for (bool exterior : {true, false})
+            for (bool trunks : {true, false})
+                for (int threads : {1, 0}) {
+                    SupportParam param = callerParam();
+                    param.exteriorSupport = exterior;
+                    param.yConnection = trunks;
+                    SupportGenerator gen;
+                    gen.setThreadCount(threads);
+                    gen.clearup();
+                    std::vector<SupportStructures> out;
+                    ASSERT_EQ(gen.generateSupport(out, {0}, sceneOf({meshOf(boxes)}), param, {},
+                                                  nullptr, nullptr),
+                              0);
+                    ASSERT_EQ(out.size(), 1u);
+                    std::ostringstream what;
+                    what << "step " << step.width << " x " << step.height << " at gap " << step.gap
+                         << (exterior ? ", exterior" : "") << (trunks ? ", trunks" : "")
+                         << ", threads " << threads;
+                    EXPECT_FALSE(out[0].empty()) << what.str();
+                    const std::vector<std::string> faults = ungrounded(out[0], boxes);
+                    EXPECT_TRUE(faults.empty())
+                        << what.str() << ": " << faults.size() << " of " << out[0].size()
+                        << " supports stand on nothing, first "
+                        << (faults.empty() ? "" : faults.front());
+                    for (const SupportStructurePtr& s : out[0]) {
+                        s->connects.clear();
+                        s->adherings.clear();
+                    }
+                    gen.clearup();
+                }
     }
 }

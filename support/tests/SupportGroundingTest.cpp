@@ -270,7 +270,8 @@ TEST(SupportGrounding, StepsBesideAnOverhangWithTheEngineDefaults)
                                         {{-17.5f, -10, 0}, {-12.5f, 10, 18}},
                                         {{x0, -10, 0}, {x0 + step.width, 10, step.height}}};
         for (bool exterior : {true, false})
-            for (bool trunks : {true, false})
+            for (bool trunks : {true, false}) {
+                std::string oneThread;
                 for (int threads : {1, 0}) {
                     SupportParam param = callerParam();
                     param.exteriorSupport = exterior;
@@ -293,11 +294,20 @@ TEST(SupportGrounding, StepsBesideAnOverhangWithTheEngineDefaults)
                         << what.str() << ": " << faults.size() << " of " << out[0].size()
                         << " supports stand on nothing, first "
                         << (faults.empty() ? "" : faults.front());
+                    // All threads give what one thread gives.
+                    std::string text;
+                    for (const SupportStructurePtr& s : out[0])
+                        text += describe(*s) + "\n";
+                    if (threads == 1)
+                        oneThread = text;
+                    else
+                        EXPECT_EQ(text, oneThread) << what.str();
                     for (const SupportStructurePtr& s : out[0]) {
                         s->connects.clear();
                         s->adherings.clear();
                     }
                     gen.clearup();
                 }
+            }
     }
 }

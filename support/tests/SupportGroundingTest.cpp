@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <polyclipping/clipper.hpp>
+
 #include "TestScenes.h"
+#include "support/ModelSliceData.h"
 #include "support/SupportGenerator.h"
 
 using namespace support;
@@ -149,6 +152,86 @@ std::shared_ptr<qvmesh::Mesh> meshOf(const std::vector<Box>& boxes)
         addBox(*mesh, b.lo, b.hi);
     mesh->updateBoundingBox();
     return mesh;
+}
+
+// The supports' render pieces and the model sliced as the printer builds
+// them, bottom up: a part of the supports' section in a layer that touches
+// nothing of the layer below (supports or model) starts in mid-air. One
+// description per such island.
+std::vector<std::string> slicedIslands(const SupportStructures& list,
+                                       const std::shared_ptr<qvmesh::Mesh>& model,
+                                       const SupportParam& param)
+{
+    using namespace ClipperLib;
+    ModelInfo info;
+    info.meshes.push_back(entryOf(model));
+    info.aabb = info.meshes.back().aabb;
+    for (const SupportStructurePtr& s : list)
+        for (const MeshTypeInfo& m : s->meshes)
+            if (m.mesh) {
+                info.meshes.push_back(entryOf(m.mesh, m.transform));
+                info.aabb.merge(info.meshes.back().aabb);
+            }
+    ModelSliceData slicer;
+    slicer.sliceModel(info, param, nullptr, nullptr, 0, 100);
+    const std::vector<LayerData>& layers = slicer.sliceData().layers;
+    // Each piece on its own first: a turned piece may wind the other way.
+    auto unite = [](const std::vector<const Paths*>& parts) {
+        Clipper all;
+        for (const Paths* p : parts) {
+            Paths one;
+            SimplifyPolygons(*p, one, pftNonZero);
+            all.AddPaths(one, ptSubject, true);
+        }
+        Paths out;
+        all.Execute(ctUnion, out, pftNonZero, pftNonZero);
+        return out;
+    };
+    std::vector<std::string> found;
+    Paths below;
+    for (size_t k = 0; k < layers.size(); ++k) {
+        std::vector<const Paths*> pieces, everything;
+        for (const ModelLayer& m : layers[k].models) {
+            everything.push_back(&m.polygons);
+            if (m.modelId != 0)
+                pieces.push_back(&m.polygons);
+        }
+        const Paths supports = unite(pieces);
+        if (k > 0 && !supports.empty()) {
+            Clipper c;
+            c.AddPaths(supports, ptSubject, true);
+            PolyTree tree;
+            c.Execute(ctUnion, tree, pftNonZero, pftNonZero);
+            for (int i = 0; i < tree.ChildCount(); ++i) {
+                const PolyNode* outer = tree.Childs[i];
+                Paths part{outer->Contour};
+                for (const PolyNode* hole : outer->Childs)
+                    part.push_back(hole->Contour);
+                double area = 0;
+                for (const Path& p : part)
+                    area += Area(p);
+                if (area < 0.01 * 1e8) // below 0.01 mm^2: slicing noise
+                    continue;
+                Clipper meet;
+                meet.AddPaths(part, ptSubject, true);
+                meet.AddPaths(below, ptClip, true);
+                Paths common;
+                meet.Execute(ctIntersection, common, pftNonZero, pftNonZero);
+                double shared = 0;
+                for (const Path& p : common)
+                    shared += std::fabs(Area(p));
+                if (shared < 1e-4 * 1e8) {
+                    const IntPoint at = outer->Contour.front();
+                    std::ostringstream out;
+                    out << "island of " << area / 1e8 << " mm^2 at layer " << k << " near ("
+                        << double(at.X) / 1e4 << ", " << double(at.Y) / 1e4 << ")";
+                    found.push_back(out.str());
+                }
+            }
+        }
+        below = unite(everything);
+    }
+    return found;
 }
 
 const GroundingCase kScenes[] = {
@@ -310,4 +393,36 @@ TEST(SupportGrounding, StepsBesideAnOverhangWithTheEngineDefaults)
                 }
             }
     }
+}
+
+TEST(SupportGrounding, StepScenesSliceWithoutIslands)
+{
+    // The scenes of the report (a 10 mm step 3, 6 and 9 mm high against the
+    // wall, the engine's defaults), sliced with their supports: no part of
+    // a support starts in mid-air.
+    for (float height : {3.0f, 6.0f, 9.0f})
+        for (bool trunks : {true, false}) {
+            const std::vector<Box> boxes = {{{-17.5f, -10, 18}, {17.5f, 10, 20}},
+                                            {{-17.5f, -10, 0}, {-12.5f, 10, 18}},
+                                            {{-12.5f, -10, 0}, {-2.5f, 10, height}}};
+            SupportParam param = callerParam();
+            param.yConnection = trunks;
+            SupportGenerator gen;
+            gen.clearup();
+            std::vector<SupportStructures> out;
+            ASSERT_EQ(gen.generateSupport(out, {0}, sceneOf({meshOf(boxes)}), param, {}, nullptr,
+                                          nullptr),
+                      0);
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_FALSE(out[0].empty());
+            const std::vector<std::string> islands = slicedIslands(out[0], meshOf(boxes), param);
+            EXPECT_TRUE(islands.empty())
+                << "step " << height << (trunks ? " with trunks" : "") << ": " << islands.size()
+                << " islands, first " << (islands.empty() ? "" : islands.front());
+            for (const SupportStructurePtr& s : out[0]) {
+                s->connects.clear();
+                s->adherings.clear();
+            }
+            gen.clearup();
+        }
 }

@@ -22,9 +22,8 @@ bool footOnGround(const PathNode& node)
 
 } // namespace
 
-std::size_t dropUngroundedNodes(std::vector<std::shared_ptr<PathNode>>& nodes,
-                                const std::vector<TrunkLeg>& legs,
-                                const std::function<bool(const PathNode&)>& keep)
+std::size_t dropUngroundedNodes(std::vector<std::shared_ptr<PathNode>>& nodes, const std::vector<TrunkLeg>& legs,
+    const std::function<bool(const PathNode&)>& keep)
 {
     std::unordered_set<const PathNode*> listed;
     for (const std::shared_ptr<PathNode>& n : nodes)
@@ -63,9 +62,8 @@ std::size_t dropUngroundedNodes(std::vector<std::shared_ptr<PathNode>>& nodes,
             } else if (n->supportStructureType() == SupportStructureType::Link) {
                 const auto& ends = n->connections();
                 stands = !ends.empty()
-                    && std::all_of(ends.begin(), ends.end(), [&](const std::shared_ptr<PathNode>& c) {
-                           return c && isGrounded(c.get());
-                       });
+                    && std::all_of(ends.begin(), ends.end(),
+                        [&](const std::shared_ptr<PathNode>& c) { return c && isGrounded(c.get()); });
             } else {
                 const auto carriers = legsOf.find(n.get());
                 stands = carriers != legsOf.end()
@@ -83,9 +81,8 @@ std::size_t dropUngroundedNodes(std::vector<std::shared_ptr<PathNode>>& nodes,
         (n && grounded.count(n.get()) ? kept : dropped).push_back(n);
     if (dropped.empty())
         return 0;
-    const auto gone = [&](const std::shared_ptr<PathNode>& p) {
-        return p && listed.count(p.get()) && !grounded.count(p.get());
-    };
+    const auto gone
+        = [&](const std::shared_ptr<PathNode>& p) { return p && listed.count(p.get()) && !grounded.count(p.get()); };
     for (const std::shared_ptr<PathNode>& n : kept) {
         std::vector<std::shared_ptr<PathNode>> lost;
         for (const AdheringNode& a : n->getAdherings())

@@ -55,10 +55,7 @@ bool has(const std::vector<Node>& nodes, const Node& n)
 }
 
 // The automatic road refuses a foot on the model (exterior supports).
-bool platformOnly(const PathNode& n)
-{
-    return !(n.bottomOnModel && n.points.back().layer > 0);
-}
+bool platformOnly(const PathNode& n) { return !(n.bottomOnModel && n.points.back().layer > 0); }
 
 } // namespace
 
@@ -81,8 +78,8 @@ TEST(SupportGroundingPass, WhatLosesItsGroundGoesWithItsRelations)
     const Node bare = pillar(70000, 140);
     const Node goodLink = link(ground, fine);
     const Node badLink = link(fine, onStep);
-    std::vector<Node> nodes = {goodLink, badLink,  ground, onStep,    fine,  leaning, hanging,
-                               upper,    bare,     toGround, toStep,  hangingLeg, upperLeg};
+    std::vector<Node> nodes = {
+        goodLink, badLink, ground, onStep, fine, leaning, hanging, upper, bare, toGround, toStep, hangingLeg, upperLeg};
     const std::vector<Node> all = nodes;
     NodeGraphGuard guard(nodes); // the links hold their pillars and back
 

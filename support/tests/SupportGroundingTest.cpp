@@ -3,6 +3,7 @@
 // in the model beside or below an overhang, supports allowed on the model.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
@@ -253,32 +254,35 @@ const GroundingCase kScenes[] = {
 
 TEST(SupportGrounding, EverySupportStands)
 {
-    for (const GroundingCase& c : kScenes) {
-        SupportParam param = callerParam();
-        param.exteriorSupport = false;
-        for (bool trunks : {true, false}) {
-            param.yConnection = trunks;
-            SupportGenerator gen;
-            gen.clearup();
-            std::vector<SupportStructures> out;
-            ASSERT_EQ(gen.generateSupport(out, {0}, sceneOf({meshOf(c.boxes)}), param, {}, nullptr,
-                                          nullptr),
-                      0);
-            ASSERT_EQ(out.size(), 1u);
-            EXPECT_FALSE(out[0].empty()) << c.name;
-            const std::vector<std::string> faults = ungrounded(out[0], c.boxes);
-            EXPECT_TRUE(faults.empty()) << c.name << (trunks ? " with trunks" : "") << ": "
-                                        << faults.size() << " of " << out[0].size()
-                                        << " supports stand on nothing, first "
-                                        << (faults.empty() ? "" : faults.front());
-            for (SupportStructures& list : out)
-                for (const SupportStructurePtr& s : list) {
-                    s->connects.clear();
-                    s->adherings.clear();
+    for (const GroundingCase& c : kScenes)
+        for (bool exterior : {false, true})
+            for (bool links : {false, true})
+                for (bool trunks : {true, false}) {
+                    SupportParam param = callerParam();
+                    param.exteriorSupport = exterior;
+                    param.linkPosts = links;
+                    param.yConnection = trunks;
+                    SupportGenerator gen;
+                    gen.clearup();
+                    std::vector<SupportStructures> out;
+                    ASSERT_EQ(gen.generateSupport(out, {0}, sceneOf({meshOf(c.boxes)}), param, {},
+                                                  nullptr, nullptr),
+                              0);
+                    ASSERT_EQ(out.size(), 1u);
+                    EXPECT_FALSE(out[0].empty()) << c.name;
+                    const std::vector<std::string> faults = ungrounded(out[0], c.boxes);
+                    EXPECT_TRUE(faults.empty())
+                        << c.name << (trunks ? " with trunks" : "") << (exterior ? ", exterior" : "")
+                        << (links ? ", links" : "") << ": " << faults.size() << " of "
+                        << out[0].size() << " supports stand on nothing, first "
+                        << (faults.empty() ? "" : faults.front());
+                    for (SupportStructures& list : out)
+                        for (const SupportStructurePtr& s : list) {
+                            s->connects.clear();
+                            s->adherings.clear();
+                        }
+                    gen.clearup();
                 }
-            gen.clearup();
-        }
-    }
 }
 
 TEST(SupportGrounding, PillarPickedBesideAStep)
@@ -425,4 +429,48 @@ TEST(SupportGrounding, StepScenesSliceWithoutIslands)
             }
             gen.clearup();
         }
+}
+
+TEST(SupportGrounding, ShelvesOverScatteredSteps)
+{
+    // A shelf at a height of 8 to 25 mm on a wall, over one to three steps
+    // of any size and height, drawn from a fixed sequence: every support of
+    // every option stands.
+    uint32_t state = 12345;
+    auto draw = [&](float lo, float hi) {
+        state = state * 1103515245u + 12345u;
+        return lo + (hi - lo) * float((state >> 8) & 0xffff) / 65535.0f;
+    };
+    for (int scene = 0; scene < 40; ++scene) {
+        std::vector<Box> boxes;
+        const float top = draw(8, 25);
+        boxes.push_back({{-20, -12, top}, {20, 12, top + draw(1, 3)}});
+        boxes.push_back({{-20, -12, 0}, {-20 + draw(2, 6), 12, top}});
+        for (int k = 0; k <= scene % 3; ++k) {
+            const float x = draw(-18, 15), y = draw(-12, 8);
+            boxes.push_back({{x, y, 0}, {x + draw(1, 15), y + draw(2, 20), draw(0.3f, top - 0.5f)}});
+        }
+        for (bool exterior : {true, false})
+            for (bool trunks : {true, false}) {
+                SupportParam param = callerParam();
+                param.exteriorSupport = exterior;
+                param.yConnection = trunks;
+                param.linkPosts = scene % 2 == 1;
+                SupportGenerator gen;
+                gen.clearup();
+                std::vector<SupportStructures> out;
+                ASSERT_EQ(gen.generateSupport(out, {0}, sceneOf({meshOf(boxes)}), param, {}, nullptr, nullptr), 0);
+                ASSERT_EQ(out.size(), 1u);
+                const std::vector<std::string> faults = ungrounded(out[0], boxes);
+                EXPECT_TRUE(faults.empty())
+                    << "scene " << scene << (exterior ? ", exterior" : "") << (trunks ? ", trunks" : "") << ": "
+                    << faults.size() << " of " << out[0].size() << " supports stand on nothing, first "
+                    << (faults.empty() ? "" : faults.front());
+                for (const SupportStructurePtr& s : out[0]) {
+                    s->connects.clear();
+                    s->adherings.clear();
+                }
+                gen.clearup();
+            }
+    }
 }

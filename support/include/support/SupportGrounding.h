@@ -24,8 +24,7 @@ struct TrunkLeg {
 // least one leg that stands; a link between pillars that all stand. What
 // goes leaves the list, and the nodes that stay lose their links and
 // adherings to it. Returns the number of nodes dropped.
-std::size_t dropUngroundedNodes(std::vector<std::shared_ptr<PathNode>>& nodes,
-                                const std::vector<TrunkLeg>& legs,
-                                const std::function<bool(const PathNode&)>& keep);
+std::size_t dropUngroundedNodes(std::vector<std::shared_ptr<PathNode>>& nodes, const std::vector<TrunkLeg>& legs,
+    const std::function<bool(const PathNode&)>& keep);
 
 } // namespace support

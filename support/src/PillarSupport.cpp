@@ -2,6 +2,7 @@
 #include "support/PillarSupport.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "support/ModelSliceData.h"
 #include "support/Singleton.h"
@@ -106,16 +107,12 @@ int PillarSupport::generatePaths(Nodes& out, const std::vector<SupportPath>& pat
 
     // Trunk legs hang on the host routed from their target's path and carry
     // the trunk routed from their source's.
+    std::unordered_map<int32_t, std::shared_ptr<PathNode>> byTarget; // the first of each id
+    for (const std::shared_ptr<PathNode>& n : out)
+        byTarget.emplace(n->targetId, n);
     const auto routedFrom = [&](const std::shared_ptr<CombinationNode>& c) {
-        std::shared_ptr<PathNode> found;
-        if (c)
-            for (const std::shared_ptr<PathNode>& n : out)
-                if (n->supportStructureType() == SupportStructureType::Pillar
-                    && n->targetId == c->pathIndex) {
-                    found = n;
-                    break;
-                }
-        return found;
+        const auto found = c ? byTarget.find(c->pathIndex) : byTarget.end();
+        return found == byTarget.end() ? std::shared_ptr<PathNode>() : found->second;
     };
     Nodes kept;
     for (size_t i = 0; i < legs.size() && i < legTargets.size(); ++i) {

@@ -2,6 +2,7 @@
 #include "support/PillarSupport.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "support/ModelSliceData.h"
 #include "support/Singleton.h"
@@ -77,10 +78,12 @@ int PillarSupport::generatePaths(Nodes& out, const std::vector<SupportPath>& pat
     makeSupportPath(work, param, p1, p2);
 
     std::vector<SupportPath> legs;
-    CombinationNodes legTargets;
+    CombinationNodes legTargets, legSources;
+    m_trunkLegs.clear();
     if (param.yConnection) {
         SupportCombination combination(m_sliceData, param);
-        combination.combinateSupports(work, legs, 25.0f, legTargets, callback, context, p2, p3);
+        combination.combinateSupports(work, legs, 25.0f, legTargets, callback, context, p2, p3,
+                                      &legSources);
     }
     makeSupportBase(work, param, p3, p4);
     removeAttachedSupport(work, param, p4, b);
@@ -102,23 +105,30 @@ int PillarSupport::generatePaths(Nodes& out, const std::vector<SupportPath>& pat
         out = nodes;
     }
 
-    // Trunk legs hang on the host routed from their target's path.
+    // Trunk legs hang on the host routed from their target's path and carry
+    // the trunk routed from their source's.
+    std::unordered_map<int32_t, std::shared_ptr<PathNode>> byTarget; // the first of each id
+    for (const std::shared_ptr<PathNode>& n : out)
+        byTarget.emplace(n->targetId, n);
+    const auto routedFrom = [&](const std::shared_ptr<CombinationNode>& c) {
+        const auto found = c ? byTarget.find(c->pathIndex) : byTarget.end();
+        return found == byTarget.end() ? std::shared_ptr<PathNode>() : found->second;
+    };
     Nodes kept;
     for (size_t i = 0; i < legs.size() && i < legTargets.size(); ++i) {
-        if (!legTargets[i])
+        const std::shared_ptr<PathNode> host = routedFrom(legTargets[i]);
+        if (!host)
             continue;
         auto leg = std::make_shared<PathNode>(legs[i]);
-        for (const std::shared_ptr<PathNode>& host : out) {
-            if (host->targetId != legTargets[i]->pathIndex)
-                continue;
-            AdheringNode adhering;
-            adhering.node = leg;
-            adhering.point = SupportPoint{legTargets[i]->pos, legTargets[i]->curLayer};
-            adhering.atEnd = true;
-            host->addAdherings(adhering);
-            kept.push_back(leg);
-            break;
-        }
+        AdheringNode adhering;
+        adhering.node = leg;
+        adhering.point = SupportPoint{legTargets[i]->pos, legTargets[i]->curLayer};
+        adhering.atEnd = true;
+        host->addAdherings(adhering);
+        kept.push_back(leg);
+        if (i < legSources.size())
+            if (std::shared_ptr<PathNode> trunk = routedFrom(legSources[i]))
+                m_trunkLegs.push_back({leg, trunk});
     }
     out.insert(out.end(), kept.begin(), kept.end());
     report(a, b, 1.0f);

@@ -318,7 +318,8 @@ void SupportCombination::filterInternalNodes(CombinationNodes& nodes,
                                              std::vector<SupportPath>& paths,
                                              std::vector<SupportPath>& legs,
                                              const std::vector<CombinationPath>& combinationPaths,
-                                             CombinationNodes& legTargets)
+                                             CombinationNodes& legTargets,
+                                             CombinationNodes* legSources)
 {
     InternalMemo memo;
     std::vector<char> internal(nodes.size());
@@ -340,6 +341,8 @@ void SupportCombination::filterInternalNodes(CombinationNodes& nodes,
         if (cp.node && cp.target && !cp.node->onModel && !cp.target->onModel) {
             legs.push_back(cp.path);
             legTargets.push_back(cp.target);
+            if (legSources)
+                legSources->push_back(cp.node);
         }
     }
 }
@@ -347,7 +350,8 @@ void SupportCombination::filterInternalNodes(CombinationNodes& nodes,
 int SupportCombination::combinateSupports(std::vector<SupportPath>& paths,
                                           std::vector<SupportPath>& legs, float angle,
                                           CombinationNodes& legTargets, ProgressCallback callback,
-                                          void* userData, int progressFrom, int progressTo)
+                                          void* userData, int progressFrom, int progressTo,
+                                          CombinationNodes* legSources)
 {
     if (paths.size() < 3)
         return 0;
@@ -365,11 +369,13 @@ int SupportCombination::combinateSupports(std::vector<SupportPath>& paths,
     makeFullCombination(nodes, paths, combinationPaths, p15, progressTo);
 
     if (m_param.exteriorSupport) {
-        filterInternalNodes(nodes, paths, legs, combinationPaths, legTargets);
+        filterInternalNodes(nodes, paths, legs, combinationPaths, legTargets, legSources);
     } else {
         for (const CombinationPath& cp : combinationPaths) {
             legs.push_back(cp.path);
             legTargets.push_back(cp.target);
+            if (legSources)
+                legSources->push_back(cp.node);
         }
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "TaskPool.h"
 #include "support/PillarSupport.h"
 #include "support/Singleton.h"
+#include "support/SupportGrounding.h"
 #include "support/SupportLayoutProj.h"
 #include "support/SupportMesh.h"
 #include "support/SupportNormal.h"
@@ -79,6 +80,9 @@ int SupportGeneratorImpl::generatePillarSupport(std::vector<SupportStructures>& 
     pillars.generatePaths(nodes, paths, param, callback, context, 88, 99);
     if (paths.empty())
         return 0;
+    // What the stages left standing on nothing goes, and with it what stood on that.
+    dropUngroundedNodes(nodes, pillars.trunkLegs(),
+                        [&](const PathNode& node) { return keepNode(node, param); });
 
     const size_t models = info.modelCount();
     result.assign(models, SupportStructures());

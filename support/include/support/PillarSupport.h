@@ -9,6 +9,7 @@
 #include "support/PathNode.h"
 #include "support/ProgressCallback.h"
 #include "support/SupportParam.h"
+#include "support/SupportGrounding.h"
 #include "support/SupportPath.h"
 
 namespace support {
@@ -59,6 +60,9 @@ public:
                                                        int layer);
     static void removeRepeatPoint(std::vector<SupportPath>& paths);
 
+    // The trunk legs of the last generatePaths with the trunks they carry.
+    const std::vector<TrunkLeg>& trunkLegs() const { return m_trunkLegs; }
+
     int32_t topLayers() const { return m_topLayers; }
     int32_t baseLayers() const { return m_baseLayers; }
 
@@ -87,6 +91,7 @@ private:
     void* m_progressUser = nullptr;
     // The automatic road drops a pillar that can stand on nothing.
     bool m_dropUngrounded = false;
+    std::vector<TrunkLeg> m_trunkLegs;
 };
 
 } // namespace support

@@ -57,10 +57,11 @@ public:
     void setSupportParam(const SupportParam& param);
 
     // Changes paths in place; appends the legs and, per leg, the node it
-    // lands on. Always returns 0.
+    // lands on (and, when asked, the node it leaves). Always returns 0.
     int combinateSupports(std::vector<SupportPath>& paths, std::vector<SupportPath>& legs,
                           float angle, CombinationNodes& legTargets, ProgressCallback callback,
-                          void* userData, int progressFrom, int progressTo);
+                          void* userData, int progressFrom, int progressTo,
+                          CombinationNodes* legSources = nullptr);
     // Leans each path onto the nearest reachable target. The angle, callback
     // and context are not used. Always returns 0.
     int combinateTargetSupports(std::vector<SupportPath>& paths,
@@ -78,7 +79,7 @@ public:
     void filterInternalNodes(CombinationNodes& nodes, std::vector<SupportPath>& paths,
                              std::vector<SupportPath>& legs,
                              const std::vector<CombinationPath>& combinationPaths,
-                             CombinationNodes& legTargets);
+                             CombinationNodes& legTargets, CombinationNodes* legSources = nullptr);
     void makeTargetCombination(const std::shared_ptr<CombinationNode>& node,
                                const CombinationNodes& targets, float angle);
     void makeCombination(const std::shared_ptr<CombinationNode>& node,

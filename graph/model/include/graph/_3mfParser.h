@@ -81,7 +81,8 @@ private:
     bool convertMesh(Handle object, CachedMesh& out);
     bool withinBounds(Handle model);
     bool withinBounds(const PackageSize& size);
-    Size measureObject(Handle object, int depth, SizeCache& cache);
+    // cut is set when the nesting bound stopped the count below object.
+    Size measureObject(Handle object, int depth, SizeCache& cache, bool& cut);
     const qvmesh::Vector3* convertVertex(const qvmesh::Mesh& mesh, unsigned& count, bool filter);
     const uint32_t* convertIndex(const qvmesh::Mesh& mesh, unsigned& count, bool filter);
     bool writeModel(Handle model, const QString& path);

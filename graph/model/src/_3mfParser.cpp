@@ -4,6 +4,7 @@
 #include "NMRAutoPtr.h"
 #include "_3mfPackage.h"
 #include "qvmesh/LoadProblem.h"
+#include "qvmesh/MeshSurface.h"
 
 #include <cstdio>
 
@@ -306,9 +307,8 @@ bool _3mfParser::convertMesh(Handle object, CachedMesh& out)
 
     CachedMesh entry;
     entry.mesh = std::make_shared<qvmesh::Mesh>();
-    BOOL sound = true;
-    if (NMR::lib3mf_meshobject_ismanifoldandoriented(handle(object), &sound) == 0)
-        entry.sound = sound != 0;
+    BOOL sound = false;
+    entry.sound = NMR::lib3mf_meshobject_ismanifoldandoriented(handle(object), &sound) == 0 && sound != 0;
 
     DWORD vertexCount = 0, triangleCount = 0;
     if (NMR::lib3mf_meshobject_getvertexcount(handle(object), &vertexCount) != 0
@@ -345,6 +345,9 @@ bool _3mfParser::convertMesh(Handle object, CachedMesh& out)
     }
     indices.resize(kept);
 
+    // An object of no surface is not sound: nothing of it can be printed.
+    if (!qvmesh::holdsSurface(*entry.mesh))
+        entry.sound = false;
     entry.mesh->generateNormal();
     entry.mesh->updateBoundingBox();
     meshCache.emplace(id, entry);

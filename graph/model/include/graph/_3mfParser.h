@@ -42,7 +42,7 @@ public:
     // is written beside the target and renamed over it only when complete.
     int saveModels(const qvmesh::MeshMatrixList& meshes, const QString& path);
     // 0 answered (ok set), 1 library version, 2 model not created, 3 mesh not
-    // converted; ok stays true whenever no answer could be had.
+    // converted or not checked; ok is false whenever no answer could be had.
     int isManifoldAndOriented(const std::shared_ptr<qvmesh::Mesh>& mesh, bool& ok);
 
     // The placement of a build item or component in millimetres: the stored

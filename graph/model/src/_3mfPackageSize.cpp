@@ -39,12 +39,27 @@ QString folderOf(const QString& part)
 }
 
 // A target or production path as an absolute part name, from the folder of
-// the part that names it.
+// the part that names it; spelt as written otherwise.
 QString absoluteName(const QString& target, const QString& folder)
 {
-    const QString decoded = QUrl::fromPercentEncoding(target.toUtf8());
-    const QString name = decoded.startsWith('/') ? decoded : folder + decoded;
-    return QDir::cleanPath('/' + name);
+    return target.startsWith('/') ? target : folder + target;
+}
+
+// The one key of a part however its name is spelt (escapes, "..", case): its
+// objects are counted together, so no spelling the library may read escapes.
+QString canonicalKey(const QString& name)
+{
+    return partKey(QDir::cleanPath('/' + QUrl::fromPercentEncoding(name.toUtf8())));
+}
+
+// The keys an archive entry of the part may be found under: as written, and
+// unescaped, and cleaned.
+QStringList spellings(const QString& name)
+{
+    QStringList keys{partKey(name), partKey(QUrl::fromPercentEncoding(name.toUtf8())),
+                     partKey(QDir::cleanPath('/' + name)), canonicalKey(name)};
+    keys.removeDuplicates();
+    return keys;
 }
 
 class Scanner {
@@ -82,13 +97,22 @@ public:
     std::vector<QString> items;                       // object keys of the build
 
 private:
-    // The entries of a part name (none when the archive lacks it).
-    const std::vector<zip_uint64_t>* entries(const QString& name) const
+    // The entries of a part name under any of its spellings (none when the
+    // archive lacks it).
+    std::vector<zip_uint64_t> entries(const QString& name) const
     {
-        const auto found = m_entries.find(partKey(name));
-        return found == m_entries.end() ? nullptr : &found->second;
+        std::vector<zip_uint64_t> found;
+        for (const QString& key : spellings(name)) {
+            const auto at = m_entries.find(key);
+            if (at != m_entries.end())
+                for (zip_uint64_t index : at->second)
+                    if (std::find(found.begin(), found.end(), index) == found.end())
+                        found.push_back(index);
+        }
+        return found;
     }
 
+    // Each spelling once: the library reads the entry of the name as written.
     void queue(const QString& part, bool root)
     {
         const QString key = partKey(part);
@@ -102,10 +126,7 @@ private:
     // relative ones start from folder. A missing part holds none.
     bool modelRelationships(const QString& rels, const QString& folder, std::vector<QString>& targets)
     {
-        const std::vector<zip_uint64_t>* found = entries(rels);
-        if (!found)
-            return true;
-        for (zip_uint64_t index : *found) {
+        for (zip_uint64_t index : entries(rels)) {
             QByteArray bytes;
             if (!zip3mf::readEntry(m_zip, index, bytes))
                 return false;
@@ -129,13 +150,16 @@ private:
     // itself; a part named here is scanned too.
     QString objectKey(const QXmlStreamAttributes& a, const QString& attribute, const QString& part)
     {
-        QString in = part;
         const QStringRef path = a.value(QLatin1String(kProductionNs), QLatin1String("path"));
-        if (!path.isEmpty()) {
-            in = absoluteName(path.toString(), folderOf(part));
-            queue(in, false);
+        const QString in = path.isEmpty() ? part : absoluteName(path.toString(), folderOf(part));
+        // Components of one part mostly name the same path: its key is kept.
+        if (in != m_lastName) {
+            m_lastName = in;
+            m_lastKey = canonicalKey(in) + '#';
+            if (!path.isEmpty())
+                queue(in, false);
         }
-        return partKey(in) + '#' + a.value(attribute);
+        return m_lastKey + a.value(attribute);
     }
 
     bool scanPart(const QString& part, bool root)
@@ -146,10 +170,11 @@ private:
             return false;
         for (const QString& other : related)
             queue(other, false);
-        if (const std::vector<zip_uint64_t>* found = entries(part))
-            for (zip_uint64_t index : *found)
-                if (!scanEntry(index, part, root))
-                    return false;
+        // An entry found under two spellings of one part is counted once.
+        for (zip_uint64_t index : entries(part))
+            if (m_scanned.insert(canonicalKey(part) + '#' + QString::number(index)).second
+                && !scanEntry(index, part, root))
+                return false;
         return true;
     }
 
@@ -162,7 +187,7 @@ private:
             return false;
         QXmlStreamReader xml;
         QByteArray chunk(1 << 20, Qt::Uninitialized);
-        const QString prefix = partKey(part) + '#';
+        const QString prefix = canonicalKey(part) + '#';
         ObjectParts* current = nullptr;
         bool ok = true;
         for (;;) {
@@ -204,7 +229,9 @@ private:
     zip_t* m_zip;
     std::unordered_map<QString, std::vector<zip_uint64_t>> m_entries; // by part key
     std::deque<std::pair<QString, bool>> m_queue;                      // part, root
-    std::unordered_set<QString> m_queued, m_roots;                     // part keys
+    std::unordered_set<QString> m_queued, m_roots;                     // part names as spelt
+    std::unordered_set<QString> m_scanned;                             // part key and entry
+    QString m_lastName, m_lastKey;                                     // of objectKey
 };
 
 struct Resolver {

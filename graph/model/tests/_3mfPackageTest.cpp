@@ -231,6 +231,11 @@ TEST_F(ThreeMfPackageTest, ComponentBombsAreMeasuredWhereverTheReaderFindsThem)
          {{"_rels/.rels", rels("", "/3D/3dmodel.xml")}, {"3D/3dmodel.xml", model(tenfold(6), items(7, 1))}}},
         {"relative target without a suffix",
          {{"_rels/.rels", rels("", "x/part.bin")}, {"x/part.bin", model(tenfold(6), items(7, 1))}}},
+        // The library takes names as written, neither cleaned nor unescaped.
+        {"root part named with .. in it",
+         {{"_rels/.rels", rels("", "/3D/sub/../b.model")}, {"3D/sub/../b.model", model(tenfold(6), items(7, 1))}}},
+        {"root part named with an escape in it",
+         {{"_rels/.rels", rels("", "/3D/a%20b.model")}, {"3D/a%20b.model", model(tenfold(6), items(7, 1))}}},
         {"bomb in a related part, placed by a component",
          {{"_rels/.rels", rels("")},
           {"3D/_rels/3dmodel.model.rels", rels("", "/3D/other.model")},

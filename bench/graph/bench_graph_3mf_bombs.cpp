@@ -1,8 +1,9 @@
 // 3MF component bombs of about a kilobyte (ten components of ten components,
 // up to 12 levels: 10^12 meshes) under names and padding that must not
 // hide them from the package measurement: the root part named through the
-// relationship only, the package padded past the entry bound, the bomb in a
-// related part reached by a production path. Each load must be refused;
+// relationship only, the package padded past the entry bound (refused
+// unread) and up to it (measured), the bomb in a related part reached by a
+// production path. Each load must be refused;
 // the time per refusal and the peak resident memory of the process are
 // reported (run one filter at a time for the memory of one case; the files
 // are written by a child process).
@@ -83,7 +84,7 @@ bool writeZip(const std::string& path, const Entries& entries, int padding)
     return zip_close(zip) == 0;
 }
 
-enum Kind { RootNamedXml, PaddedPastBound, InRelatedPart };
+enum Kind { RootNamedXml, PaddedPastBound, PaddedToBound, InRelatedPart };
 
 Entries bomb(Kind kind, int depth)
 {
@@ -95,6 +96,7 @@ Entries bomb(Kind kind, int depth)
                 {"_rels/.rels", rels("/3D/3dmodel.xml")},
                 {"3D/3dmodel.xml", model(tenfold(depth), item(depth))}};
     case PaddedPastBound:
+    case PaddedToBound:
         return {{"[Content_Types].xml", types},
                 {"_rels/.rels", rels("/3D/3dmodel.model")},
                 {"3D/3dmodel.model", model(tenfold(depth), item(depth))}};
@@ -125,7 +127,7 @@ void refuse(benchmark::State& state, Kind kind)
     // Written by a child process, so the peak memory below is the loads'.
     const pid_t child = ::fork();
     if (child == 0)
-        ::_exit(writeZip(path, bomb(kind, depth), kind == PaddedPastBound ? 100001 : 0) ? 0 : 1);
+        ::_exit(writeZip(path, bomb(kind, depth), kind == PaddedPastBound ? 100001 : kind == PaddedToBound ? 100000 - 3 : 0) ? 0 : 1);
     int status = 1;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         state.SkipWithError("could not write the package");
@@ -159,6 +161,7 @@ void refuse(benchmark::State& state, Kind kind)
 
 BENCHMARK_CAPTURE(refuse, root_named_3dmodel_xml, RootNamedXml)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuse, padded_past_entry_bound, PaddedPastBound)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, padded_to_entry_bound, PaddedToBound)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuse, in_related_part, InRelatedPart)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -52,26 +52,27 @@ QString canonicalKey(const QString& name)
     return partKey(QDir::cleanPath('/' + QUrl::fromPercentEncoding(name.toUtf8())));
 }
 
-// The keys an archive entry of the part may be found under: as written, and
-// unescaped, and cleaned.
+QString withoutSlash(QString name)
+{
+    while (name.startsWith('/'))
+        name.remove(0, 1);
+    return name;
+}
+
+// The entry names a part may be read from: as written (the library takes it
+// so), unescaped, and cleaned.
 QStringList spellings(const QString& name)
 {
-    QStringList keys{partKey(name), partKey(QUrl::fromPercentEncoding(name.toUtf8())),
-                     partKey(QDir::cleanPath('/' + name)), canonicalKey(name)};
-    keys.removeDuplicates();
-    return keys;
+    const QString decoded = QUrl::fromPercentEncoding(name.toUtf8());
+    QStringList names{withoutSlash(name), withoutSlash(decoded), withoutSlash(QDir::cleanPath('/' + name)),
+                      withoutSlash(QDir::cleanPath('/' + decoded))};
+    names.removeDuplicates();
+    return names;
 }
 
 class Scanner {
 public:
-    Scanner(zip_t* zip, zip_int64_t count) : m_zip(zip)
-    {
-        // Part names are looked up without case, so a part the library finds
-        // under any spelling is scanned.
-        for (zip_int64_t i = 0; i < count; ++i)
-            if (const char* name = zip_get_name(zip, zip_uint64_t(i), 0))
-                m_entries[partKey(QString::fromUtf8(name))].push_back(zip_uint64_t(i));
-    }
+    explicit Scanner(zip_t* zip) : m_zip(zip) {}
 
     // Every model part the reader reads: the targets of the package's model
     // relationships (build items count there), then what those parts relate
@@ -101,13 +102,13 @@ private:
     // archive lacks it).
     std::vector<zip_uint64_t> entries(const QString& name) const
     {
+        // Looked up as spelt, as the library does (by the archive's own index
+        // of names: no copy of 100,000 names is made here).
         std::vector<zip_uint64_t> found;
-        for (const QString& key : spellings(name)) {
-            const auto at = m_entries.find(key);
-            if (at != m_entries.end())
-                for (zip_uint64_t index : at->second)
-                    if (std::find(found.begin(), found.end(), index) == found.end())
-                        found.push_back(index);
+        for (const QString& spelt : spellings(name)) {
+            const zip_int64_t at = zip_name_locate(m_zip, spelt.toUtf8().constData(), 0);
+            if (at >= 0 && std::find(found.begin(), found.end(), zip_uint64_t(at)) == found.end())
+                found.push_back(zip_uint64_t(at));
         }
         return found;
     }
@@ -115,7 +116,7 @@ private:
     // Each spelling once: the library reads the entry of the name as written.
     void queue(const QString& part, bool root)
     {
-        const QString key = partKey(part);
+        const QString key = withoutSlash(part);
         if (root ? m_roots.insert(key).second : !m_queued.count(key)) {
             m_queued.insert(key);
             m_queue.emplace_back(part, root);
@@ -227,7 +228,6 @@ private:
     }
 
     zip_t* m_zip;
-    std::unordered_map<QString, std::vector<zip_uint64_t>> m_entries; // by part key
     std::deque<std::pair<QString, bool>> m_queue;                      // part, root
     std::unordered_set<QString> m_queued, m_roots;                     // part names as spelt
     std::unordered_set<QString> m_scanned;                             // part key and entry
@@ -300,7 +300,7 @@ PackageScan measurePackage(const QString& path, uint64_t maxObjects, uint64_t ma
     size.entries = std::min(uint64_t(count), kMaxPackageEntries + 1);
     if (uint64_t(count) > kMaxPackageEntries)
         return PackageScan::TooManyEntries;
-    Scanner scanner(zip.get(), count);
+    Scanner scanner(zip.get());
     if (!scanner.scan())
         return PackageScan::Damaged;
     Resolver resolver{scanner.objects, maxObjects, maxTriangles, {}};

@@ -246,6 +246,12 @@ TEST_F(ThreeMfPackageTest, ComponentBombsAreMeasuredWhereverTheReaderFindsThem)
           {"3D/_rels/3dmodel.model.rels", rels("", "other.model")},
           {"3D/other.model", model(tenfold(6), "")},
           {"3D/3dmodel.model", model("", R"(<item p:path="/3D/other.model" objectid="7"/>)")}}},
+        // Names that differ in case only are two parts to the library.
+        {"bomb in a related part named as the root in other case",
+         {{"_rels/.rels", rels("")},
+          {"3D/_rels/3dmodel.model.rels", rels("", "/3D/3DModel.model")},
+          {"3D/3DModel.model", model(tenfold(6), "")},
+          {"3D/3dmodel.model", model("", R"(<item p:path="/3D/3DModel.model" objectid="7"/>)")}}},
         // Reached first through a chain that puts its lower levels past the
         // nesting bound, then placed at the top.
         {"bomb first reached past the nesting bound",

@@ -113,15 +113,17 @@ int ModelManagerImpl::load3mfFile(ModelPtrs& models, bool& meshError, const QStr
         std::printf("Fail To Load Models From File(%s)!\n", path.toUtf8().constData());
         return 1;
     }
+    bool surface = false;
     for (const std::shared_ptr<MeshModel>& model : meshModels) {
         // Every model of one file has the file's name; the scene numbers them.
         scene().setModelFileInfo(model, name, -1);
         models.push_back(model);
         if (model->meshErrorState() == 1)
             meshError = true;
-        if (!model->getModelMesh() || !qvmesh::holdsSurface(*model->getModelMesh()))
-            qvmesh::noteLoadProblem(qvmesh::LoadProblem::NoSurface);
+        surface = surface || (model->getModelMesh() && qvmesh::holdsSurface(*model->getModelMesh()));
     }
+    if (!surface)
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::NoSurface);
     return 0;
 }
 

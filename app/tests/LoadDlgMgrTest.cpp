@@ -29,7 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -608,6 +610,80 @@ TEST_F(LoadDlgMgrTest, RepairOfATriangleCloudDoesNotReportSuccess)
     const QString left = TextMgr::text(TxtModelNotFullyRepaired);
     EXPECT_TRUE(answers.asked[1].text.startsWith(left.left(left.indexOf("%1"))))
         << qPrintable(answers.asked[1].text);
+}
+
+// A binary STL of the given facets, each three corners (x, y, z).
+QString stlOf(const QString& path, const std::vector<std::array<float, 9>>& facets)
+{
+    QByteArray bytes(80, ' ');
+    const uint32_t count = uint32_t(facets.size());
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (const auto& corners : facets) {
+        const float normal[3] = {0, 0, 1};
+        bytes.append(reinterpret_cast<const char*>(normal), sizeof normal);
+        bytes.append(reinterpret_cast<const char*>(corners.data()), sizeof(float) * 9);
+        bytes.append(2, '\0');
+    }
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    return path;
+}
+
+// A mesh of no surface is reported at load, is not counted sound, and its
+// repair names the file instead of reporting success.
+TEST_F(LoadDlgMgrTest, AModelOfNoSurfaceIsNamedAtLoadAndAtRepair)
+{
+    std::vector<std::array<float, 9>> points;
+    for (int i = 0; i < 40; ++i) {
+        const float x = float(i % 10) * 3.0f, y = float(i / 10) * 3.0f;
+        points.push_back({x, y, 0, x, y, 0, x, y, 0});
+    }
+    QFile obj(file("nofaces.obj"));
+    ASSERT_TRUE(obj.open(QIODevice::WriteOnly));
+    obj.write("# vertices only\nv 0 0 0\nv 10 0 0\nv 0 10 0\nv 0 0 10\n");
+    obj.close();
+    const QString cases[] = {stlOf(file("points.stl"), points), file("nofaces.obj")};
+    for (const QString& path : cases) {
+        SCOPED_TRACE(qPrintable(path));
+        clearScene();
+        Answers answers;
+        answers.button(2); // "Repair model"
+        QSignalSpy errors(TaskMgr::inst(), &TaskMgr::taskErrored);
+        LOAD(path);
+        waitIdle();
+        ASSERT_EQ(errors.count(), 1);
+        EXPECT_EQ(errors.at(0).at(1).value<TaskError>().text, TextMgr::text(TxtFileHoldsNoSurface).arg(path));
+        ASSERT_EQ(answers.asked.size(), 2u);
+        EXPECT_EQ(answers.asked[0].text, TextMgr::text(TxtErrorsHasOccuredModel));
+        EXPECT_EQ(answers.asked[1].kind, FileAskRequest::Warning);
+        EXPECT_EQ(answers.asked[1].text, TextMgr::text(TxtFileHoldsNoSurface).arg(QFileInfo(path).fileName()));
+    }
+}
+
+// Corners beyond the range the mesh check takes: the check cannot run, so the
+// model is not counted sound and its repair is not reported as success.
+TEST_F(LoadDlgMgrTest, RepairOfFarOffTrianglesDoesNotReportSuccess)
+{
+    std::vector<std::array<float, 9>> far;
+    for (int i = 0; i < 20; ++i) {
+        const float x = 2e9f + float(i) * 4096.0f;
+        far.push_back({x, 0, 0, x + 2048.0f, 0, 0, x, 2048.0f, 0});
+    }
+    Answers answers;
+    answers.button(QMessageBox::No); // leave it where it is
+    answers.button(2);               // "Repair model"
+    QSignalSpy errors(TaskMgr::inst(), &TaskMgr::taskErrored);
+    LOAD(stlOf(file("far.stl"), far));
+    waitIdle();
+    EXPECT_EQ(errors.count(), 0);
+    ASSERT_FALSE(answers.asked.empty());
+    EXPECT_EQ(answers.asked.back().kind, FileAskRequest::Warning);
+    EXPECT_NE(answers.asked.back().text, TextMgr::text(TxtModelHasBeenRepaired));
+    const QString left = TextMgr::text(TxtModelNotFullyRepaired);
+    EXPECT_TRUE(answers.asked.back().text.startsWith(left.left(left.indexOf("%1"))))
+        << qPrintable(answers.asked.back().text);
+    for (const FileAskRequest& r : answers.asked)
+        EXPECT_NE(r.text, TextMgr::text(TxtModelHasBeenRepaired));
 }
 
 } // namespace

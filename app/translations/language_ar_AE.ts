@@ -2390,11 +2390,21 @@ Do you want to replace it?</source>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>لم يُضبط أي حساب بريد للملاحظات، لذا لا يمكن إرسال الملاحظات.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>يحتوي الملف %1 على أكثر من %2 مدخل، وهذا أكثر مما يمكن فتحه.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>لا يحتوي الملف %1 على أي سطح: لا يغطي أي من أوجهه مساحة، فلا يوجد ما يُعرض أو يُطبع.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>

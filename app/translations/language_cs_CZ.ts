@@ -2390,11 +2390,21 @@ Chcete jej nahradit?</translation>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>Není nastaven žádný e-mailový účet pro zpětnou vazbu, proto ji nelze odeslat.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>Soubor %1 obsahuje více než %2 položek, více, než lze otevřít.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>Soubor %1 neobsahuje žádný povrch: žádná z jeho ploch nepokrývá žádnou oblast, takže není co zobrazit ani vytisknout.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>Tisk</translation>
     </message>

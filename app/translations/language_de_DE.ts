@@ -2390,11 +2390,21 @@ Soll sie überschrieben werden?</translation>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>Es ist kein Feedback-Mailkonto eingerichtet, daher kann kein Feedback gesendet werden.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>Die Datei %1 enthält mehr als %2 Einträge, mehr als geöffnet werden können.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>Die Datei %1 enthält keine Oberfläche: keine ihrer Flächen bedeckt eine Fläche, es gibt also nichts anzuzeigen oder zu drucken.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>

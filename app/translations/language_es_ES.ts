@@ -2390,11 +2390,21 @@ Do you want to replace it?</source>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>No hay ninguna cuenta de correo de comentarios configurada, por lo que no se pueden enviar comentarios.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>El archivo %1 contiene más de %2 entradas, más de las que se pueden abrir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>El archivo %1 no contiene ninguna superficie: ninguna de sus caras cubre un área, así que no hay nada que mostrar ni imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>

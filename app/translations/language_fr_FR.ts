@@ -2390,11 +2390,21 @@ Voulez-vous le remplacer ?</translation>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>Aucun compte de messagerie pour les commentaires n&apos;est configuré : impossible d&apos;envoyer des commentaires.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>Le fichier %1 contient plus de %2 entrées, plus qu&apos;il n&apos;est possible d&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>Le fichier %1 ne contient aucune surface : aucune de ses faces ne couvre une aire, il n&apos;y a donc rien à afficher ni à imprimer.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>

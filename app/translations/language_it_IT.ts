@@ -2390,11 +2390,21 @@ Sostituirlo?</translation>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>Nessun account di posta per il feedback configurato: impossibile inviare il feedback.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>Il file %1 contiene più di %2 voci, più di quante se ne possano aprire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>Il file %1 non contiene alcuna superficie: nessuna delle sue facce copre un&apos;area, quindi non c&apos;è nulla da mostrare o stampare.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>

@@ -2390,11 +2390,21 @@ Do you want to replace it?</source>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>フィードバック用のメールアカウントが設定されていないため、フィードバックを送信できません。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>ファイル %1 には %2 個を超えるエントリが含まれており、開ける数を超えています。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>ファイル %1 には面がありません。どの面も面積を持たないため、表示や印刷するものがありません。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>印刷</translation>
     </message>

@@ -2390,11 +2390,21 @@ Czy chcesz go zastąpić?</translation>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>Nie skonfigurowano konta poczty do opinii, więc nie można wysłać opinii.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>Plik %1 zawiera ponad %2 pozycji, więcej niż można otworzyć.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>Plik %1 nie zawiera żadnej powierzchni: żadna z jego ścian nie pokrywa obszaru, więc nie ma nic do wyświetlenia ani wydrukowania.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>

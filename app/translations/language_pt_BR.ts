@@ -2390,11 +2390,21 @@ Deseja substituí-lo?</translation>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>Nenhuma conta de e-mail para feedback está configurada, portanto não é possível enviar feedback.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>O arquivo %1 contém mais de %2 entradas, mais do que é possível abrir.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>O arquivo %1 não contém nenhuma superfície: nenhuma de suas faces cobre uma área, então não há nada para mostrar ou imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>

@@ -2390,11 +2390,21 @@ Değiştirmek istiyor musunuz?</translation>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>Yapılandırılmış bir geri bildirim e-posta hesabı yok, bu nedenle geri bildirim gönderilemiyor.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>%1 dosyası %2 girdiden fazlasını içeriyor, bu açılabilecek sayıdan fazla.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>%1 dosyası hiçbir yüzey içermiyor: yüzlerinden hiçbiri bir alan kaplamıyor, bu yüzden gösterilecek veya yazdırılacak bir şey yok.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>Yazdır</translation>
     </message>

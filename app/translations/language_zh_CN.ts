@@ -2390,11 +2390,21 @@ Do you want to replace it?</source>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>未配置反馈邮件账户，无法发送反馈。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>文件 %1 包含超过 %2 个条目，超出了可以打开的数量。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>文件 %1 不含任何表面：其所有面都不覆盖面积，因此没有可显示或打印的内容。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>

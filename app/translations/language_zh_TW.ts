@@ -2390,11 +2390,21 @@ Do you want to replace it?</source>
         <source>No feedback mail account is configured, so feedback cannot be sent.</source>
         <translation>未設定意見回饋郵件帳戶，無法傳送意見回饋。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds more than %2 entries, more than can be opened.</source>
+        <translation>檔案 %1 包含超過 %2 個項目，超出了可以開啟的數量。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
+        <translation>檔案 %1 不含任何表面：其所有面都不覆蓋面積，因此沒有可顯示或列印的內容。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>
     <message>
-        <location line="-335"/>
+        <location line="-337"/>
         <source>Print</source>
         <translation>列印</translation>
     </message>

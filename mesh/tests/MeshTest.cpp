@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "qvmesh/Mesh.h"
+#include "qvmesh/MeshSurface.h"
 
 using namespace qvmesh;
 
@@ -125,4 +126,31 @@ TEST(Mesh, GetTriangleUsesStoredNormal)
     const Triangle t = m->getTriangle(1);
     EXPECT_EQ(t.normal, Vector3(4, 5, 6));
     EXPECT_EQ(t.vertex[1], Vector3(10, 20, 30));
+}
+
+// Only a face whose corners span an area is surface; tiny faces still are.
+TEST(MeshSurface, OnlyAFaceSpanningAnAreaIsSurface)
+{
+    const struct {
+        const char* name;
+        std::vector<Vector3> vertices;
+        std::vector<uint32_t> indices;
+        bool surface;
+    } cases[] = {
+        {"no faces", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}, false},
+        {"corners on one point", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {0, 1, 2}, false},
+        {"one corner three times", {{1, 1, 1}}, {0, 0, 0}, false},
+        {"corners on one line", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, {0, 1, 2}, false},
+        {"corners past the vertex list", {{0, 0, 0}, {1, 0, 0}}, {0, 1, 2}, false},
+        {"a triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2}, true},
+        {"a tiny triangle", {{0, 0, 0}, {1e-20f, 0, 0}, {0, 1e-20f, 0}}, {0, 1, 2}, true},
+        {"a point facet, then a triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 0, 0, 0, 1, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh("m");
+        mesh.vertices() = c.vertices;
+        mesh.indices() = c.indices;
+        EXPECT_EQ(holdsSurface(mesh), c.surface);
+    }
 }

@@ -442,7 +442,9 @@ enum TextId : int {
     TxtModelNotFullyRepaired = 436,
     TxtNoUpdateServerConfigured = 437,
     TxtNoFeedbackAccountConfigured = 438,
+    TxtFileHoldsMoreEntries = 439,
+    TxtFileHoldsNoSurface = 440,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 439;
+constexpr int TextIdCount = 441;

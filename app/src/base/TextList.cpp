@@ -447,6 +447,8 @@ const TextSource kTexts[TextIdCount] = {
     {TxtModelNotFullyRepaired, "def", QT_TRANSLATE_NOOP("def", "The model is not fully repaired. Left: %1 open edges, %2 loose faces, %3 edges shared by more than two faces or by faces facing opposite ways.")},
     {TxtNoUpdateServerConfigured, "def", QT_TRANSLATE_NOOP("def", "No update server is configured, so updates cannot be checked.")},
     {TxtNoFeedbackAccountConfigured, "def", QT_TRANSLATE_NOOP("def", "No feedback mail account is configured, so feedback cannot be sent.")},
+    {TxtFileHoldsMoreEntries, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 entries, more than can be opened.")},
+    {TxtFileHoldsNoSurface, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.")},
 };
 
 } // namespace

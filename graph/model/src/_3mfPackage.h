@@ -20,15 +20,29 @@ namespace graph {
 bool withoutDanglingRelationships(const QString& path, std::vector<unsigned char>& bytes,
                                   QStringList& dropped);
 
+// Archives of more entries than this are refused as a whole, unread.
+constexpr uint64_t kMaxPackageEntries = 100000;
+
 // What the build of the package at path resolves to, read from its model
 // parts before the library sees them (the library itself resolves nested
-// components without limit): objects (every build item and component, each
-// with all below it) and triangles of all models. Counts stop just past
-// maxObjects and maxTriangles. False when the file is no readable archive.
+// components without limit). The model parts are found as the library finds
+// them, through the relationships (the root part, whatever its name, and the
+// parts the model parts relate to or name in a production path): objects
+// (every build item and component, each with all below it) and triangles of
+// all models. Counts stop just past maxObjects and maxTriangles; entries
+// stops just past kMaxPackageEntries.
 struct PackageSize {
+    uint64_t entries = 0;
     uint64_t objects = 0;
     uint64_t triangles = 0;
 };
-bool measurePackage(const QString& path, uint64_t maxObjects, uint64_t maxTriangles, PackageSize& size);
+enum class PackageScan {
+    Measured,       // size holds what the build resolves to
+    NoArchive,      // no readable archive: the library says what it finds
+    TooManyEntries, // more than kMaxPackageEntries entries; nothing else read
+    Damaged,        // a relationship or model part the scan could not read through
+};
+PackageScan measurePackage(const QString& path, uint64_t maxObjects, uint64_t maxTriangles,
+                           PackageSize& size);
 
 } // namespace graph

@@ -4,6 +4,7 @@
 #include "NMRAutoPtr.h"
 #include "_3mfPackage.h"
 #include "qvmesh/LoadProblem.h"
+#include "qvmesh/MeshSurface.h"
 
 #include <cstdio>
 
@@ -79,8 +80,24 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     // The library resolves nested components while it reads, without limit:
     // the package is measured before it gets there.
     PackageSize size;
-    if (measurePackage(path, kMaxObjects, kMaxTriangles, size) && !withinBounds(size))
+    switch (measurePackage(path, kMaxObjects, kMaxTriangles, size)) {
+    case PackageScan::Measured:
+        if (!withinBounds(size))
+            return 3;
+        break;
+    case PackageScan::TooManyEntries:
+        std::printf("3MF file holds more than %llu entries; refused\n",
+                    static_cast<unsigned long long>(kMaxPackageEntries));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TooManyEntries, size.entries, kMaxPackageEntries);
         return 3;
+    case PackageScan::Damaged:
+        // What cannot be measured is not handed to the library either.
+        std::printf("could not parse file: a relationship or model part is broken\n");
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::Damaged);
+        return 2;
+    case PackageScan::NoArchive:
+        break; // the library says what it finds
+    }
     NMRAutoPtr model;
     if (NMR::lib3mf_createmodel(model.out()) != 0 || !model)
         return 2;
@@ -199,19 +216,25 @@ bool _3mfParser::convertObject(Handle object, const qvmesh::Matrix4& matrix,
     return true;
 }
 
-_3mfParser::Size _3mfParser::measureObject(Handle object, int depth, SizeCache& cache)
+_3mfParser::Size _3mfParser::measureObject(Handle object, int depth, SizeCache& cache, bool& cut)
 {
     Size size;
     DWORD id = 0;
-    if (depth > kMaxComponentDepth || NMR::lib3mf_resource_getresourceid(handle(object), &id) != 0)
+    if (NMR::lib3mf_resource_getresourceid(handle(object), &id) != 0)
         return size; // the conversion refuses it on its own
     const auto found = cache.find(id);
     if (found != cache.end())
         return found->second;
     size.objects = 1;
+    if (depth > kMaxComponentDepth) {
+        // Kept for no other place: the same object may sit higher there.
+        cut = true;
+        return size;
+    }
     BOOL isComponents = false, isMesh = false;
     NMR::lib3mf_object_iscomponentsobject(handle(object), &isComponents);
     NMR::lib3mf_object_ismeshobject(handle(object), &isMesh);
+    bool below = false;
     if (isComponents) {
         DWORD count = 0;
         NMR::lib3mf_componentsobject_getcomponentcount(handle(object), &count);
@@ -221,14 +244,17 @@ _3mfParser::Size _3mfParser::measureObject(Handle object, int depth, SizeCache& 
                 || !component
                 || NMR::lib3mf_component_getobjectresource(component.get(), child.out()) != 0 || !child)
                 break;
-            size.add(measureObject(child.get(), depth + 1, cache));
+            size.add(measureObject(child.get(), depth + 1, cache, below));
         }
     } else if (isMesh) {
         DWORD triangles = 0;
         NMR::lib3mf_meshobject_gettrianglecount(handle(object), &triangles);
         size.triangles = triangles;
     }
-    cache.emplace(id, size);
+    if (below)
+        cut = true;
+    else
+        cache.emplace(id, size);
     return size;
 }
 
@@ -246,9 +272,10 @@ bool _3mfParser::withinBounds(Handle model)
         if (NMR::lib3mf_builditemiterator_getcurrent(items.get(), item.out()) != 0 || !item
             || NMR::lib3mf_builditem_getobjectresource(item.get(), object.out()) != 0 || !object)
             break;
-        total.add(measureObject(object.get(), 0, cache));
+        bool cut = false;
+        total.add(measureObject(object.get(), 0, cache, cut));
     }
-    return withinBounds(PackageSize{total.objects, total.triangles});
+    return withinBounds(PackageSize{0, total.objects, total.triangles});
 }
 
 bool _3mfParser::withinBounds(const PackageSize& total)
@@ -280,9 +307,8 @@ bool _3mfParser::convertMesh(Handle object, CachedMesh& out)
 
     CachedMesh entry;
     entry.mesh = std::make_shared<qvmesh::Mesh>();
-    BOOL sound = true;
-    if (NMR::lib3mf_meshobject_ismanifoldandoriented(handle(object), &sound) == 0)
-        entry.sound = sound != 0;
+    BOOL sound = false;
+    entry.sound = NMR::lib3mf_meshobject_ismanifoldandoriented(handle(object), &sound) == 0 && sound != 0;
 
     DWORD vertexCount = 0, triangleCount = 0;
     if (NMR::lib3mf_meshobject_getvertexcount(handle(object), &vertexCount) != 0
@@ -319,6 +345,9 @@ bool _3mfParser::convertMesh(Handle object, CachedMesh& out)
     }
     indices.resize(kept);
 
+    // An object of no surface is not sound: nothing of it can be printed.
+    if (!qvmesh::holdsSurface(*entry.mesh))
+        entry.sound = false;
     entry.mesh->generateNormal();
     entry.mesh->updateBoundingBox();
     meshCache.emplace(id, entry);

@@ -172,7 +172,9 @@ bool _3mfParser::writeModel(Handle model, const QString& path)
 
 int _3mfParser::isManifoldAndOriented(const std::shared_ptr<qvmesh::Mesh>& mesh, bool& ok)
 {
-    ok = true;
+    // What cannot be checked is not sound: the library refuses a mesh whose
+    // faces have one corner twice or whose corners lie beyond its range.
+    ok = false;
     if (!checkVersion())
         return 1;
     NMRAutoPtr model;
@@ -181,13 +183,12 @@ int _3mfParser::isManifoldAndOriented(const std::shared_ptr<qvmesh::Mesh>& mesh,
     if (!mesh)
         return 3;
     Handle object = nullptr;
-    if (convertObject(model.get(), *mesh, &object, false) != 0) {
-        ok = true;
+    if (convertObject(model.get(), *mesh, &object, false) != 0)
         return 3;
-    }
     NMRAutoPtr owned(handle(object));
-    BOOL answer = true;
-    NMR::lib3mf_meshobject_ismanifoldandoriented(owned.get(), &answer);
+    BOOL answer = false;
+    if (NMR::lib3mf_meshobject_ismanifoldandoriented(owned.get(), &answer) != 0)
+        return 3;
     ok = answer == 1;
     return 0;
 }

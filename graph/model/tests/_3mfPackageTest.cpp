@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "_3mfPackage.h"
 #include "graph/_3mfParser.h"
 #include "qvmesh/LoadProblem.h"
 #include "testsupport/QGLTestFixture.h"
@@ -33,11 +34,12 @@ const char kContentTypes[] =
 <Default Extension="png" ContentType="image/png"/>
 </Types>)";
 
-std::string rels(const std::string& extra)
+// A relationship part whose model relationship points at target.
+std::string rels(const std::string& extra, const std::string& target = "/3D/3dmodel.model")
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Target="/3D/3dmodel.model" Id="rel0" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel"/>
+<Relationship Target=")" + target + R"(" Id="rel0" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel"/>
 )" + extra + "</Relationships>";
 }
 
@@ -45,10 +47,11 @@ const char kThumbnailRel[] =
     R"(<Relationship Target="/Metadata/thumbnail.png" Id="rel1" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/thumbnail"/>
 )";
 
+// A model part; p: is the production extension's prefix.
 std::string model(const std::string& resources, const std::string& build)
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
-<model unit="millimeter" xml:lang="en-US" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02">
+<model unit="millimeter" xml:lang="en-US" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02" xmlns:p="http://schemas.microsoft.com/3dmanufacturing/production/2015/06">
 <resources>)" + resources + "</resources><build>" + build + "</build></model>";
 }
 
@@ -73,7 +76,35 @@ std::string items(int object, int count)
     return s;
 }
 
-bool writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
+// Ten components of ten components, depth levels over a one-triangle mesh
+// (id 1): the top object is id depth + 1, and places 10^depth meshes.
+std::string tenfold(int depth)
+{
+    std::string resources = meshObject(1, 1);
+    for (int level = 2; level <= depth + 1; ++level) {
+        resources += "<object id=\"" + std::to_string(level) + "\" type=\"model\"><components>";
+        for (int i = 0; i < 10; ++i)
+            resources += "<component objectid=\"" + std::to_string(level - 1) + "\"/>";
+        resources += "</components></object>";
+    }
+    return resources;
+}
+
+// A chain of objects from id first up to id last, each placing the one
+// below it once.
+std::string chain(int first, int last)
+{
+    std::string resources;
+    for (int id = first + 1; id <= last; ++id)
+        resources += "<object id=\"" + std::to_string(id) + "\" type=\"model\"><components><component objectid=\""
+            + std::to_string(id - 1) + "\"/></components></object>";
+    return resources;
+}
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// padding empty entries are added after the others.
+bool writeZip(const std::string& path, const Entries& entries, int padding = 0)
 {
     int error = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -87,18 +118,31 @@ bool writeZip(const std::string& path, const std::vector<std::pair<std::string, 
             return false;
         }
     }
+    for (int i = 0; i < padding; ++i) {
+        zip_source_t* source = zip_source_buffer(zip, nullptr, 0, 0);
+        if (!source || zip_file_add(zip, ("pad/" + std::to_string(i)).c_str(), source, 0) < 0) {
+            zip_source_free(source);
+            zip_discard(zip);
+            return false;
+        }
+    }
     return zip_close(zip) == 0;
 }
 
 class ThreeMfPackageTest : public lumitest::GLTest {
 protected:
-    int load(const std::vector<std::pair<std::string, std::string>>& entries,
-             std::vector<std::shared_ptr<MeshModel>>& models)
+    int load(const Entries& entries, std::vector<std::shared_ptr<MeshModel>>& models, int padding = 0)
     {
-        const std::string path = m_dir.file("in.3mf");
-        EXPECT_TRUE(writeZip(path, entries));
+        const std::string path = write(entries, padding);
         qvmesh::takeLoadProblem();
         return _3mfParser().loadModels(models, QString::fromStdString(path));
+    }
+
+    std::string write(const Entries& entries, int padding = 0)
+    {
+        const std::string path = m_dir.file("in.3mf");
+        EXPECT_TRUE(writeZip(path, entries, padding));
+        return path;
     }
 
     lumitest::TempDir m_dir{"lumi3mfpkg"};
@@ -139,13 +183,7 @@ TEST_F(ThreeMfPackageTest, ComponentBombsAreRefusedAtTheObjectBound)
 {
     for (int depth : {6, 8}) {
         SCOPED_TRACE(depth);
-        std::string resources = meshObject(1, 1);
-        for (int level = 2; level <= depth + 1; ++level) {
-            resources += "<object id=\"" + std::to_string(level) + "\" type=\"model\"><components>";
-            for (int i = 0; i < 10; ++i)
-                resources += "<component objectid=\"" + std::to_string(level - 1) + "\"/>";
-            resources += "</components></object>";
-        }
+        const std::string resources = tenfold(depth);
         std::vector<std::shared_ptr<MeshModel>> models;
         lumitest::StdoutCapture out;
         EXPECT_EQ(load({{"[Content_Types].xml", kContentTypes},
@@ -176,4 +214,139 @@ TEST_F(ThreeMfPackageTest, TrianglesOfAllModelsAreBounded)
     EXPECT_TRUE(models.empty());
     EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::TooManyTriangles);
     EXPECT_NE(out.take().find("triangles; refused"), std::string::npos);
+}
+
+// The root model part is whatever the package's relationship names, and
+// production paths reach into the parts the model parts relate to: a bomb is
+// measured there before the library resolves it, whatever the names.
+TEST_F(ThreeMfPackageTest, ComponentBombsAreMeasuredWhereverTheReaderFindsThem)
+{
+    const std::string placeOther =
+        R"(<object id="1" type="model"><components><component p:path="/3D/other.model" objectid="7"/></components></object>)";
+    const struct {
+        const char* name;
+        Entries entries;
+    } cases[] = {
+        {"root part 3D/3dmodel.xml",
+         {{"_rels/.rels", rels("", "/3D/3dmodel.xml")}, {"3D/3dmodel.xml", model(tenfold(6), items(7, 1))}}},
+        {"relative target without a suffix",
+         {{"_rels/.rels", rels("", "x/part.bin")}, {"x/part.bin", model(tenfold(6), items(7, 1))}}},
+        // The library takes names as written, neither cleaned nor unescaped.
+        {"root part named with .. in it",
+         {{"_rels/.rels", rels("", "/3D/sub/../b.model")}, {"3D/sub/../b.model", model(tenfold(6), items(7, 1))}}},
+        {"root part named with an escape in it",
+         {{"_rels/.rels", rels("", "/3D/a%20b.model")}, {"3D/a%20b.model", model(tenfold(6), items(7, 1))}}},
+        {"bomb in a related part, placed by a component",
+         {{"_rels/.rels", rels("")},
+          {"3D/_rels/3dmodel.model.rels", rels("", "/3D/other.model")},
+          {"3D/other.model", model(tenfold(6), "")},
+          {"3D/3dmodel.model", model(placeOther, items(1, 1))}}},
+        {"bomb in a related part, placed by a build item",
+         {{"_rels/.rels", rels("")},
+          {"3D/_rels/3dmodel.model.rels", rels("", "other.model")},
+          {"3D/other.model", model(tenfold(6), "")},
+          {"3D/3dmodel.model", model("", R"(<item p:path="/3D/other.model" objectid="7"/>)")}}},
+        // Names that differ in case only are two parts to the library.
+        {"bomb in a related part named as the root in other case",
+         {{"_rels/.rels", rels("")},
+          {"3D/_rels/3dmodel.model.rels", rels("", "/3D/3DModel.model")},
+          {"3D/3DModel.model", model(tenfold(6), "")},
+          {"3D/3dmodel.model", model("", R"(<item p:path="/3D/3DModel.model" objectid="7"/>)")}}},
+        // Reached first through a chain that puts its lower levels past the
+        // nesting bound, then placed at the top.
+        {"bomb first reached past the nesting bound",
+         {{"_rels/.rels", rels("")},
+          {"3D/3dmodel.model", model(tenfold(6) + chain(7, 70), items(70, 1) + items(7, 1))}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entries entries = c.entries;
+        entries.insert(entries.begin(), {"[Content_Types].xml", kContentTypes});
+        graph::PackageSize size;
+        ASSERT_EQ(graph::measurePackage(QString::fromStdString(write(entries)), _3mfParser::kMaxObjects,
+                                        _3mfParser::kMaxTriangles, size),
+                  graph::PackageScan::Measured);
+        EXPECT_GT(size.objects, _3mfParser::kMaxObjects);
+        std::vector<std::shared_ptr<MeshModel>> models;
+        lumitest::StdoutCapture out;
+        EXPECT_EQ(load(entries, models), 3);
+        EXPECT_TRUE(models.empty());
+        EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::TooManyObjects);
+    }
+}
+
+TEST_F(ThreeMfPackageTest, SoundPackagesOfOtherNamesStillLoad)
+{
+    const struct {
+        const char* name;
+        Entries entries;
+    } cases[] = {
+        {"root part 3D/3dmodel.xml",
+         {{"_rels/.rels", rels("", "/3D/3dmodel.xml")}, {"3D/3dmodel.xml", model(meshObject(1, 4), items(1, 1))}}},
+        {"mesh in a related part",
+         {{"_rels/.rels", rels("")},
+          {"3D/_rels/3dmodel.model.rels", rels("", "/3D/other.model")},
+          {"3D/other.model", model(meshObject(1, 4), "")},
+          {"3D/3dmodel.model", model("", R"(<item p:path="/3D/other.model" objectid="1"/>)")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entries entries = c.entries;
+        entries.insert(entries.begin(), {"[Content_Types].xml", kContentTypes});
+        std::vector<std::shared_ptr<MeshModel>> models;
+        lumitest::StdoutCapture out;
+        ASSERT_EQ(load(entries, models), 0);
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_EQ(models[0]->getModelMesh()->indices().size(), 12u);
+        EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::None);
+    }
+}
+
+// Padding past the entry bound does not skip the measurement: the package is
+// refused as a whole with the bound's reason. At the bound it is measured.
+TEST_F(ThreeMfPackageTest, PackagesPastTheEntryBoundAreRefused)
+{
+    const Entries bomb = {{"[Content_Types].xml", kContentTypes},
+                          {"_rels/.rels", rels("")},
+                          {"3D/3dmodel.model", model(tenfold(6), items(7, 1))}};
+    const int atBound = int(graph::kMaxPackageEntries) - int(bomb.size());
+    std::vector<std::shared_ptr<MeshModel>> models;
+    lumitest::StdoutCapture out;
+    EXPECT_EQ(load(bomb, models, atBound + 1), 3);
+    EXPECT_TRUE(models.empty());
+    const LoadProblem problem = qvmesh::takeLoadProblem();
+    EXPECT_EQ(problem.kind, LoadProblem::TooManyEntries);
+    EXPECT_EQ(problem.found, graph::kMaxPackageEntries + 1);
+    EXPECT_EQ(problem.expected, graph::kMaxPackageEntries);
+    EXPECT_NE(out.take().find("entries; refused"), std::string::npos);
+
+    graph::PackageSize size;
+    EXPECT_EQ(graph::measurePackage(QString::fromStdString(write(bomb, atBound)), _3mfParser::kMaxObjects,
+                                    _3mfParser::kMaxTriangles, size),
+              graph::PackageScan::Measured);
+    EXPECT_EQ(size.entries, graph::kMaxPackageEntries);
+    EXPECT_GT(size.objects, _3mfParser::kMaxObjects);
+}
+
+// A part the measurement cannot read through is not handed to the library.
+TEST_F(ThreeMfPackageTest, BrokenModelOrRelationshipPartIsRefused)
+{
+    const std::string sound = model(meshObject(1, 4), items(1, 1));
+    const struct {
+        const char* name;
+        std::string rels, model;
+    } cases[] = {
+        {"model part cut short", rels(""), sound.substr(0, sound.size() - 20)},
+        {"relationships cut short", rels("").substr(0, 200), sound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::shared_ptr<MeshModel>> models;
+        lumitest::StdoutCapture out;
+        EXPECT_EQ(load({{"[Content_Types].xml", kContentTypes}, {"_rels/.rels", c.rels}, {"3D/3dmodel.model", c.model}},
+                       models),
+                  2);
+        EXPECT_TRUE(models.empty());
+        EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::Damaged);
+    }
 }

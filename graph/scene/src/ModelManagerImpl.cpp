@@ -10,8 +10,10 @@
 #include "graph/_3mfParser.h"
 
 #include "qvmesh/HalfEdgeMesh.h"
+#include "qvmesh/LoadProblem.h"
 #include "qvmesh/MeshLevel.h"
 #include "qvmesh/MeshLoader.h"
+#include "qvmesh/MeshSurface.h"
 
 #include <QOpenGLContext>
 
@@ -91,6 +93,9 @@ int ModelManagerImpl::loadMeshFile(ModelPtrs& models, bool& meshError, const std
     }
     meshError = isMeshError(mesh);
     std::puts("End check error");
+    // Opened all the same (nothing is lost), but not without a word.
+    if (!qvmesh::holdsSurface(*mesh))
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::NoSurface);
 
     auto model = std::make_shared<MeshModel>(mesh);
     scene().setModelFileInfo(model, name, -1);
@@ -108,13 +113,17 @@ int ModelManagerImpl::load3mfFile(ModelPtrs& models, bool& meshError, const QStr
         std::printf("Fail To Load Models From File(%s)!\n", path.toUtf8().constData());
         return 1;
     }
+    bool surface = false;
     for (const std::shared_ptr<MeshModel>& model : meshModels) {
         // Every model of one file has the file's name; the scene numbers them.
         scene().setModelFileInfo(model, name, -1);
         models.push_back(model);
         if (model->meshErrorState() == 1)
             meshError = true;
+        surface = surface || (model->getModelMesh() && qvmesh::holdsSurface(*model->getModelMesh()));
     }
+    if (!surface)
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::NoSurface);
     return 0;
 }
 
@@ -168,14 +177,17 @@ QString ModelManagerImpl::getLastModelFile() { return lastModelFile; }
 
 bool ModelManagerImpl::isMeshError(const std::shared_ptr<qvmesh::Mesh>& mesh)
 {
-    // A check that fails counts the mesh as sound.
-    bool ok = true;
+    // What the check cannot answer counts as not sound, and so does a mesh
+    // of no surface: nothing of it can be printed.
+    if (!mesh || !qvmesh::holdsSurface(*mesh))
+        return true;
+    bool ok = false;
     const int code = guarded(OtherError::Exception, [&] {
         _3mfParser parser;
         parser.isManifoldAndOriented(mesh, ok);
         return 0;
     });
-    return code == 0 && !ok;
+    return code != 0 || !ok;
 }
 
 bool ModelManagerImpl::isMeshError(const ModelPtr& model)

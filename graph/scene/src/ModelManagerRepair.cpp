@@ -6,6 +6,7 @@
 
 #include "graph/PublicFunc.h"
 
+#include "qvmesh/MeshSurface.h"
 #include "qvrepair/RepairModel.h"
 
 #include <algorithm>
@@ -97,7 +98,9 @@ int ModelManagerImpl::repairMesh(const ModelPtrs& models, qvmesh::ProgressCallba
     result = guarded(OtherError::Exception, [&] {
         for (const ModelPtr& model : models) {
             std::shared_ptr<MeshModel> meshModel = PublicFunc::modelToMeshModel(model);
-            if (!meshModel || !meshModel->getModelMesh())
+            // A mesh of no surface has nothing to mend; the message after
+            // the repair names its file.
+            if (!meshModel || !meshModel->getModelMesh() || !qvmesh::holdsSurface(*meshModel->getModelMesh()))
                 continue;
             qvrepair::_s_mesh_data input;
             constructRepairMeshData(input, meshModel);

@@ -14,6 +14,8 @@ struct LoadProblem {
         TooManyObjects,    // more than expected (the limit) objects
         TooManyTriangles,  // more than expected (the limit) triangles
         Damaged,           // not a file of its format, or broken inside
+        TooManyEntries,    // an archive of more than expected (the limit) entries
+        NoSurface,         // no face that covers an area: nothing to show or print
     };
     Kind kind = None;
     uint64_t found = 0;

@@ -9,6 +9,7 @@
 #include "base/TextMgr.h"
 #include "graph/MeshModel.h"
 #include "graph/PublicFunc.h"
+#include "qvmesh/MeshSurface.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -214,12 +215,19 @@ void GraphMgr::onRepairModel(graph::ModelPtrs models)
 {
     modelManager->updateMesh(models);
     // Success only for models that pass the mesh check now; the rest is
-    // counted for the message.
+    // counted for the message, and a model of no surface named by its file.
     MeshFaults left;
+    QStringList empty;
     for (const graph::ModelPtr& model : models) {
         const auto mesh = graph::PublicFunc::modelToMeshModel(model);
         if (!mesh || !mesh->getModelMesh() || !modelManager->isMeshError(model))
             continue;
+        if (!qvmesh::holdsSurface(*mesh->getModelMesh())) {
+            const QString file = QString::fromStdString(mesh->pureName());
+            if (!empty.contains(file))
+                empty << file;
+            continue;
+        }
         const MeshFaults f = findMeshFaults(*mesh->getModelMesh());
         left.openEdges += f.openEdges;
         left.looseFaces += f.looseFaces;
@@ -228,11 +236,15 @@ void GraphMgr::onRepairModel(graph::ModelPtrs models)
             ++left.badEdges; // a fault only the mesh check sees still counts
     }
     const QLocale locale;
-    m_repairLeft = left.any() ? TextMgr::text(TxtModelNotFullyRepaired)
-                                    .arg(locale.toString(qulonglong(left.openEdges)),
-                                         locale.toString(qulonglong(left.looseFaces)),
-                                         locale.toString(qulonglong(left.badEdges)))
-                              : QString();
+    QStringList lines;
+    if (left.any())
+        lines << TextMgr::text(TxtModelNotFullyRepaired)
+                     .arg(locale.toString(qulonglong(left.openEdges)),
+                          locale.toString(qulonglong(left.looseFaces)),
+                          locale.toString(qulonglong(left.badEdges)));
+    for (const QString& file : empty)
+        lines << TextMgr::text(TxtFileHoldsNoSurface).arg(file);
+    m_repairLeft = lines.join('\n');
     emit modelRepaired();
     emit pickedModelChanged();
     emit projStateUpdated();

@@ -27,6 +27,10 @@ QString problemText(const qvmesh::LoadProblem& problem, const QString& path)
         return TextMgr::text(TxtFileHoldsMoreTriangles).arg(path, expected);
     case qvmesh::LoadProblem::Damaged:
         return TextMgr::text(TxtFileDamagedNotModel).arg(path);
+    case qvmesh::LoadProblem::TooManyEntries:
+        return TextMgr::text(TxtFileHoldsMoreEntries).arg(path, expected);
+    case qvmesh::LoadProblem::NoSurface:
+        return TextMgr::text(TxtFileHoldsNoSurface).arg(path);
     case qvmesh::LoadProblem::None:
         break;
     }

@@ -42,7 +42,7 @@ public:
     // is written beside the target and renamed over it only when complete.
     int saveModels(const qvmesh::MeshMatrixList& meshes, const QString& path);
     // 0 answered (ok set), 1 library version, 2 model not created, 3 mesh not
-    // converted; ok stays true whenever no answer could be had.
+    // converted or not checked; ok is false whenever no answer could be had.
     int isManifoldAndOriented(const std::shared_ptr<qvmesh::Mesh>& mesh, bool& ok);
 
     // The placement of a build item or component in millimetres: the stored
@@ -81,7 +81,8 @@ private:
     bool convertMesh(Handle object, CachedMesh& out);
     bool withinBounds(Handle model);
     bool withinBounds(const PackageSize& size);
-    Size measureObject(Handle object, int depth, SizeCache& cache);
+    // cut is set when the nesting bound stopped the count below object.
+    Size measureObject(Handle object, int depth, SizeCache& cache, bool& cut);
     const qvmesh::Vector3* convertVertex(const qvmesh::Mesh& mesh, unsigned& count, bool filter);
     const uint32_t* convertIndex(const qvmesh::Mesh& mesh, unsigned& count, bool filter);
     bool writeModel(Handle model, const QString& path);

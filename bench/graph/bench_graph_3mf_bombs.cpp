@@ -1,0 +1,167 @@
+// 3MF component bombs of about a kilobyte (ten components of ten components,
+// up to 12 levels: 10^12 meshes) under names and padding that must not
+// hide them from the package measurement: the root part named through the
+// relationship only, the package padded past the entry bound (refused
+// unread) and up to it (measured), the bomb in a related part reached by a
+// production path. Each load must be refused;
+// the time per refusal and the peak resident memory of the process are
+// reported (run one filter at a time for the memory of one case; the files
+// are written by a child process).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <zip.h>
+
+#include <QString>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graph/_3mfParser.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+std::string rels(const std::string& target)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Target=")" + target + R"(" Id="rel0" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel"/>
+</Relationships>)";
+}
+
+std::string model(const std::string& resources, const std::string& build)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<model unit="millimeter" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02" xmlns:p="http://schemas.microsoft.com/3dmanufacturing/production/2015/06">
+<resources>)" + resources + "</resources><build>" + build + "</build></model>";
+}
+
+// Object depth + 1 places 10^depth copies of the one-triangle object 1.
+std::string tenfold(int depth)
+{
+    std::string r = R"(<object id="1" type="model"><mesh><vertices><vertex x="0" y="0" z="0"/><vertex x="1" y="0" z="0"/><vertex x="0" y="1" z="0"/></vertices><triangles><triangle v1="0" v2="1" v3="2"/></triangles></mesh></object>)";
+    for (int level = 2; level <= depth + 1; ++level) {
+        r += "<object id=\"" + std::to_string(level) + "\" type=\"model\"><components>";
+        for (int i = 0; i < 10; ++i)
+            r += "<component objectid=\"" + std::to_string(level - 1) + "\"/>";
+        r += "</components></object>";
+    }
+    return r;
+}
+
+std::string item(int depth) { return "<item objectid=\"" + std::to_string(depth + 1) + "\"/>"; }
+
+bool writeZip(const std::string& path, const Entries& entries, int padding)
+{
+    int error = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return false;
+    for (const auto& e : entries) {
+        zip_source_t* s = zip_source_buffer(zip, e.second.data(), e.second.size(), 0);
+        if (!s || zip_file_add(zip, e.first.c_str(), s, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(s);
+            zip_discard(zip);
+            return false;
+        }
+    }
+    for (int i = 0; i < padding; ++i) {
+        zip_source_t* s = zip_source_buffer(zip, nullptr, 0, 0);
+        if (!s || zip_file_add(zip, ("pad/" + std::to_string(i)).c_str(), s, 0) < 0) {
+            zip_source_free(s);
+            zip_discard(zip);
+            return false;
+        }
+    }
+    return zip_close(zip) == 0;
+}
+
+enum Kind { RootNamedXml, PaddedPastBound, PaddedToBound, InRelatedPart };
+
+Entries bomb(Kind kind, int depth)
+{
+    const std::string types =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="model" ContentType="application/vnd.ms-package.3dmanufacturing-3dmodel+xml"/></Types>)";
+    switch (kind) {
+    case RootNamedXml:
+        return {{"[Content_Types].xml", types},
+                {"_rels/.rels", rels("/3D/3dmodel.xml")},
+                {"3D/3dmodel.xml", model(tenfold(depth), item(depth))}};
+    case PaddedPastBound:
+    case PaddedToBound:
+        return {{"[Content_Types].xml", types},
+                {"_rels/.rels", rels("/3D/3dmodel.model")},
+                {"3D/3dmodel.model", model(tenfold(depth), item(depth))}};
+    case InRelatedPart:
+        return {{"[Content_Types].xml", types},
+                {"_rels/.rels", rels("/3D/3dmodel.model")},
+                {"3D/_rels/3dmodel.model.rels", rels("/3D/other.model")},
+                {"3D/other.model", model(tenfold(depth), "")},
+                {"3D/3dmodel.model",
+                 model("", "<item p:path=\"/3D/other.model\" objectid=\"" + std::to_string(depth + 1) + "\"/>")}};
+    }
+    return {};
+}
+
+long peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void refuse(benchmark::State& state, Kind kind)
+{
+    const int depth = int(state.range(0));
+    const std::string path = (std::filesystem::temp_directory_path()
+                              / ("bench-3mf-bomb-" + std::to_string(::getpid()) + ".3mf"))
+                                 .string();
+    // Written by a child process, so the peak memory below is the loads'.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(writeZip(path, bomb(kind, depth), kind == PaddedPastBound ? 100001 : kind == PaddedToBound ? 100000 - 3 : 0) ? 0 : 1);
+    int status = 1;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        state.SkipWithError("could not write the package");
+        return;
+    }
+    state.counters["file_KB"] = double(std::filesystem::file_size(path)) / 1024;
+    const long before = peakMegabytes();
+    // The reader's lines go nowhere; the report still goes to standard output.
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<graph::MeshModel>> models;
+        const int result = graph::_3mfParser().loadModels(models, QString::fromStdString(path));
+        if (result == 0 || !models.empty()) {
+            state.SkipWithError("a bomb was loaded");
+            break;
+        }
+    }
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    ::close(null);
+    state.counters["peak_MB"] = double(peakMegabytes());
+    state.counters["peak_before_MB"] = double(before);
+    std::filesystem::remove(path);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(refuse, root_named_3dmodel_xml, RootNamedXml)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, padded_past_entry_bound, PaddedPastBound)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, padded_to_entry_bound, PaddedToBound)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, in_related_part, InRelatedPart)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

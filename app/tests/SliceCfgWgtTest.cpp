@@ -7,7 +7,7 @@
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
 #include "base/Utils.h"
-#include "ui/widgets/SliceCfgWgtDLP.h"
+#include "ui/slice/SliceCfgWgtDLP.h"
 
 #include <gtest/gtest.h>
 

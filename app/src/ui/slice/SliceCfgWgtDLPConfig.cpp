@@ -1,7 +1,7 @@
 // The slice settings form's data side: the stored dialog state per machine,
 // the material list with the user's profiles, the presets and the engine
 // keys of a slicing request.
-#include "ui/widgets/SliceCfgWgtDLP.h"
+#include "ui/slice/SliceCfgWgtDLP.h"
 
 #include "base/ConfigMgr.h"
 #include "base/CustomSlnMgrDLP.h"

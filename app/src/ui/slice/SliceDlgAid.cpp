@@ -3,7 +3,7 @@
 #include "base/DataMgr.h"
 #include "back/facade/GraphMgr.h"
 #include "base/PathMgr.h"
-#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskLoadFile.h"
 #include "back/facade/TaskMgr.h"
 #include "back/facade/UiStateMgr.h"
 #include "base/Utils.h"

@@ -10,7 +10,7 @@
 #include "ui/print/ConnectMgr.h"
 #include "ui/frontend/FileAsk.h"
 #include "ui/widgets/MainWndPtr.h"
-#include "ui/widgets/SliceCfgWgtDLP.h"
+#include "ui/slice/SliceCfgWgtDLP.h"
 #include "ui/slice/SliceDlgAid.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 // The slicing dialog's driver: builds the slicing request from the slice
-// settings, the machine and the scene, asks for the print file to write, starts the slicing job and, when it has
-// ended, opens the result as a preview, prints it, or both.
+// settings, the machine and the scene, asks for the print file to write,
+// starts the slicing job and, when it has ended, opens the result as a
+// preview, prints it, or both.
 #pragma once
 
 #include "base/Singleton.h"

@@ -6,6 +6,8 @@
 #  - an application file includes only its own floor and the floors its
 #    library links (the app/src CMake lists say which), and code below the
 #    application only the base floor;
+#  - an application library links another floor only when a file of its
+#    folder includes that floor;
 #  - Qt Widgets only in app/src/ui (main.cpp, tests, benchmarks, test support
 #    and the picture tool aside);
 #  - GL calls only in files named *GL.cpp (tests, benchmarks and test
@@ -133,6 +135,24 @@ while IFS=: read -r file lineno text; do
     fi
   fi
 done < <(sources . | xargs -r grep -nE "$app_include" 2>/dev/null)
+# A link to another floor stands for the includes of it: a link that no file
+# of the folder needs would let later files reach that floor unseen.
+declare -A floor_includes=()
+while IFS=: read -r file lineno text; do
+  [ -n "$file" ] || continue
+  inc=${text#*\"}; inc=${inc%%\"*}
+  floor_includes[$(dirname "${file#app/src/}")]+=" ${inc%/*} "
+done < <(sources app/src | xargs -r grep -nE "$app_include" 2>/dev/null)
+for lib in $(printf '%s\n' "${!lib_floor[@]}" | sort); do
+  floor=${lib_floor[$lib]}
+  for dep in ${lib_links[$lib]:-}; do
+    to=${lib_floor[$dep]:-}
+    [ -n "$to" ] && [ "$to" != "$floor" ] || continue
+    if [[ "${floor_includes[$floor]:-}" != *" $to "* ]]; then
+      report "link that no include needs: $lib ($floor) links $dep ($to)"
+    fi
+  done
+done
 
 # 5. Qt Widgets (and the widget-based QtOpenGL classes) only in app/src/ui.
 widget_dir=$(pkg-config --variable=includedir Qt5Widgets 2>/dev/null)/QtWidgets

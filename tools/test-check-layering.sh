@@ -2,7 +2,7 @@
 # Runs check-layering.sh on a copy of the application's and the printer
 # layer's sources with one planted fault and expects it to report that fault;
 # the case "clean" expects the unchanged copy to pass.
-# usage: test-check-layering.sh SOURCE_ROOT clean|upward|below|widget|gl
+# usage: test-check-layering.sh SOURCE_ROOT clean|upward|sideways|below|link|widget|gl
 set -uo pipefail
 root=$(cd "${1:?source root}" && pwd)
 case_name=${2:?case}
@@ -28,6 +28,9 @@ case "$case_name" in
   below)  # the printer thread reaches the scene facade
     plant com/src/mgr/ComMgr.cpp '#include "back/facade/GraphMgr.h"'
     expect='include from below the application into back/facade' ;;
+  link)  # the save dialog links the web services, which none of its files include
+    printf 'target_link_libraries(app_files PUBLIC app_online)\n' >> "$work/app/src/ui/files/CMakeLists.txt"
+    expect='link that no include needs: app_files (ui/files) links app_online (back/online)' ;;
   widget)  # a widget in the scene facade
     plant app/src/back/facade/GraphMgr.cpp '#include <QWidget>'
     expect='widgets outside app/src/ui: app/src/back/facade/GraphMgr.cpp' ;;

@@ -2,7 +2,7 @@
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
 #include "back/online/UrlMgr.h"
-#include "ui/widgets/AdDlg.h"
+#include "ui/mainwnd/AdDlg.h"
 
 #include "AppTestEnv.h"
 #include "OnlineTestServer.h"

@@ -1,6 +1,6 @@
 #include "back/online/CheckUpdateThd.h"
 #include "base/ConfigMgr.h"
-#include "ui/widgets/CheckUpdateDlg.h"
+#include "ui/mainwnd/CheckUpdateDlg.h"
 
 #include "AppTestEnv.h"
 #include "OnlineTestServer.h"

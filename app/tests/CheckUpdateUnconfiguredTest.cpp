@@ -5,8 +5,8 @@
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"
 #include "back/online/UrlMgr.h"
-#include "ui/widgets/CheckUpdateDlg.h"
-#include "ui/widgets/FeedbackDlg.h"
+#include "ui/mainwnd/CheckUpdateDlg.h"
+#include "ui/mainwnd/FeedbackDlg.h"
 #include "testsupport/StdoutCapture.h"
 
 #include <gtest/gtest.h>

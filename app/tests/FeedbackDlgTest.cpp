@@ -4,8 +4,8 @@
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
 #include "ui/widgets/EmailValidator.h"
-#include "ui/widgets/FeedbackDlg.h"
-#include "ui/widgets/FeedbackProgDlg.h"
+#include "ui/mainwnd/FeedbackDlg.h"
+#include "ui/mainwnd/FeedbackProgDlg.h"
 
 #include "testsupport/StandInSmtp.h"
 #include "testsupport/TempDir.h"

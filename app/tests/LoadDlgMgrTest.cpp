@@ -7,7 +7,7 @@
 
 #include "base/ConfigMgr.h"
 #include "back/facade/SupportParamFromPref.h"
-#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskLoadFile.h"
 #include "back/facade/TaskMgr.h"
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"

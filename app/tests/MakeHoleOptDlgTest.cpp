@@ -3,7 +3,7 @@
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
-#include "ui/widgets/MakeHoleOptDlg.h"
+#include "ui/overlay/MakeHoleOptDlg.h"
 
 #include "AppTestEnv.h"
 

@@ -1,13 +1,14 @@
 // The slice settings form on Qt's offscreen platform: form values against
-// the engine keys, materials and user profiles, stored overrides, the name
+// the engine keys (through the slice settings record), materials and user profiles, stored overrides, the name
 // counters and the fall-backs of loading stored settings.
+#include "back/printing/SliceProfileFromPref.h"
 #include "base/ConfigMgr.h"
 #include "base/CustomSlnMgrDLP.h"
 #include "base/DataMgr.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
 #include "base/Utils.h"
-#include "ui/widgets/SliceCfgWgtDLP.h"
+#include "ui/slice/SliceCfgWgtDLP.h"
 
 #include <gtest/gtest.h>
 
@@ -116,8 +117,16 @@ protected:
         ASSERT_TRUE(CustomSlnMgrDLP::saveNewSln(DMachineId(kMachine), name, sln));
     }
 
-    SliceCfgWgtDLP::Links links{[] { return false; }, [] { return false; }, [] { return 1.25f; },
-                                [this](float h) { sliceHeights << h; }};
+    // The engine's request of the form's settings, the scene's largest
+    // support tip 1.25 mm.
+    engine::SliceProfile request()
+    {
+        SlicePrefDLP pref;
+        wgt.getPref(pref);
+        return sliceProfileFromPref(pref, DataMgr::machine(kMachine), SliceEngineSetup{}, wgt.materialName(), 1.25f);
+    }
+
+    SliceCfgWgtDLP::Links links{[] { return false; }, [] { return false; }, [this](float h) { sliceHeights << h; }};
     QVector<float> sliceHeights;
     TestSliceCfgWgt wgt;
 };
@@ -153,8 +162,7 @@ TEST_F(SliceCfgWgtTest, FormValuesGiveTheEngineKeys)
         wgt.light()->setValue(150);
         wgt.gradual()->setValue(6);
 
-        engine::SliceProfile profile;
-        wgt.getProfile(profile);
+        const engine::SliceProfile profile = request();
         const qvslicer::slicer_config_t& c = profile.config;
         EXPECT_EQ(c.precision, 0.02f);
         EXPECT_EQ(c.layerHeight, static_cast<float>(k.height));
@@ -353,9 +361,7 @@ TEST_F(SliceCfgWgtTest, SaveAsNewStoresAndSelectsTheTrimmedName)
     EXPECT_EQ(presets[1].baseTime, 9.0f);
     EXPECT_EQ(presets[0].baseTime, ConfigMgr::solutionDLP(kMachine, two.material, 0).baseTime);
 
-    engine::SliceProfile profile;
-    wgt.getProfile(profile);
-    EXPECT_EQ(profile.materialName, "R&lt;&amp;&gt;esin");
+    EXPECT_EQ(request().materialName, "R&lt;&amp;&gt;esin");
 
     // A name with a separator stays a file inside the profile folder.
     wgt.nextName = "a/b";

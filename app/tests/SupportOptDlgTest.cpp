@@ -6,7 +6,7 @@
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
 #include "ui/widgets/OverhangPrefDlg.h"
-#include "ui/widgets/SupportOptDlgDLP.h"
+#include "ui/overlay/SupportOptDlgDLP.h"
 
 #include "AppTestEnv.h"
 

@@ -5,7 +5,7 @@
 #include "fake/GraphScript.h"
 
 #include "back/facade/GraphMgr.h"
-#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskLoadFile.h"
 #include "back/facade/TaskRepairModel.h"
 #include "back/facade/TaskSaveFile.h"
 #include "base/TextMgr.h"

@@ -3,7 +3,7 @@
 
 #include "base/ConfigMgr.h"
 #include "back/facade/GraphMgr.h"
-#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskLoadFile.h"
 #include "back/facade/TaskMgr.h"
 #include "back/facade/TaskRepairModel.h"
 #include "back/facade/TaskSaveFile.h"

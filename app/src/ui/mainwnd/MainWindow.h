@@ -6,12 +6,12 @@
 #pragma once
 
 #include "ui/widgets/AboutDlg.h"
-#include "ui/widgets/AdDlg.h"
+#include "ui/mainwnd/AdDlg.h"
 #include "ui/widgets/AutoLayoutDlg.h"
-#include "ui/widgets/CheckUpdateDlg.h"
+#include "ui/mainwnd/CheckUpdateDlg.h"
 #include "ui/print/ConnectDlg.h"
 #include "ui/widgets/ExtractShellDlg.h"
-#include "ui/widgets/FeedbackDlg.h"
+#include "ui/mainwnd/FeedbackDlg.h"
 #include "ui/widgets/FileListDlg.h"
 #include "ui/view/GraphicsView.h"
 #include "ui/preview/ImageViewWgt.h"

@@ -18,14 +18,14 @@
 #include "ui/frontend/LoadDlgMgr.h"
 #include "ui/status/MStatusDlg.h"
 #include "ui/overlay/MakeHoleMenu.h"
-#include "ui/widgets/MakeHoleOptDlg.h"
+#include "ui/overlay/MakeHoleOptDlg.h"
 #include "ui/overlay/ModelSliderWgt.h"
 #include "ui/widgets/MainWndPtr.h"
 #include "ui/overlay/StackMenu.h"
 #include "ui/widgets/StackLayerDlg.h"
 #include "ui/status/StatusBar.h"
 #include "ui/overlay/SupportMenu.h"
-#include "ui/widgets/SupportOptDlgDLP.h"
+#include "ui/overlay/SupportOptDlgDLP.h"
 #include "ui/widgets/WgtUtils.h"
 
 #include <QEvent>

@@ -2,23 +2,16 @@
 
 #include "base/DataMgr.h"
 #include "back/facade/GraphMgr.h"
-#include "base/PathMgr.h"
-#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskLoadFile.h"
 #include "back/facade/TaskMgr.h"
 #include "back/facade/UiStateMgr.h"
-#include "base/Utils.h"
+#include "back/printing/SliceEngineSetup.h"
+#include "back/printing/SliceProfileFromPref.h"
 #include "ui/print/ConnectMgr.h"
 #include "ui/frontend/LoadDlgMgr.h"
 #include "ui/print/PrintDlgMgr.h"
 
-#include "qvslicer/ConfigParser.h"
-#include "qvslicer/DiskFile.h"
-
-#include <QFile>
 #include <QImage>
-
-#include <exception>
-#include <memory>
 
 TaskSlice SliceDlgAid::s_sliceTask;
 
@@ -44,35 +37,22 @@ void SliceDlgAid::setPrintStep(PrintStep step) { printStepHook() = std::move(ste
 
 const DatMachine& SliceDlgAid::machine() { return DataMgr::machine(UiStateMgr::inst()->machineId()); }
 
+bool SliceDlgAid::getProfile(const SlicePrefDLP& pref, const QString& materialName,
+                             engine::SliceProfile& profile)
+{
+    SliceEngineSetup setup;
+    if (!loadSliceEngineSetup(setup))
+        return false;
+    profile = sliceProfileFromPref(pref, machine(), setup, materialName, GraphMgr::inst()->getSupportMaxTipSize());
+    return true;
+}
+
 bool SliceDlgAid::getBaseProfile(engine::SliceProfile& profile)
 {
-    PathMgr* paths = PathMgr::inst();
-    const QString configPath = Utils::joinPath(paths->engineDir(), "default-dlp.cfg");
-    try {
-        auto file = std::make_shared<qvslicer::DiskFile>(QFile::encodeName(configPath).toStdString());
-        qvslicer::ConfigParser parser;
-        parser.load(file, profile.config);
-    } catch (const std::exception&) {
+    SliceEngineSetup setup;
+    if (!loadSliceEngineSetup(setup))
         return false;
-    } catch (...) {
-        return false;
-    }
-
-    const DatMachine& m = machine();
-    profile.config.dlpBaseParam.color = m.color.toUtf8().toStdString();
-    profile.buildSizeX = m.sizeX;
-    profile.buildSizeY = m.sizeY;
-    profile.buildSizeZ = m.sizeZ;
-    profile.screenWidth = m.pixelX;
-    profile.screenHeight = m.pixelY;
-    profile.supportExtruder = 1;
-
-    profile.tempPath = paths->tempDir();
-    profile.appDir = paths->appDir();
-    profile.configPath = configPath;
-    profile.exePath = Utils::joinPath(paths->engineDir(), "qvslicer-dlp");
-
-    profile.platHoles.insert(profile.platHoles.end(), m.platHoles.begin(), m.platHoles.end());
+    profile = baseSliceProfile(setup, machine());
     return true;
 }
 

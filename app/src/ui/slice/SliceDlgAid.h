@@ -1,11 +1,13 @@
-// The slicing dialog's driver: fills the fixed part of a slicing request,
-// asks for the print file to write, starts the slicing job and, when it has
-// ended, opens the result as a preview, prints it, or both.
+// The slicing dialog's driver: builds the slicing request from the slice
+// settings, the machine and the scene, asks for the print file to write,
+// starts the slicing job and, when it has ended, opens the result as a
+// preview, prints it, or both.
 #pragma once
 
 #include "base/Singleton.h"
 #include "back/facade/TaskBase.h"
 #include "back/printing/TaskSlice.h"
+#include "base/SlicePrefDLP.h"
 #include "engine/SliceProfile.h"
 
 #include <QFileInfo>
@@ -25,8 +27,13 @@ public:
     // The printer takes file names of at most this many bytes of UTF-8.
     static constexpr int kNameLimit = 128;
 
+    // The request of a run with the settings `pref` of material
+    // `materialName` on the current machine, over the scene's supports.
     // False when the engine's default configuration could not be read; the
-    // profile is then only partly filled and must not be used.
+    // profile is then left as it was.
+    bool getProfile(const SlicePrefDLP& pref, const QString& materialName, engine::SliceProfile& profile);
+    // The request before any settings: the engine's defaults with the
+    // current machine (tests slice with it). False as getProfile.
     bool getBaseProfile(engine::SliceProfile& profile);
     // The print file to write; true when a path was chosen and nothing is in
     // its way any more (an existing file of that name has been deleted).

@@ -10,7 +10,7 @@
 #include "ui/print/ConnectMgr.h"
 #include "ui/frontend/FileAsk.h"
 #include "ui/widgets/MainWndPtr.h"
-#include "ui/widgets/SliceCfgWgtDLP.h"
+#include "ui/slice/SliceCfgWgtDLP.h"
 #include "ui/slice/SliceDlgAid.h"
 
 #include <QDir>
@@ -37,7 +37,6 @@ SliceDlgDLP::SliceDlgDLP(QWidget* parent) : ConfigDlg(parent), m_form(new SliceC
     SliceCfgWgtDLP::Links links;
     links.isConnected = [] { return ComMgr::inst()->isConnect(); };
     links.doConnect = [] { return ConnectMgr::inst()->doConnect(); };
-    links.supportMaxTipSize = [] { return GraphMgr::inst()->getSupportMaxTipSize(); };
     links.setSliceHeight = [](float height) { UiStateMgr::inst()->setSliceHeight(height); };
     m_form->setLinks(links);
 
@@ -123,13 +122,14 @@ void SliceDlgDLP::onOk()
         return;
 
     SliceDlgAid* aid = SliceDlgAid::inst();
+    SlicePrefDLP pref;
+    m_form->getPref(pref);
     engine::SliceProfile profile;
-    if (!aid->getBaseProfile(profile)) {
+    if (!aid->getProfile(pref, m_form->materialName(), profile)) {
         reject();
         critical(TextMgr::text(TxtWarning), TextMgr::text(TxtSomethingWentWrongDuring379));
         return;
     }
-    m_form->getProfile(profile);
 
     QVector3D min;
     QVector3D max;
@@ -139,14 +139,7 @@ void SliceDlgDLP::onOk()
         !confirm(TxtOverHeightedAfterAdding))
         return;
 
-    qvslicer::config_poly2img_t& img = profile.config.poly2img;
-    img.pixelX = m.pixelX;
-    img.pixelY = m.pixelY;
-    img.sizeX = m.sizeX;
-    img.sizeY = m.sizeY;
-    img.sizeZ = m.sizeZ;
-    img.flipXy = m.flipXy;
-
+    const qvslicer::config_poly2img_t& img = profile.config.poly2img;
     if (inPlatform) {
         // The box after the X/Y adjustment and the outline compensation must
         // stay within half the build size (with a small margin) from the

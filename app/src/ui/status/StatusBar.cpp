@@ -2,7 +2,7 @@
 
 #include "base/DataMgr.h"
 #include "back/facade/GraphMgr.h"
-#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskLoadFile.h"
 #include "back/facade/TaskMgr.h"
 #include "back/facade/TaskSaveFile.h"
 #include "back/printing/TaskSlice.h"

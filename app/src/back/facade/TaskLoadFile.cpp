@@ -1,4 +1,4 @@
-#include "back/load/TaskLoadFile.h"
+#include "back/facade/TaskLoadFile.h"
 
 #include "back/facade/GraphMgr.h"
 #include "base/TextMgr.h"

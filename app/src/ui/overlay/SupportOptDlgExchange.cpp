@@ -1,7 +1,7 @@
 // The support profile exchange file of SupportOptDlgDLP: an INI file whose
 // general section holds the profile's name and the values of the dialog's
 // fields (the trunk values are not part of it).
-#include "ui/widgets/SupportOptDlgDLP.h"
+#include "ui/overlay/SupportOptDlgDLP.h"
 #include "binio/FileCommit.h"
 
 #include "base/ConfigMgr.h"

@@ -1,11 +1,11 @@
-#include "ui/widgets/FeedbackDlg.h"
+#include "ui/mainwnd/FeedbackDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/InstallConfig.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
 #include "ui/widgets/EmailValidator.h"
-#include "ui/widgets/FeedbackProgDlg.h"
+#include "ui/mainwnd/FeedbackProgDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The slice settings form's data side: the stored dialog state per machine,
 // the material list with the user's profiles, the presets and the engine
 // keys of a slicing request.
-#include "ui/widgets/SliceCfgWgtDLP.h"
+#include "ui/slice/SliceCfgWgtDLP.h"
 
 #include "base/ConfigMgr.h"
 #include "base/CustomSlnMgrDLP.h"
@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -321,55 +320,6 @@ void SliceCfgWgtDLP::getNewSln(DatDLPSln& sln)
         sln.presets = QVector<SlicePrefDLP>(1, pref);
     else
         sln.presets[0] = pref;
-}
-
-void SliceCfgWgtDLP::getProfile(engine::SliceProfile& profile)
-{
-    qvslicer::slicer_config_t& c = profile.config;
-    const auto f = [](const QDoubleSpinBox* spin) { return static_cast<float>(spin->value()); };
-    const float height = static_cast<float>(layerHeight());
-    c.precision = 0.02f;
-    c.layerHeight = height;
-    c.printMode = qvslicer::PRINT_MODE_DLP_BASE;
-    c.dlpBaseParam.attachLayerCnt = 4;
-    if (m_links.supportMaxTipSize)
-        c.supportSpace.tipTopHeight = m_links.supportMaxTipSize();
-
-    c.dlpBaseParam.baseTime = f(m_baseTimeSpin);
-    c.dlpBaseParam.attachTime = f(m_attachTimeSpin);
-    c.dlpBaseParam.gradualTimeLayerCnt = static_cast<int32_t>(m_gradualSpin->value());
-    c.dlpBaseParam.lightIntensityRatio = f(m_lightSpin) / 100.0f;
-
-    const int mode = m_raftModeCmb->currentData().toInt();
-    c.raft.enable = mode != static_cast<int>(SvgRaftMode::Disabled);
-    c.raft.bevelEdge = mode == static_cast<int>(SvgRaftMode::Bevel);
-    c.raft.squareOutline = m_raftShapeCmb->currentData().toBool();
-    c.raft.thickness = f(m_raftThickSpin);
-    c.raft.margin = f(m_raftMarginSpin);
-
-    c.poly2img.adjustX = f(m_xAdjustSpin);
-    c.poly2img.adjustY = f(m_yAdjustSpin);
-    // Single precision, as the engine compares it.
-    const float compensation = f(m_compensationSpin);
-    c.dimension.enable = std::fabs(compensation) > 0.00001f;
-    c.dimension.outerOfs = compensation;
-    c.dimension.innerOfs = -compensation;
-
-    const float density = f(m_densitySpin);
-    c.infill.enable = density < 100.0f;
-    c.infill.density = density / 100.0f;
-    const float shell = f(m_shellSpin);
-    c.infill.shellThickness = shell;
-    // Single-precision quotient: 1 mm at 0.05 mm gives exactly 20 layers.
-    const int32_t solid = height > 0.0f ? static_cast<int32_t>(std::ceil(shell / height)) : 0;
-    c.infill.topSolidCnt = solid;
-    c.infill.bottomSolidCnt = solid;
-    c.infill.infillThickness = f(m_fillThickSpin);
-    c.infill.hollowTouchPlat = m_hollowCmb->currentData().toBool();
-
-    c.raftName.enable = m_engraveCmb->currentData().toBool();
-    c.supportSpace.space = f(m_supportSpaceSpin);
-    profile.materialName = materialName().toHtmlEscaped();
 }
 
 void SliceCfgWgtDLP::onSaveAsNewMat()

@@ -2,12 +2,11 @@
 // the material profile and layer height, and the exposure, raft, size,
 // infill and support-gap values of the chosen preset. It keeps the material
 // list of the current machine (built-in materials and the user's profiles),
-// stores the dialog state per machine and turns its contents into the user
-// part of a slicing request.
+// stores the dialog state per machine and fills the application's slice
+// settings record, from which the slicing driver builds the engine's request.
 #pragma once
 
 #include "base/DataRecords.h"
-#include "engine/SliceProfile.h"
 
 #include <QMap>
 #include <QString>
@@ -26,14 +25,12 @@ class QTabWidget;
 class SliceCfgWgtDLP : public QWidget {
     Q_OBJECT
 public:
-    // What the form needs of the printer connection, the scene and the UI
-    // state; the owner sets them. Unset: no printer is connected and none can
-    // be, the request keeps its support tip height, the slice height is not
-    // published.
+    // What the form needs of the printer connection and the UI state; the
+    // owner sets them. Unset: no printer is connected and none can be, the
+    // slice height is not published.
     struct Links {
         std::function<bool()> isConnected;         // a printer is connected now
         std::function<bool()> doConnect;           // connect (with the dialog); true when connected
-        std::function<float()> supportMaxTipSize;  // the largest support tip of the scene, mm
         std::function<void(float)> setSliceHeight; // the layer height of the current settings
     };
 
@@ -45,10 +42,11 @@ public:
     void loadConfig(bool& changed);
     void reLoadConfig(bool& changed);
     void saveConfig();
-    void getProfile(engine::SliceProfile& profile);
     void getAction(bool& preview, bool& print);
     double layerHeight() const;
     void getPref(SlicePrefDLP& pref) const;
+    // The selected material's name as stored (the list marks user profiles).
+    QString materialName() const;
     void loadPref(const SlicePrefDLP& pref);
     void resetMaterialCmb(int materialId, const QString& name);
     void rebuildMaterialMap();
@@ -94,9 +92,8 @@ protected:
     virtual bool askName(QString& name);
 
     int machineId() const;
-    // The selected material entry: id (-1 a user profile) and name.
+    // The selected material entry's id (-1 a user profile).
     int materialId() const;
-    QString materialName() const;
     bool isUserProfile() const { return materialId() == -1; }
     // The presets of the selected material as the form shows them.
     QVector<SlicePrefDLP> currentPresets() const;

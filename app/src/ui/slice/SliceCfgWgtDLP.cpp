@@ -1,6 +1,6 @@
 // Construction, texts, layout and the small reactions of the slice settings
 // form; its settings and presets are in SliceCfgWgtDLPConfig.cpp.
-#include "ui/widgets/SliceCfgWgtDLP.h"
+#include "ui/slice/SliceCfgWgtDLP.h"
 
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"

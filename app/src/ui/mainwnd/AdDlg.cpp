@@ -1,4 +1,4 @@
-#include "ui/widgets/AdDlg.h"
+#include "ui/mainwnd/AdDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"

@@ -1,6 +1,6 @@
 // The exported slicing profile: the form's values as top-level keys of an
 // INI file, and their import as a new user profile of the current machine.
-#include "ui/widgets/SliceCfgWgtDLP.h"
+#include "ui/slice/SliceCfgWgtDLP.h"
 #include "binio/FileCommit.h"
 
 #include "base/CustomSlnMgrDLP.h"

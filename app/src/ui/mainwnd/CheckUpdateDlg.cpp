@@ -1,4 +1,4 @@
-#include "ui/widgets/CheckUpdateDlg.h"
+#include "ui/mainwnd/CheckUpdateDlg.h"
 
 #include "back/online/CheckUpdateThd.h"
 #include "base/ConfigMgr.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/SupportOptDlgDLP.h"
+#include "ui/overlay/SupportOptDlgDLP.h"
 
 #include "base/ConfigMgr.h"
 #include "base/CustomSupSlnMgr.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/MakeHoleOptDlg.h"
+#include "ui/overlay/MakeHoleOptDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"

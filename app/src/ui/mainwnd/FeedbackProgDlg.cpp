@@ -1,4 +1,4 @@
-#include "ui/widgets/FeedbackProgDlg.h"
+#include "ui/mainwnd/FeedbackProgDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"

@@ -30,10 +30,10 @@
 #include "ui/overlay/WizardMenu.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QMenu>
 #include <QStringList>

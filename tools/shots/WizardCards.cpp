@@ -125,8 +125,9 @@ void drawCard(QPainter& p, const QRect& body, const QPolygonF& pointer)
     p.setBrush(Qt::NoBrush);
 }
 
-// The part of the window around r, scaled to fit into box; returns where it
-// was drawn and sets markOut to where r lies in it.
+// The part of the window around r at its own size, or scaled down when it
+// does not fit into box; returns where it was drawn and sets markOut to
+// where r lies in it (and sourceOut to the part of the window drawn).
 QRect drawInset(QPainter& p, const QImage& window, const QRect& r, int pad, const QRect& box, QRect* markOut,
                 QRect* sourceOut = nullptr)
 {

@@ -4,6 +4,10 @@
 #include "back/facade/GraphMgr.h"
 #include "back/facade/TaskMgr.h"
 #include "back/facade/UiStateMgr.h"
+#include "base/DataMgr.h"
+#include "graph/BaseFrame.h"
+#include "graph/Scene.h"
+#include "graph/Singleton.h"
 #include "ui/view/GraphicsScene.h"
 #include "ui/view/GraphicsView.h"
 
@@ -100,6 +104,29 @@ TEST_F(GraphicsViewTest, ResizeSetsTheSceneRectangleToTheNewSize)
         // is the one drawn into.
         const QSize drawn = view->viewport()->size();
         EXPECT_EQ(view->scene()->sceneRect(), QRectF(0, 0, drawn.width(), drawn.height()));
+    }
+}
+
+// After any machine change, the larger ones at first start included, the
+// view shows the whole build volume as it does at start, however it was
+// zoomed and turned before.
+TEST_F(GraphicsViewTest, AMachineChangeShowsTheWholePlatform)
+{
+    UiStateMgr* ui = UiStateMgr::inst();
+    const DMachineId start = ui->machineId();
+    graph::Scene* scene = graph::Singleton<graph::Scene>::instance();
+    const QSize size = view->viewport()->size();
+    for (DMachineId id : {DMachinePlax89, DMachinePlax133, DMachineTarsel69, start}) {
+        SCOPED_TRACE(DataMgr::machine(id).name.toStdString());
+        EXPECT_TRUE(wheel(QPoint(0, 120)));
+        EXPECT_TRUE(wheel(QPoint(0, 120)));
+        ui->setMachineId(id, nullptr);
+        frame();
+        for (const qvmesh::Vector3& corner : scene->baseFrame()->frameVertices()) {
+            const qvmesh::Vector3 at = scene->sceneToViewport(corner);
+            EXPECT_TRUE(at.x > 0 && at.x < size.width() && at.y > 0 && at.y < size.height())
+                << corner.x << ", " << corner.y << ", " << corner.z << " at " << at.x << ", " << at.y;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "TaskTestJob.h"
 
 #include "base/ConfigMgr.h"
+#include "base/PathMgr.h"
 #include "back/facade/SupportParamFromPref.h"
 #include "back/facade/TaskLoadFile.h"
 #include "back/facade/TaskMgr.h"
@@ -20,14 +21,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <deque>
@@ -173,6 +178,56 @@ TEST_F(LoadDlgMgrTest, TheOpenDialogLoadsTheAcceptedFilesInOneJob)
     EXPECT_EQ(modelCount(), 2);
     // The next dialog starts in the first file's folder (in memory).
     EXPECT_EQ(ConfigMgr::inst()->loadFileDir, QFileInfo(a).absolutePath());
+}
+
+// The real open dialog starts in a folder that exists with an empty name:
+// in the last folder, or the default one when the last is gone, as at a
+// first start in a home without "Documents" (whose missing
+// "Documents/Lumivexaline" the dialog would put in its name field).
+TEST_F(LoadDlgMgrTest, TheOpenDialogStartsInAFolderWithAnEmptyName)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    ConfigMgr* cfg = ConfigMgr::inst();
+    const QString saved = cfg->loadFileDir;
+    const QString documents = PathMgr::inst()->documentsDir();
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const struct {
+        const char* what;
+        QString last;
+        QString opens;
+    } cases[] = {
+        {"the default folder", documents, fallback},
+        {"an existing last folder", dir.path(), dir.path()},
+        // Without a default folder: the nearest folder above the last one.
+        {"a last folder since removed", file("gone/Lumivexaline"),
+         QFileInfo(documents).isDir() ? documents : dir.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cfg->loadFileDir = c.last;
+        QString name = QStringLiteral("(no dialog)"), folder;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg || !dlg->isVisible())
+                return;
+            poll.stop();
+            auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name = edit ? edit->text() : QStringLiteral("(no name field)");
+            folder = dlg->directory().absolutePath();
+            dlg->reject();
+        });
+        poll.start(50);
+        QTimer::singleShot(10000, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        EXPECT_FALSE(mgr->loadFile());
+        EXPECT_EQ(name.toStdString(), "");
+        EXPECT_EQ(QFileInfo(folder).canonicalFilePath().toStdString(),
+                  QFileInfo(c.opens).canonicalFilePath().toStdString());
+    }
+    cfg->loadFileDir = saved;
 }
 
 TEST_F(LoadDlgMgrTest, ASelectionRefusedAsAWholeIsWarnedAbout)

@@ -1,6 +1,7 @@
 // The translation catalogues in the repository: each parses, names its
 // language, holds every text the program passes to the lookup, and
-// translates every one of them without losing what the program fills in.
+// translates every one of them without losing what the program fills in or
+// doubling the colon the layout adds.
 #include "base/DataNames.h"
 #include "base/TextList.h"
 
@@ -97,6 +98,21 @@ int accelerators(const QString& text)
     return count;
 }
 
+// Trailing colons (ASCII, full-width, small and the ratio sign), blanks
+// between and after them ignored: "Mode" 0, "Mode:" 1, "次を実行: ：" 2.
+int trailingColons(const QString& text)
+{
+    static const QString colons = QStringLiteral(":\uFF1A\uFE55\uFE13\u2236");
+    int count = 0;
+    for (int i = text.size() - 1; i >= 0; --i) {
+        if (colons.contains(text[i]))
+            ++count;
+        else if (!text[i].isSpace())
+            break;
+    }
+    return count;
+}
+
 std::string describe(const Key& key)
 {
     return key.first.toStdString() + ": " + key.second.toStdString();
@@ -136,6 +152,20 @@ TEST_P(CatalogueTest, KeepsPlaceholdersAndAccelerators)
     }
 }
 
+// Labels get their colon from the layout (TextMgr::get_append_colon and the
+// like): a translation that brings its own shows two.
+TEST_P(CatalogueTest, AddsNoColonTheLayoutAdds)
+{
+    const Catalogue cat = read();
+    ASSERT_TRUE(cat.error.isEmpty()) << cat.error.toStdString();
+    for (auto it = cat.translations.cbegin(); it != cat.translations.cend(); ++it) {
+        const QString& tr = it.value();
+        EXPECT_LE(trailingColons(tr), 1) << describe(it.key()) << " => " << tr.toStdString();
+        if (trailingColons(it.key().second) == 0)
+            EXPECT_EQ(trailingColons(tr), 0) << describe(it.key()) << " => " << tr.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest, testing::ValuesIn(kCodes),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
@@ -152,6 +182,12 @@ TEST(TextCataloguesTest, CountsPlaceholdersAndAccelerators)
     EXPECT_EQ(accelerators(QStringLiteral("Tom && Jerry")), 0);
     EXPECT_EQ(accelerators(QStringLiteral("&A&B")), 2);
     EXPECT_EQ(accelerators(QStringLiteral("end&")), 1);
+    EXPECT_EQ(trailingColons(QStringLiteral("I want to")), 0);
+    EXPECT_EQ(trailingColons(QStringLiteral("Ratio: 1:2")), 0);
+    EXPECT_EQ(trailingColons(QStringLiteral("Mode :")), 1);
+    EXPECT_EQ(trailingColons(QString::fromUtf8("\u6b21\u3092\u5b9f\u884c\uff1a")), 1);
+    EXPECT_EQ(trailingColons(QString::fromUtf8("\u6b21\u3092\u5b9f\u884c::")), 2);
+    EXPECT_EQ(trailingColons(QString::fromUtf8("x:\uff1a ")), 2);
 }
 
 TEST(TextCataloguesTest, EveryCatalogueHoldsEveryText)

@@ -1291,7 +1291,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>I want to</source>
-        <translation>次を実行:</translation>
+        <translation>次を実行</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2118,7 +2118,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Errors has occured to the model. You can</source>
-        <translation>モデルにエラーが見つかりました。次の操作ができます:</translation>
+        <translation>モデルにエラーが見つかりました。次の操作ができます</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2118,7 +2118,7 @@ Değiştirmek istiyor musunuz?</translation>
     <message>
         <location line="+1"/>
         <source>Errors has occured to the model. You can</source>
-        <translation>Modelde hatalar bulundu. Şunu yapabilirsiniz:</translation>
+        <translation>Modelde hatalar bulundu. Şunu yapabilirsiniz</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QMenu>
 #include <QStringList>
@@ -103,20 +104,30 @@ public:
         from.window = window;
         from.leftBtns = toWindow(m_overlay->getLeftBtnsRect());
         from.topBtns = toWindow(m_overlay->getTopBtnsRect());
-        // Each tool from its button's top to below its caption.
+        // The captions as the program laid them out: the tool menu's
+        // visible labels (its panels are closed) and those of the top buttons.
         const EditMenu* edit = m_overlay->findChild<EditMenu*>();
-        for (int t = 0; t < EditMenu::ToolCount; ++t) {
-            const ImgExpandBtn* b = edit->btn(EditMenu::Tool(t));
-            // The tool menu floats in the 3D view's scene: through its own
-            // position into the view, then into the window.
-            const QPoint at = toWindow(QRect(b->mapTo(m_overlay, QPoint(0, 0)) + m_overlay->pos(), b->size())).topLeft();
-            const int caption = b->fontMetrics().height() + 8;
-            from.tools << QRect(from.leftBtns.left(), at.y() - 4, from.leftBtns.width(), b->height() + caption + 4);
+        for (const QLabel* label : m_overlay->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const shots::Caption c = shots::captionOf(label, inWindow(label, shots::captionArea(label)));
+            if (edit->isAncestorOf(label))
+                from.toolCaptions << c;
+            else if (from.topBtns.intersects(c.rect))
+                from.topCaptions << c;
         }
         from.view = QRect(m_view->mapTo(&m_window, QPoint(0, 0)), m_view->size());
-        for (int step = 1; step <= 3; ++step)
-            shots::save(shots::wizardCard(step, m_options.lang, from),
-                        QDir(m_options.wizardDir).filePath(QStringLiteral("%1_%2.png").arg(step).arg(m_options.lang)));
+        for (int step = 1; step <= 3; ++step) {
+            QStringList cut;
+            const QImage card = shots::wizardCard(step, m_options.lang, from, &cut);
+            if (!cut.isEmpty()) {
+                for (const QString& why : cut)
+                    std::fprintf(stderr, "shots: step %d (%s): %s\n", step, qPrintable(m_options.lang), qPrintable(why));
+                std::fprintf(stderr, "shots: the step guide's pictures were not written\n");
+                std::exit(1);
+            }
+            shots::save(card, QDir(m_options.wizardDir).filePath(QStringLiteral("%1_%2.png").arg(step).arg(m_options.lang)));
+        }
     }
 
     void guide()
@@ -218,6 +229,14 @@ private:
         return shots::mapRect(m_view->viewport(), inView, &m_window);
     }
 
+    // A rectangle of a widget of the tool menu, which floats in the 3D
+    // view's scene: through the menu's own position into the view, then into
+    // the window.
+    QRect inWindow(const QWidget* w, const QRect& r) const
+    {
+        return toWindow(QRect(w->mapTo(m_overlay, r.topLeft()) + m_overlay->pos(), r.size()));
+    }
+
     void trigger(const char* action)
     {
         // The menus' actions have no parent: look for them in the menus.
@@ -281,6 +300,11 @@ int main(int argc, char** argv)
     config->versionChanged = false;
     config->newFile = false;
     TextMgr::retranslate();
+    // The smallest font size, whatever the screen's DPI: the step guide
+    // shows its pictures at their own size there and scales them with the
+    // larger sizes, as the window's controls.
+    config->fontSize = FontSizeSmall;
+    UiStateMgr::inst()->setFontSize(FontSizeSmall, nullptr);
 
     MainWindow window;
     SceneModelSource::install();

@@ -78,20 +78,24 @@ QFont font(int pixels, bool bold)
 }
 
 // Draws text word-wrapped into box at the largest size from start down to
-// 9 px that fits.
-void fitText(QPainter& p, const QRect& box, const QString& text, int start, bool bold, const QColor& colour)
+// 9 px; false when it does not fit even there (and is drawn cut).
+bool fitText(QPainter& p, const QRect& box, const QString& text, int start, bool bold, const QColor& colour)
 {
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     int size = start;
-    for (; size > 9; --size) {
+    bool fits = false;
+    for (; size >= 9; --size) {
         p.setFont(font(size, bold));
         const QRect need = p.boundingRect(box, flags, text);
-        if (need.height() <= box.height() && need.width() <= box.width())
+        fits = need.height() <= box.height() && need.width() <= box.width();
+        if (fits)
             break;
     }
+    size = std::max(size, 9);
     p.setFont(font(size, bold));
     p.setPen(colour);
     p.drawText(box, flags, text);
+    return fits;
 }
 
 void drawArrow(QPainter& p, const QPointF& from, const QPointF& to)
@@ -121,46 +125,58 @@ void drawCard(QPainter& p, const QRect& body, const QPolygonF& pointer)
     p.setBrush(Qt::NoBrush);
 }
 
-// The part of the window around r, scaled to fit into box; returns where it
-// was drawn and sets markOut to where r lies in it.
-QRect drawInset(QPainter& p, const QImage& window, const QRect& r, int pad, const QRect& box, QRect* markOut)
+// The part of the window around r at its own size, or scaled down when it
+// does not fit into box; returns where it was drawn and sets markOut to
+// where r lies in it (and sourceOut to the part of the window drawn).
+QRect drawInset(QPainter& p, const QImage& window, const QRect& r, int pad, const QRect& box, QRect* markOut,
+                QRect* sourceOut = nullptr)
 {
     const QRect source = r.adjusted(-pad, -pad, pad, pad).intersected(window.rect());
-    const QImage part = window.copy(source).scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (sourceOut)
+        *sourceOut = source;
+    QImage part = window.copy(source);
+    if (part.width() > box.width() || part.height() > box.height())
+        part = part.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QRect drawn(box.topLeft(), part.size());
     p.drawImage(drawn.topLeft(), part);
     p.setPen(QPen(QColor(160, 170, 185), 1));
     p.drawRect(drawn.adjusted(0, 0, -1, -1));
     const double s = double(part.width()) / source.width();
-    *markOut = QRect(drawn.left() + int((r.left() - source.left()) * s), drawn.top() + int((r.top() - source.top()) * s),
-                     int(r.width() * s), int(r.height() * s));
+    // The smallest pixel rectangle round r as drawn, so that a frame round
+    // it clears everything in it.
+    *markOut = QRectF(drawn.left() + (r.left() - source.left()) * s, drawn.top() + (r.top() - source.top()) * s,
+                      r.width() * s, r.height() * s)
+                   .toAlignedRect();
     return drawn;
-}
-
-// The edit tools without the room between them: their strips stacked.
-QImage stackTools(const QImage& window, const QVector<QRect>& tools)
-{
-    const int gap = 6;
-    int width = 0, height = gap;
-    for (const QRect& r : tools) {
-        width = std::max(width, r.width());
-        height += r.height() + gap;
-    }
-    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
-    out.fill(QColor(214, 226, 238));
-    QPainter p(&out);
-    int y = gap;
-    for (const QRect& r : tools) {
-        p.drawImage(QPoint((width - r.width()) / 2, y), window.copy(r));
-        y += r.height() + gap;
-    }
-    return out;
 }
 
 void frameMark(QPainter& p, const QRect& r)
 {
     p.setPen(QPen(kMark, 3));
     p.drawRoundedRect(QRectF(r).adjusted(-1, -1, 1, 1), 4, 4);
+}
+
+// Inside the frame frameMark draws around r: the pen's inner edge lies half
+// a pixel inside r.
+QRect clearOf(const QRect& mark) { return mark.adjusted(1, 1, -1, -1); }
+
+// The captions that are not whole where the window's part source is drawn.
+void checkCaptions(const QVector<Caption>& captions, const QRect& source, const QRect& drawn, const QRect& clear,
+                   QStringList* cut)
+{
+    if (!cut)
+        return;
+    for (const Caption& c : captions) {
+        const QString why = captionCut(c, source, drawn, clear);
+        if (!why.isEmpty())
+            *cut << QStringLiteral("caption \"%1\": %2").arg(c.text, why);
+    }
+}
+
+void checkText(bool fits, const char* what, QStringList* cut)
+{
+    if (!fits && cut)
+        *cut << QStringLiteral("%1: does not fit its box even at 9 px").arg(QLatin1String(what));
 }
 
 } // namespace
@@ -183,56 +199,68 @@ void markControls(QImage& image, const QRect& r, const QPoint& from)
     drawArrow(p, from, to);
 }
 
-QImage wizardCard(int step, const QString& lang, const WizardSources& from)
+QImage wizardCard(int step, const QString& lang, const WizardSources& from, QStringList* cut)
 {
-    const int cut = 17;
+    const int cut3 = 17;
     // Step 1 lies at a fixed distance from the left edge, which is less than
     // the width of the tool column it explains: its card starts after a clear
     // strip, so that it never covers the tools.
     const int clear = step == 1 ? 96 : 0;
     const int width = 360 + clear;
-    const int height = step == 1 ? 300 : 240;  // step 1 shows the tall column of tools
-    QImage card(width, step == 3 ? height + cut : height, QImage::Format_ARGB32_Premultiplied);
+    // Step 1 shows the tool column unscaled, with room for the frame round it.
+    const int pad = 6;
+    const QRect column = from.leftBtns.adjusted(-pad, -pad, pad, pad).intersected(from.window.rect());
+    const int height = step == 1 ? std::max(300, column.height() + 54) : 240;
+    QImage card(width, step == 3 ? height + cut3 : height, QImage::Format_ARGB32_Premultiplied);
     card.fill(Qt::transparent);
     QPainter p(&card);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const StepText& text = textOf(step, lang);
-    QRect mark;
+    QRect mark, source;
 
     if (step == 1) {
         // Beside the edit tools: the pointer looks left at them.
         const int mid = height / 2, x0 = clear;
         drawCard(p, QRect(x0 + 14, 0, width - x0 - 14, height),
                  QPolygonF({QPointF(x0 + 1, mid), QPointF(x0 + 16, mid - 14), QPointF(x0 + 16, mid + 14)}));
-        fitText(p, QRect(x0 + 26, 9, 290, 22), QString::fromUtf8(text.title), 14, true, kTitle);
-        const QImage column = from.tools.isEmpty() ? from.window.copy(from.leftBtns) : stackTools(from.window, from.tools);
-        const QRect inset = drawInset(p, column, column.rect(), 0, QRect(x0 + 30, 40, 110, height - 54), &mark);
-        frameMark(p, mark.adjusted(2, 2, -2, -2));
-        const QRect body(inset.right() + 20, 40, width - inset.right() - 32, height - 96);
-        fitText(p, body, QString::fromUtf8(text.body), 13, false, kText);
+        checkText(fitText(p, QRect(x0 + 26, 9, 290, 22), QString::fromUtf8(text.title), 14, true, kTitle), "title",
+                  cut);
+        const QRect inset = drawInset(p, from.window, from.leftBtns, pad, QRect(x0 + 30, 40, column.width(), column.height()),
+                                      &mark, &source);
+        // The frame lies in the pad round the column, clear of its captions.
+        mark.adjust(-3, -3, 3, 3);
+        frameMark(p, mark);
+        checkCaptions(from.toolCaptions, source, inset, clearOf(mark), cut);
+        const QRect body(inset.right() + 20, 40, width - inset.right() - 32, std::max(height - 96, 150));
+        checkText(fitText(p, body, QString::fromUtf8(text.body), 13, false, kText), "text", cut);
         drawArrow(p, QPointF(body.left() - 2, inset.center().y()), QPointF(mark.right() + 4, inset.center().y()));
     } else if (step == 2) {
         // Under the top buttons: the pointer looks up at them.
         drawCard(p, QRect(0, 14, width, height - 14), QPolygonF({QPointF(180, 1), QPointF(166, 16), QPointF(194, 16)}));
-        fitText(p, QRect(14, 22, 300, 22), QString::fromUtf8(text.title), 14, true, kTitle);
-        const QRect inset = drawInset(p, from.window, from.topBtns, 8, QRect(14, 52, 220, 76), &mark);
+        checkText(fitText(p, QRect(14, 22, 300, 22), QString::fromUtf8(text.title), 14, true, kTitle), "title", cut);
+        const QRect inset = drawInset(p, from.window, from.topBtns, 8, QRect(14, 52, 220, 76), &mark, &source);
+        mark.adjust(-3, -3, 3, 3);
         frameMark(p, mark);
+        checkCaptions(from.topCaptions, source, inset, clearOf(mark), cut);
         drawArrow(p, QPointF(inset.right() + 50, inset.center().y()), QPointF(mark.right() + 4, inset.center().y()));
-        fitText(p, QRect(14, inset.bottom() + 10, width - 28, height - inset.bottom() - 52),
-                QString::fromUtf8(text.body), 13, false, kText);
+        checkText(fitText(p, QRect(14, inset.bottom() + 10, width - 28, height - inset.bottom() - 52),
+                          QString::fromUtf8(text.body), 13, false, kText),
+                  "text", cut);
     } else {
         // The whole window with the 3D view marked; no Continue on this step.
-        const int top = cut;
+        const int top = cut3;
         drawCard(p, QRect(0, top, width, height), QPolygonF());
-        fitText(p, QRect(14, top + 9, 300, 22), QString::fromUtf8(text.title), 14, true, kTitle);
+        checkText(fitText(p, QRect(14, top + 9, 300, 22), QString::fromUtf8(text.title), 14, true, kTitle), "title",
+                  cut);
         const QRect inset = drawInset(p, from.window, from.window.rect(), 0, QRect(14, top + 40, 150, 150), &mark);
         const double s = double(inset.width()) / from.window.width();
         const QRect view(inset.left() + int(from.view.left() * s), inset.top() + int(from.view.top() * s),
                          int(from.view.width() * s), int(from.view.height() * s));
         frameMark(p, view.adjusted(2, 2, -2, -2));
-        fitText(p, QRect(inset.right() + 14, top + 40, width - inset.right() - 26, height - 52),
-                QString::fromUtf8(text.body), 12, false, kText);
+        checkText(fitText(p, QRect(inset.right() + 14, top + 40, width - inset.right() - 26, height - 52),
+                          QString::fromUtf8(text.body), 12, false, kText),
+                  "text", cut);
     }
     return card;
 }

@@ -4,18 +4,22 @@
 // here, in English and German, because they are part of the picture.
 #pragma once
 
+#include "CaptionCheck.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace shots {
 
 struct WizardSources {
     QImage window;   // the whole main window with the example model
-    QRect leftBtns;  // the edit tools at the left, in window pixels
-    QVector<QRect> tools;  // each edit tool with its caption, top to bottom
+    QRect leftBtns;  // the edit tools at the left with their captions, in window pixels
+    QVector<Caption> toolCaptions;  // the edit tools' captions
     QRect topBtns;   // Load, Supports and Print with their labels
+    QVector<Caption> topCaptions;   // their captions
     QRect view;      // the 3D view
 };
 
@@ -23,8 +27,11 @@ struct WizardSources {
 bool hasWizardTexts(const QString& lang);
 
 // The picture of step 1, 2 or 3. Step 3 has 17 blank rows on top, which the
-// step guide cuts away.
-QImage wizardCard(int step, const QString& lang, const WizardSources& from);
+// step guide cuts away. Step 1 shows the tool column at the window's own
+// size, so that its captions read as in the program. When cut is given it
+// gets one line for each caption or text that the picture does not show
+// whole (none: all whole).
+QImage wizardCard(int step, const QString& lang, const WizardSources& from, QStringList* cut = nullptr);
 
 // Draws a frame around r and an arrow from the point "from" to the frame's
 // nearest side, in the guide's marking colour.

@@ -146,6 +146,8 @@ void Scene::setFrameSize(const qvmesh::Vector3& size)
         m_baseFrame->setFrameSize(size);
     if (m_previewPlate)
         m_previewPlate->setPlaneSize(size.x, size.y);
+    // A new build volume is seen whole, from the start view.
+    setView(0);
 }
 
 void Scene::setPlatHoles(const std::vector<PlatHole>& holes)

@@ -1,6 +1,8 @@
 // Picks, conversions and view changes of the scene.
 #include "SceneFixture.h"
 
+#include "graph/BaseFrame.h"
+
 using namespace graph;
 using namespace graph::test;
 
@@ -193,6 +195,31 @@ TEST_F(SceneViewTest, FitToAWindowRectangleZoomsUnlessTheVolumeWouldVanish)
     m_scene->scaleToFitWindow(-100000, -100000, 100000, 100000);
     m_scene->getProjection(after);
     EXPECT_TRUE(std::equal(before, before + 16, after)) << "the volume would shrink below 10 pixels";
+}
+
+// A new build volume (a machine change) is seen whole from the start view,
+// whatever the view was turned and zoomed to before, at the sizes of the
+// smallest and the largest machines.
+TEST_F(SceneViewTest, NewFrameSizeShowsTheWholeVolumeFromTheStartView)
+{
+    const qvmesh::Vector3 sizes[] = {{192, 120, 200}, {293, 165, 400}, {120.6f, 67.8f, 150}, {120, 68, 150}};
+    for (const qvmesh::Vector3& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y << " x " << size.z);
+        m_scene->rotate({0, 0, 40}, {}, 0);
+        m_scene->mouseScale(1.8f, 20, 20);
+        m_scene->setFrameSize(size);
+        const qvmesh::Matrix4 view = m_scene->getViewMatrix();
+        for (const qvmesh::Vector3& corner : m_scene->baseFrame()->frameVertices()) {
+            const qvmesh::Vector2 w = windowOf(*m_scene, corner);
+            EXPECT_GT(w.x, 0.0f) << corner.x << " " << corner.y << " " << corner.z;
+            EXPECT_LT(w.x, float(kWindowWidth));
+            EXPECT_GT(w.y, 0.0f);
+            EXPECT_LT(w.y, float(kWindowHeight));
+        }
+        EXPECT_FLOAT_EQ(m_scene->scaleFactor(), 1.0f);
+        m_scene->setView(0);
+        EXPECT_TRUE(view == m_scene->getViewMatrix()) << "the start view's turn";
+    }
 }
 
 } // namespace

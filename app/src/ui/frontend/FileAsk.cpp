@@ -1,9 +1,12 @@
 #include "ui/frontend/FileAsk.h"
 
+#include "base/PathMgr.h"
 #include "ui/files/FileSaveDlg.h"
 #include "ui/widgets/MainWndPtr.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -19,6 +22,28 @@ bool answered(const FileAskRequest& request, FileAskAnswer& answer)
         return false;
     answer = answerer()(request);
     return true;
+}
+
+// The folder an open dialog starts in: the one asked for, else the documents
+// folder, else the nearest folder above the one asked for that exists. The
+// dialog takes a folder that does not exist for a file name and puts it in
+// its name field (the documents folder's "Lumivexaline" at a first start in a
+// home without "Documents").
+QString existingFolder(const QString& folder)
+{
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    const QString documents = PathMgr::inst()->documentsDir();
+    if (QFileInfo(documents).isDir())
+        return documents;
+    QString up = QFileInfo(folder.isEmpty() ? documents : folder).absoluteFilePath();
+    while (!QFileInfo(up).isDir()) {
+        const QString parent = QFileInfo(up).path();
+        if (parent == up)
+            return QDir::homePath();
+        up = parent;
+    }
+    return up;
 }
 
 } // namespace
@@ -61,9 +86,10 @@ QStringList FileAsk::openFileNames(QWidget* parent, const QString& caption, cons
                                    const QString& filter)
 {
     FileAskAnswer answer;
-    if (answered({FileAskRequest::OpenFiles, caption, {}, {}, folder, filter}, answer))
+    const QString start = existingFolder(folder);
+    if (answered({FileAskRequest::OpenFiles, caption, {}, {}, start, filter}, answer))
         return answer.files;
-    return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+    return QFileDialog::getOpenFileNames(parent, caption, start, filter);
 }
 
 QString FileAsk::saveFileName(QWidget* parent, const QString& caption, const QString& path,

@@ -201,10 +201,11 @@ void OverlayMenu::connectEvent()
     connect(m_sendBtn, &ImgPushBtn::clicked, this, &OverlayMenu::onPrint);
     connect(m_svgOptBtn, &ImgPushBtn::clicked, m_gcodeOptDlg.get(), &GCodeOptDlg::exec);
     // The spacer beside the layer slider keeps the button row clear of the
-    // information panel.
+    // information panel; it gives way first when the view is narrow, so the
+    // panel's captions keep their width.
     connect(m_ginfoDlg, &GinfoDlg::sizeChanged, this, [this](int width, int) {
         if (m_gcodeSpacer) {
-            m_gcodeSpacer->changeSize(qMax(0, width - m_glayerWgt->width()), 0, QSizePolicy::Minimum,
+            m_gcodeSpacer->changeSize(qMax(0, width - m_glayerWgt->width()), 0, QSizePolicy::Preferred,
                                       QSizePolicy::Minimum);
             m_layout->invalidate();
         }

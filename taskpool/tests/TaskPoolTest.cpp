@@ -1,6 +1,6 @@
-// The engine's thread pool: every task runs once, completions are reported
-// in index order on the calling thread, and a task's exception comes back to
-// the caller instead of ending the process.
+// The thread pool's indexed shape: every task runs once, completions are
+// reported in index order on the calling thread, and a task's exception comes
+// back to the caller instead of ending the process.
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -9,15 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 
-using support::TaskPool;
+using taskpool::TaskPool;
 
 TEST(TaskPool, RunsEveryTaskAndReportsInOrder)
 {
-    for (int threads : {1, 2, 8}) {
+    // 0 is the machine's cores.
+    for (int threads : {0, 1, 2, 8}) {
         TaskPool pool(threads);
-        EXPECT_EQ(pool.threads(), threads);
+        EXPECT_EQ(pool.threads(), threads == 0 ? taskpool::hardwareThreads() : threads);
         for (size_t n : {size_t(0), size_t(1), size_t(7), size_t(500)}) {
             std::vector<std::atomic<int>> runs(n);
             std::vector<size_t> done;
@@ -110,4 +111,73 @@ TEST(TaskPool, NestedRunsAreSerial)
         TaskPool::current().run(5, [&](size_t) { inner.fetch_add(1); });
     });
     EXPECT_EQ(inner.load(), 100);
+}
+
+TEST(TaskPool, WorkersAreNumberedBelowTheThreadCountAndTheCallerIsZero)
+{
+    for (int threads : {1, 4}) {
+        TaskPool pool(threads);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::vector<unsigned> worker(200, 99);
+        std::vector<char> onCaller(200, 0);
+        pool.run(worker.size(), [&](size_t i, unsigned w) {
+            worker[i] = w;
+            onCaller[i] = std::this_thread::get_id() == caller;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        });
+        for (size_t i = 0; i < worker.size(); ++i) {
+            EXPECT_LT(worker[i], unsigned(threads));
+            EXPECT_EQ(worker[i] == 0, bool(onCaller[i])) << i;
+        }
+    }
+}
+
+// The caller's own work runs while the workers parse; its exception wins over
+// the tasks' and comes only once they have all ended.
+TEST(TaskPool, AlongsideRunsOnTheCallerAndItsExceptionWins)
+{
+    for (int threads : {1, 4}) {
+        TaskPool pool(threads);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<int> ran{0};
+        bool alongsideOnCaller = false;
+        pool.runAlongside(
+            50, [&](size_t) { ran.fetch_add(1); },
+            [&] { alongsideOnCaller = std::this_thread::get_id() == caller; });
+        EXPECT_EQ(ran.load(), 50);
+        EXPECT_TRUE(alongsideOnCaller);
+
+        ran = 0;
+        try {
+            pool.runAlongside(
+                50,
+                [&](size_t i) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                    ran.fetch_add(1);
+                    if (i == 3)
+                        throw std::runtime_error("task");
+                },
+                [] { throw std::runtime_error("alongside"); });
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "alongside");
+        }
+        if (threads > 1) {
+            EXPECT_EQ(ran.load(), 50) << "every task ended first";
+        }
+    }
+}
+
+TEST(TaskPool, ThreadCountRule)
+{
+    EXPECT_GE(taskpool::hardwareThreads(), 1);
+    EXPECT_EQ(taskpool::threadCount(3), 3) << "a run's own setting wins";
+    EXPECT_EQ(taskpool::threadCount(0), taskpool::hardwareThreads());
+    taskpool::setThreadSetting(2);
+    EXPECT_EQ(taskpool::threadCount(0), 2) << "then the process's";
+    EXPECT_EQ(taskpool::threadCount(5), 5);
+    EXPECT_EQ(TaskPool(0).threads(), 2);
+    taskpool::setThreadSetting(-4);
+    EXPECT_EQ(taskpool::threadSetting(), 0);
+    EXPECT_EQ(taskpool::threadCount(0), taskpool::hardwareThreads()) << "else the machine's cores";
 }

@@ -14,7 +14,8 @@ thread_local bool t_onWorker = false;
 
 TaskPool::TaskPool(int threads)
 {
-    const int workers = std::max(0, (threads == 0 ? threadCount() : threads) - 1);
+    // A pool made by a task of another pool is serial: no nested parallel runs.
+    const int workers = t_onWorker ? 0 : std::max(0, (threads == 0 ? threadCount() : threads) - 1);
     m_workers.reserve(size_t(workers));
     for (int i = 0; i < workers; ++i) {
         try {

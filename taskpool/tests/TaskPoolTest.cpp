@@ -111,6 +111,20 @@ TEST(TaskPool, NestedRunsAreSerial)
         TaskPool::current().run(5, [&](size_t) { inner.fetch_add(1); });
     });
     EXPECT_EQ(inner.load(), 100);
+
+    // A pool a task makes for itself on a worker gets no workers of its own.
+    std::atomic<int> made{0};
+    std::atomic<int> threads{0};
+    pool.run(50, [&](size_t) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (!TaskPool::onWorker())
+            return;
+        made.fetch_add(1);
+        threads.fetch_add(TaskPool(4).threads());
+    });
+    EXPECT_GT(made.load(), 0) << "no task ran on a worker";
+    EXPECT_EQ(threads.load(), made.load());
+    EXPECT_FALSE(TaskPool::onWorker());
 }
 
 TEST(TaskPool, WorkersAreNumberedBelowTheThreadCountAndTheCallerIsZero)
@@ -170,6 +184,9 @@ TEST(TaskPool, AlongsideRunsOnTheCallerAndItsExceptionWins)
 
 TEST(TaskPool, ThreadCountRule)
 {
+    struct Restore {
+        ~Restore() { taskpool::setThreadSetting(0); }
+    } restore;
     EXPECT_GE(taskpool::hardwareThreads(), 1);
     EXPECT_EQ(taskpool::threadCount(3), 3) << "a run's own setting wins";
     EXPECT_EQ(taskpool::threadCount(0), taskpool::hardwareThreads());

@@ -29,7 +29,8 @@ public:
     using Report = std::function<void(size_t i)>;
 
     // threads counts the caller: 0 takes threadCount()'s rule, 1 runs
-    // everything on the calling thread.
+    // everything on the calling thread, and so does a pool made on a worker
+    // thread of another pool.
     explicit TaskPool(int threads = 0);
     ~TaskPool();
     TaskPool(const TaskPool&) = delete;

@@ -11,11 +11,27 @@ void TaskPool::workPipe(Batch& batch, unsigned worker)
 {
     Pipe& pipe = *batch.pipe;
     std::unique_lock<std::mutex> lock(m_mutex);
+    const size_t slot = size_t(worker) - 1;
+    if (pipe.pinned && slot >= pipe.window) {
+        pipe.fedCv.wait(lock, [&] { return pipe.closed; }); // no slot of its own
+        return;
+    }
+    std::condition_variable& fed = pipe.pinned ? pipe.slotFed[slot] : pipe.fedCv;
     for (;;) {
-        pipe.fedCv.wait(lock, [&] { return pipe.closed || pipe.claimed < pipe.fed; });
+        ++pipe.idle;
+        fed.wait(lock, [&] {
+            return pipe.closed || (pipe.pinned ? pipe.pending[slot] != 0 : pipe.claimed < pipe.fed);
+        });
+        --pipe.idle;
         if (pipe.closed)
             return;
-        const size_t i = pipe.claimed++;
+        size_t i;
+        if (pipe.pinned) {
+            i = pipe.pending[slot] - 1;
+            pipe.pending[slot] = 0;
+        } else {
+            i = pipe.claimed++;
+        }
         ++pipe.inWork;
         lock.unlock();
         std::exception_ptr error;
@@ -28,7 +44,8 @@ void TaskPool::workPipe(Batch& batch, unsigned worker)
         pipe.errors[i % pipe.window] = error;
         pipe.ready[i % pipe.window] = 1;
         --pipe.inWork;
-        m_finished.notify_all();
+        if (i == pipe.awaited || pipe.closed)
+            m_finished.notify_all();
     }
 }
 
@@ -56,6 +73,11 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
     pipe.window = window;
     pipe.ready.assign(window, 0);
     pipe.errors.resize(window);
+    pipe.pinned = window <= m_workers.size();
+    if (pipe.pinned) {
+        pipe.pending.assign(window, 0);
+        pipe.slotFed.reset(new std::condition_variable[window]);
+    }
     Batch batch;
     batch.count = n;
     batch.task = &work;
@@ -87,8 +109,14 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
                 complete = false;
                 break;
             }
-            pipe.fed = ++fed;
-            pipe.fedCv.notify_one();
+            if (pipe.pinned) {
+                pipe.pending[fed % window] = fed + 1;
+                pipe.fed = ++fed;
+                pipe.slotFed[(fed - 1) % window].notify_one();
+            } else {
+                pipe.fed = ++fed;
+                pipe.fedCv.notify_one();
+            }
             continue;
         }
         const size_t slot = reported % window;
@@ -108,15 +136,17 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
                 more = false;
             }
             lock.lock();
-            ++reported;
+            pipe.awaited = ++reported;
             if (!more) {
                 complete = false;
                 break;
             }
             continue;
         }
-        // Nothing to feed or report: the caller works a fed item itself.
-        if (pipe.claimed < pipe.fed) {
+        // Nothing to feed or report, and every worker busy: the caller works
+        // a fed item itself. While a worker is free to take it the caller
+        // stays ready to feed and report, which are the serial steps.
+        if (!pipe.pinned && pipe.claimed < pipe.fed && pipe.idle == 0) {
             const size_t i = pipe.claimed++;
             ++pipe.inWork;
             lock.unlock();
@@ -137,6 +167,8 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
     // The items in work use the caller's frame: wait for them on every way out.
     pipe.closed = true;
     pipe.fedCv.notify_all();
+    for (size_t k = 0; pipe.pinned && k < window; ++k)
+        pipe.slotFed[k].notify_all();
     m_finished.wait(lock, [&] { return pipe.inWork == 0 && batch.active == 0; });
     m_batch = nullptr;
     lock.unlock();

@@ -180,3 +180,23 @@ TEST(TaskPoolPipeline, NestedRunsAreSerial)
     for (int c : counts)
         EXPECT_EQ(c, 5);
 }
+
+// With a worker for every slot, a slot's items stay on one worker (the
+// print-file converters keep a full image per slot).
+TEST(TaskPoolPipeline, EachSlotStaysOnItsWorkerWhenThereIsOneForEverySlot)
+{
+    TaskPool pool(5);
+    const size_t window = 4;
+    std::vector<unsigned> worker(120, 99);
+    EXPECT_TRUE(pool.pipeline(
+        worker.size(), window, nullptr,
+        [&](size_t i, unsigned w) {
+            pause(i);
+            worker[i] = w;
+        },
+        [](size_t) { return true; }));
+    for (size_t i = 0; i < worker.size(); ++i) {
+        EXPECT_NE(worker[i], 0u) << "the caller feeds and reports only";
+        EXPECT_EQ(worker[i], worker[i % window]) << i;
+    }
+}

@@ -62,7 +62,10 @@ public:
     // stops the run: items in work end, none is fed or reported any more, and
     // false comes back. What work throws is rethrown at the item's turn to be
     // reported (so the lowest failing item's); what feed or done throws, at
-    // once; both only after every item in work has ended.
+    // once; both only after every item in work has ended. With a worker for
+    // every slot, a slot's items are always worked by the same worker (its
+    // buffers stay warm); with fewer, the caller works items too whenever
+    // every worker is busy and it has nothing to feed or report.
     bool pipeline(size_t n, size_t window, const std::function<bool(size_t)>& feed,
                   const WorkerTask& work, const std::function<bool(size_t)>& done);
 

@@ -109,14 +109,14 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
                 complete = false;
                 break;
             }
-            if (pipe.pinned) {
+            std::condition_variable& wake = pipe.pinned ? pipe.slotFed[fed % window] : pipe.fedCv;
+            if (pipe.pinned)
                 pipe.pending[fed % window] = fed + 1;
-                pipe.fed = ++fed;
-                pipe.slotFed[(fed - 1) % window].notify_one();
-            } else {
-                pipe.fed = ++fed;
-                pipe.fedCv.notify_one();
-            }
+            pipe.fed = ++fed;
+            // The woken worker needs the lock: let it go first.
+            lock.unlock();
+            wake.notify_one();
+            lock.lock();
             continue;
         }
         const size_t slot = reported % window;

@@ -57,8 +57,8 @@ void Infill::doCraft(slice_data_t& data)
         }
         taskpool::TaskPool().runOrdered(
             size_t(std::max(0, t - s)),
-            [&](size_t k) {
-                const int j = s + static_cast<int>(k);
+            [&](size_t offset) {
+                const int j = s + static_cast<int>(offset);
                 if (v >= data.layers[j].volumes.size()) return;
                 auto& parts = data.layers[j].volumes[v].parts;
                 for (size_t k = 0; k < parts.size(); ++k) {
@@ -68,9 +68,9 @@ void Infill::doCraft(slice_data_t& data)
                     outline = Polygon::difference(outline, hollow);
                 }
             },
-            [&](size_t k) {
+            [&](size_t offset) {
                 ProgressMgr::update(CRAFT_INFILL, "infill",
-                                    (static_cast<float>(k) * 0.7f / static_cast<float>(t - s) + 0.3f) / m + base);
+                                    (static_cast<float>(offset) * 0.7f / static_cast<float>(t - s) + 0.3f) / m + base);
             });
         ++w;
     }

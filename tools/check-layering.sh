@@ -51,10 +51,11 @@ while IFS=: read -r file lineno text; do
   fi
 done < <(sources . | xargs -r grep -nE '#include "\.\./' 2>/dev/null)
 
-# 2. Qt-free libraries: the format library, the mesh library (its relief
-#    pictures excepted), the support engine, the repair core (its GL and Qt
-#    bridge files excepted) and the engine stages other than export.
-qt_free=(formatlib/src formatlib/include mesh/src mesh/include support repair/src repair/include)
+# 2. Qt-free libraries: the thread pool and the byte and text layer under
+#    them all, the format library, the mesh library (its relief pictures
+#    excepted), the support engine, the repair core (its GL and Qt bridge
+#    files excepted) and the engine stages other than export.
+qt_free=(taskpool binio formatlib/src formatlib/include mesh/src mesh/include support repair/src repair/include)
 for area in config model run slice raft infill die pipeline cli; do
   qt_free+=("slicer/$area/src" "slicer/$area/include")
 done

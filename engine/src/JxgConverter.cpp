@@ -9,16 +9,15 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <thread>
 
 #include "JxgLayerEncoder.h"
-#include "OrderedPool.h"
 #include "engine/Engine.h"
 #include "engine/SvgParser.h"
 #include "engine/Utils.h"
 #include "qvmesh/JxgParser.h"
 #include "qvmesh/base/JxgConstants.h"
 #include "qvmesh/base/Maths.h"
+#include "taskpool/TaskPool.h"
 
 namespace engine {
 
@@ -30,6 +29,7 @@ constexpr uint32_t kScramblerArg = 0x1F83D9ABu;
 // Bounds on outside input: layer count from the SVG, image size from the profile.
 constexpr uint32_t kMaxLayers = 1u << 20;
 constexpr int64_t kMaxPixels = int64_t(1) << 28;
+// Layers between parsing and writing at most (each slot holds a full image).
 constexpr int kMaxWorkers = 4;
 
 void putU32(unsigned char* p, uint32_t v)
@@ -276,8 +276,9 @@ int JxgConverter::convertToJxg(const QString& path, const SliceProfile& profile,
     const float sx = ax * k * 0.01f, sy = ay * k * 0.01f;
     const bool flip = img.flipXy;
 
-    const int workers = int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u,
-                                                 unsigned(kMaxWorkers)));
+    // The caller parses and writes; up to kMaxWorkers layers are drawn meanwhile.
+    const int threads = std::min(taskpool::threadCount(), kMaxWorkers + 1);
+    const int workers = std::clamp(threads, 1, kMaxWorkers);
     const size_t slotCount = size_t(workers);
     std::vector<LayerSlot> layerSlots(slotCount);
     for (LayerSlot& s : layerSlots) {
@@ -290,7 +291,7 @@ int JxgConverter::convertToJxg(const QString& path, const SliceProfile& profile,
             return 2;
         }
     }
-    OrderedPool pool(workers); // declared after the layerSlots: joined before they go
+    taskpool::TaskPool pool(threads);
 
     const float step = 100.0f / float(param.layerCount ? param.layerCount : 1);
     float accumulated = 0.0f;
@@ -339,40 +340,35 @@ int JxgConverter::convertToJxg(const QString& path, const SliceProfile& profile,
     };
 
     int result = 0;
-    uint32_t submitted = 0, collected = 0;
-    for (uint32_t i = 0; i < param.layerCount && result == 0; ++i) {
-        const int w = int(i % uint32_t(workers));
-        if (i >= uint32_t(workers)) {
-            pool.wait(w);
-            if (!writeLayer(collected++)) {
-                result = 2;
-                break;
-            }
-        }
+    std::vector<std::string> docs(slotCount); // each slot's layer drawing
+    auto feed = [&](size_t layer) {
+        const uint32_t i = uint32_t(layer);
         if (m_engine && m_engine->isTerminal()) {
             std::printf("terminal: layer index %u\n", i);
             result = 1;
-            break;
+            return false;
         }
         std::string svg = parser.nextLayer();
         if (svg.empty()) {
             std::printf("layer index (%u) empty.\n", i);
             result = 2;
-            break;
+            return false;
         }
-        LayerSlot* slot = &layerSlots[size_t(w)];
-        pool.submit(w, [slot, doc = std::move(svg), i, flip, sx, sy] {
-            slot->process(doc, int(i), flip, sx, sy);
-        });
-        ++submitted;
-    }
-    while (result == 0 && collected < submitted) {
-        pool.wait(int(collected % uint32_t(workers)));
-        if (!writeLayer(collected++))
-            result = 2;
-    }
-    for (int w = 0; w < workers; ++w)
-        pool.wait(w); // nothing runs on after a failure
+        docs[i % uint32_t(workers)] = std::move(svg);
+        return true;
+    };
+    auto draw = [&](size_t layer, unsigned) {
+        const size_t w = layer % slotCount;
+        layerSlots[w].process(docs[w], int(layer), flip, sx, sy);
+        std::string().swap(docs[w]);
+    };
+    auto write = [&](size_t layer) {
+        if (writeLayer(uint32_t(layer)))
+            return true;
+        result = 2;
+        return false;
+    };
+    pool.pipeline(param.layerCount, slotCount, feed, draw, write); // nothing runs on after a failure
     file.close();
     if (result == 0 && file.error() != QFileDevice::NoError)
         result = 2;

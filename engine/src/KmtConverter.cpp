@@ -11,18 +11,18 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <thread>
 
 #include "JxsInput.h"
-#include "OrderedPool.h"
 #include "engine/JxgConverter.h"
 #include "engine/Utils.h"
 #include "qvmesh/JxsParser.h"
+#include "taskpool/TaskPool.h"
 
 namespace engine {
 
 namespace {
 
+// Layers between reading and writing at most.
 constexpr int kMaxWorkers = 4;
 constexpr unsigned kMaxPreviewRun = 4095;
 
@@ -282,11 +282,12 @@ int KmtConverter::convertToKmt(VANTORIX::KmtSDKFormatBase& writer, const QString
         return -1;
     }
 
-    const int workers = int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u,
-                                                 unsigned(kMaxWorkers)));
+    // The caller reads and writes; up to kMaxWorkers layers are expanded meanwhile.
+    const int threads = std::min(taskpool::threadCount(), kMaxWorkers + 1);
+    const int workers = std::clamp(threads, 1, kMaxWorkers);
     const size_t slotCount = size_t(workers);
     std::vector<LayerSlot> layerSlots(slotCount);
-    OrderedPool pool(workers); // declared after the slots: joined before they go
+    taskpool::TaskPool pool(threads);
     const uint32_t total = general.layerCount();
 
     // Hands layer i to the writer once its worker is done.
@@ -317,29 +318,20 @@ int KmtConverter::convertToKmt(VANTORIX::KmtSDKFormatBase& writer, const QString
     };
 
     bool ok = true;
-    uint32_t collected = 0;
-    for (uint32_t i = 0; i < total && ok; ++i) {
-        const int w = int(i % uint32_t(workers));
-        if (i >= uint32_t(workers)) {
-            pool.wait(w);
-            ok = writeLayer(collected++);
-            if (!ok)
-                break;
-        }
-        LayerSlot& s = layerSlots[size_t(w)];
-        if (!in.readLayerBlocks(i, s.first, s.second)) {
-            fail(in.error(), jxsPath);
-            ok = false;
-            break;
-        }
-        pool.submit(w, [&s, width, height, stride] { s.process(width, height, stride); });
-    }
-    while (ok && collected < total) {
-        pool.wait(int(collected % uint32_t(workers)));
-        ok = writeLayer(collected++);
-    }
-    for (int w = 0; w < workers; ++w)
-        pool.wait(w);
+    auto read = [&](size_t layer) {
+        LayerSlot& s = layerSlots[layer % slotCount];
+        if (in.readLayerBlocks(uint32_t(layer), s.first, s.second))
+            return true;
+        fail(in.error(), jxsPath);
+        ok = false;
+        return false;
+    };
+    auto expand = [&](size_t layer, unsigned) { layerSlots[layer % slotCount].process(width, height, stride); };
+    auto write = [&](size_t layer) {
+        ok = writeLayer(uint32_t(layer));
+        return ok;
+    };
+    pool.pipeline(total, slotCount, read, expand, write);
     in.close();
     std::fflush(stdout);
     if (!ok)

@@ -89,7 +89,7 @@ Result parse(const ReadFn& read, size_t sizeHint, const Options& options, const 
             parseLine(lb, le, piece);
         });
     };
-    // The sink takes the previous block while the crew parses this one.
+    // The sink takes the previous block while the pool parses this one.
     if (sink)
         job.meanwhile = [&](size_t bytesBefore) {
             if (!pending.empty() && !result.stopped && !sink(pending.data(), pending.size(), bytesBefore)) {

@@ -1,6 +1,6 @@
 #include "support/MakeInterior.h"
 
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 
 #include <algorithm>
 #include <climits>
@@ -45,7 +45,7 @@ void MakeInterior::initVals(const HollowParam& param)
     m_tolerance = toUnits(param.tolerance);
     m_arcTolerance = toUnits(param.arcTolerance);
     m_minArea = m_tolerance * m_tolerance;
-    m_threads = param.threads > 0 ? param.threads : TaskPool::hardwareThreads();
+    m_threads = taskpool::threadCount(param.threads);
 }
 
 void MakeInterior::setCallback(ProgressCallback callback, void* userData, float start, float end)
@@ -73,7 +73,7 @@ void MakeInterior::genRawInterior(HollowData& data)
 {
     const int n = static_cast<int>(data.layers.size());
     // Every layer writes only its own parts.
-    TaskPool(m_threads).runOrdered(
+    taskpool::TaskPool(m_threads).runOrdered(
         static_cast<size_t>(n),
         [&](size_t i) {
             for (HollowPart& part : data.layers[i].parts) {
@@ -97,7 +97,7 @@ void MakeInterior::genInterior(HollowData& data)
     // Layer i reads the raw interiors of its neighbours and writes only its
     // own parts' interiors.
     const int count = n - 2 * w;
-    TaskPool(m_threads).runOrdered(
+    taskpool::TaskPool(m_threads).runOrdered(
         static_cast<size_t>(count),
         [&](size_t k) {
             const int i = w + static_cast<int>(k);

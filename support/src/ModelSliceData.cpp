@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Slicer.h"
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 #include "TriMesh.h"
 #include "support/SupportUtils.h"
 
@@ -112,7 +112,7 @@ void ModelSliceData::optimizeData(const SupportParam& param, ProgressCallback ca
     m_clearanceLayerParts.resize(n);
     m_layerAABBs.resize(n);
     // Layers are independent: each task fills its own layer's entries.
-    TaskPool::current().runOrdered(n, [&](size_t i) {
+    taskpool::TaskPool::current().runOrdered(n, [&](size_t i) {
         const std::vector<ModelLayer>& models = m_sliceData.layers[i].models;
         if (models.empty())
             return;

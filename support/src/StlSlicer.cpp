@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "PolyOrderFix.h"
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 
 namespace support {
 
@@ -112,7 +112,7 @@ void StlSlicer::doSlice(const std::vector<TriMesh>& meshes, float layerHeight, S
         perMesh.emplace_back(mesh, n, thickness);
 
     // Layers are cut independently; each thread keeps its own scratch.
-    TaskPool& pool = TaskPool::current();
+    taskpool::TaskPool& pool = taskpool::TaskPool::current();
     struct Scratch {
         std::vector<int32_t> facetToSegment;
         std::vector<int32_t> candidates;

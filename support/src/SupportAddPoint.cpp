@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 #include "support/BoostGeo.h"
 
 namespace support {
@@ -139,7 +139,7 @@ bool SupportAddPoint::diffSupportedPolys(part_graph_node_t& part, bool alwaysTri
     for (part_intersection_t* upper : part.uppers)
         for (auto& entry : upper->tractions)
             pulls.push_back(&entry.second);
-    TaskPool::current().run(pulls.size(), [&](size_t i) {
+    taskpool::TaskPool::current().run(pulls.size(), [&](size_t i) {
         Paths& pull = *pulls[i];
         if (!Polygon::aabb(pull).intersects(box))
             return;

@@ -6,7 +6,7 @@
 
 #include "support/BoostGeo.h"
 #include "support/MedialAxis.h"
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 
 namespace support {
 
@@ -86,7 +86,7 @@ void SupportCreateGraph::createLayerNodes(const SliceData& slice, support_part_g
     if (first >= n)
         return;
     // Every layer's parts come from its own slice alone.
-    TaskPool::current().runOrdered(
+    taskpool::TaskPool::current().runOrdered(
         size_t(n - first),
         [&](size_t k) {
             const int i = first + int(k);
@@ -126,7 +126,7 @@ void SupportCreateGraph::calcIntersectionAndOverhang(support_part_garph_t& graph
     // Layer L's parts write their own contacts and overhangs and only the
     // uppers lists of layer L - 1, which no other layer's task touches: the
     // layers run in parallel, each in its serial order.
-    TaskPool::current().runOrdered(
+    taskpool::TaskPool::current().runOrdered(
         size_t(n - lo),
         [&](size_t k) {
             const int L = n - 1 - int(k);

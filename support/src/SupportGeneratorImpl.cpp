@@ -1,5 +1,5 @@
 #include "SupportGeneratorImpl.h"
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +109,7 @@ bool SupportGeneratorImpl::refuseScene(const ModelInfo& info)
 
 int SupportGeneratorImpl::threadCount() const
 {
-    return threads > 0 ? threads : TaskPool::hardwareThreads();
+    return taskpool::threadCount(threads);
 }
 
 void SupportGeneratorImpl::clearup()
@@ -144,8 +144,8 @@ int SupportGeneratorImpl::prepareForSupport(const ModelInfo& info, const Support
 {
     if (refuseInput(param, info))
         return -1;
-    TaskPool pool(threadCount());
-    TaskPool::Scope scope(pool);
+    taskpool::TaskPool pool(threadCount());
+    taskpool::TaskPool::Scope scope(pool);
     ModelSliceData* slices = Singleton<ModelSliceData>::instance();
     slices->sliceModel(info, param, callback, context, 0, 98);
     slices->optimizeData(param, callback, context, 99, 100);

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "SupportGeneratorImpl.h"
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 #include "support/PillarSupport.h"
 #include "support/Singleton.h"
 #include "support/SupportGrounding.h"
@@ -44,8 +44,8 @@ int SupportGeneratorImpl::generatePillarSupport(std::vector<SupportStructures>& 
         return 0;
     ModelSliceData* slices = Singleton<ModelSliceData>::instance();
     const SupportMesh* meshes = Singleton<SupportMesh>::instance();
-    TaskPool pool(threadCount());
-    TaskPool::Scope scope(pool);
+    taskpool::TaskPool pool(threadCount());
+    taskpool::TaskPool::Scope scope(pool);
     report(callback, context, 0);
 
     slices->sliceModel(info, param, callback, context, 0, 8);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <new>
 
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 
 namespace support {
 
@@ -98,7 +98,7 @@ void SupportPolygonGrid::sliceData2Grid(const ModelSliceData& sliced)
     if (cells == 0)
         return;
     // Every layer writes its own grid only.
-    TaskPool::current().run(std::min(m_layerGrids.size(), plain.size()), [&](size_t i) {
+    taskpool::TaskPool::current().run(std::min(m_layerGrids.size(), plain.size()), [&](size_t i) {
         if (plain[i].empty() || wide[i].empty())
             return;
         std::vector<uint8_t>& grid = m_layerGrids[i];

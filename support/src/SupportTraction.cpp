@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 
 namespace support {
 
@@ -58,7 +58,7 @@ void SupportTraction::analyzeTraction(support_part_garph_t& graph)
     const int n = int(graph.layers.size());
     if (bottomLayer >= n)
         return;
-    TaskPool& pool = TaskPool::current();
+    taskpool::TaskPool& pool = taskpool::TaskPool::current();
     std::vector<part_graph_node_t*> parts;
     std::vector<size_t> firstJob; // per part, then the end
     std::vector<std::pair<part_graph_node_t*, Pull>> jobs;

@@ -1,7 +1,7 @@
 #pragma once
 // Parallel parsing of a line-based text: the input is read in large blocks
 // of whole lines (LineBlocks), each block is cut at line starts into pieces
-// that a fixed crew of threads parses at once, and the pieces are handed back
+// that the thread pool parses at once, and the pieces are handed back
 // in file order, so a reader joins them exactly as a line-by-line read gives
 // them. The next block is read while one is parsed. Used by the ASCII STL
 // readers, which keep their own line rules.
@@ -18,7 +18,7 @@
 namespace binio {
 
 struct LineParseOptions {
-    unsigned threads = 0;                      // 0: one per core, at most 16
+    unsigned threads = 0;                      // 0: the pool's rule (taskpool/ThreadCount.h); at most 16
     size_t blockBytes = size_t(8) << 20;       // bytes read at a time
     size_t parallelFrom = size_t(8) << 20;     // smaller inputs are parsed on one thread
 };
@@ -29,10 +29,10 @@ struct LineBlockJob {
     // On the calling thread before a block's pieces are parsed: the pieces'
     // ranges, in file order.
     std::function<void(const std::vector<LineRange>& ranges)> prepare;
-    // Parses piece i (whole lines from b to e) on one of the crew's threads;
+    // Parses piece i (whole lines from b to e) on one of the pool's threads;
     // what it throws is thrown from parseLineBlocks once the block is parsed.
     std::function<void(size_t i, const char* b, const char* e)> parsePiece;
-    // Optional: runs on the calling thread while the crew parses the block,
+    // Optional: runs on the calling thread while the pool parses the block,
     // with the input's bytes handed out before this block.
     std::function<void(size_t bytesBefore)> meanwhile;
     // On the calling thread once every piece of the block is parsed, with

@@ -2,8 +2,8 @@
 
 #include "core/EdgeTable.h"
 #include "core/ListUtil.h"
-#include "core/Parallel.h"
 #include "qvrepair/MeshRecord.h"
+#include "taskpool/Ranges.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -165,7 +165,7 @@ namespace {
 template <typename T>
 void clearVisited(const std::vector<T*>& records, int32_t visited, int32_t deleted)
 {
-    parallelRanges(records.size(), 100000, [&](size_t begin, size_t end) {
+    taskpool::runRanges(records.size(), 100000, [&](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             T* r = records[i];
             if (!(r->flags & deleted))
@@ -213,7 +213,7 @@ void ModelRepairData::init()
         // Faces are ordered by their sorted corners, equal ones in input
         // order: sorting on (corners, input index) gives exactly that order.
         std::vector<SortedFace> records(faceCount);
-        parallelRanges(faceCount, 100000, [&](size_t begin, size_t end) {
+        taskpool::runRanges(faceCount, 100000, [&](size_t begin, size_t end) {
             for (size_t f = begin; f < end; ++f) {
                 SortedFace& r = records[f];
                 uint32_t c[3] = {m_indices[3 * f], m_indices[3 * f + 1], m_indices[3 * f + 2]};
@@ -247,7 +247,7 @@ void ModelRepairData::init()
                 smallBlocksAfter(*m_facePool, faceCount);
         }
         std::vector<SortedFace>().swap(records);
-        parallelRanges(m_faces.size(), 50000, [this](size_t begin, size_t end) {
+        taskpool::runRanges(m_faces.size(), 50000, [this](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i) {
                 m_faces[i]->calNormal();
                 m_faces[i]->calPerimeter();
@@ -322,7 +322,7 @@ void ModelRepairData::createFaceVertexTopology()
                     flat[next[size_t(f->vertexIds[k])]++] = uint32_t(i);
         }
     }
-    parallelRanges(nv, 25000, [&](size_t begin, size_t end) {
+    taskpool::runRanges(nv, 25000, [&](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             if (start[i] == start[i + 1])
                 continue;
@@ -405,7 +405,7 @@ void ModelRepairData::createFaceEdgeTopology()
     // The faces of an edge are, in face order, the faces of its lower vertex
     // that hold its upper one: each edge collects them itself, on a few
     // threads (edges at crowded vertices got theirs above).
-    parallelRanges(m_edges.size(), 50000, [&](size_t begin, size_t end) {
+    taskpool::runRanges(m_edges.size(), 50000, [&](size_t begin, size_t end) {
         std::vector<uint32_t> faces;
         for (size_t i = begin; i < end; ++i) {
             Edge* e = m_edges[i];
@@ -427,7 +427,7 @@ void ModelRepairData::createFaceEdgeTopology()
 void ModelRepairData::createFace2FaceTopology()
 {
     // Each face writes only its own list: faces are independent.
-    parallelRanges(m_faces.size(), 50000, [this](size_t begin, size_t end) {
+    taskpool::runRanges(m_faces.size(), 50000, [this](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             Face* f = m_faces[i];
             f->adjacentFaces.reserve(3); // a face inside a closed mesh has three neighbours
@@ -444,7 +444,7 @@ void ModelRepairData::createFace2FaceTopology()
 void ModelRepairData::createVertexToEdge()
 {
     // Each vertex writes only its own list: vertices are independent.
-    parallelRanges(m_vertices.size(), 25000, [this](size_t begin, size_t end) {
+    taskpool::runRanges(m_vertices.size(), 25000, [this](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             Vertex* v = m_vertices[i];
             for (uint32_t fid : v->faceIds) {
@@ -493,7 +493,7 @@ void ModelRepairData::checkFaceNormal()
     constexpr uint8_t kTurn = 1, kStale = 2;
     const size_t n = m_faces.size();
     std::vector<uint8_t> state(n, 0);
-    parallelRanges(n, 50000, [&](size_t begin, size_t end) {
+    taskpool::runRanges(n, 50000, [&](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i)
             if (facesAgainstAllNeighbours(*this, m_faces[i]))
                 state[i] = kTurn;

@@ -1,7 +1,7 @@
 // Edge classification, detaching deleted faces and attaching new ones.
 #include "core/ListUtil.h"
-#include "core/Parallel.h"
 #include "qvrepair/ModelRepairData.h"
+#include "taskpool/Ranges.h"
 
 #include <cmath>
 
@@ -128,7 +128,7 @@ void ModelRepairData::detectErrEdge2()
     // Each edge is judged alone (the test reads faces and positions only), so
     // the edges are judged on a few threads and listed in order afterwards.
     std::vector<uint8_t> folded(m_edges.size(), 0);
-    parallelRanges(m_edges.size(), 50000, [&](size_t begin, size_t end) {
+    taskpool::runRanges(m_edges.size(), 50000, [&](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             Edge* e = m_edges[i];
             if (!(e->flags & EDGE_DELETED))

@@ -1,9 +1,9 @@
 // Boundary collection, the boundary-edge graph, hole loops and three-vertex holes.
 #include "core/EdgeGraph.h"
 #include "core/ListUtil.h"
-#include "core/Parallel.h"
 #include "core/Math.h"
 #include "qvrepair/ModelRepairData.h"
+#include "taskpool/Ranges.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@ void ModelRepairData::collectBoundaryEdges(bool withThreeFaceEdges)
 {
     // Edges are marked on a few threads, each its own, then listed in order.
     std::vector<uint8_t> open(m_edges.size(), 0);
-    parallelRanges(m_edges.size(), 100000, [&](size_t begin, size_t end) {
+    taskpool::runRanges(m_edges.size(), 100000, [&](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             Edge* e = m_edges[i];
             if (!(e->flags & EDGE_DELETED))

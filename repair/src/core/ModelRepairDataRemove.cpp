@@ -1,8 +1,8 @@
 // Removal of isolated face groups, faces on error edges and hanging faces.
 #include "core/ListUtil.h"
-#include "core/Parallel.h"
 #include "core/Math.h"
 #include "qvrepair/ModelRepairData.h"
+#include "taskpool/Ranges.h"
 
 #include <cmath>
 #include <string>
@@ -344,7 +344,7 @@ uint32_t ModelRepairData::removeHangUpFace()
         // changes, so the edges are judged on a few threads and the removals
         // made in edge order.
         hit.assign(m_edges.size(), 0);
-        parallelRanges(m_edges.size(), 100000, [&](size_t begin, size_t end) {
+        taskpool::runRanges(m_edges.size(), 100000, [&](size_t begin, size_t end) {
             for (size_t i = begin; i < end; ++i) {
                 const Edge* e = m_edges[i];
                 const Face* test = hangingFace(e);

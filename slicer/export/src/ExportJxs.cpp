@@ -9,14 +9,28 @@
 #include "binio/ByteWriter.h"
 #include "jxs/JxsLayout.h"
 #include "qvslicer/OptData.h"
-#include "qvslicer/OrderedLayerPipeline.h"
 #include "qvslicer/OutputFile.h"
 #include "qvslicer/Polygon.h"
 #include "qvslicer/ProgressMgr.h"
+#include "taskpool/TaskPool.h"
 
 namespace qvslicer {
 
 namespace {
+
+// Layer images of all encoding threads together stay below this.
+constexpr int64_t kImageBudget = int64_t(1) << 30;
+
+// Threads encoding layers of imageBytes each: the pool's rule, bounded so
+// that the images of all threads stay within the memory budget.
+int encode_threads(int64_t imageBytes, int count)
+{
+    // Each thread holds an image, its run-length buffer and its compressed copy.
+    const int64_t perThread = std::max<int64_t>(1, imageBytes) * 2;
+    const int64_t byMemory = std::max<int64_t>(1, kImageBudget / perThread);
+    return static_cast<int>(std::max<int64_t>(
+        1, std::min<int64_t>({taskpool::threadCount(), byMemory, std::max(count, 1)})));
+}
 
 void put_le(std::ostream& out, uint64_t v, int bytes)
 {
@@ -246,24 +260,32 @@ void ExportJxs::write_all(slice_data_t& data)
 
     // Layers are independent: render, code and compress them on all cores
     // (each worker with its own image) and write them here in order.
-    int workers = m_threads > 0 ? m_threads : OrderedLayerPipeline::worker_count(m_geo.imageBytes(), layerCnt);
+    int workers = m_threads > 0 ? m_threads : encode_threads(m_geo.imageBytes(), layerCnt);
     workers = std::max(1, std::min(workers, std::max(layerCnt, 1)));
-    while (static_cast<int>(m_encoders.size()) < workers)
+    taskpool::TaskPool pool(workers);
+    while (static_cast<int>(m_encoders.size()) < pool.threads())
         m_encoders.emplace_back();
-    auto encode = [&](int index, int worker, encoded_layer_t& out) {
-        std::unique_ptr<LayerImageEncoder>& enc = m_encoders[static_cast<size_t>(worker)];
+    // At most `window` layers between encoding and writing, so memory stays
+    // bounded whatever the layer count; a slot's buffer is reused.
+    const size_t window = 2 * static_cast<size_t>(pool.threads());
+    std::vector<encoded_layer_t> records(window);
+    auto encode = [&](size_t index, unsigned worker) {
+        std::unique_ptr<LayerImageEncoder>& enc = m_encoders[worker];
         if (!enc)
             enc = std::make_unique<LayerImageEncoder>(m_geo);
-        enc->encode(Polygon::split(get_layer_polys(layerAt(index))), out.codedLen, out.data);
+        encoded_layer_t& out = records[index % window];
+        enc->encode(Polygon::split(get_layer_polys(layerAt(static_cast<int>(index)))), out.codedLen, out.data);
     };
-    auto consume = [&](int index, encoded_layer_t& rec) {
-        specialSize[static_cast<size_t>(index)] = write_special_layer_data(index);
+    auto consume = [&](size_t index) {
+        const encoded_layer_t& rec = records[index % window];
+        specialSize[index] = write_special_layer_data(static_cast<int>(index));
         write_record(rec);
-        imageSize[static_cast<size_t>(index)] = 4 + static_cast<int64_t>(rec.data.size());
+        imageSize[index] = 4 + static_cast<int64_t>(rec.data.size());
         ProgressMgr::update(CRAFT_EXPORT, "export",
                             static_cast<float>(index + 1) / static_cast<float>(layerCnt));
+        return true;
     };
-    OrderedLayerPipeline::run(layerCnt, workers, 2 * workers, encode, consume);
+    pool.pipeline(static_cast<size_t>(std::max(layerCnt, 0)), window, nullptr, encode, consume);
 
     seek_out(*m_out, tablePos);
     int64_t p = dataStart;

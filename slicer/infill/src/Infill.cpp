@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "LayerParallel.h"
 #include "qvslicer/ProgressMgr.h"
 #include "qvslicer/SliceUtils.h"
+#include "taskpool/TaskPool.h"
 
 namespace qvslicer {
 
@@ -55,9 +55,10 @@ void Infill::doCraft(slice_data_t& data)
             if (v >= data.layers[j].volumes.size()) continue;
             for (part_data_t& part : data.layers[j].volumes[v].parts) part.polygons[PART_POLYGON_OUTLINE];
         }
-        LayerParallel::run(
-            s, t,
-            [&](int j, unsigned) {
+        taskpool::TaskPool().runOrdered(
+            size_t(std::max(0, t - s)),
+            [&](size_t offset) {
+                const int j = s + static_cast<int>(offset);
                 if (v >= data.layers[j].volumes.size()) return;
                 auto& parts = data.layers[j].volumes[v].parts;
                 for (size_t k = 0; k < parts.size(); ++k) {
@@ -67,9 +68,9 @@ void Infill::doCraft(slice_data_t& data)
                     outline = Polygon::difference(outline, hollow);
                 }
             },
-            [&](int j) {
+            [&](size_t offset) {
                 ProgressMgr::update(CRAFT_INFILL, "infill",
-                                    (static_cast<float>(j - s) * 0.7f / static_cast<float>(t - s) + 0.3f) / m + base);
+                                    (static_cast<float>(offset) * 0.7f / static_cast<float>(t - s) + 0.3f) / m + base);
             });
         ++w;
     }
@@ -78,9 +79,10 @@ void Infill::doCraft(slice_data_t& data)
 void Infill::gen_innner_shell(slice_data_t& data, int volume, float progressStart, float progressEnd)
 {
     const int layers = static_cast<int>(data.layers.size());
-    LayerParallel::run(
-        0, layers,
-        [&](int i, unsigned) {
+    taskpool::TaskPool().runOrdered(
+        size_t(std::max(0, layers)),
+        [&](size_t layer) {
+            const int i = static_cast<int>(layer);
             if (static_cast<size_t>(volume) >= data.layers[i].volumes.size()) return;
             for (part_data_t& part : data.layers[i].volumes[volume].parts) {
                 const auto it = part.polygons.find(PART_POLYGON_OUTLINE);
@@ -91,7 +93,7 @@ void Infill::gen_innner_shell(slice_data_t& data, int volume, float progressStar
                 part.polygons.emplace(PART_POLYGON_INNER_SHELL, std::move(inner)); // an existing shell stays
             }
         },
-        [&](int i) {
+        [&](size_t i) {
             ProgressMgr::update(CRAFT_INFILL, "infill",
                                 progressStart + static_cast<float>(i + 1) * (progressEnd - progressStart) / layers);
         });

@@ -1,8 +1,10 @@
 #include "qvslicer/Space.h"
 
-#include "LayerParallel.h"
+#include <algorithm>
+
 #include "qvslicer/ProgressMgr.h"
 #include "qvslicer/SliceUtils.h"
+#include "taskpool/TaskPool.h"
 
 namespace qvslicer {
 
@@ -50,11 +52,13 @@ void Space::make_space(slice_data_t& data)
     const int layers = static_cast<int>(data.layers.size());
     // Layers are cut independently: each reads its own general parts and cuts
     // its own supports, with a neighbour cache per worker, emptied per layer.
-    std::vector<grown_cache_t> caches(LayerParallel::thread_count());
+    taskpool::TaskPool pool;
+    std::vector<grown_cache_t> caches(static_cast<size_t>(pool.threads()));
     for (grown_cache_t& c : caches) c.max_load_factor(1.0f);
-    LayerParallel::run(
-        0, layers,
-        [&](int i, unsigned worker) {
+    pool.runOrdered(
+        size_t(std::max(0, layers)),
+        [&](size_t layerIndex, unsigned worker) {
+            const int i = static_cast<int>(layerIndex);
             layer_data_t& layer = data.layers[i];
             grown_cache_t& cache = caches[worker];
             for (size_t v = 0; v < layer.volumes.size(); ++v) {
@@ -69,7 +73,7 @@ void Space::make_space(slice_data_t& data)
             }
             cache.clear();
         },
-        [&](int i) {
+        [&](size_t i) {
             ProgressMgr::update(CRAFT_SPACE, "space", m_cutProgressStart + 0.4f * static_cast<float>(i) / layers);
         });
 }

@@ -1,17 +1,16 @@
 #include "qvslicer/Slice.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include "qvslicer/LinkOpenPoly.h"
 #include "qvslicer/NameLoader.h"
 #include "qvslicer/OptData.h"
-#include "ParallelFor.h"
 #include "qvslicer/Polygon.h"
 #include "qvslicer/ProgressMgr.h"
 #include "qvslicer/SliceUtils.h"
 #include "qvslicer/SlicerConfig.h"
+#include "taskpool/TaskPool.h"
 
 namespace qvslicer {
 
@@ -61,10 +60,7 @@ Slice::Slice(const std::vector<int32_t>& thicknesses, const std::vector<int32_t>
 
 unsigned Slice::threadCount() const
 {
-    if (m_threads > 0)
-        return m_threads;
-    const unsigned hw = std::thread::hardware_concurrency();
-    return hw > 0 ? hw : 1;
+    return static_cast<unsigned>(taskpool::threadCount(static_cast<int>(m_threads)));
 }
 
 void Slice::doCraft(const std::vector<TriMesh>& meshes, const std::vector<opt_model_t>& models,
@@ -99,6 +95,9 @@ void Slice::processVolumes(const std::vector<TriMesh>& meshes, const std::vector
             m_meshWeights[i] = static_cast<double>(meshes[i].m_faces.size()) / static_cast<double>(totalFaces);
     }
     m_progress = 0;
+    // One pool for the whole stage; the batches below run on it.
+    taskpool::TaskPool pool(static_cast<int>(threadCount()));
+    taskpool::TaskPool::Scope scope(pool);
 
     const int32_t n = static_cast<int32_t>(m_heights.size());
     const int32_t d = n < 400 ? n / 4 + 1 : 100;
@@ -128,7 +127,7 @@ void Slice::processVolume(const TriMesh& mesh, const opt_model_t& model, int32_t
             m_chunkSegments.resize(chunks);
         for (size_t c = 0; c < chunks; ++c)
             m_chunkSegments[c].resize(static_cast<size_t>(slots));
-        parallel_for(chunks, threads, [&](size_t c, unsigned) {
+        taskpool::TaskPool::current().run(chunks, [&](size_t c) {
             const size_t f0 = faceCount * c / chunks;
             const size_t f1 = faceCount * (c + 1) / chunks;
             for (size_t f = f0; f < f1; ++f)
@@ -158,7 +157,7 @@ void Slice::processVolume(const TriMesh& mesh, const opt_model_t& model, int32_t
         if (l == 0 && model.nameFile)
             volume.name = NameLoader::load(model.nameFile);
     }
-    parallel_for(static_cast<size_t>(slots), threadCount(), [&](size_t m, unsigned) {
+    taskpool::TaskPool::current().run(static_cast<size_t>(slots), [&](size_t m) {
         const int32_t l = first + static_cast<int32_t>(m);
         volume_data_t& volume = data.layers[l].volumes.back();
         // The slot's segments in face order: the chunks' lists one after

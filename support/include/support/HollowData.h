@@ -17,8 +17,8 @@ struct HollowParam {
     float tolerance = 0.0f;        // outline simplification; its square is the smallest region
     float arcTolerance = 0.0f;     // round offset and shortest edge kept
     float intersectSpacing = 0.0f; // vertical spacing of intersected neighbour layers
-    // Worker threads for the per-layer steps; 0 takes one per hardware
-    // thread. Every count gives the same shell.
+    // Worker threads for the per-layer steps; 0 takes the thread pool's
+    // rule. Every count gives the same shell.
     int threads = 0;
 };
 

@@ -43,8 +43,9 @@ public:
     SupportGenerator() = default;
     ~SupportGenerator() = default;
 
-    // Threads for preparation and automatic supports: 0 (the default) uses
-    // std::thread::hardware_concurrency, 1 runs on the calling thread only.
+    // Threads for preparation and automatic supports: 0 (the default) takes
+    // the thread pool's rule (taskpool/ThreadCount.h), 1 runs on the calling
+    // thread only.
     void setThreadCount(int threads) { m_threads = threads < 0 ? 0 : threads; }
     int threadCount() const { return m_threads; }
 

@@ -11,11 +11,11 @@
 
 #include <QImage>
 
+#include "qvslicer/EncodedLayer.h"
 #include "qvslicer/ExportBase.h"
 #include "qvslicer/ExportJxsParam.h"
 #include "qvslicer/IVirtualFile.h"
 #include "qvslicer/LayerImageEncoder.h"
-#include "qvslicer/OrderedLayerPipeline.h"
 
 namespace qvslicer {
 

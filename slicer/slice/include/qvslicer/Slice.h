@@ -65,7 +65,7 @@ public:
                      ClipperLib::Paths& polygons) const;
     void linkOpenPaths(const segments_t& segs, const chains_t& chains, ClipperLib::Paths& polygons) const;
 
-    // 0 (the default) uses every hardware thread.
+    // 0 (the default) takes the thread pool's rule (taskpool/ThreadCount.h).
     void setThreadCount(unsigned threads) { m_threads = threads; }
 
 private:

@@ -1,13 +1,12 @@
-#include "LayerParallel.h"
-
+// The stages that cut layers on several threads give what one thread gives.
 #include <cmath>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "qvslicer/Infill.h"
 #include "LayerFixture.h"
 #include "qvslicer/Space.h"
+#include "taskpool/ThreadCount.h"
 
 using namespace qvslicer;
 using namespace qvslicer::test;
@@ -15,8 +14,8 @@ using namespace qvslicer::test;
 namespace {
 
 struct ThreadCount {
-    explicit ThreadCount(unsigned n) { LayerParallel::set_thread_count(n); }
-    ~ThreadCount() { LayerParallel::set_thread_count(0); }
+    explicit ThreadCount(int n) { taskpool::setThreadSetting(n); }
+    ~ThreadCount() { taskpool::setThreadSetting(0); }
 };
 
 // A stack of layers with a wavy model and posts around it, some touching.
@@ -59,7 +58,7 @@ void expectSameParts(const slice_data_t& a, const slice_data_t& b)
 
 } // namespace
 
-TEST(LayerParallelTest, StagesGiveTheSameResultOnOneAndManyThreads)
+TEST(StageThreadsTest, StagesGiveTheSameResultOnOneAndManyThreads)
 {
     slice_data_t one = scene(), many = scene();
     {
@@ -75,27 +74,4 @@ TEST(LayerParallelTest, StagesGiveTheSameResultOnOneAndManyThreads)
     expectSameParts(one, many);
     // The posts were cut and the model hollowed, so the comparison means something.
     EXPECT_GT(one.layers[30].volumes[0].parts[0].polygons.at(PART_POLYGON_OUTLINE).size(), 1u);
-}
-
-TEST(LayerParallelTest, DoneRunsInOrderAndTheLowestFailureIsRethrown)
-{
-    ThreadCount t(4);
-    std::vector<int> order;
-    LayerParallel::run(3, 50, [](int, unsigned) {}, [&](int i) { order.push_back(i); });
-    ASSERT_EQ(order.size(), 47u);
-    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], static_cast<int>(i) + 3);
-
-    order.clear();
-    try {
-        LayerParallel::run(
-            0, 40,
-            [](int i, unsigned) {
-                if (i == 7 || i == 9) throw std::runtime_error(std::to_string(i));
-            },
-            [&](int i) { order.push_back(i); });
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "7");
-    }
-    EXPECT_EQ(order.size(), 7u);
 }

@@ -1,27 +1,29 @@
-#include "TaskPool.h"
+#include "taskpool/TaskPool.h"
 
 #include <algorithm>
-#include <atomic>
+#include <system_error>
 
-namespace support {
+#include "TaskPoolBatch.h"
 
-struct TaskPool::Batch {
-    size_t count = 0;
-    const std::function<void(size_t)>* task = nullptr;
-    std::atomic<size_t> next{0};
-    std::vector<std::atomic<bool>> finished;
-    std::vector<std::exception_ptr> errors;
-    bool ordered = false; // the caller reports each finished index
-    size_t remaining = 0; // guarded by the pool's mutex
-    int active = 0;       // workers inside work(), guarded by the mutex
-};
+namespace taskpool {
+
+namespace {
+thread_local TaskPool* t_current = nullptr;
+thread_local bool t_onWorker = false;
+} // namespace
 
 TaskPool::TaskPool(int threads)
 {
-    const int workers = std::max(0, threads - 1);
+    // A pool made by a task of another pool is serial: no nested parallel runs.
+    const int workers = t_onWorker ? 0 : std::max(0, (threads == 0 ? threadCount() : threads) - 1);
     m_workers.reserve(size_t(workers));
-    for (int i = 0; i < workers; ++i)
-        m_workers.emplace_back([this] { workerLoop(); });
+    for (int i = 0; i < workers; ++i) {
+        try {
+            m_workers.emplace_back([this, i] { workerLoop(unsigned(i + 1)); });
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: the started ones share the work
+        }
+    }
 }
 
 TaskPool::~TaskPool()
@@ -35,20 +37,14 @@ TaskPool::~TaskPool()
         t.join();
 }
 
-int TaskPool::hardwareThreads()
-{
-    const unsigned n = std::thread::hardware_concurrency();
-    return n == 0 ? 1 : int(n);
-}
-
-void TaskPool::work(Batch& batch)
+void TaskPool::work(Batch& batch, unsigned worker)
 {
     for (;;) {
         const size_t i = batch.next.fetch_add(1);
         if (i >= batch.count)
             return;
         try {
-            (*batch.task)(i);
+            (*batch.task)(i, worker);
         } catch (...) {
             batch.errors[i] = std::current_exception();
         }
@@ -65,8 +61,9 @@ void TaskPool::work(Batch& batch)
     }
 }
 
-void TaskPool::workerLoop()
+void TaskPool::workerLoop(unsigned worker)
 {
+    t_onWorker = true;
     size_t seen = 0;
     for (;;) {
         Batch* batch = nullptr;
@@ -79,7 +76,10 @@ void TaskPool::workerLoop()
             batch = m_batch;
             ++batch->active;
         }
-        work(*batch);
+        if (batch->pipe)
+            workPipe(*batch, worker);
+        else
+            work(*batch, worker);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --batch->active;
@@ -88,16 +88,66 @@ void TaskPool::workerLoop()
     }
 }
 
-void TaskPool::run(size_t n, const std::function<void(size_t)>& task)
+void TaskPool::run(size_t n, const Task& task)
 {
-    runOrdered(n, task, nullptr);
+    const WorkerTask each = [&task](size_t i, unsigned) { task(i); };
+    runBatch(n, each, nullptr, nullptr);
 }
 
-void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
-                          const std::function<void(size_t)>& done)
+void TaskPool::run(size_t n, const WorkerTask& task)
 {
-    if (n == 0)
+    runBatch(n, task, nullptr, nullptr);
+}
+
+void TaskPool::runOrdered(size_t n, const Task& task, const Report& done)
+{
+    const WorkerTask each = [&task](size_t i, unsigned) { task(i); };
+    runBatch(n, each, done, nullptr);
+}
+
+void TaskPool::runOrdered(size_t n, const WorkerTask& task, const Report& done)
+{
+    runBatch(n, task, done, nullptr);
+}
+
+void TaskPool::runAlongside(size_t n, const Task& task, const std::function<void()>& alongside)
+{
+    const WorkerTask each = [&task](size_t i, unsigned) { task(i); };
+    runBatch(n, each, nullptr, &alongside);
+}
+
+void TaskPool::runBatch(size_t n, const WorkerTask& task, const Report& done,
+                        const std::function<void()>* alongside)
+{
+    const bool hasAlongside = alongside && *alongside;
+    // A run asked for while one is on (by a task of this pool) gets it serially.
+    const bool serial = m_workers.empty() || n <= 1 || m_running.exchange(true);
+    if (serial) {
+        // The same tasks in index order on this thread.
+        std::exception_ptr taskError;
+        try {
+            for (size_t i = 0; i < n; ++i) {
+                task(i, 0);
+                if (done)
+                    done(i);
+            }
+        } catch (...) {
+            if (!hasAlongside)
+                throw;
+            taskError = std::current_exception();
+        }
+        if (hasAlongside) {
+            (*alongside)();
+            if (taskError)
+                std::rethrow_exception(taskError);
+        }
         return;
+    }
+    // From here on this thread owns the run until it returns.
+    struct Release {
+        std::atomic<bool>& running;
+        ~Release() { running = false; }
+    } release{m_running};
     Batch batch;
     batch.count = n;
     batch.task = &task;
@@ -105,17 +155,6 @@ void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
     batch.errors.resize(n);
     batch.remaining = n;
     batch.ordered = bool(done);
-    // A task of this pool that asks for a run again gets it serially.
-    if (m_workers.empty() || n == 1 || m_running) {
-        // Serial: the same tasks in index order on this thread.
-        for (size_t i = 0; i < n; ++i) {
-            task(i);
-            if (done)
-                done(i);
-        }
-        return;
-    }
-    m_running = true;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_batch = &batch;
@@ -127,6 +166,15 @@ void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
             m_wake.notify_one();
     } else {
         m_wake.notify_all();
+    }
+
+    std::exception_ptr alongsideError;
+    if (hasAlongside) {
+        try {
+            (*alongside)();
+        } catch (...) {
+            alongsideError = std::current_exception();
+        }
     }
 
     size_t reported = 0;
@@ -155,7 +203,7 @@ void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
         if (i >= n)
             break;
         try {
-            task(i);
+            task(i, 0);
         } catch (...) {
             batch.errors[i] = std::current_exception();
         }
@@ -174,14 +222,14 @@ void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
             lock.lock();
             if (batch.remaining == 0 && batch.active == 0 && reported == n)
                 break;
-            if (batch.remaining == 0 && batch.active == 0) {
+            if (batch.remaining == 0 && batch.active == 0)
                 continue; // report what is left
-            }
             m_finished.wait(lock);
         }
         m_batch = nullptr;
     }
-    m_running = false;
+    if (alongsideError)
+        std::rethrow_exception(alongsideError);
     // A serial run would have stopped at the report that threw, before any
     // later task's failure.
     if (doneError)
@@ -191,10 +239,6 @@ void TaskPool::runOrdered(size_t n, const std::function<void(size_t)>& task,
             std::rethrow_exception(e);
 }
 
-namespace {
-thread_local TaskPool* t_current = nullptr;
-} // namespace
-
 TaskPool& TaskPool::current()
 {
     if (t_current)
@@ -202,6 +246,11 @@ TaskPool& TaskPool::current()
     // No workers: it runs every task on the asking thread.
     thread_local TaskPool serial(1);
     return serial;
+}
+
+bool TaskPool::onWorker()
+{
+    return t_onWorker;
 }
 
 TaskPool::Scope::Scope(TaskPool& pool) : m_previous(t_current)
@@ -214,4 +263,4 @@ TaskPool::Scope::~Scope()
     t_current = m_previous;
 }
 
-} // namespace support
+} // namespace taskpool

@@ -85,7 +85,9 @@ void EditMenu::setupLayout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(m_btnColumn);
     layout->addLayout(m_dlgArea);
-    layout->addStretch();
+    // The stretch alone takes any spare width: the column keeps its own
+    // width, and so its place, whether a panel is open or not.
+    layout->addStretch(1);
 }
 
 void EditMenu::connectEvent()

@@ -42,6 +42,8 @@ StatusBar::StatusBar(QWidget* panel)
                                                         picturePath(Pic::StatusTipClose, PicHover),
                                                         picturePath(Pic::StatusTipClose, PicDisable))))
 {
+    m_message->setObjectName(QStringLiteral("message"));
+    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
     m_tipLabel->setStyleSheet("color:#FFFFFF");
     m_folderLink->setStyleSheet("text-decoration:underline; color:#99ddff");
     translate();

@@ -21,6 +21,7 @@
 #include "ui/widgets/MakeHoleOptDlg.h"
 #include "ui/overlay/ModelSliderWgt.h"
 #include "ui/widgets/MainWndPtr.h"
+#include "ui/widgets/MessageTurn.h"
 #include "ui/overlay/StackMenu.h"
 #include "ui/widgets/StackLayerDlg.h"
 #include "ui/status/StatusBar.h"
@@ -284,16 +285,19 @@ void OverlayMenu::mousePressEvent(QMouseEvent* event)
 
 void OverlayMenu::inform(const QString& text)
 {
+    MessageTurn::wait();
     QMessageBox::information(MainWndPtr::s_ptr, TextMgr::text(TxtInformation), text, QMessageBox::Ok);
 }
 
 void OverlayMenu::warn(const QString& text)
 {
+    MessageTurn::wait();
     QMessageBox::warning(MainWndPtr::s_ptr, TextMgr::text(TxtWarning), text, QMessageBox::Ok);
 }
 
 bool OverlayMenu::ask(const QString& text)
 {
+    MessageTurn::wait();
     return QMessageBox::question(MainWndPtr::s_ptr, TextMgr::text(TxtInformation), text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

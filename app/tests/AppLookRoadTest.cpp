@@ -20,7 +20,10 @@
 #include "ui/preview/ImageViewWgt.h"
 #include "ui/slice/SliceDlgAid.h"
 #include "ui/status/StatusBar.h"
+#include "ui/view/GraphicsView.h"
 #include "ui/widgets/ImgExpandBtn.h"
+#include "ui/widgets/ImgPushBtn.h"
+#include "base/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +31,15 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -238,6 +244,70 @@ TEST(AppLookRoadTest, TheSuccessTipInThePreviewKeepsTheModelModeFont)
     if (qEnvironmentVariableIsSet("LUMI_LOOK_SHOTS"))
         window->grab().save(qEnvironmentVariable("LUMI_LOOK_SHOTS") + "/preview-tip.png");
     UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    GraphMgr::inst()->newProj();
+    settle();
+}
+
+// A press and release on a button of the overlay, through the 3D view as the
+// user's mouse sends them; `whileDown` runs between the two.
+void pressThroughView(QWidget* button, const std::function<void()>& whileDown)
+{
+    QWidget* top = button->window();
+    QGraphicsProxyWidget* proxy = top->graphicsProxyWidget();
+    ASSERT_NE(proxy, nullptr);
+    QGraphicsView* view = proxy->scene()->views().first();
+    const QPoint inTop = button->mapTo(top, QPoint(10, 10));
+    const QPoint at = view->mapFromScene(proxy->mapToScene(QPointF(inTop)));
+    QWidget* port = view->viewport();
+    QTest::mouseMove(port, at - QPoint(1, 1));
+    QTest::mouseMove(port, at);
+    QApplication::processEvents();
+    QTest::mousePress(port, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    // A hand never holds quite still.
+    QTest::mouseMove(port, at + QPoint(2, 1));
+    QApplication::processEvents();
+    whileDown();
+    QTest::mouseRelease(port, Qt::LeftButton, {}, at + QPoint(2, 1));
+    QApplication::processEvents();
+}
+
+bool samePicture(const QPixmap& a, const QString& path)
+{
+    return !a.isNull() && a.toImage() == QPixmap(path).toImage();
+}
+
+TEST(AppLookRoadTest, AToolOrOverlayButtonShowsItsPressedPictureWhileHeldDown)
+{
+    std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    settle();
+    OverlayMenu* overlay = widgets<OverlayMenu>().first();
+
+    // The Supports button over the view (its click enters support editing).
+    ImgPushBtn* supports = nullptr;
+    for (ImgPushBtn* b : overlay->findChildren<ImgPushBtn*>())
+        if (b->isVisible() && b->isEnabled() && samePicture(b->currentPixmap(), picturePath(Pic::MenuSupport)))
+            supports = b;
+    ASSERT_NE(supports, nullptr);
+    ImgPushBtn::Slot down = ImgPushBtn::Normal;
+    pressThroughView(supports, [&] { down = supports->currentSlot(); });
+    EXPECT_EQ(down, ImgPushBtn::Pressed);
+    settle();
+    EXPECT_EQ(UiStateMgr::inst()->uiMode(), UiModeSupport) << "the click went through";
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    settle();
+
+    // A tool of the column, not checked yet: the pressed picture while down,
+    // then checked.
+    EditMenu* menu = overlay->findChild<EditMenu*>();
+    ImgExpandBtn* move = menu->btn(EditMenu::ToolMove);
+    ASSERT_FALSE(move->isChecked());
+    bool pressedShown = false;
+    pressThroughView(move, [&] { pressedShown = samePicture(move->currentPixmap(), picturePath(Pic::MenuMove, PicPress)); });
+    EXPECT_TRUE(pressedShown);
+    EXPECT_TRUE(move->isChecked());
     GraphMgr::inst()->newProj();
     settle();
 }

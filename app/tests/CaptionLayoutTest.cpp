@@ -199,3 +199,81 @@ TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
 }
 
 } // namespace
+
+namespace {
+
+// The area the text of a caption takes, in the coordinates of `root`.
+QRect textArea(QLabel* label, QWidget* root)
+{
+    const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect inner = label->contentsRect();
+    const QRect r = QFontMetrics(label->font()).boundingRect(inner, int(label->alignment()) | wrap, label->text());
+    return QRect(label->mapTo(root, r.topLeft()), r.size());
+}
+
+} // namespace
+
+// The captions under neighbouring buttons of the overlay, in every language
+// and font size and in every mode with a row of buttons: side by side they
+// keep a clear gap, a line's height at the least, and never read as one
+// phrase.
+TEST(CaptionGapTest, NeighbouringButtonCaptionsStandApart)
+{
+    fakegraph::reset();
+    fakegraph::State& g = fakegraph::state();
+    g.models = g.pickedModels = 1;
+    g.holes = 2;
+    g.bracketLayers = 2;
+    fakeload::state() = fakeload::State();
+    ConfigMgr* cfg = ConfigMgr::inst();
+    cfg->versionChanged = false;
+    cfg->newFile = false;
+    UiStateMgr* ui = UiStateMgr::inst();
+    ui->setUiMode(UiModeModel, nullptr);
+    MainWindow window;
+    window.show();
+    settle();
+    OverlayMenu* overlay = findWidget<OverlayMenu>();
+    ASSERT_NE(overlay, nullptr);
+
+    const char* languages[] = {"en_US", "ar_AE", "cs_CZ", "de_DE", "es_ES", "fr_FR", "it_IT",
+                               "ja_JP", "pl_PL", "pt_BR", "tr_TR", "zh_CN", "zh_TW"};
+    QStringList faults;
+    for (const char* language : languages) {
+        cfg->language = language;
+        TextMgr::retranslate();
+        for (FontSize size : {FontSizeSmall, FontSizeMedium, FontSizeLarge}) {
+            cfg->fontSize = size;
+            ui->setFontSize(size, nullptr);
+            settle();
+            window.resize(window.minimumSize());
+            settle();
+            for (int mode : {0, 1, 3, 4, 5, 6}) {
+                ui->setUiMode(static_cast<UiMode>(mode), nullptr);
+                emit GraphMgr::inst()->projStateUpdated();
+                settle();
+                QList<QLabel*> captions;
+                for (QLabel* l : overlay->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (l->isVisible() && !l->text().isEmpty())
+                        captions << l;
+                for (QLabel* a : captions)
+                    for (QLabel* b : captions) {
+                        const QRect ra = textArea(a, overlay), rb = textArea(b, overlay);
+                        // b to the right of a, on the same row.
+                        if (a == b || rb.left() < ra.left() || rb.top() > ra.bottom() || ra.top() > rb.bottom())
+                            continue;
+                        const int gap = rb.left() - ra.right() - 1;
+                        const int need = QFontMetrics(a->font()).height();
+                        if (gap < need)
+                            faults << QStringLiteral("%1 font %2 mode %3: \"%4\" and \"%5\" %6 px apart, %7 needed")
+                                          .arg(QLatin1String(language)).arg(int(size)).arg(mode)
+                                          .arg(a->text(), b->text()).arg(gap).arg(need);
+                    }
+            }
+        }
+    }
+    ui->setUiMode(UiModeModel, nullptr);
+    cfg->language = "en_US";
+    TextMgr::retranslate();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}

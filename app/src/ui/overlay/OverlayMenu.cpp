@@ -106,6 +106,8 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_svgOptBtn = makeBtn(Pic::MenuSupportOpt);
     m_gcodeOptDlg = std::make_unique<GCodeOptDlg>();
     m_sendLbl = new QLabel();
+    // Its natural width, which a narrow window does not squeeze.
+    m_sendLbl->setSizePolicy(QSizePolicy::Minimum, m_sendLbl->sizePolicy().verticalPolicy());
     m_sendBtn = makeBtn(Pic::MenuSendFile);
     m_layerOpLbl = new QLabel();
     m_layerOpBtn = makeBtn(Pic::MenuAutoSupport, Disabled::None);
@@ -178,6 +180,7 @@ void OverlayMenu::translate()
         {m_doneLbl, TxtDone},
     };
     for (const auto& l : labels) {
+        WgtUtils::setCaptionApart(l.first);
         l.first->setText(TextMgr::text(l.second));
         if (l.first != m_sendLbl)
             WgtUtils::fitCaption(l.first);
@@ -205,7 +208,7 @@ void OverlayMenu::connectEvent()
     // information panel.
     connect(m_ginfoDlg, &GinfoDlg::sizeChanged, this, [this](int width, int) {
         if (m_gcodeSpacer) {
-            m_gcodeSpacer->changeSize(qMax(0, width - m_glayerWgt->width()), 0, QSizePolicy::Minimum,
+            m_gcodeSpacer->changeSize(qMax(0, width - m_glayerWgt->width()), 0, kGcodeSpacerPolicy,
                                       QSizePolicy::Minimum);
             m_layout->invalidate();
         }

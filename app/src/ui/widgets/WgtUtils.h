@@ -31,6 +31,11 @@ public:
     static void fitCaption(QLabel* label, int width);
     static void fitCaption(QLabel* label);
 
+    // A caption under one of a row of buttons: keeps half a line free at each
+    // side of its text, so that neighbouring captions never read as one
+    // phrase (a long one wraps instead); follows the label's font.
+    static void setCaptionApart(QLabel* label);
+
     // A boxed panel on the parent; returns the layout inside it to fill.
     static QBoxLayout* makeFrame(QWidget* parent, QBoxLayout::Direction dir);
 

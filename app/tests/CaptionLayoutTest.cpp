@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -276,4 +277,73 @@ TEST(CaptionGapTest, NeighbouringButtonCaptionsStandApart)
     cfg->language = "en_US";
     TextMgr::retranslate();
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+namespace {
+
+// The darkest grey in the caption's drawing: its text.
+int darkestGrey(QLabel* label)
+{
+    const QImage image = label->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
+
+// Scale and Cut, disabled while the picked model has supports, and Cut for an
+// SLC model: their captions stay readable (darker than the platform's faint
+// disabled text, lighter than an enabled caption), and the tool tip says why
+// only where the program has a text for it.
+TEST(DisabledToolTest, CaptionsStayReadableAndTheTipSaysWhyWhereItCan)
+{
+    fakegraph::reset();
+    fakegraph::State& g = fakegraph::state();
+    g.models = g.pickedModels = 1;
+    g.pickedModelSupports = 3;
+    ConfigMgr::inst()->versionChanged = false;
+    ConfigMgr::inst()->newFile = false;
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    UiStateMgr::inst()->setFontSize(FontSizeSmall, nullptr);
+    MainWindow window;
+    window.show();
+    emit GraphMgr::inst()->pickedModelChanged();
+    settle();
+    EditMenu* menu = findWidget<OverlayMenu>()->findChild<EditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    auto caption = [menu](EditMenu::Tool tool) {
+        QLabel* found = nullptr;
+        for (QLabel* l : menu->findChildren<QLabel*>())
+            if (l->text() == TextMgr::text(tool == EditMenu::ToolScale ? TxtScale : tool == EditMenu::ToolCut ? TxtCut : TxtMove))
+                found = l;
+        return found;
+    };
+    ASSERT_FALSE(menu->btn(EditMenu::ToolScale)->isEnabled());
+    ASSERT_FALSE(menu->btn(EditMenu::ToolCut)->isEnabled());
+    ASSERT_TRUE(menu->btn(EditMenu::ToolMove)->isEnabled());
+    const int enabled = darkestGrey(caption(EditMenu::ToolMove));
+    for (EditMenu::Tool tool : {EditMenu::ToolScale, EditMenu::ToolCut}) {
+        QLabel* label = caption(tool);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->isEnabled());
+        const int grey = darkestGrey(label);
+        EXPECT_LE(grey, 140) << "readable over the light view";
+        EXPECT_GT(grey, enabled + 40) << "still looks disabled";
+        // No text of the program says why: the plain (empty) tip.
+        EXPECT_TRUE(menu->btn(tool)->toolTip().isEmpty()) << tool;
+    }
+
+    g.pickedModelSupports = 0;
+    g.pickedList = graph::ModelPtrs(1);
+    g.pickedSlc = 1;
+    emit GraphMgr::inst()->pickedModelChanged();
+    settle();
+    EXPECT_TRUE(menu->btn(EditMenu::ToolScale)->isEnabled());
+    EXPECT_TRUE(menu->btn(EditMenu::ToolScale)->toolTip().isEmpty());
+    EXPECT_FALSE(menu->btn(EditMenu::ToolCut)->isEnabled());
+    EXPECT_EQ(menu->btn(EditMenu::ToolCut)->toolTip(), TextMgr::text(TxtUnsupportedFileType));
+    fakegraph::reset();
 }

@@ -37,6 +37,7 @@ EditMenu::EditMenu(QWidget* parent) : QWidget(parent), m_btnColumn(new QVBoxLayo
                                      picturePath(p, PicExpand), picturePath(p, PicDisable));
         m_btns[i]->setShortcut(QKeySequence(QChar(kKeys[i])));
         m_lbls[i] = new QLabel();
+        WgtUtils::setDisabledCaptionGrey(m_lbls[i]);
         m_spacers[i] = new QSpacerItem(8, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
     }
     m_group = new ExpandBtnGrp(this);

@@ -181,6 +181,7 @@ void OverlayMenu::translate()
     };
     for (const auto& l : labels) {
         WgtUtils::setCaptionApart(l.first);
+        WgtUtils::setDisabledCaptionGrey(l.first);
         l.first->setText(TextMgr::text(l.second));
         if (l.first != m_sendLbl)
             WgtUtils::fitCaption(l.first);

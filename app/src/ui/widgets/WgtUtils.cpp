@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QRegExp>
 #include <QVariant>
@@ -142,6 +143,17 @@ void WgtUtils::fitCaption(QLabel* label, int width)
     label->setProperty(kFitMin, width);
     CaptionRefit::inst()->watch(label);
     fitCaption(label);
+}
+
+const char* const WgtUtils::kDisabledCaptionGrey = "#6b7784";
+
+void WgtUtils::setDisabledCaptionGrey(QLabel* label)
+{
+    QPalette palette = label->palette();
+    const QColor grey(kDisabledCaptionGrey);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+    label->setPalette(palette);
 }
 
 void WgtUtils::setCaptionApart(QLabel* label)

@@ -15,6 +15,7 @@
 #include "ui/edit/EditMenu.h"
 #include "ui/widgets/ImgExpandBtn.h"
 #include "ui/widgets/MSelectDlg.h"
+#include "ui/widgets/ScaledIndicatorStyle.h"
 #include "ui/mainwnd/MainWindow.h"
 #include "ui/overlay/OverlayMenu.h"
 #include "ui/slice/SliceDlgDLP.h"
@@ -59,6 +60,9 @@ class CaptionLayoutTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
+        // The program's style, as its application object sets it.
+        if (!dynamic_cast<ScaledIndicatorStyle*>(QApplication::style()))
+            QApplication::setStyle(new ScaledIndicatorStyle);
         fakegraph::reset();
         fakegraph::State& g = fakegraph::state();
         g.models = g.pickedModels = 1;

@@ -243,6 +243,37 @@ TEST(ExpandBtnGrp, ClickSequencesAsAUserSeesThem)
     EXPECT_TRUE(a.isChecked());
 }
 
+// While the mouse button is held on a mode button's hit area its pressed
+// (checked) picture shows; the release gives the click's pictures; a press on
+// the strip beside the hit area changes nothing.
+TEST(ImgExpandBtn, HeldDownShowsThePressedPicture)
+{
+    const Pictures& p = pics();
+    const QRgb normal = colourOf(QPixmap(p.paths[0])), pressed = colourOf(QPixmap(p.paths[1]));
+    const QRgb expand = colourOf(QPixmap(p.paths[3]));
+    ImgExpandBtn a(56, 48, 48, 48, p.paths[0], p.paths[1], p.paths[2], p.paths[3], p.paths[4]);
+    ExpandBtnGrp group;
+    group.addButton(&a);
+
+    QTest::mousePress(&a, Qt::LeftButton, {}, QPoint(52, 20));
+    EXPECT_EQ(colourOf(a.currentPixmap()), normal) << "the strip does not react";
+    QTest::mouseRelease(&a, Qt::LeftButton, {}, QPoint(52, 20));
+
+    QTest::mousePress(&a, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(colourOf(a.currentPixmap()), pressed) << "held, not checked yet";
+    EXPECT_FALSE(a.isChecked());
+    QTest::mouseRelease(&a, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(a.isChecked());
+    EXPECT_EQ(colourOf(a.currentPixmap()), expand) << "checked, the mouse over it";
+
+    // Held again on the checked button: pressed; released: its panel opens.
+    QTest::mousePress(&a, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(colourOf(a.currentPixmap()), pressed);
+    QTest::mouseRelease(&a, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(a.isExpanded());
+    EXPECT_EQ(colourOf(a.currentPixmap()), expand);
+}
+
 TEST(LinkWidgets, WhichButtonsOpenTheLink)
 {
     UrlCatcher catcher;

@@ -15,6 +15,7 @@
 #include "ui/edit/EditMenu.h"
 #include "ui/widgets/ImgExpandBtn.h"
 #include "ui/widgets/MSelectDlg.h"
+#include "ui/widgets/ScaledIndicatorStyle.h"
 #include "ui/mainwnd/MainWindow.h"
 #include "ui/overlay/OverlayMenu.h"
 #include "ui/slice/SliceDlgDLP.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -58,6 +60,9 @@ class CaptionLayoutTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
+        // The program's style, as its application object sets it.
+        if (!dynamic_cast<ScaledIndicatorStyle*>(QApplication::style()))
+            QApplication::setStyle(new ScaledIndicatorStyle);
         fakegraph::reset();
         fakegraph::State& g = fakegraph::state();
         g.models = g.pickedModels = 1;
@@ -199,3 +204,150 @@ TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
 }
 
 } // namespace
+
+namespace {
+
+// The area the text of a caption takes, in the coordinates of `root`.
+QRect textArea(QLabel* label, QWidget* root)
+{
+    const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect inner = label->contentsRect();
+    const QRect r = QFontMetrics(label->font()).boundingRect(inner, int(label->alignment()) | wrap, label->text());
+    return QRect(label->mapTo(root, r.topLeft()), r.size());
+}
+
+} // namespace
+
+// The captions under neighbouring buttons of the overlay, in every language
+// and font size and in every mode with a row of buttons: side by side they
+// keep a clear gap, a line's height at the least, and never read as one
+// phrase.
+TEST(CaptionGapTest, NeighbouringButtonCaptionsStandApart)
+{
+    fakegraph::reset();
+    fakegraph::State& g = fakegraph::state();
+    g.models = g.pickedModels = 1;
+    g.holes = 2;
+    g.bracketLayers = 2;
+    fakeload::state() = fakeload::State();
+    ConfigMgr* cfg = ConfigMgr::inst();
+    cfg->versionChanged = false;
+    cfg->newFile = false;
+    UiStateMgr* ui = UiStateMgr::inst();
+    ui->setUiMode(UiModeModel, nullptr);
+    MainWindow window;
+    window.show();
+    settle();
+    OverlayMenu* overlay = findWidget<OverlayMenu>();
+    ASSERT_NE(overlay, nullptr);
+
+    const char* languages[] = {"en_US", "ar_AE", "cs_CZ", "de_DE", "es_ES", "fr_FR", "it_IT",
+                               "ja_JP", "pl_PL", "pt_BR", "tr_TR", "zh_CN", "zh_TW"};
+    QStringList faults;
+    for (const char* language : languages) {
+        cfg->language = language;
+        TextMgr::retranslate();
+        for (FontSize size : {FontSizeSmall, FontSizeMedium, FontSizeLarge}) {
+            cfg->fontSize = size;
+            ui->setFontSize(size, nullptr);
+            settle();
+            window.resize(window.minimumSize());
+            settle();
+            for (int mode : {0, 1, 3, 4, 5, 6}) {
+                ui->setUiMode(static_cast<UiMode>(mode), nullptr);
+                emit GraphMgr::inst()->projStateUpdated();
+                settle();
+                QList<QLabel*> captions;
+                for (QLabel* l : overlay->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (l->isVisible() && !l->text().isEmpty())
+                        captions << l;
+                for (QLabel* a : captions)
+                    for (QLabel* b : captions) {
+                        const QRect ra = textArea(a, overlay), rb = textArea(b, overlay);
+                        // b to the right of a, on the same row.
+                        if (a == b || rb.left() < ra.left() || rb.top() > ra.bottom() || ra.top() > rb.bottom())
+                            continue;
+                        const int gap = rb.left() - ra.right() - 1;
+                        const int need = QFontMetrics(a->font()).height();
+                        if (gap < need)
+                            faults << QStringLiteral("%1 font %2 mode %3: \"%4\" and \"%5\" %6 px apart, %7 needed")
+                                          .arg(QLatin1String(language)).arg(int(size)).arg(mode)
+                                          .arg(a->text(), b->text()).arg(gap).arg(need);
+                    }
+            }
+        }
+    }
+    ui->setUiMode(UiModeModel, nullptr);
+    cfg->language = "en_US";
+    TextMgr::retranslate();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+namespace {
+
+// The darkest grey in the caption's drawing: its text.
+int darkestGrey(QLabel* label)
+{
+    const QImage image = label->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
+
+// Scale and Cut, disabled while the picked model has supports, and Cut for an
+// SLC model: their captions stay readable (darker than the platform's faint
+// disabled text, lighter than an enabled caption), and the tool tip says why
+// only where the program has a text for it.
+TEST(DisabledToolTest, CaptionsStayReadableAndTheTipSaysWhyWhereItCan)
+{
+    fakegraph::reset();
+    fakegraph::State& g = fakegraph::state();
+    g.models = g.pickedModels = 1;
+    g.pickedModelSupports = 3;
+    ConfigMgr::inst()->versionChanged = false;
+    ConfigMgr::inst()->newFile = false;
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    UiStateMgr::inst()->setFontSize(FontSizeSmall, nullptr);
+    MainWindow window;
+    window.show();
+    emit GraphMgr::inst()->pickedModelChanged();
+    settle();
+    EditMenu* menu = findWidget<OverlayMenu>()->findChild<EditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    auto caption = [menu](EditMenu::Tool tool) {
+        QLabel* found = nullptr;
+        for (QLabel* l : menu->findChildren<QLabel*>())
+            if (l->text() == TextMgr::text(tool == EditMenu::ToolScale ? TxtScale : tool == EditMenu::ToolCut ? TxtCut : TxtMove))
+                found = l;
+        return found;
+    };
+    ASSERT_FALSE(menu->btn(EditMenu::ToolScale)->isEnabled());
+    ASSERT_FALSE(menu->btn(EditMenu::ToolCut)->isEnabled());
+    ASSERT_TRUE(menu->btn(EditMenu::ToolMove)->isEnabled());
+    const int enabled = darkestGrey(caption(EditMenu::ToolMove));
+    for (EditMenu::Tool tool : {EditMenu::ToolScale, EditMenu::ToolCut}) {
+        QLabel* label = caption(tool);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->isEnabled());
+        const int grey = darkestGrey(label);
+        EXPECT_LE(grey, 140) << "readable over the light view";
+        EXPECT_GT(grey, enabled + 40) << "still looks disabled";
+        // No text of the program says why: the plain (empty) tip.
+        EXPECT_TRUE(menu->btn(tool)->toolTip().isEmpty()) << tool;
+    }
+
+    g.pickedModelSupports = 0;
+    g.pickedList = graph::ModelPtrs(1);
+    g.pickedSlc = 1;
+    emit GraphMgr::inst()->pickedModelChanged();
+    settle();
+    EXPECT_TRUE(menu->btn(EditMenu::ToolScale)->isEnabled());
+    EXPECT_TRUE(menu->btn(EditMenu::ToolScale)->toolTip().isEmpty());
+    EXPECT_FALSE(menu->btn(EditMenu::ToolCut)->isEnabled());
+    EXPECT_EQ(menu->btn(EditMenu::ToolCut)->toolTip(), TextMgr::text(TxtUnsupportedFileType));
+    fakegraph::reset();
+}

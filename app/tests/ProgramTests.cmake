@@ -65,6 +65,7 @@ endif()
 if(TARGET app_mainwnd)
   app_add_gtest(app_road_tests
     SOURCES
+      AppLookRoadTest.cpp
       AppRoadTest.cpp
     LIBS app_mainwnd lumi_testsupport Qt5::Test
     DISPLAY xvfb)

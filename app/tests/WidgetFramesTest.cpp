@@ -9,12 +9,16 @@
 #include "ui/widgets/LinkLabel.h"
 #include "ui/widgets/OverlayDlg.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/ScaledIndicatorStyle.h"
 
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
@@ -239,6 +243,37 @@ TEST(ExpandBtnGrp, ClickSequencesAsAUserSeesThem)
     EXPECT_TRUE(a.isChecked());
 }
 
+// While the mouse button is held on a mode button's hit area its pressed
+// (checked) picture shows; the release gives the click's pictures; a press on
+// the strip beside the hit area changes nothing.
+TEST(ImgExpandBtn, HeldDownShowsThePressedPicture)
+{
+    const Pictures& p = pics();
+    const QRgb normal = colourOf(QPixmap(p.paths[0])), pressed = colourOf(QPixmap(p.paths[1]));
+    const QRgb expand = colourOf(QPixmap(p.paths[3]));
+    ImgExpandBtn a(56, 48, 48, 48, p.paths[0], p.paths[1], p.paths[2], p.paths[3], p.paths[4]);
+    ExpandBtnGrp group;
+    group.addButton(&a);
+
+    QTest::mousePress(&a, Qt::LeftButton, {}, QPoint(52, 20));
+    EXPECT_EQ(colourOf(a.currentPixmap()), normal) << "the strip does not react";
+    QTest::mouseRelease(&a, Qt::LeftButton, {}, QPoint(52, 20));
+
+    QTest::mousePress(&a, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(colourOf(a.currentPixmap()), pressed) << "held, not checked yet";
+    EXPECT_FALSE(a.isChecked());
+    QTest::mouseRelease(&a, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(a.isChecked());
+    EXPECT_EQ(colourOf(a.currentPixmap()), expand) << "checked, the mouse over it";
+
+    // Held again on the checked button: pressed; released: its panel opens.
+    QTest::mousePress(&a, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(colourOf(a.currentPixmap()), pressed);
+    QTest::mouseRelease(&a, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(a.isExpanded());
+    EXPECT_EQ(colourOf(a.currentPixmap()), expand);
+}
+
 TEST(LinkWidgets, WhichButtonsOpenTheLink)
 {
     UrlCatcher catcher;
@@ -260,6 +295,45 @@ TEST(LinkWidgets, WhichButtonsOpenTheLink)
     ProgressBar bar(nullptr);
     EXPECT_TRUE(bar.styleSheet().contains("#3add36"));
     EXPECT_TRUE(bar.styleSheet().contains("text-align:center"));
+}
+
+// The indicator squares of check boxes and radio buttons at the text sizes of
+// the three font sizes: the platform's size at the small one, and growing
+// with the text, as the control's text does.
+TEST(ScaledIndicatorStyle, IndicatorsGrowWithTheFont)
+{
+    ScaledIndicatorStyle style;
+    QCheckBox check(QStringLiteral("Hollow"));
+    QRadioButton radio(QStringLiteral("Add"));
+    check.setStyle(&style);
+    radio.setStyle(&style);
+    const int platform = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    auto indicator = [&style](QAbstractButton* b, QStyle::SubElement element) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        return style.subElementRect(element, &opt, b).size();
+    };
+    QSize last;
+    for (int px : {12, 18, 24, 40}) {
+        QFont font = check.font();
+        font.setPixelSize(px);
+        check.setFont(font);
+        radio.setFont(font);
+        const QSize box = indicator(&check, QStyle::SE_CheckBoxIndicator);
+        const QSize round = indicator(&radio, QStyle::SE_RadioButtonIndicator);
+        const int line = QFontMetrics(font).height();
+        EXPECT_EQ(box.width(), box.height()) << px;
+        EXPECT_GE(box.width(), platform) << px;
+        EXPECT_GE(box.width(), line * 4 / 5) << px;
+        EXPECT_GE(round.width(), line * 4 / 5) << px;
+        if (px > 12)
+            EXPECT_GT(box.width(), last.width()) << px << " px text";
+        last = box;
+        // The control's own size makes room for it.
+        EXPECT_GE(check.sizeHint().height(), box.height()) << px;
+    }
+    check.setStyle(nullptr);
+    radio.setStyle(nullptr);
 }
 
 #include "WidgetFramesTest.moc"

@@ -65,6 +65,12 @@ void AdMgr::doProcess(AdDlgPtr window)
     start(QThread::InheritPriority);
 }
 
+void AdMgr::forget(AdDlgPtr window)
+{
+    if (m_pending == window)
+        m_pending = nullptr;
+}
+
 void AdMgr::onDownloadReady()
 {
     readAdInfo();

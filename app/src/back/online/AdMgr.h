@@ -42,6 +42,8 @@ public:
     // GUI thread, once: shows the installed advertisement or keeps the window
     // for a late show, then starts the thread.
     Q_INVOKABLE void doProcess(AdDlgPtr window);
+    // GUI thread: a window about to go is no longer kept for a late show.
+    void forget(AdDlgPtr window);
     // GUI thread, queued from the thread after an installation.
     Q_INVOKABLE void onDownloadReady();
     // Stops the thread at its next wake; waits at most ms. A download under

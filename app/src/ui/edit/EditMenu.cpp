@@ -37,6 +37,7 @@ EditMenu::EditMenu(QWidget* parent) : QWidget(parent), m_btnColumn(new QVBoxLayo
                                      picturePath(p, PicExpand), picturePath(p, PicDisable));
         m_btns[i]->setShortcut(QKeySequence(QChar(kKeys[i])));
         m_lbls[i] = new QLabel();
+        WgtUtils::setDisabledCaptionGrey(m_lbls[i]);
         m_spacers[i] = new QSpacerItem(8, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
     }
     m_group = new ExpandBtnGrp(this);
@@ -85,7 +86,9 @@ void EditMenu::setupLayout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(m_btnColumn);
     layout->addLayout(m_dlgArea);
-    layout->addStretch();
+    // The stretch alone takes any spare width: the column keeps its own
+    // width, and so its place, whether a panel is open or not.
+    layout->addStretch(1);
 }
 
 void EditMenu::connectEvent()

@@ -3,6 +3,7 @@
 #include "base/PathMgr.h"
 #include "ui/files/FileSaveDlg.h"
 #include "ui/widgets/MainWndPtr.h"
+#include "ui/widgets/MessageTurn.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -53,15 +54,19 @@ void FileAsk::setAnswerer(Answerer a) { answerer() = std::move(a); }
 void FileAsk::information(const QString& title, const QString& text)
 {
     FileAskAnswer answer;
-    if (!answered({FileAskRequest::Information, title, text, {}, {}, {}}, answer))
-        QMessageBox::information(MainWndPtr::s_ptr, title, text, QMessageBox::Ok);
+    if (answered({FileAskRequest::Information, title, text, {}, {}, {}}, answer))
+        return;
+    MessageTurn::wait();
+    QMessageBox::information(MainWndPtr::s_ptr, title, text, QMessageBox::Ok);
 }
 
 void FileAsk::warning(const QString& title, const QString& text)
 {
     FileAskAnswer answer;
-    if (!answered({FileAskRequest::Warning, title, text, {}, {}, {}}, answer))
-        QMessageBox::warning(MainWndPtr::s_ptr, title, text, QMessageBox::Ok);
+    if (answered({FileAskRequest::Warning, title, text, {}, {}, {}}, answer))
+        return;
+    MessageTurn::wait();
+    QMessageBox::warning(MainWndPtr::s_ptr, title, text, QMessageBox::Ok);
 }
 
 QMessageBox::StandardButton FileAsk::question(const QString& title, const QString& text,
@@ -70,6 +75,7 @@ QMessageBox::StandardButton FileAsk::question(const QString& title, const QStrin
     FileAskAnswer answer;
     if (answered({FileAskRequest::Question, title, text, {}, {}, {}}, answer))
         return QMessageBox::StandardButton(answer.button);
+    MessageTurn::wait();
     return QMessageBox::question(MainWndPtr::s_ptr, title, text, buttons, QMessageBox::NoButton);
 }
 
@@ -78,6 +84,7 @@ int FileAsk::question(const QString& title, const QString& text, const QStringLi
     FileAskAnswer answer;
     if (answered({FileAskRequest::ButtonQuestion, title, text, buttons, {}, {}}, answer))
         return answer.button;
+    MessageTurn::wait();
     return QMessageBox::question(MainWndPtr::s_ptr, title, text, buttons.value(0), buttons.value(1),
                                  buttons.value(2), 0, -1);
 }

@@ -15,6 +15,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+
+#include <memory>
 
 TaskLoadFile LoadDlgMgr::s_loadTask;
 TaskRepairModel LoadDlgMgr::s_repairTask;
@@ -162,6 +165,23 @@ bool LoadDlgMgr::loadFile(const QStringList& files, bool preview)
 }
 
 void LoadDlgMgr::onModelLoaded(graph::ModelPtrs models)
+{
+    // The load's own problem (a cut-off file) reaches the status bar after the
+    // models do; the questions wait until the load has stopped, so that the
+    // file's problem is read first and the boxes come one after the other.
+    TaskMgr* tasks = TaskMgr::inst();
+    if (!tasks->isBusy()) {
+        QTimer::singleShot(0, this, [this, models] { askAboutLoaded(models); });
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(tasks, &TaskMgr::taskStoped, this, [this, models, once](TaskBase*) {
+        disconnect(*once);
+        askAboutLoaded(models);
+    });
+}
+
+void LoadDlgMgr::askAboutLoaded(const graph::ModelPtrs& models)
 {
     GraphMgr* g = GraphMgr::inst();
     if (ConfigMgr::inst()->autoLayout) {

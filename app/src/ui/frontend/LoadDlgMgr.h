@@ -54,6 +54,8 @@ public slots:
 private:
     // The warning for a choice of which nothing is accepted.
     QString refusalText(const QStringList& paths);
+    // The questions about models a load brought: off the platform, broken.
+    void askAboutLoaded(const graph::ModelPtrs& models);
     friend class Singleton<LoadDlgMgr>;
     LoadDlgMgr();
     ~LoadDlgMgr() override = default;  // never called

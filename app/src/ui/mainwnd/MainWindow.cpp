@@ -1,5 +1,6 @@
 #include "ui/mainwnd/MainWindow.h"
 
+#include "back/online/AdMgr.h"
 #include "base/ConfigMgr.h"
 #include "back/facade/GraphMgr.h"
 #include "base/Pictures.h"
@@ -64,7 +65,7 @@ MainWindow::MainWindow()
     loadConfig();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { AdMgr::inst()->forget(&m_adDlg); }
 
 void MainWindow::translate()
 {

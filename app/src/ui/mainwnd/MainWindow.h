@@ -68,9 +68,16 @@ public slots:
     void onUiModeChanged(int mode);
 
 private:
-    // Sets the pointer before any member is built.
+    // Sets the pointer before any member is built, and clears it after the
+    // last one has gone: no box is parented on a window that no longer is.
     struct PtrInit {
-        explicit PtrInit(QWidget* window) { MainWndPtr::s_ptr = window; }
+        explicit PtrInit(QWidget* window) : m_window(window) { MainWndPtr::s_ptr = window; }
+        ~PtrInit()
+        {
+            if (MainWndPtr::s_ptr == m_window)
+                MainWndPtr::s_ptr = nullptr;
+        }
+        QWidget* m_window;
     };
 
     void setupFileMenu();

@@ -23,6 +23,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 #ifndef LUMI_CONTACT_URL
@@ -331,7 +332,8 @@ void MainWindow::showEvent(QShowEvent* event)
             connect(&m_mSelectDlg, &QDialog::finished, AdMgr::inst(), [ad](int) { AdMgr::inst()->doProcess(ad); });
         }
     } else {
-        QMetaObject::invokeMethod(AdMgr::inst(), "doProcess", Qt::QueuedConnection, Q_ARG(AdDlgPtr, ad));
+        // Dropped with the window when it goes before the call is delivered.
+        QTimer::singleShot(0, &m_adDlg, [ad] { AdMgr::inst()->doProcess(ad); });
     }
     m_firstShow = false;
 }

@@ -21,6 +21,7 @@
 #include "ui/overlay/MakeHoleOptDlg.h"
 #include "ui/overlay/ModelSliderWgt.h"
 #include "ui/widgets/MainWndPtr.h"
+#include "ui/widgets/MessageTurn.h"
 #include "ui/overlay/StackMenu.h"
 #include "ui/widgets/StackLayerDlg.h"
 #include "ui/status/StatusBar.h"
@@ -105,6 +106,8 @@ OverlayMenu::OverlayMenu() : QWidget(nullptr)
     m_svgOptBtn = makeBtn(Pic::MenuSupportOpt);
     m_gcodeOptDlg = std::make_unique<GCodeOptDlg>();
     m_sendLbl = new QLabel();
+    // Its natural width, which a narrow window does not squeeze.
+    m_sendLbl->setSizePolicy(QSizePolicy::Minimum, m_sendLbl->sizePolicy().verticalPolicy());
     m_sendBtn = makeBtn(Pic::MenuSendFile);
     m_layerOpLbl = new QLabel();
     m_layerOpBtn = makeBtn(Pic::MenuAutoSupport, Disabled::None);
@@ -177,6 +180,8 @@ void OverlayMenu::translate()
         {m_doneLbl, TxtDone},
     };
     for (const auto& l : labels) {
+        WgtUtils::setCaptionApart(l.first);
+        WgtUtils::setDisabledCaptionGrey(l.first);
         l.first->setText(TextMgr::text(l.second));
         if (l.first != m_sendLbl)
             WgtUtils::fitCaption(l.first);
@@ -205,7 +210,7 @@ void OverlayMenu::connectEvent()
     // panel's captions keep their width.
     connect(m_ginfoDlg, &GinfoDlg::sizeChanged, this, [this](int width, int) {
         if (m_gcodeSpacer) {
-            m_gcodeSpacer->changeSize(qMax(0, width - m_glayerWgt->width()), 0, QSizePolicy::Preferred,
+            m_gcodeSpacer->changeSize(qMax(0, width - m_glayerWgt->width()), 0, kGcodeSpacerPolicy,
                                       QSizePolicy::Minimum);
             m_layout->invalidate();
         }
@@ -285,16 +290,19 @@ void OverlayMenu::mousePressEvent(QMouseEvent* event)
 
 void OverlayMenu::inform(const QString& text)
 {
+    MessageTurn::wait();
     QMessageBox::information(MainWndPtr::s_ptr, TextMgr::text(TxtInformation), text, QMessageBox::Ok);
 }
 
 void OverlayMenu::warn(const QString& text)
 {
+    MessageTurn::wait();
     QMessageBox::warning(MainWndPtr::s_ptr, TextMgr::text(TxtWarning), text, QMessageBox::Ok);
 }
 
 bool OverlayMenu::ask(const QString& text)
 {
+    MessageTurn::wait();
     return QMessageBox::question(MainWndPtr::s_ptr, TextMgr::text(TxtInformation), text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

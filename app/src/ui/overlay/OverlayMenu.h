@@ -134,6 +134,9 @@ protected:
     QLabel* m_sendLbl;
     ImgPushBtn* m_sendBtn;
     QSpacerItem* m_gcodeSpacer = nullptr;  // owned by the current layout
+    // It keeps the buttons centred while there is room and gives way in a
+    // window too narrow for the row, so the captions do not run together.
+    static constexpr QSizePolicy::Policy kGcodeSpacerPolicy = QSizePolicy::Preferred;
     QSpacerItem* m_topSpacer = nullptr;    // owned by the current layout
     QLabel* m_layerOpLbl;
     ImgPushBtn* m_layerOpBtn;

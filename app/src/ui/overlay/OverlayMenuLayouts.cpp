@@ -101,7 +101,7 @@ void OverlayMenu::setupGcodeLayout()
 {
     auto* row = new QHBoxLayout();
     row->addWidget(m_glayerWgt);
-    m_gcodeSpacer = new QSpacerItem(qMax(0, m_ginfoDlg->width() - m_glayerWgt->width()), 0, QSizePolicy::Preferred,
+    m_gcodeSpacer = new QSpacerItem(qMax(0, m_ginfoDlg->width() - m_glayerWgt->width()), 0, kGcodeSpacerPolicy,
                                     QSizePolicy::Minimum);
     row->addSpacerItem(m_gcodeSpacer);
     row->addStretch();

@@ -1,12 +1,14 @@
 #include "ui/start/Application.h"
 
 #include "ui/frontend/LoadDlgMgr.h"
+#include "ui/widgets/ScaledIndicatorStyle.h"
 
 #include <QFileOpenEvent>
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    setStyle(new ScaledIndicatorStyle);  // the application owns it
 }
 
 bool Application::event(QEvent* event)

@@ -11,6 +11,7 @@
 #include "back/facade/UiStateMgr.h"
 #include "ui/widgets/AppResources.h"
 #include "ui/widgets/ImgPushBtn.h"
+#include "ui/widgets/MessageTurn.h"
 #include "ui/widgets/LinkLabel.h"
 #include "ui/status/MStatusBtn.h"
 #include "ui/widgets/ProgressBar.h"
@@ -42,6 +43,8 @@ StatusBar::StatusBar(QWidget* panel)
                                                         picturePath(Pic::StatusTipClose, PicHover),
                                                         picturePath(Pic::StatusTipClose, PicDisable))))
 {
+    m_message->setObjectName(QStringLiteral("message"));
+    m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
     m_tipLabel->setStyleSheet("color:#FFFFFF");
     m_folderLink->setStyleSheet("text-decoration:underline; color:#99ddff");
     translate();
@@ -123,6 +126,7 @@ void StatusBar::changeEvent(QEvent* event)
 
 void StatusBar::showError(const QString& text)
 {
+    MessageTurn::wait();
     QMessageBox::critical(QApplication::activeWindow(), TextMgr::text(TxtError10), text, QMessageBox::Ok);
 }
 
@@ -222,6 +226,11 @@ void StatusBar::onFontSizeChanged(int fontSize, const int* pixels)
     setFixedHeight(fontSize == 0 ? 48 : fontSize == 1 ? 72 : 96);
     m_progress->setFixedWidth(fontSize == 0 ? 220 : fontSize == 1 ? 330 : 440);
     if (pixels) {
+        // The tip is set in the menu's text size by the bar itself: the bar
+        // of the print-file preview has no menu around it to give one.
+        const QString tipSize = QStringLiteral("font-size:%1px; ").arg(pixels[0]);
+        m_tipLabel->setStyleSheet(tipSize + QStringLiteral("color:#FFFFFF"));
+        m_folderLink->setStyleSheet(tipSize + QStringLiteral("text-decoration:underline; color:#99ddff"));
         m_messagePixels = pixels[4];
         m_shownPixels = 0;
         fitMessage();

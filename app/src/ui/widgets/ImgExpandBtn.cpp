@@ -108,16 +108,48 @@ void ImgExpandBtn::onClick()
     emit readyed(true);
 }
 
+void ImgExpandBtn::mousePressEvent(QMouseEvent* event)
+{
+    // The pressed picture (the checked one) shows while the button is held.
+    if (event->button() == Qt::LeftButton && isEnabled() && m_hitRect.contains(event->pos())) {
+        m_holding = true;
+        show(m_checked);
+    }
+    QRadioButton::mousePressEvent(event);
+}
+
+void ImgExpandBtn::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool held = m_holding && event->button() == Qt::LeftButton;
+    if (held)
+        m_holding = false;
+    // The click's own pictures come first (checked, expanded).
+    QRadioButton::mouseReleaseEvent(event);
+    if (held && !m_expanded && isEnabled())
+        showHover(event->pos());
+}
+
+void ImgExpandBtn::showHover(const QPoint& pos)
+{
+    const bool inside = m_hitRect.contains(pos);
+    if (isChecked())
+        show(inside ? m_expand : m_checked);
+    else
+        show(inside ? m_hover : m_normal);
+}
+
 void ImgExpandBtn::mouseMoveEvent(QMouseEvent* event)
 {
     m_hovering = true;
     if (m_expanded)
         return;
-    const bool inside = m_hitRect.contains(event->pos());
-    if (isChecked())
-        show(inside ? m_expand : m_checked);
-    else
-        show(inside ? m_hover : m_normal);
+    if (m_holding) {
+        // Held: pressed over the hit area, the resting picture beside it.
+        const bool inside = m_hitRect.contains(event->pos());
+        show(inside || isChecked() ? m_checked : m_normal);
+        return;
+    }
+    showHover(event->pos());
 }
 
 void ImgExpandBtn::leaveEvent(QEvent* event)

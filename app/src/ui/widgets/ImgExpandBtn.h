@@ -34,6 +34,8 @@ public slots:
     void onToggle(bool checked);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -41,10 +43,12 @@ protected:
 
 private:
     void show(const QPixmap& pix);
+    void showHover(const QPoint& pos);
 
     bool m_expanded = false;
     bool m_ready = false;
     bool m_hovering = false;
+    bool m_holding = false;  // the left button went down on the hit area and is still down
     QRect m_hitRect;
     const QPixmap* m_current;
     QPixmap m_normal;

@@ -63,20 +63,24 @@ void ImgPushBtn::changeEvent(QEvent* event)
 
 void ImgPushBtn::enterEvent(QEvent* event)
 {
-    if (isEnabled())
+    // An enter that comes while the button is held (a window over the view
+    // may send it after the press) keeps the pressed picture.
+    if (isEnabled() && !m_holding)
         show(Hover);
     QAbstractButton::enterEvent(event);
 }
 
 void ImgPushBtn::leaveEvent(QEvent* event)
 {
-    if (isEnabled())
+    // While held, the moves decide (rule of the drag out).
+    if (isEnabled() && !m_holding)
         show(Normal);
     QAbstractButton::leaveEvent(event);
 }
 
 void ImgPushBtn::mousePressEvent(QMouseEvent* event)
 {
+    m_holding = event->button() == Qt::LeftButton;
     show(Pressed);
     QAbstractButton::mousePressEvent(event);
 }
@@ -92,6 +96,8 @@ void ImgPushBtn::mouseMoveEvent(QMouseEvent* event)
 
 void ImgPushBtn::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        m_holding = false;
     show(hitButton(event->pos()) ? Hover : Normal);
     QAbstractButton::mouseReleaseEvent(event);
 }

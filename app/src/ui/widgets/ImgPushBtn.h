@@ -37,6 +37,7 @@ private:
     void applyEnabledPicture(bool enabled);
 
     Slot m_slot = Normal;
+    bool m_holding = false;  // a press began on the button and its release has not come yet
     QPixmap m_normal;
     QPixmap m_pressed;
     QPixmap m_hover;

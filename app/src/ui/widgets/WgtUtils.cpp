@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QRegExp>
 #include <QVariant>
@@ -37,6 +38,21 @@ int textWidth(const QFontMetrics& fm, const QString& text)
 }
 
 const char kFitMin[] = "lumiCaptionMinWidth";
+// A caption under one of a row of buttons: half a line free at each side.
+const char kApart[] = "lumiCaptionApart";
+
+// The side margins of a caption set apart, for its font now; true when they
+// changed.
+bool setApartMargins(QLabel* label)
+{
+    label->ensurePolished();
+    const int side = (QFontMetrics(label->font()).height() + 1) / 2;
+    const QMargins margins(side, 0, side, 0);
+    if (label->contentsMargins() == margins)
+        return false;
+    label->setContentsMargins(margins);
+    return true;
+}
 // The labels aligned together (guarded pointers: one may be deleted before
 // the others) and the number of that alignWgts call: a label aligned again
 // in another call leaves its earlier group.
@@ -66,6 +82,8 @@ protected:
             auto* label = static_cast<QLabel*>(object);
             if (label->property(kFitMin).isValid())
                 WgtUtils::fitCaption(label);
+            else if (label->property(kApart).toBool())
+                setApartMargins(label);
             const QVariant group = label->property(kAlignGroup);
             if (group.isValid()) {
                 const QVariant id = label->property(kAlignGroupId);
@@ -116,7 +134,8 @@ int WgtUtils::captionWidth(QLabel* label)
                                                 : text.split(QLatin1Char('\n'));
     for (const QString& part : parts)
         width = std::max(width, textWidth(fm, part));
-    return width + 4 + 2 * label->margin();
+    const QMargins sides = label->contentsMargins();
+    return width + 4 + 2 * label->margin() + sides.left() + sides.right();
 }
 
 void WgtUtils::fitCaption(QLabel* label, int width)
@@ -126,8 +145,28 @@ void WgtUtils::fitCaption(QLabel* label, int width)
     fitCaption(label);
 }
 
+const char* const WgtUtils::kDisabledCaptionGrey = "#6b7784";
+
+void WgtUtils::setDisabledCaptionGrey(QLabel* label)
+{
+    QPalette palette = label->palette();
+    const QColor grey(kDisabledCaptionGrey);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
+    label->setPalette(palette);
+}
+
+void WgtUtils::setCaptionApart(QLabel* label)
+{
+    label->setProperty(kApart, true);
+    CaptionRefit::inst()->watch(label);
+    setApartMargins(label);
+}
+
 void WgtUtils::fitCaption(QLabel* label)
 {
+    if (label->property(kApart).toBool())
+        setApartMargins(label);
     const int width = std::max(label->property(kFitMin).toInt(), captionWidth(label));
     if (label->minimumWidth() != width || label->maximumWidth() != width)
         label->setFixedWidth(width);

@@ -31,6 +31,17 @@ public:
     static void fitCaption(QLabel* label, int width);
     static void fitCaption(QLabel* label);
 
+    // A caption under one of a row of buttons: keeps half a line free at each
+    // side of its text, so that neighbouring captions never read as one
+    // phrase (a long one wraps instead); follows the label's font.
+    static void setCaptionApart(QLabel* label);
+
+    // The caption of a picture button over the 3D view: while disabled it is
+    // written in the blue-grey of the disabled pictures, dark enough to read
+    // over the light view (the platform's disabled text nearly vanishes).
+    static void setDisabledCaptionGrey(QLabel* label);
+    static const char* const kDisabledCaptionGrey;
+
     // A boxed panel on the parent; returns the layout inside it to fill.
     static QBoxLayout* makeFrame(QWidget* parent, QBoxLayout::Direction dir);
 

@@ -1,0 +1,312 @@
+// What a user sees on the road through the real main window, on the virtual
+// X server: the tool column keeps its place when a panel opens, the messages
+// of a damaged file come one at a time with the file's problem first, and the
+// status bar's success tip in the preview keeps the size it has in model
+// editing.
+#include "support/ModalAnswerer.h"
+
+#include "base/ConfigMgr.h"
+#include "base/DataMgr.h"
+#include "back/facade/GraphMgr.h"
+#include "back/printing/SceneModelSource.h"
+#include "back/facade/TaskMgr.h"
+#include "base/TextMgr.h"
+#include "back/facade/UiStateMgr.h"
+#include "ui/edit/EditDlg.h"
+#include "ui/edit/EditMenu.h"
+#include "ui/frontend/LoadDlgMgr.h"
+#include "ui/mainwnd/MainWindow.h"
+#include "ui/overlay/OverlayMenu.h"
+#include "ui/preview/ImageViewWgt.h"
+#include "ui/slice/SliceDlgAid.h"
+#include "ui/status/StatusBar.h"
+#include "ui/view/GraphicsView.h"
+#include "ui/widgets/ImgExpandBtn.h"
+#include "ui/widgets/ImgPushBtn.h"
+#include "base/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsProxyWidget>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<MainWindow> openMainWindow(DMachineId machineId)
+{
+    ConfigMgr::inst()->versionChanged = false;
+    ConfigMgr::inst()->newFile = false;
+    std::unique_ptr<MainWindow> window(new MainWindow());
+    SceneModelSource::install();
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    UiStateMgr::inst()->setMachineId(machineId, nullptr);
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    ConfigMgr::inst()->autoLayout = false;
+    ConfigMgr::inst()->mergeProject = false;
+    return window;
+}
+
+bool idle() { return !TaskMgr::inst()->isBusy(); }
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+// The overlay sits in the 3D view's scene, outside the window's children.
+template <typename T> QList<T*> widgets()
+{
+    QList<T*> out;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* t = qobject_cast<T*>(w))
+            out << t;
+    return out;
+}
+
+// A binary STL whose header promises 5,558 triangles, cut off after its first
+// 3,000 bytes (58 whole triangles), lying far beside the platform.
+QString writeCutStl(const QDir& dir)
+{
+    const QString path = dir.filePath("cut.stl");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    QByteArray bytes(80, ' ');
+    QDataStream out(&bytes, QIODevice::Append);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out << quint32(5558);
+    for (int i = 0; i < 5558; ++i) {
+        const float x = 900.0f + float(i % 10);
+        const float z = float(i / 10) * 0.1f;
+        out << 0.0f << -1.0f << 0.0f;
+        out << x << 0.0f << z << x + 1.0f << 0.0f << z << x << 0.0f << z + 1.0f;
+        out << quint16(0);
+    }
+    f.write(bytes.left(3000));
+    return f.flush() ? path : QString();
+}
+
+TEST(AppLookRoadTest, TheToolColumnKeepsItsPlaceWhenAPanelOpensAndCloses)
+{
+    std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    settle();
+    GraphMgr::inst()->pickAll();
+    settle();
+    ASSERT_GT(GraphMgr::inst()->getPickedModelCnt(), 0);
+    ASSERT_EQ(widgets<OverlayMenu>().size(), 1);
+    EditMenu* menu = widgets<OverlayMenu>().first()->findChild<EditMenu*>();
+    ASSERT_NE(menu, nullptr);
+
+    auto rects = [menu] {
+        QList<QRect> out;
+        for (int t = 0; t < EditMenu::ToolCount; ++t) {
+            QWidget* b = menu->btn(static_cast<EditMenu::Tool>(t));
+            out << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        }
+        return out;
+    };
+    for (int t = 0; t < EditMenu::ToolCount; ++t) {
+        const auto tool = static_cast<EditMenu::Tool>(t);
+        ImgExpandBtn* btn = menu->btn(tool);
+        ASSERT_TRUE(btn->isEnabled()) << t;
+        // Select the tool first; the panel opens on the next click.
+        if (!btn->isChecked()) {
+            QTest::mouseClick(btn, Qt::LeftButton, {}, QPoint(10, 10));
+            settle();
+        }
+        const QList<QRect> closed = rects();
+        QTest::mouseClick(btn, Qt::LeftButton, {}, QPoint(10, 10));
+        settle();
+        ASSERT_TRUE(menu->dlg(tool)->isVisible()) << t;
+        EXPECT_EQ(rects(), closed) << "panel " << t << " open";
+        QTest::mouseClick(btn, Qt::LeftButton, {}, QPoint(10, 10));
+        settle();
+        EXPECT_FALSE(menu->dlg(tool)->isVisible()) << t;
+        EXPECT_EQ(rects(), closed) << "panel " << t << " closed again";
+    }
+    GraphMgr::inst()->newProj();
+    settle();
+}
+
+TEST(AppLookRoadTest, ADamagedFileShowsItsProblemThenTheQuestionOneAtATime)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = writeCutStl(QDir(dir.path()));
+    ASSERT_FALSE(path.isEmpty());
+    std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
+
+    // How many message boxes show at once, looked at as often as they are
+    // answered.
+    int most = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&most] {
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+                ++shown;
+        most = std::max(most, shown);
+    });
+    watch.start(2);
+    apptest::ModalAnswerer modal;
+    modal.answer(QMessageBox::Ok);
+    modal.answer(QMessageBox::No);
+
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(path, false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return idle() && modal.texts.size() >= 2 && !QApplication::activeModalWidget(); },
+                                60000))
+        << modal.texts.join(" | ").toStdString();
+    settle();
+    watch.stop();
+    EXPECT_EQ(most, 1) << modal.texts.join(" | ").toStdString();
+    ASSERT_GE(modal.texts.size(), 2);
+    EXPECT_EQ(modal.texts.at(0),
+              TextMgr::text(TxtFileHoldsTrianglesHeader).arg(path, QLocale().toString(58), QLocale().toString(5558)));
+    EXPECT_EQ(modal.texts.at(1), TextMgr::text(TxtModelOffPlatformDo));
+    EXPECT_EQ(modal.titles.at(1), TextMgr::text(TxtInformation));
+    GraphMgr::inst()->newProj();
+    settle();
+}
+
+// The success tip's label in the visible status bar, or null.
+QLabel* shownTip()
+{
+    for (StatusBar* bar : widgets<StatusBar>())
+        for (QLabel* l : bar->findChildren<QLabel*>())
+            if (l->text() == TextMgr::text(TxtSliceSuccess) && l->isVisible())
+                return l;
+    return nullptr;
+}
+
+TEST(AppLookRoadTest, TheSuccessTipInThePreviewKeepsTheModelModeFont)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A machine whose print file opens in the print-file preview.
+    std::unique_ptr<MainWindow> window = openMainWindow(DMachinePlax89);
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    settle();
+
+    // The same tip in model editing: the bar over the 3D view.
+    StatusBar* modelBar = widgets<OverlayMenu>().first()->findChild<StatusBar*>();
+    ASSERT_NE(modelBar, nullptr);
+    modelBar->setTipVisible(true);
+    settle();
+    QLabel* modelTip = modelBar->findChild<QLabel*>("tipLabel");
+
+    SliceDlgAid* aid = SliceDlgAid::inst();
+    engine::SliceProfile profile;
+    ASSERT_TRUE(aid->getBaseProfile(profile));
+    const DatMachine& machine = DataMgr::machine(DMachinePlax89);
+    qvslicer::config_poly2img_t& img = profile.config.poly2img;
+    img.pixelX = machine.pixelX;
+    img.pixelY = machine.pixelY;
+    img.sizeX = machine.sizeX;
+    img.sizeY = machine.sizeY;
+    img.sizeZ = machine.sizeZ;
+    img.flipXy = machine.flipXy;
+    aid->startSlice(QDir(dir.path()).filePath("cube10.jxs"), profile, true, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle() && shownTip(); }, 120000));
+    settle();
+    QLabel* tip = shownTip();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(modelTip, nullptr);
+    const int pixels = UiStateMgr::inst()->fontPixels()[0];
+    EXPECT_EQ(QFontInfo(modelTip->font()).pixelSize(), pixels);
+    EXPECT_EQ(QFontInfo(tip->font()).pixelSize(), pixels) << "the tip in the preview";
+    // The message beside it has room too: the font size's own pixels.
+    StatusBar* bar = qobject_cast<StatusBar*>(tip->parentWidget());
+    ASSERT_NE(bar, nullptr);
+    QLabel* message = bar->findChild<QLabel*>("message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(QFontInfo(message->font()).pixelSize(), UiStateMgr::inst()->fontPixels()[4])
+        << message->text().toStdString();
+    if (qEnvironmentVariableIsSet("LUMI_LOOK_SHOTS"))
+        window->grab().save(qEnvironmentVariable("LUMI_LOOK_SHOTS") + "/preview-tip.png");
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    GraphMgr::inst()->newProj();
+    settle();
+}
+
+// A press and release on a button of the overlay, through the 3D view as the
+// user's mouse sends them; `whileDown` runs between the two.
+void pressThroughView(QWidget* button, const std::function<void()>& whileDown)
+{
+    QWidget* top = button->window();
+    QGraphicsProxyWidget* proxy = top->graphicsProxyWidget();
+    ASSERT_NE(proxy, nullptr);
+    QGraphicsView* view = proxy->scene()->views().first();
+    const QPoint inTop = button->mapTo(top, QPoint(10, 10));
+    const QPoint at = view->mapFromScene(proxy->mapToScene(QPointF(inTop)));
+    QWidget* port = view->viewport();
+    QTest::mouseMove(port, at - QPoint(1, 1));
+    QTest::mouseMove(port, at);
+    QApplication::processEvents();
+    QTest::mousePress(port, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    // A hand never holds quite still.
+    QTest::mouseMove(port, at + QPoint(2, 1));
+    QApplication::processEvents();
+    whileDown();
+    QTest::mouseRelease(port, Qt::LeftButton, {}, at + QPoint(2, 1));
+    QApplication::processEvents();
+}
+
+bool samePicture(const QPixmap& a, const QString& path)
+{
+    return !a.isNull() && a.toImage() == QPixmap(path).toImage();
+}
+
+TEST(AppLookRoadTest, AToolOrOverlayButtonShowsItsPressedPictureWhileHeldDown)
+{
+    std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    settle();
+    OverlayMenu* overlay = widgets<OverlayMenu>().first();
+
+    // The Supports button over the view (its click enters support editing).
+    ImgPushBtn* supports = nullptr;
+    for (ImgPushBtn* b : overlay->findChildren<ImgPushBtn*>())
+        if (b->isVisible() && b->isEnabled() && samePicture(b->currentPixmap(), picturePath(Pic::MenuSupport)))
+            supports = b;
+    ASSERT_NE(supports, nullptr);
+    ImgPushBtn::Slot down = ImgPushBtn::Normal;
+    pressThroughView(supports, [&] { down = supports->currentSlot(); });
+    EXPECT_EQ(down, ImgPushBtn::Pressed);
+    settle();
+    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
+    settle();
+
+    // A tool of the column, not checked yet: the pressed picture while down.
+    EditMenu* menu = overlay->findChild<EditMenu*>();
+    ImgExpandBtn* move = menu->btn(EditMenu::ToolMove);
+    ASSERT_FALSE(move->isChecked());
+    bool pressedShown = false;
+    pressThroughView(move, [&] { pressedShown = samePicture(move->currentPixmap(), picturePath(Pic::MenuMove, PicPress)); });
+    EXPECT_TRUE(pressedShown);
+    GraphMgr::inst()->newProj();
+    settle();
+}
+
+} // namespace

@@ -285,6 +285,10 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Started as the program starts (app/src/main.cpp): the program's
+    // application object installs the style that lays the controls out
+    // (indicators that grow with the font), so the pictures show the same
+    // layout. The program's tool-tip filter changes no layout.
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     Application app(argc, argv);
     Options options;

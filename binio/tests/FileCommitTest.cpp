@@ -97,13 +97,17 @@ TEST_F(FileCommitTest, KilledSaveKeepsTheOldFileAndTheNextSaveRemovesOnlyItsLeft
          {".part.backup.stl", ".part.copy02.stl", "part.stl.bak", ".part.abc123.stl", ".part.stl.abc123.stl",
           ".part.stl.lumi-Ab12C.stl", ".part.stl.lumi-Ab12Cd.obj", ".part.stl.lumi-Ab12Cd.stl.bak",
           ".part.stl.lumi-Ab_2Cd.stl", "part.stl.lumi-Ab12Cd.stl", ".Part.stl.lumi-Ab12Cd.stl",
-          ".other.stl.lumi-Ab12Cd.stl", ".part.lumi-Ab12Cd.stl"}) {
+          ".other.stl.lumi-Ab12Cd.stl", ".part.lumi-Ab12Cd.stl", ".part.stl.lumi-Ab12Cd.tmp.bak",
+          ".part.stl.lumi-Ab12.tmp"}) {
         std::ofstream(m_dir + "/" + user) << "keep";
         kept.insert(user);
     }
     ASSERT_EQ(::mkdir((m_dir + "/.part.stl.lumi-Dir123.stl").c_str(), 0755), 0);
     ASSERT_EQ(::symlink("part.stl.bak", (m_dir + "/.part.stl.lumi-Lnk123.stl").c_str()), 0);
     kept.insert({".part.stl.lumi-Dir123.stl", ".part.stl.lumi-Lnk123.stl"});
+
+    // A stale temporary of ours with the plain ".tmp" ending goes as well.
+    std::ofstream(m_dir + "/.part.stl.lumi-Tm9pQ2.tmp") << "stale";
 
     ASSERT_TRUE(save(target, "new model"));
     EXPECT_EQ(read(target), "new model");

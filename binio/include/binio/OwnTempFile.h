@@ -3,7 +3,8 @@
 // writer left. The name is ".NAME.lumi-XXXXXX.EXT" for the target NAME
 // (".part.stl.lumi-Ab12Cd.stl" for "part.stl"): our tag and a random part no
 // person chooses, and the target's extension last, so a writer that picks
-// its format by the extension still sees it. The writer holds a file lock on
+// its format by the extension still sees it. The clean-up also takes
+// ".NAME.lumi-XXXXXX.tmp" as ours. The writer holds a file lock on
 // its temporary for as long as it writes; the kernel drops it however the
 // process ends. A clean-up removes only regular files of that shape, of our
 // user, that no running writer holds; a user's file of any other shape stays.
@@ -28,6 +29,7 @@ namespace owntemp_detail {
 constexpr char kTag[] = ".lumi-";
 constexpr size_t kTagSize = sizeof kTag - 1;
 constexpr size_t kRandomSize = 6; // mkstemp's six letters and digits
+constexpr char kTmpExt[] = ".tmp";
 // Where the file system keeps no locks, a temporary counts as left behind
 // only when it is older than any save could run.
 constexpr time_t kUnlockedAge = 24 * 60 * 60;
@@ -97,7 +99,11 @@ inline std::string ownTempTarget(const std::string& name)
         if (!isAlnum(name[i]))
             return std::string();
     const std::string target = name.substr(1, tag - 1);
-    if (name.compare(random + kRandomSize, std::string::npos, extOf(target)) != 0)
+    // Ours end in the target's extension; ".tmp" after our tag is ours too
+    // (no person names a file ".NAME.lumi-XXXXXX.tmp").
+    const size_t tail = random + kRandomSize;
+    if (name.compare(tail, std::string::npos, extOf(target)) != 0
+        && name.compare(tail, std::string::npos, kTmpExt) != 0)
         return std::string();
     return target;
 }

@@ -22,6 +22,7 @@
 
 #include "testsupport/ProcessRunner.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/BoxStl.h"
 
 namespace fs = std::filesystem;
 
@@ -69,25 +70,6 @@ std::vector<std::string> with(std::vector<std::string> a, const std::vector<std:
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-// Binary STL of an axis-aligned box.
-std::string boxStl(float x0, float y0, float z0, float x1, float y1, float z1)
-{
-    const float v[8][3] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
-                           {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
-    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-    std::string out(80, '\0');
-    const uint32_t n = 12;
-    out.append(reinterpret_cast<const char*>(&n), 4);
-    for (const auto& tri : f) {
-        out.append(12, '\0'); // normal
-        for (int k = 0; k < 3; ++k)
-            out.append(reinterpret_cast<const char*>(v[tri[k]]), 12);
-        out.append(2, '\0');
-    }
-    return out;
 }
 
 // Starts the engine in the background, its output thrown away.
@@ -202,7 +184,7 @@ TEST(OutputSafety, ARunKilledDuringItsWriteKeepsTheOldFileAndTheNextRunRemovesIt
     EngineRun run;
     const std::string out = run.dir.write("out.jxs", "old print file");
     // A run long enough to be caught writing (seconds): 100 mm of 10 µm layers.
-    const std::string tall = run.dir.write("tall.stl", boxStl(-40, -30, 0, 40, 30, 100));
+    const std::string tall = run.dir.write("tall.stl", lumitest::boxStl(-40, -30, 0, 40, 30, 100));
     const std::string fine = run.dir.write("fine.ini", "layerHeight = 0.01\n[raft]\nenable = false\n");
     const fs::path folder = run.dir.path();
     const pid_t pid = startEngine({"-C", fine, "--model", "file:" + tall, "--small-thumb", run.small,

@@ -12,30 +12,11 @@
 
 #include "TempDir.h"
 #include "JxsTestUtil.h"
+#include "testsupport/BoxStl.h"
 
 using qvtest::le;
 
 namespace {
-
-// Binary STL of an axis-aligned box, outward normals, counter-clockwise.
-std::string box_stl(float x0, float y0, float z0, float x1, float y1, float z1)
-{
-    const float v[8][3] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
-                           {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
-    const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                          {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-    std::string out(80, '\0');
-    const uint32_t n = 12;
-    out.append(reinterpret_cast<const char*>(&n), 4);
-    for (const auto& tri : f) {
-        const float normal[3] = {0, 0, 0};
-        out.append(reinterpret_cast<const char*>(normal), 12);
-        for (int k = 0; k < 3; ++k)
-            out.append(reinterpret_cast<const char*>(v[tri[k]]), 12);
-        out.append(2, '\0');
-    }
-    return out;
-}
 
 int run_engine(const std::string& args, const std::string& log)
 {
@@ -49,7 +30,7 @@ struct Cube {
     std::string stl, cfg, small, normal;
     Cube()
     {
-        stl = dir.write("cube.stl", box_stl(-5, -5, 0, 5, 5, 10));
+        stl = dir.write("cube.stl", lumitest::boxStl(-5, -5, 0, 5, 5, 10));
         // Default platform: 192 x 120 mm at 1920 x 1080 pixels, 10 pixels per mm in x.
         cfg = dir.write("engine.cfg", "layerHeight = 0.05\n\n[raft]\nenable = false\n\n[raftName]\nenable = false\n");
         small = dir.write("small.png", "small thumbnail bytes");

@@ -11,30 +11,11 @@
 #include "qvslicer/OptData.h"
 #include "qvslicer/QVSlicer.h"
 #include "TempDir.h"
+#include "testsupport/BoxStl.h"
 
 using namespace qvslicer;
 
 namespace {
-
-// A binary STL box, millimetres, faces wound outwards.
-std::string boxStl(float x0, float y0, float z0, float x1, float y1, float z1)
-{
-    const float c[8][3] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
-                           {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
-    const int tris[12][3] = {{0, 3, 2}, {0, 2, 1}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                             {3, 7, 6}, {3, 6, 2}, {0, 4, 7}, {0, 7, 3}, {1, 2, 6}, {1, 6, 5}};
-    std::string s(80, ' ');
-    const uint32_t count = 12;
-    s.append(reinterpret_cast<const char*>(&count), 4);
-    for (const auto& t : tris) {
-        const float normal[3] = {0, 0, 0};
-        s.append(reinterpret_cast<const char*>(normal), 12);
-        for (int k : t)
-            s.append(reinterpret_cast<const char*>(c[k]), 12);
-        s.append(2, '\0');
-    }
-    return s;
-}
 
 std::string asciiBoxStl(const std::string& top)
 {
@@ -85,7 +66,7 @@ TEST(QVSlicerTest, GoldenProgressLinesOfOneStlModel)
     // the batch, so every batch's face walk rises, not only the last one's.
     qvtest::TempDir dir;
     dir.write("default.cfg", "");
-    dir.write("cube.stl", boxStl(-5, -5, 0, 5, 5, 10));
+    dir.write("cube.stl", lumitest::boxStl(-5, -5, 0, 5, 5, 10));
     const qvtest::EngineResult r = qvtest::runEngine({"--model", "file:cube.stl", "--svg", "out.svg"}, dir.file(""));
     ASSERT_EQ(r.status, 0) << r.out;
     const std::vector<std::string> got = lines(r.out);
@@ -137,7 +118,7 @@ TEST(QVSlicerTest, MissingModelFileEndsTheRunDuringLoad)
 {
     qvtest::TempDir dir;
     dir.write("default.cfg", "");
-    dir.write("cube.stl", boxStl(-5, -5, 0, 5, 5, 10));
+    dir.write("cube.stl", lumitest::boxStl(-5, -5, 0, 5, 5, 10));
     const qvtest::EngineResult r = qvtest::runEngine(
         {"--model", "file:cube.stl", "--model", "file:missing.stl", "--svg", "out.svg"}, dir.file(""));
     EXPECT_EQ(r.status, 255);

@@ -12,6 +12,7 @@
 #include "engine/Singleton.h"
 #include "engine/TempFileMgr.h"
 #include "TestPaths.h"
+#include "testsupport/ScopedEnv.h"
 
 using enginetest::writeBytes;
 
@@ -49,6 +50,11 @@ TEST(TempFileMgr, SetPathMakesPrivateFolders)
 
 TEST(TempFileMgr, RemovesFilesOfEndedProcessesOnly)
 {
+    // The process's alive mark may be held already, by the one manager of
+    // the program made in another case: this manager marks the process in a
+    // temporary folder of its own.
+    QTemporaryDir tmp;
+    lumitest::ScopedEnv tmpdir("TMPDIR", tmp.path().toStdString());
     QTemporaryDir dir;
     engine::TempFileMgr mgr;
     ASSERT_TRUE(mgr.lock());

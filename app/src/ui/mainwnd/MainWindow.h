@@ -68,9 +68,18 @@ public slots:
     void onUiModeChanged(int mode);
 
 private:
-    // Sets the pointer before any member is built.
+    // Sets the pointer before any member is built, and clears it when the
+    // window goes, so that no box is ever parented to a deleted window.
     struct PtrInit {
-        explicit PtrInit(QWidget* window) { MainWndPtr::s_ptr = window; }
+        explicit PtrInit(QWidget* window) : m_window(window) { MainWndPtr::s_ptr = window; }
+        ~PtrInit()
+        {
+            if (MainWndPtr::s_ptr == m_window)
+                MainWndPtr::s_ptr = nullptr;
+        }
+        PtrInit(const PtrInit&) = delete;
+        PtrInit& operator=(const PtrInit&) = delete;
+        QWidget* m_window;
     };
 
     void setupFileMenu();

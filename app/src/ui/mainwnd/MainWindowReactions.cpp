@@ -331,7 +331,9 @@ void MainWindow::showEvent(QShowEvent* event)
             connect(&m_mSelectDlg, &QDialog::finished, AdMgr::inst(), [ad](int) { AdMgr::inst()->doProcess(ad); });
         }
     } else {
-        QMetaObject::invokeMethod(AdMgr::inst(), "doProcess", Qt::QueuedConnection, Q_ARG(AdDlgPtr, ad));
+        // Queued on the window's own dialog: a window deleted before the
+        // call runs takes the call with it instead of leaving it its address.
+        QMetaObject::invokeMethod(&m_adDlg, [ad] { AdMgr::inst()->doProcess(ad); }, Qt::QueuedConnection);
     }
     m_firstShow = false;
 }

@@ -1,5 +1,7 @@
 // GraphMgr: the long operations of the task thread and the file queries.
 #include "back/facade/GraphMgr.h"
+#include "back/facade/GraphManagerFactory.h"
+#include "graph/GraphFactory.h"
 
 
 int GraphMgr::loadModel(const QString& file, ProgressFn progress, void* context)

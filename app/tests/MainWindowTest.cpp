@@ -10,6 +10,7 @@
 #include "back/online/AdMgr.h"
 #include "base/ConfigMgr.h"
 #include "back/facade/GraphMgr.h"
+#include "back/facade/TaskMgr.h"
 #include "back/facade/TaskSaveFile.h"
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"
@@ -126,6 +127,10 @@ protected:
     // a close of an earlier case stopped the process-wide threads).
     void TearDown() override
     {
+        // A case's job ends with the case: the task thread's queued reports
+        // of it reach their receivers now, not in the next case.
+        TaskMgr::inst()->waitTask(10000);
+        QCoreApplication::processEvents();
         m_window.reset();
         renewAdvertisements();
     }

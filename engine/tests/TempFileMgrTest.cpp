@@ -112,8 +112,8 @@ TEST(TempFileMgr, FilesOfAKilledProcessGoAtTheNextRun)
 
 TEST(TempFileMgr, SingletonIsOneObject)
 {
-    auto* a = engine::Singleton<engine::TempFileMgr>::getInstance();
-    auto* b = engine::Singleton<engine::TempFileMgr>::getInstance();
+    auto* a = engine::Singleton<engine::TempFileMgr>::instance();
+    auto* b = engine::Singleton<engine::TempFileMgr>::instance();
     EXPECT_EQ(a, b);
     EXPECT_TRUE(engine::TempFileMgr::isLock(pid()));
 }

@@ -139,7 +139,7 @@ QString GraphMgr::getProjectName() { return projectManager->getProjectName(); }
 bool GraphMgr::isProjNew() { return projectManager->isNewProject(); }
 bool GraphMgr::isDirty() { return projectManager->isDirty(); }
 
-bool GraphMgr::hasUnsavedEdits() { return factory->sceneHasUnsavedEdits(); }
+bool GraphMgr::hasUnsavedEdits() { return sceneManager->hasUnsavedEdits(); }
 
 QString GraphMgr::getSceneName()
 {

@@ -8,6 +8,12 @@
 # the ENVIRONMENT test property loses all but the first of a list here.
 # TEST_PREFIX keeps CTest names unique when one source is built twice: two
 # tests of one name would share one set of properties (the fixture's too).
+# Besides one CTest entry per case, NAME.whole runs the whole program in one
+# process with its cases shuffled: a case that only passes in a process of
+# its own, because it relies on what another case did or did not leave
+# behind, fails there. The seed is new on every run (0 takes it from the
+# clock) so that runs keep trying other orders; GoogleTest prints it, and
+# --gtest_shuffle --gtest_random_seed=N repeats a failing order.
 function(lumi_add_gtest name)
   if(NOT LUMI_BUILD_TESTS)
     return()
@@ -41,6 +47,11 @@ function(lumi_add_gtest name)
     TEST_PREFIX "${T_TEST_PREFIX}"
     PROPERTIES ${props}
     DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${name}.whole COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
+    WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+  if(props)
+    set_tests_properties(${name}.whole PROPERTIES ${props})
+  endif()
 endfunction()
 
 # Every module folder below bench/ and fuzz/ with a CMakeLists.txt is added

@@ -4,6 +4,7 @@
 // the print file read back, shown as a preview and sent to the stand-in
 // printer, which must hold it byte for byte.
 #include "support/ModalAnswerer.h"
+#include "support/SingletonTestAccess.h"
 
 #include "back/printerstate/ComDatMgr.h"
 #include "base/ConfigMgr.h"
@@ -37,6 +38,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
+#include <QGLWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,7 +74,36 @@ std::unique_ptr<MainWindow> openMainWindow(DMachineId machineId)
     return window;
 }
 
-TEST(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
+// Every case is one run of the program in the same process: the window's
+// close ended the printer thread (a new one is made, with the printer state
+// that listens to it) and the scene is emptied before its window goes.
+class AppRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (ComMgr::inst()->isFinished()) {
+            SingletonTestAccess<ComDatMgr>::destroy();
+            SingletonTestAccess<ComMgr>::destroy();
+        }
+    }
+    void TearDown() override
+    {
+        if (window) {
+            if (auto* view = window->findChild<QGLWidget*>())
+                view->makeCurrent();
+            TaskMgr::inst()->waitTask(60000);
+            graph::ModelPtrs all;
+            GraphMgr::inst()->getModelList(all);
+            GraphMgr::inst()->deleteModelList(all);
+            GraphMgr::inst()->clearUndoStack();
+        }
+        window.reset();
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
 {
     com::timing().closingDelayMs = 1;
     QTemporaryDir dir;
@@ -91,7 +122,7 @@ TEST(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     });
 
     // A machine that writes jxs files and talks over the network.
-    std::unique_ptr<MainWindow> window = openMainWindow(DMachinePlax89);
+    window = openMainWindow(DMachinePlax89);
     lumitest::StandInPrinter printer;
     ASSERT_TRUE(printer.start());
     printer.setMachineType(DataMgr::machine(DMachinePlax89).typeName);
@@ -186,11 +217,11 @@ TEST(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
 // Closing while a slice of an unsaved scene runs: the abort question is up
 // when the run ends under it; it goes away by itself and the save question
 // comes (Cancel keeps the window); once idle, No closes.
-TEST(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
+TEST_F(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
+    window = openMainWindow(DMachineTarsel);
     auto idle = [] { return !TaskMgr::inst()->isBusy(); };
 
     QStringList asked;
@@ -247,11 +278,11 @@ TEST(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
 
 // A saved scene, sliced and previewed: nothing is unsaved, so the close in
 // the preview asks nothing and leaves the saved project as it was.
-TEST(AppRoadTest, ASavedSceneClosesFromThePreviewWithoutAQuestion)
+TEST_F(AppRoadTest, ASavedSceneClosesFromThePreviewWithoutAQuestion)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
+    window = openMainWindow(DMachineTarsel);
     auto idle = [] { return !TaskMgr::inst()->isBusy(); };
 
     const QString project = QDir(dir.path()).filePath("cube.jxd");

@@ -9,6 +9,7 @@
 
 #include "com/ComMgr.h"
 #include "com/ComTiming.h"
+#include "support/SingletonTestAccess.h"
 #include "testsupport/StandInPrinter.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ protected:
         t.resendDelayMs = 50;
         ComMgr::s_pauseStepMs = 10;
     }
+    // Every case meets the cache as a new start of the program does.
+    void SetUp() override { SingletonTestAccess<ComDatMgr>::destroy(); }
     void connectPrinter(const DatMachine& machine)
     {
         ASSERT_TRUE(printer.start());

@@ -267,12 +267,9 @@ TEST_F(ConfigMgrTest, ScreenNumbersGiveFontSizeAndWindowRectangle)
     };
     for (const Rect& r : rects)
         EXPECT_EQ(ConfigMgr::windowRectFor(r.area, r.title, r.font), r.want);
-    // The installed source of the title bar height is used.
-    ConfigMgr::setTitleBarHeightSource([] { return 0; });
-    const QRect withSource = ConfigMgr::defaultWindowRect();
-    ConfigMgr::setTitleBarHeightSource(nullptr);
+    // The default rectangle is the screen's with a typical title bar.
     const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_EQ(withSource, ConfigMgr::windowRectFor(area, 0, ConfigMgr::defaultFontSize()));
+    EXPECT_EQ(ConfigMgr::defaultWindowRect(), ConfigMgr::windowRectFor(area, 22, ConfigMgr::defaultFontSize()));
 }
 
 TEST_F(ConfigMgrTest, StoredPresetLinesReplaceBuiltInsOnlyWhenTheyRead)

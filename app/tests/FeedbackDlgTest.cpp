@@ -7,6 +7,7 @@
 #include "ui/mainwnd/FeedbackDlg.h"
 #include "ui/mainwnd/FeedbackProgDlg.h"
 
+#include "support/SingletonTestAccess.h"
 #include "testsupport/StandInSmtp.h"
 #include "testsupport/TempDir.h"
 
@@ -48,12 +49,14 @@ protected:
     void message(QMessageBox::Icon, QWidget*, const QString&, const QString& text) override { messages << text; }
 };
 
-// Writes an installation configuration and points the program at it.
+// Writes an installation configuration and points the program at it. The
+// program reads it once: the configuration read for an earlier case goes.
 void useInstallConfig(const lumitest::TempDir& dir, const std::string& feedback)
 {
     const std::string path = dir.write("lumivexaline.conf", "[feedback]\n" + feedback);
     ::chmod(path.c_str(), 0600);
     ::setenv("LUMIVEXALINE_CONF", path.c_str(), 1);
+    SingletonTestAccess<InstallConfig>::destroy();
 }
 
 // Answers the next question box that opens.

@@ -75,8 +75,20 @@ protected:
         ui()->setUiMode(UiModeModel, nullptr);
         ui()->setModelEditMode(ModelEditMove, nullptr);
         GraphMgr::inst()->clearPickedModel();
+        // The camera is the shared scene's: every case looks from home.
+        GraphMgr::inst()->setHomeView();
         view->viewport()->repaint();
         ASSERT_TRUE(findPoints());
+    }
+    // The scene is the process's one: the next case finds it empty again.
+    void TearDown() override
+    {
+        if (view)
+            view->glWidget()->makeCurrent();
+        graph::ModelPtrs all;
+        graph()->getModelList(all);
+        graph()->deleteModelList(all);
+        graph()->clearUndoStack();
     }
 
     static UiStateMgr* ui() { return UiStateMgr::inst(); }

@@ -10,6 +10,7 @@
 #include "back/online/AdMgr.h"
 #include "base/ConfigMgr.h"
 #include "back/facade/GraphMgr.h"
+#include "back/facade/TaskMgr.h"
 #include "back/facade/TaskSaveFile.h"
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"
@@ -69,6 +70,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The UI state is the process's: a case may have left the cut tool on.
+        UiStateMgr::inst()->setModelEditMode(ModelEditView, nullptr);
         fakegraph::reset();
         fakegraph::State& g = fakegraph::state();
         g.pickedModels = g.pickedSlc = g.models = g.pickedModelSupports = g.allSupports = 0;
@@ -84,6 +87,7 @@ protected:
         UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
         UiStateMgr::inst()->setSupportEditMode(SupportEditAdd, nullptr);
         UiStateMgr::inst()->setFontSize(FontSizeSmall, nullptr);
+        renewAdvertisements();
     }
     MainWindow& window()
     {
@@ -119,9 +123,24 @@ protected:
             out << (a->isSeparator() ? QString("-") : a->menu() && a->objectName().isEmpty() ? a->menu()->objectName() : a->objectName());
         return out;
     }
-    // One window per test process: its 3D view starts the task thread, and
-    // the close stops the process-wide threads.
-    void TearDown() override { m_window.reset(); }
+    // One window per case: its 3D view starts the task thread (again, after
+    // a close of an earlier case stopped the process-wide threads).
+    void TearDown() override
+    {
+        // A case's job ends with the case: the task thread's queued reports
+        // of it reach their receivers now, not in the next case.
+        TaskMgr::inst()->waitTask(10000);
+        QCoreApplication::processEvents();
+        m_window.reset();
+        renewAdvertisements();
+    }
+    // A first show (of any window of the program) starts the advertisement
+    // thread, and the cases end it: every case starts with one not started.
+    static void renewAdvertisements()
+    {
+        AdMgr::inst()->exit(10000);
+        SingletonTestAccess<AdMgr>::destroy();
+    }
     void firstShow(bool versionChanged, bool newFile);
 
     std::unique_ptr<MainWindow> m_window;

@@ -68,7 +68,6 @@ public:
     graph::ProjectManager* createProjectManager() override { return library->createProjectManager(); }
     graph::EditManager* createEditManager() override { return library->createEditManager(); }
     bool needsGlContext() const override { return true; }
-    bool sceneHasUnsavedEdits() override { return library->sceneHasUnsavedEdits(); }
 
 private:
     GraphManagerFactory* library;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -70,13 +71,29 @@ void answerNextBox(BoxSeen& seen)
     timer->start(10);
 }
 
+// The log's place is the process's one temporary folder: every case of the
+// log starts and ends with nothing there (one case puts a folder there).
+void removeLog()
+{
+    if (QFileInfo(logPath()).isDir())
+        QDir(logPath()).removeRecursively();
+    else
+        QFile::remove(logPath());
+}
+
+class MessageLog : public ::testing::Test {
+protected:
+    void SetUp() override { removeLog(); }
+    void TearDown() override { removeLog(); }
+};
+
 struct DerivedBadAlloc : std::bad_alloc {
     const char* what() const noexcept override { return "derived allocation failure"; }
 };
 
 } // namespace
 
-TEST(MessageLog, HandlerDropsOnlyTheLinkerPrefix)
+TEST_F(MessageLog, HandlerDropsOnlyTheLinkerPrefix)
 {
     const QString prefix = QStringLiteral("QGLShader::link: \"No errors.");
     struct Case {
@@ -98,7 +115,7 @@ TEST(MessageLog, HandlerDropsOnlyTheLinkerPrefix)
     }
 }
 
-TEST(MessageLog, LogHoldsOnlyTheLastRunAfterTheBanner)
+TEST_F(MessageLog, LogHoldsOnlyTheLastRunAfterTheBanner)
 {
     withStdoutRestored([] {
         reopenPrintf();
@@ -111,7 +128,7 @@ TEST(MessageLog, LogHoldsOnlyTheLastRunAfterTheBanner)
     EXPECT_EQ(log.readAll().toStdString(), "Lumivexaline version 2.3.0\nsecond run\n");
 }
 
-TEST(MessageLog, UnwritableLogKeepsStandardOutput)
+TEST_F(MessageLog, UnwritableLogKeepsStandardOutput)
 {
     // A folder where the log file should be: it cannot be opened as a file.
     ASSERT_TRUE(QDir().mkpath(logPath()));

@@ -9,6 +9,7 @@
 #include "ui/overlay/SupportOptDlgDLP.h"
 
 #include "AppTestEnv.h"
+#include "support/SingletonTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,27 @@ protected:
     QStringList chooseOpenFiles(const QString&) override { return openFiles; }
 };
 
+// Every case starts as a first start of the program does: no settings file,
+// no profiles of the user's and no exchange files, with the managers that
+// read them made anew. Made before the dialog, which reads the managers.
+struct FirstStart {
+    FirstStart()
+    {
+        SingletonTestAccess<ConfigMgr>::destroy();
+        SingletonTestAccess<CustomSupSlnMgr>::destroy();
+        const QString config = QDir(PathMgr::inst()->configDir()).filePath("config");
+        QFile::remove(config);
+        QFile::remove(config + ".damaged");
+        const QString profiles = PathMgr::inst()->supportProfileDir();
+        QDir(profiles).removeRecursively();
+        QDir().mkpath(profiles);
+        QDir(QDir(apptest::sandboxDir()).filePath("exchange")).removeRecursively();
+    }
+};
+
 class SupportOptDlgTest : public ::testing::Test {
 protected:
+    FirstStart m_firstStart;
     void SetUp() override
     {
         ConfigMgr::inst()->machineId = kMachine;

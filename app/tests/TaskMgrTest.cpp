@@ -32,6 +32,11 @@ std::vector<std::string> runJob(ScriptJob& job, Recorder& rec)
     return rec.events;
 }
 
+// The exit cases end the one task thread: the next case gets a new one.
+struct RenewTaskThreadAtEnd {
+    ~RenewTaskThreadAtEnd() { tasktest::renewTaskThread(); }
+};
+
 } // namespace
 
 TEST(TaskMgr, SignalOrderCodesAndTexts)
@@ -174,6 +179,7 @@ TEST(TaskMgr, ProgressFromTheTaskThreadAndFromAForeignOne)
 
 TEST(TaskMgr, ExitWhileIdleEndsTheThread)
 {
+    RenewTaskThreadAtEnd renew;
     tasktest::initTaskThread();
     TaskMgr* mgr = TaskMgr::inst();
     EXPECT_TRUE(mgr->exit(5000));
@@ -184,6 +190,7 @@ TEST(TaskMgr, ExitWhileIdleEndsTheThread)
 
 TEST(TaskMgr, ExitDuringAJobLetsItEndFirst)
 {
+    RenewTaskThreadAtEnd renew;
     tasktest::initTaskThread();
     Recorder rec;
     TaskMgr* mgr = TaskMgr::inst();

@@ -204,7 +204,7 @@ TEST_F(TaskSliceTest, PickedAndUnpickedModelsGiveTheirNamesToTheRaft)
     engine::SliceProfile profile;
     ASSERT_TRUE(baseProfile(DataMgr::machine(DMachineTarsel), profile));
     profile.config.raftName.enable = true;
-    engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(profile.tempPath);
+    engine::Singleton<engine::TempFileMgr>::instance()->setPath(profile.tempPath);
     {
         engine::QVEngine e;
         e.saveTempModel(models, profile);

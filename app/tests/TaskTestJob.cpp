@@ -1,5 +1,6 @@
 #include "TaskTestJob.h"
 
+#include "support/SingletonTestAccess.h"
 #include "testsupport/QGLTestFixture.h"
 
 #include <QGLContext>
@@ -8,15 +9,26 @@
 
 namespace tasktest {
 
+namespace {
+bool s_done = false;
+}
+
 bool initTaskThread()
 {
-    static bool s_done = false;
     if (!s_done) {
         s_done = true;
         QGLWidget* widget = lumitest::glWidget();
         TaskMgr::inst()->init(widget ? widget->context() : nullptr);
     }
     return TaskMgr::inst()->context() != nullptr;
+}
+
+void renewTaskThread()
+{
+    if (!TaskMgr::inst()->exit(10000))
+        return; // a job that does not end: the thread cannot go
+    SingletonTestAccess<TaskMgr>::destroy();
+    s_done = false;
 }
 
 bool threadedOpenGL() { return QOpenGLContext::supportsThreadedOpenGL(); }

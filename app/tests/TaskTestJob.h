@@ -18,6 +18,10 @@ namespace tasktest {
 // context where the GL fixture has one, else without a context. True when
 // the thread got a context.
 bool initTaskThread();
+// Ends the task thread when it still runs and lets the next initTaskThread()
+// start a new one, as the next start of the program would: a case that ends
+// the thread leaves the next case of the same process a working one.
+void renewTaskThread();
 bool threadedOpenGL();
 // On the calling thread: the task thread's context is current / the current
 // context shares objects with the view's.

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 
 #include "AppTestEnv.h"
+#include "SingletonTestAccess.h"
 #include "base/DataMgr.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
@@ -156,6 +157,19 @@ public:
     static std::mutex s_mutex;
     static std::map<std::string, int> s_counts;
 
+    // Every case starts with a printer that neither fails nor has counted.
+    static void reset()
+    {
+        s_failing = false;
+        s_throw = false;
+        s_failReconnects = false;
+        s_alive = false;
+        s_connects = 0;
+        s_failures = 0;
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_counts.clear();
+    }
+
 private:
     std::string m_type;
 };
@@ -201,13 +215,21 @@ protected:
         t.closingDelayMs = 1;
         t.reconnectDelayMs = 50;
         t.resendDelayMs = 50;
-        // The scripted printer's counts are per test.
-        AutoCom::s_connects = 0;
-        AutoCom::s_failures = 0;
-        std::lock_guard<std::mutex> lock(AutoCom::s_mutex);
-        AutoCom::s_counts.clear();
+        AutoCom::reset();
+        ComMgr::s_pauseStepMs = kPauseStepMs;
     }
-    void TearDown() override { ComMgr::setFactory({}); }
+    void TearDown() override
+    {
+        ComMgr::setFactory({});
+        ComMgr::s_pauseStepMs = kPauseStepMs;
+        // A case that ended the manager's thread leaves the next case a new
+        // manager, as the next start of the program would.
+        if (ComMgr::inst()->isFinished())
+            SingletonTestAccess<ComMgr>::destroy();
+    }
+
+    // The manager's own pause step, which some cases shorten.
+    static constexpr int kPauseStepMs = 250;
 
     // Transports made by the manager are scripted ones.
     void useAutoCom(bool usb, std::string type = knownType())

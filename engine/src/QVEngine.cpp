@@ -91,7 +91,7 @@ int QVEngine::slice(const QString& path, const ModelPtrs& models, const SlicePro
 void QVEngine::beginSlice(const QString& path, const ModelPtrs& models,
                           const SliceProfile& profile, QImage* smallThumb, QImage* normalThumb)
 {
-    Singleton<TempFileMgr>::getInstance()->setPath(profile.tempPath);
+    Singleton<TempFileMgr>::instance()->setPath(profile.tempPath);
     processTempFile(path, profile);
     saveTempModel(models, profile);
     SliceProfile run = profile;
@@ -116,7 +116,7 @@ void QVEngine::beginSlice(const QString& path, const ModelPtrs& models,
 
 void QVEngine::processTempFile(const QString& path, const SliceProfile&)
 {
-    TempFileMgr* fileMgr = Singleton<TempFileMgr>::getInstance();
+    TempFileMgr* fileMgr = Singleton<TempFileMgr>::instance();
     assert(fileMgr && "fileMgr");
     fileMgr->removeTempFiles(QStringLiteral("QVTemp"));
     const bool jxs = isJxsRun(path);

@@ -16,7 +16,7 @@ std::atomic<ModelSource*> g_source{nullptr};
 
 QString tempName(const QString& stem, const char* ext)
 {
-    return Singleton<TempFileMgr>::getInstance()->getTempFile(stem) + QLatin1String(ext);
+    return Singleton<TempFileMgr>::instance()->getTempFile(stem) + QLatin1String(ext);
 }
 
 std::string native(const QString& path) { return QFile::encodeName(path).toStdString(); }

@@ -140,7 +140,7 @@ protected:
 
 TEST_F(QVEngineTest, TemporaryModelFiles)
 {
-    engine::Singleton<engine::TempFileMgr>::getInstance()->setPath(profile.tempPath);
+    engine::Singleton<engine::TempFileMgr>::instance()->setPath(profile.tempPath);
     const std::string p = "_" + pid().toStdString();
     struct Case {
         const char* what;

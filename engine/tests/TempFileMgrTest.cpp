@@ -15,6 +15,7 @@
 #include "engine/Singleton.h"
 #include "engine/TempFileMgr.h"
 #include "TestPaths.h"
+#include "testsupport/ScopedEnv.h"
 
 using enginetest::writeBytes;
 
@@ -52,6 +53,11 @@ TEST(TempFileMgr, SetPathMakesPrivateFolders)
 
 TEST(TempFileMgr, RemovesFilesOfEndedProcessesOnly)
 {
+    // The process's alive mark may be held already, by the one manager of
+    // the program made in another case: this manager marks the process in a
+    // temporary folder of its own.
+    QTemporaryDir tmp;
+    lumitest::ScopedEnv tmpdir("TMPDIR", tmp.path().toStdString());
     QTemporaryDir dir;
     engine::TempFileMgr mgr;
     // The process's mark may already be held by the singleton another test made.
@@ -181,8 +187,8 @@ TEST(TempFileMgr, DebrisOfAKilledEngineGoesAndNothingElse)
 
 TEST(TempFileMgr, SingletonIsOneObject)
 {
-    auto* a = engine::Singleton<engine::TempFileMgr>::getInstance();
-    auto* b = engine::Singleton<engine::TempFileMgr>::getInstance();
+    auto* a = engine::Singleton<engine::TempFileMgr>::instance();
+    auto* b = engine::Singleton<engine::TempFileMgr>::instance();
     EXPECT_EQ(a, b);
     EXPECT_TRUE(engine::TempFileMgr::isLock(pid()));
 }

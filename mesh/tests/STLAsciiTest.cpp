@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "qvmesh/STLParser.h"
 #include "qvmesh/VertexWelder.h"
+#include "testsupport/ShortReads.h"
 
 using namespace qvmesh;
 using namespace qvtest;
@@ -25,14 +26,7 @@ uint32_t bitsOf(float f)
 
 stlascii::Result parseText(const std::string& text, unsigned threads, size_t blockBytes)
 {
-    size_t pos = 0;
-    // Short reads of varying size, as a pipe or a slow disk gives them.
-    const stlascii::ReadFn read = [&](char* dst, size_t n) {
-        const size_t k = std::min({n, text.size() - pos, size_t(1) + pos % 7919});
-        std::memcpy(dst, text.data() + pos, k);
-        pos += k;
-        return k;
-    };
+    const stlascii::ReadFn read = lumitest::shortReads(text);
     stlascii::Options options;
     options.threads = threads;
     options.blockBytes = blockBytes;

@@ -1,13 +1,12 @@
 // Polygon::saveSvg: a debug picture of paths, one line element per edge.
-#include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
-#include <locale.h>
 #include <stdexcept>
 #include <string>
 
+#include "binio/TextNumber.h"
 #include "support/Polygon.h"
 
 namespace support {
@@ -17,29 +16,6 @@ using ClipperLib::IntPoint;
 namespace {
 
 constexpr size_t kNameSize = 1024;
-
-// Numbers in files are written in the C locale whatever the process locale.
-class CLocaleScope {
-public:
-    CLocaleScope()
-        : m_c(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0))),
-          m_old(m_c ? uselocale(m_c) : static_cast<locale_t>(0))
-    {
-    }
-    ~CLocaleScope()
-    {
-        if (m_c) {
-            uselocale(m_old);
-            freelocale(m_c);
-        }
-    }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-private:
-    locale_t m_c;
-    locale_t m_old;
-};
 
 [[noreturn]] void fail()
 {
@@ -92,7 +68,7 @@ void Polygon::saveSvg(const Paths& paths, bool closed, float sizeMm, float scale
     if (!f)
         fail();
     {
-        CLocaleScope cLocale;
+        binio::text::CLocaleScope cNumbers;
         std::fprintf(f, "<?xml version=\"1.0\" standalone=\"no\"?>\n"
                         "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
                         "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n");

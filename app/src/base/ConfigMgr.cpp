@@ -25,7 +25,9 @@ const char* const kProgramVersion = "2.3.0";
 // Setting of the build: the address a first Wi-Fi connection offers.
 const char* const kDefaultIpPort = LUMI_DEFAULT_IP_PORT;
 
-int (*g_titleBarHeight)() = nullptr;
+// The settings are read before any widget exists: the default window
+// rectangle assumes a typical title bar.
+const int kTitleBarHeight = 22;
 
 QString statusText(QSettings::Status status)
 {
@@ -270,11 +272,6 @@ QRect ConfigMgr::windowRectFor(const QSize& available, int titleBarHeight, int f
     return QRect((w - width) / 2, (h - height) / 2, width, height);
 }
 
-void ConfigMgr::setTitleBarHeightSource(int (*source)())
-{
-    g_titleBarHeight = source;
-}
-
 QRect ConfigMgr::defaultWindowRect()
 {
     const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
@@ -282,8 +279,7 @@ QRect ConfigMgr::defaultWindowRect()
     const int fs = defaultFontSize();
     // Without a screen (no GUI yet) a common desktop size.
     const QSize available = screen ? screen->availableGeometry().size() : QSize(1920, 1080);
-    const int titleBar = g_titleBarHeight ? g_titleBarHeight() : 22;
-    return windowRectFor(available, titleBar, fs);
+    return windowRectFor(available, kTitleBarHeight, fs);
 }
 
 int ConfigMgr::mixedMaterialId(int a, int b)

@@ -122,9 +122,6 @@ public:
     // The same computations on given screen numbers.
     static int fontSizeForDpi(double logicalDpi);
     static QRect windowRectFor(const QSize& available, int titleBarHeight, int fontSize);
-    // The style's title bar height comes from the widget layer, which installs
-    // this source at start-up; without it a typical height is assumed.
-    static void setTitleBarHeightSource(int (*source)());
 
     // Conversions kept for the file format's users; nothing calls them.
     static int mixedMaterialId(int a, int b);

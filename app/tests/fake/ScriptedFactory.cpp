@@ -19,11 +19,6 @@ public:
     graph::EditManager* createEditManager() override { return newScriptedEditManager(); }
     // Nothing is drawn: the facade may be made without a GL context.
     bool needsGlContext() const override { return false; }
-    bool sceneHasUnsavedEdits() override
-    {
-        std::lock_guard<std::mutex> lock(state().mutex);
-        return state().dirty || state().editsBehindPreview;
-    }
 };
 
 std::mutex g_mutex;

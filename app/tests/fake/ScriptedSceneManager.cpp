@@ -33,6 +33,11 @@ public:
         return true;
     }
     graph::RenderMode getRenderMode() override { return mode; }
+    bool hasUnsavedEdits() override
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        return state().dirty || state().editsBehindPreview;
+    }
 
     // The 3D view's calls: nothing is drawn.
     void render() override {}

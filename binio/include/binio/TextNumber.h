@@ -138,6 +138,23 @@ inline locale_t cLocale()
     return s_locale;
 }
 
+// Switches the calling thread to the C locale while it lives, for writers of
+// printf formats (fprintf, vsnprintf): their numbers come out with '.'.
+class CLocaleScope {
+public:
+    CLocaleScope() : m_old(cLocale() ? uselocale(cLocale()) : static_cast<locale_t>(0)) {}
+    ~CLocaleScope()
+    {
+        if (m_old)
+            uselocale(m_old);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t m_old;
+};
+
 // The C library's atof in the C locale: leading blanks skipped, the longest
 // numeric prefix read (hexadecimal, "inf" and "nan" included), 0 without a
 // number, an infinity past the range.

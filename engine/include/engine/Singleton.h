@@ -1,31 +1,8 @@
 #pragma once
-// Process-wide object created on first use (thread-safe) and deleted when the
-// process exits normally.
-#include <cstdlib>
-#include <mutex>
+// The engine's process-wide objects through the one template below the
+// application.
+#include "binio/Singleton.h"
 
 namespace engine {
-
-template <typename T>
-class Singleton {
-public:
-    static T* getInstance()
-    {
-        static std::once_flag once;
-        std::call_once(once, [] {
-            m_instance = new T();
-            std::atexit(&Singleton::destroy);
-        });
-        return m_instance;
-    }
-
-private:
-    static void destroy()
-    {
-        delete m_instance;
-        m_instance = nullptr;
-    }
-    static inline T* m_instance = nullptr;
-};
-
+using binio::Singleton;
 } // namespace engine

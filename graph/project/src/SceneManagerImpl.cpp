@@ -67,6 +67,8 @@ void SceneManagerImpl::setPlatHoles(const std::vector<PlatHole>& holes)
 
 RenderMode SceneManagerImpl::getRenderMode() { return scene()->renderMode(); }
 
+bool SceneManagerImpl::hasUnsavedEdits() { return scene()->isDirty(); }
+
 void SceneManagerImpl::render()
 {
     requireInitialized("render", __LINE__);

@@ -21,6 +21,43 @@ namespace {
 
 class MaterialManagerTest : public GLTest {
 protected:
+    // The scene and the colour store are the process's own, and other cases
+    // of the program use them too: each case starts from an empty scene
+    // showing no outline and no steep faces, and gives back the colours it
+    // set as a new store has them.
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        Singleton<PickContainer>::instance()->clearModel();
+        scene()->clearModel();
+        scene()->showOutline(false);
+        scene()->showSteep(false);
+        restoreColours();
+    }
+    void TearDown() override
+    {
+        restoreColours();
+        GLTest::TearDown();
+    }
+    static void restoreColours()
+    {
+        const ColorManager fresh;
+        ColorManager* c = Singleton<ColorManager>::instance();
+        for (ExtruderType extruder : {0, 1}) {
+            c->setModelColor(extruder, fresh.getModelColor(extruder));
+            c->setPickedModelColor(extruder, fresh.getPickedModelColor(extruder));
+            c->setModelHoverColor(extruder, fresh.getModelHoverColor(extruder));
+        }
+        c->setTouchFloorSurfaceColor(fresh.getTouchFloorSurfaceColor());
+        c->setModelErrorColor(fresh.getModelErrorColor());
+        c->setModelOutlineColor(fresh.getModelOutlineColor());
+        c->setSteepSurfaceColor(fresh.getSteepSurfaceColor());
+        c->setModelCurrentColorForSupport(fresh.modelCurrentColorForSupport());
+        c->supportColor = fresh.supportColor;
+        c->supportBackAlpha = fresh.supportBackAlpha;
+        c->cutPlaneColor = fresh.cutPlaneColor;
+        c->rotationBallRadius = fresh.rotationBallRadius;
+    }
     Scene* scene() { return Singleton<Scene>::instance(); }
     MaterialManagerImpl materials;
 };

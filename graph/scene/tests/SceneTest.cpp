@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <thread>
@@ -305,13 +307,19 @@ TEST_F(SceneTest, NumberingFromTwoThreadsLosesNothing)
 
 TEST_F(SceneTest, TheOneSceneIsMadeOnFirstUse)
 {
-    testing::internal::CaptureStdout();
-    Scene* first = graph::Singleton<Scene>::instance();
-    const std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first, graph::Singleton<Scene>::instance());
-    EXPECT_EQ(first, graph::Singleton<Scene>::s_instance);
-    EXPECT_EQ(first->camera(), nullptr); // made with no camera
-    EXPECT_EQ(out, "Scene, viewport(0, 0, 800, 600)\n");
-    first->setViewPort(0, 0, lumitest::kWindowWidth, lumitest::kWindowHeight);
+    // Other cases of the program may have made the one scene already: its
+    // first use is seen in a child process that runs this case alone.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            testing::internal::CaptureStdout();
+            Scene* first = graph::Singleton<Scene>::instance();
+            const std::string out = testing::internal::GetCapturedStdout();
+            const bool same = first && first == graph::Singleton<Scene>::instance() &&
+                              first == graph::Singleton<Scene>::s_instance;
+            std::fprintf(stderr, "%s|same=%d|camera=%d\n", out.c_str(), int(same),
+                         int(first && first->camera() != nullptr)); // made with no camera
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "Scene, viewport\\(0, 0, 800, 600\\)\n\\|same=1\\|camera=0\n");
 }

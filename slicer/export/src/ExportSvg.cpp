@@ -1,10 +1,10 @@
 #include "qvslicer/ExportSvg.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
-#include <locale.h>
 #include <stdexcept>
+
+#include "binio/TextNumber.h"
 
 #include "qvslicer/OptData.h"
 #include "qvslicer/OutputFile.h"
@@ -13,17 +13,6 @@
 #include "qvslicer/SliceUtils.h"
 
 namespace qvslicer {
-
-namespace {
-
-// One C locale object for the process, made on first use (thread-safe).
-locale_t c_locale()
-{
-    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
-
-} // namespace
 
 ExportSvg::ExportSvg(const opt_data_t& opt) : ExportSvg(opt.svgFile, opt.materialName) {}
 
@@ -68,27 +57,27 @@ std::string ExportSvg::xml_escape(const std::string& text)
 
 std::string ExportSvg::format_c(const char* format, va_list args)
 {
-    // The numbers of the file are C-locale numbers: switch this thread to the
-    // C locale for the conversion only.
-    const locale_t loc = c_locale();
-    const locale_t old = loc ? uselocale(loc) : static_cast<locale_t>(nullptr);
-    va_list copy;
-    va_copy(copy, args);
-    char small[512];
-    const int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
+    // The numbers of the file are C-locale numbers: this thread uses the C
+    // locale for the conversion only.
     std::string out;
-    if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
-        out.assign(small, static_cast<size_t>(n));
-    } else if (n >= 0) {
-        out.resize(static_cast<size_t>(n) + 1);
+    int n = 0;
+    {
+        const binio::text::CLocaleScope cNumbers;
+        va_list copy;
         va_copy(copy, args);
-        std::vsnprintf(out.data(), out.size(), format, copy);
+        char small[512];
+        n = std::vsnprintf(small, sizeof small, format, copy);
         va_end(copy);
-        out.resize(static_cast<size_t>(n));
+        if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
+            out.assign(small, static_cast<size_t>(n));
+        } else if (n >= 0) {
+            out.resize(static_cast<size_t>(n) + 1);
+            va_copy(copy, args);
+            std::vsnprintf(out.data(), out.size(), format, copy);
+            va_end(copy);
+            out.resize(static_cast<size_t>(n));
+        }
     }
-    if (loc)
-        uselocale(old);
     if (n < 0)
         throw std::runtime_error("svg text formatting failed");
     return out;

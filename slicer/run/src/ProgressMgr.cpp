@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <locale>
+#include <string>
+
+#include "binio/TextNumber.h"
 
 namespace qvslicer {
 
@@ -20,21 +22,13 @@ void* ProgressMgr::s_callbackData = nullptr;
 
 namespace {
 
-// The parent parses these numbers: always the C locale's decimal point.
-std::ostream& out()
-{
-    static const bool imbued = [] {
-        std::cout.imbue(std::locale::classic());
-        return true;
-    }();
-    (void)imbued;
-    return std::cout;
-}
-
 void printProgress(float v)
 {
-    // Default float formatting: 6 significant digits (0.0621118, 0.838509, 1).
-    out() << "progress: " << v << std::endl;
+    // The parent parses these numbers: the C locale's decimal point, and the
+    // default float formatting of 6 significant digits (0.0621118, 0.838509, 1).
+    std::cout << "progress: ";
+    binio::text::writeG(std::cout, v);
+    std::cout << std::endl;
 }
 
 const float kInitialFactor[CRAFT_TYPE_COUNT] = {10, 125, 5, 150, 1, 150, 0, 0, 25, 0};
@@ -128,7 +122,7 @@ void ProgressMgr::init_export_die_info(const opt_data_t& opt, const slicer_confi
 void ProgressMgr::start(craft_type_t, const char* name)
 {
     s_startTime = std::clock();
-    out() << name << " start!" << std::endl;
+    std::cout << name << " start!" << std::endl;
 }
 
 void ProgressMgr::update(craft_type_t type, const char*, float fraction)
@@ -152,7 +146,8 @@ void ProgressMgr::finish(craft_type_t type, const char* name)
     const std::clock_t now = std::clock();
     const long long ms = static_cast<long long>(
         static_cast<double>(now - s_startTime) * 1000.0 / CLOCKS_PER_SEC);
-    out() << name << " finished! " << ms << "ms" << std::endl;
+    // Digits only, whatever locale the stream has.
+    std::cout << name << " finished! " << std::to_string(ms) << "ms" << std::endl;
     s_preOutput = s_progress;
 }
 

@@ -1,22 +1,8 @@
 #pragma once
+// The support engine's process-wide caches through the one template below
+// the application (guarded: pool workers may be the first users at once).
+#include "binio/Singleton.h"
 
 namespace support {
-
-// The engine's process-wide caches: made on first use and never deleted.
-// The first use may come from two threads at once (getSupportMeshInfo runs
-// outside the engine's lock), so the pointer is a local static: made once.
-// When the constructor throws, new frees the storage and nothing is stored,
-// so the next call tries again.
-template <class T>
-class Singleton {
-public:
-    static T* instance()
-    {
-        static T* const s_instance = new T();
-        return s_instance;
-    }
-
-    Singleton() = delete;
-};
-
+using binio::Singleton;
 } // namespace support

@@ -1,8 +1,6 @@
 #include "back/facade/GraphManagerFactory.h"
 
 #include "graph/GraphFactory.h"
-#include "graph/Scene.h"
-#include "graph/Singleton.h"
 
 #include <atomic>
 
@@ -23,10 +21,6 @@ public:
     }
     graph::EditManager* createEditManager() override { return factory.createEditManager(); }
     bool needsGlContext() const override { return true; }
-    bool sceneHasUnsavedEdits() override
-    {
-        return graph::Singleton<graph::Scene>::instance()->isDirty();
-    }
 
 private:
     graph::GraphFactory factory;

@@ -23,9 +23,6 @@ public:
     // Whether the managers draw with OpenGL, so that the facade must be made
     // with the 3D view's context current.
     virtual bool needsGlContext() const = 0;
-    // Whether the model-editing scene has unsaved changes (the scene itself
-    // holds this, below the managers).
-    virtual bool sceneHasUnsavedEdits() = 0;
 };
 
 // Installs the factory (not owned; it must outlive the facade) before the

@@ -1,5 +1,7 @@
 // GraphMgr: construction, scene set-up and the hand-over handlers.
 #include "back/facade/GraphMgr.h"
+#include "back/facade/GraphManagerFactory.h"
+#include "graph/GraphFactory.h"
 #include "back/facade/UiStateMgr.h"
 
 #include "base/ConfigMgr.h"
@@ -60,6 +62,8 @@ void registerGraphMetaTypes()
     qRegisterMetaType<graph::SliceModelPtr>("SliceModelPtr");
     qRegisterMetaType<graph::SliceModelPtr>("graph::SliceModelPtr");
 }
+
+GraphMgr::~GraphMgr() = default;
 
 GraphMgr::GraphMgr()
     : QObject(nullptr), factory(graphManagerFactory())

@@ -5,16 +5,17 @@
 // the GUI thread through the private signals, whose handlers install them.
 #pragma once
 
-#include "back/facade/GraphManagerFactory.h"
 #include "back/facade/GraphMetaTypes.h"
 #include "base/Singleton.h"
 
+#include "graph/AnaglyphParam.h"
+#include "graph/EditManager.h"
 #include "graph/GradualLayer.h"
-#include "graph/GraphFactory.h"
 #include "graph/ModelLayout.h"
 #include "graph/ModelManipulation.h"
 #include "graph/ModelTypes.h"
 #include "graph/RotateCommands.h"
+#include "graph/SceneManager.h"
 #include "graph/TextInfo.h"
 #include "graph/PlatHole.h"
 #include "graph/PrinterType.h"
@@ -33,6 +34,13 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class GraphManagerFactory;
+namespace graph {
+class MaterialManager;
+class ModelManager;
+class ProjectManager;
+} // namespace graph
 
 class GraphMgr : public QObject, public Singleton<GraphMgr> {
     Q_OBJECT
@@ -361,7 +369,7 @@ signals:
 private:
     friend class Singleton<GraphMgr>;
     GraphMgr();
-    ~GraphMgr() override = default;  // never called: lives until the process ends
+    ~GraphMgr() override;  // never called: lives until the process ends
 
     // Emits sceneUpdated when the manager said the change shows.
     void repaintIf(bool changed);

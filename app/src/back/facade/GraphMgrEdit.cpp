@@ -1,5 +1,7 @@
 // GraphMgr: the editing operations of the GUI thread.
 #include "back/facade/GraphMgr.h"
+#include "back/facade/GraphManagerFactory.h"
+#include "graph/GraphFactory.h"
 
 bool GraphMgr::movePickedModel(float x, float y, float z)
 {

@@ -1,5 +1,7 @@
 // GraphMgr: the long operations of the task thread and the file queries.
 #include "back/facade/GraphMgr.h"
+#include "back/facade/GraphManagerFactory.h"
+#include "graph/GraphFactory.h"
 
 
 int GraphMgr::loadModel(const QString& file, ProgressFn progress, void* context)
@@ -137,7 +139,7 @@ QString GraphMgr::getProjectName() { return projectManager->getProjectName(); }
 bool GraphMgr::isProjNew() { return projectManager->isNewProject(); }
 bool GraphMgr::isDirty() { return projectManager->isDirty(); }
 
-bool GraphMgr::hasUnsavedEdits() { return factory->sceneHasUnsavedEdits(); }
+bool GraphMgr::hasUnsavedEdits() { return sceneManager->hasUnsavedEdits(); }
 
 QString GraphMgr::getSceneName()
 {

@@ -1,6 +1,8 @@
 // GraphMgr: support, raised-plate, drain-hole and cut-plane editing (GUI
 // thread).
 #include "back/facade/GraphMgr.h"
+#include "back/facade/GraphManagerFactory.h"
+#include "graph/GraphFactory.h"
 
 void GraphMgr::changed(bool done)
 {

@@ -1,5 +1,7 @@
 // GraphMgr: view, display, colours, picking and queries (GUI thread).
 #include "back/facade/GraphMgr.h"
+#include "back/facade/GraphManagerFactory.h"
+#include "graph/GraphFactory.h"
 
 void GraphMgr::render() { sceneManager->render(); }
 

@@ -10,6 +10,12 @@ TaskMgr::TaskMgr() : QThread(nullptr) {}
 
 void TaskMgr::init(QGLContext* share)
 {
+    // A thread that ended may be started again: the wake-up of its end and
+    // the job it last ran are not a job for the new run.
+    if (isFinished()) {
+        m_busyEvent.set(false);
+        m_task = nullptr;
+    }
     m_exiting = false;
     qRegisterMetaType<TaskError>("TaskError");
     qRegisterMetaType<TaskStatus>("TaskStatus");

@@ -48,6 +48,8 @@ protected:
 
 private:
     friend class Singleton<TaskMgr>;
+    template <class U>
+    friend struct SingletonTestAccess;
     TaskMgr();
     ~TaskMgr() override = default;  // never called
 

@@ -41,6 +41,8 @@ signals:
 
 private:
     friend class Singleton<ComDatMgr>;
+    template <class U>
+    friend struct SingletonTestAccess;
     ComDatMgr();
     ~ComDatMgr() override = default;  // never called: lives until the process ends
 };

@@ -68,8 +68,8 @@ public slots:
     void onUiModeChanged(int mode);
 
 private:
-    // Sets the pointer before any member is built, and clears it after the
-    // last one has gone: no box is parented on a window that no longer is.
+    // Sets the pointer before any member is built, and clears it when the
+    // window goes, so that no box is ever parented to a deleted window.
     struct PtrInit {
         explicit PtrInit(QWidget* window) : m_window(window) { MainWndPtr::s_ptr = window; }
         ~PtrInit()
@@ -77,6 +77,8 @@ private:
             if (MainWndPtr::s_ptr == m_window)
                 MainWndPtr::s_ptr = nullptr;
         }
+        PtrInit(const PtrInit&) = delete;
+        PtrInit& operator=(const PtrInit&) = delete;
         QWidget* m_window;
     };
 

@@ -1,5 +1,5 @@
 // The main window, as the parent of message boxes and dialogs of the parts
-// that do not hold it; null until the main window sets it.
+// that do not hold it; null while there is no main window.
 #pragma once
 
 class QWidget;

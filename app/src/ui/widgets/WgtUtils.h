@@ -57,7 +57,6 @@ public:
     // disabled widget is left alone.
     static void clearFocus(QWidget* w);
 
-    // The style's title bar height (pixels); start-up hands it to the
-    // settings with ConfigMgr::setTitleBarHeightSource before their first use.
+    // The style's title bar height (pixels).
     static int titleBarHeight();
 };

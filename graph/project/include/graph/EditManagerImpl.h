@@ -20,9 +20,8 @@ class Scene;
 // The one edit manager. It keeps little state of its own: the scene, the
 // selection and the undo stacks are the process-wide singletons, and every
 // change is a command handed to CommandManager::callCommand (c, true). The
-// operations are split by family over files named EditManager*.cpp; a family
-// still to come refuses silently. GUI thread, except the long operations
-// the interface marks for the task thread.
+// operations are split by family over files named EditManager*.cpp. GUI
+// thread, except the long operations the interface marks for the task thread.
 class EditManagerImpl : public EditManager {
 public:
     EditManagerImpl();

@@ -23,6 +23,7 @@ public:
     void setPlatHoles(const std::vector<PlatHole>& holes) override;
     bool setRenderMode(const RenderMode& mode, bool perModeStack) override;
     RenderMode getRenderMode() override;
+    bool hasUnsavedEdits() override;
 
     void render() override;
     void setViewport(int x, int y, int width, int height) override;

@@ -40,6 +40,8 @@ public:
     virtual void setPlatHoles(const std::vector<PlatHole>& holes) = 0;
     virtual bool setRenderMode(const RenderMode& mode, bool perModeStack) = 0;
     virtual RenderMode getRenderMode() = 0;
+    // Whether the model-editing scene has changes not saved yet.
+    virtual bool hasUnsavedEdits() = 0;
 
     // The operations below up to setPickMode stop at an assertion before
     // initialize.

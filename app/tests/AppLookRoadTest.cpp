@@ -4,6 +4,7 @@
 // status bar's success tip in the preview keeps the size it has in model
 // editing.
 #include "support/ModalAnswerer.h"
+#include "support/RoadWindow.h"
 
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"
@@ -44,20 +45,7 @@
 
 namespace {
 
-std::unique_ptr<MainWindow> openMainWindow(DMachineId machineId)
-{
-    ConfigMgr::inst()->versionChanged = false;
-    ConfigMgr::inst()->newFile = false;
-    std::unique_ptr<MainWindow> window(new MainWindow());
-    SceneModelSource::install();
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    UiStateMgr::inst()->setMachineId(machineId, nullptr);
-    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
-    ConfigMgr::inst()->autoLayout = false;
-    ConfigMgr::inst()->mergeProject = false;
-    return window;
-}
+using roadtest::openMainWindow;
 
 bool idle() { return !TaskMgr::inst()->isBusy(); }
 

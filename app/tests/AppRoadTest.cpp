@@ -4,6 +4,7 @@
 // the print file read back, shown as a preview and sent to the stand-in
 // printer, which must hold it byte for byte.
 #include "support/ModalAnswerer.h"
+#include "support/RoadWindow.h"
 #include "support/SingletonTestAccess.h"
 
 #include "back/printerstate/ComDatMgr.h"
@@ -50,28 +51,12 @@
 
 namespace {
 
+using roadtest::openMainWindow;
+
 QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The main window as main makes it, shown with the scene as the engine's
-// model source, on the given machine in model mode, with no first-start or
-// new-version windows and no automatic layout or project merging.
-std::unique_ptr<MainWindow> openMainWindow(DMachineId machineId)
-{
-    ConfigMgr::inst()->versionChanged = false;
-    ConfigMgr::inst()->newFile = false;
-    std::unique_ptr<MainWindow> window(new MainWindow());
-    SceneModelSource::install();
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    UiStateMgr::inst()->setMachineId(machineId, nullptr);
-    UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
-    ConfigMgr::inst()->autoLayout = false;
-    ConfigMgr::inst()->mergeProject = false;
-    return window;
 }
 
 // Every case is one run of the program in the same process: the window's

@@ -67,6 +67,7 @@ if(TARGET app_mainwnd)
     SOURCES
       AppLookRoadTest.cpp
       AppRoadTest.cpp
+      support/RoadWindow.cpp
     LIBS app_mainwnd lumi_testsupport Qt5::Test
     DISPLAY xvfb)
   if(TARGET app_road_tests)

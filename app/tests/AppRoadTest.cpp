@@ -76,7 +76,10 @@ protected:
         if (window) {
             if (auto* view = window->findChild<QGLWidget*>())
                 view->makeCurrent();
-            TaskMgr::inst()->waitTask(60000);
+            // A close has ended the task thread and left its wake-up flag set:
+            // wait only for a thread that still runs.
+            if (TaskMgr::inst()->isRunning())
+                TaskMgr::inst()->waitTask(60000);
             graph::ModelPtrs all;
             GraphMgr::inst()->getModelList(all);
             GraphMgr::inst()->deleteModelList(all);

@@ -59,18 +59,23 @@ public:
 };
 
 // The scene library's managers, with the model manager above.
-class PreviewlessFactory final : public GraphManagerFactory {
+class PreviewlessFactory final : public graph::ManagerFactory {
 public:
-    explicit PreviewlessFactory(GraphManagerFactory* library) : library(library) {}
+    explicit PreviewlessFactory(graph::ManagerFactory* library) : library(library) {}
     graph::SceneManager* createSceneManager() override { return library->createSceneManager(); }
     graph::MaterialManager* createMaterialManager() override { return library->createMaterialManager(); }
     graph::ModelManager* createModelManager() override { return new PreviewlessModelManager; }
     graph::ProjectManager* createProjectManager() override { return library->createProjectManager(); }
     graph::EditManager* createEditManager() override { return library->createEditManager(); }
+    void destroySceneManager(graph::SceneManager* m) override { library->destroySceneManager(m); }
+    void destroyMaterialManager(graph::MaterialManager* m) override { library->destroyMaterialManager(m); }
+    void destroyModelManager(graph::ModelManager* m) override { delete m; }
+    void destroyProjectManager(graph::ProjectManager* m) override { library->destroyProjectManager(m); }
+    void destroyEditManager(graph::EditManager* m) override { library->destroyEditManager(m); }
     bool needsGlContext() const override { return true; }
 
 private:
-    GraphManagerFactory* library;
+    graph::ManagerFactory* library;
 };
 
 // Installed before main, over the scene library's factory (the one in force

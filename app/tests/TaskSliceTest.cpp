@@ -6,11 +6,13 @@
 
 #include "base/DataMgr.h"
 #include "base/PathMgr.h"
+#include "back/facade/GraphManagerFactory.h"
 #include "back/printing/SceneModelSource.h"
 #include "back/facade/TaskMgr.h"
 #include "back/printing/TaskSlice.h"
 #include "base/TextMgr.h"
 
+#include "engine/ManagerFactory.h"
 #include "engine/ModelSource.h"
 #include "engine/QVEngine.h"
 #include "engine/Singleton.h"
@@ -152,6 +154,8 @@ TEST_F(TaskSliceTest, CubeLoadedThroughTheSceneIsSlicedByTheRealEngine)
     ASSERT_EQ(cube.size(), 1u);
     EXPECT_FALSE(meshError);
     SceneModelSource::install();
+    // The engine's managers come from the facade's one factory.
+    EXPECT_EQ(engine::managerFactory(), graphManagerFactory());
 
     const DatMachine& machine = DataMgr::machine(DMachineTarsel);
     for (const char* name : {"cube.svgx", "cube.jxs"}) {

@@ -1,13 +1,29 @@
 #include "engine/Engine.h"
 
+#include <exception>
+
 namespace engine {
 
 namespace {
-std::atomic<ManagerFactory*> g_factory{nullptr};
+
+std::atomic<graph::ManagerFactory*> g_factory{nullptr};
+
+// A factory throws when it cannot make a manager (the scene library prints
+// its message first); an engine goes on without that manager.
+template <class M, class Make>
+M* guardedCreate(Make make)
+{
+    try {
+        return make();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
-void setManagerFactory(ManagerFactory* factory) { g_factory.store(factory); }
-ManagerFactory* managerFactory() { return g_factory.load(); }
+} // namespace
+
+void setManagerFactory(graph::ManagerFactory* factory) { g_factory.store(factory); }
+graph::ManagerFactory* managerFactory() { return g_factory.load(); }
 
 Engine::Engine() { initModelManager(); }
 
@@ -42,10 +58,11 @@ void Engine::initModelManager()
     m_factory = managerFactory();
     if (!m_factory)
         return;
-    m_projectMgr = m_factory->createProjectManager();
-    m_sceneMgr = m_factory->createSceneManager();
-    m_modelMgr = m_factory->createModelManager();
-    m_editMgr = m_factory->createEditManager();
+    graph::ManagerFactory* f = m_factory;
+    m_projectMgr = guardedCreate<graph::ProjectManager>([f] { return f->createProjectManager(); });
+    m_sceneMgr = guardedCreate<graph::SceneManager>([f] { return f->createSceneManager(); });
+    m_modelMgr = guardedCreate<graph::ModelManager>([f] { return f->createModelManager(); });
+    m_editMgr = guardedCreate<graph::EditManager>([f] { return f->createEditManager(); });
 }
 
 void Engine::releaseManagers()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,18 @@ public:
     }
 };
 
-// Records what it makes and what it gets back, in order.
-class RecordingFactory : public engine::ManagerFactory {
+// Records what it makes and what it gets back, in order; refuses the
+// managers named in `refused` as the scene library does, by throwing.
+class RecordingFactory : public graph::ManagerFactory {
 public:
     std::vector<std::string> log;
+    std::vector<std::string> refused;
     int live = 0;
     template <typename T> T* make(const char* what)
     {
+        for (const std::string& r : refused)
+            if (r == what)
+                throw std::runtime_error(what);
         log.push_back(std::string("new ") + what);
         ++live;
         return reinterpret_cast<T*>(new char[1]);
@@ -45,6 +51,10 @@ public:
     void destroySceneManager(graph::SceneManager* m) override { drop(m, "scene"); }
     void destroyModelManager(graph::ModelManager* m) override { drop(m, "model"); }
     void destroyEditManager(graph::EditManager* m) override { drop(m, "edit"); }
+    // The engine needs no material manager and draws nothing.
+    graph::MaterialManager* createMaterialManager() override { return make<graph::MaterialManager>("material"); }
+    void destroyMaterialManager(graph::MaterialManager* m) override { drop(m, "material"); }
+    bool needsGlContext() const override { return false; }
 };
 
 std::vector<std::pair<int, void*>> g_calls;
@@ -104,6 +114,27 @@ TEST(Engine, ManagersComeFromTheFactoryAndGoBackInOrder)
     const std::vector<std::string> tail(factory.log.end() - 4, factory.log.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"delete project", "delete scene", "delete model",
                                               "delete edit"}));
+}
+
+// A manager the factory cannot make is left out; the engine gets the others
+// and hands back only those.
+TEST(Engine, ManagerTheFactoryRefusesStaysNull)
+{
+    RecordingFactory factory;
+    factory.refused = {"scene", "edit"};
+    engine::setManagerFactory(&factory);
+    {
+        TestEngine e;
+        EXPECT_NE(e.projectManager(), nullptr);
+        EXPECT_EQ(e.sceneManager(), nullptr);
+        EXPECT_NE(e.modelManager(), nullptr);
+        EXPECT_EQ(e.editManager(), nullptr);
+        EXPECT_EQ(factory.live, 2);
+    }
+    engine::setManagerFactory(nullptr);
+    EXPECT_EQ(factory.live, 0);
+    EXPECT_EQ(factory.log, (std::vector<std::string>{"new project", "new model", "delete project",
+                                                     "delete model"}));
 }
 
 TEST(SliceResult, Texts)

@@ -3,6 +3,11 @@
 #include "fake/GraphScript.h"
 
 #include "back/facade/GraphManagerFactory.h"
+#include "graph/EditManager.h"
+#include "graph/MaterialManager.h"
+#include "graph/ModelManager.h"
+#include "graph/ProjectManager.h"
+#include "graph/SceneManager.h"
 
 #include <deque>
 #include <mutex>
@@ -10,13 +15,18 @@
 namespace fakegraph {
 namespace {
 
-class ScriptedFactory final : public GraphManagerFactory {
+class ScriptedFactory final : public graph::ManagerFactory {
 public:
     graph::SceneManager* createSceneManager() override { return newScriptedSceneManager(); }
     graph::MaterialManager* createMaterialManager() override { return newScriptedMaterialManager(); }
     graph::ModelManager* createModelManager() override { return newScriptedModelManager(); }
     graph::ProjectManager* createProjectManager() override { return newScriptedProjectManager(); }
     graph::EditManager* createEditManager() override { return newScriptedEditManager(); }
+    void destroySceneManager(graph::SceneManager* m) override { delete m; }
+    void destroyMaterialManager(graph::MaterialManager* m) override { delete m; }
+    void destroyModelManager(graph::ModelManager* m) override { delete m; }
+    void destroyProjectManager(graph::ProjectManager* m) override { delete m; }
+    void destroyEditManager(graph::EditManager* m) override { delete m; }
     // Nothing is drawn: the facade may be made without a GL context.
     bool needsGlContext() const override { return false; }
 };

@@ -32,7 +32,8 @@ public:
     virtual int resume();
     virtual void setUserData(void* user);
     virtual void setCallback(ProgressCallback cb);
-    // Creates the four managers through the installed factory.
+    // Creates the four managers through the installed factory; one it
+    // cannot make stays null.
     virtual void initModelManager();
     virtual bool isTerminal() const;
 
@@ -55,7 +56,7 @@ private:
     bool m_paused = false;
     ProgressCallback m_callback = nullptr;
     void* m_user = nullptr;
-    ManagerFactory* m_factory = nullptr; // the factory that made the managers
+    graph::ManagerFactory* m_factory = nullptr; // the factory that made the managers
     graph::ProjectManager* m_projectMgr = nullptr;
     graph::SceneManager* m_sceneMgr = nullptr;
     graph::ModelManager* m_modelMgr = nullptr;

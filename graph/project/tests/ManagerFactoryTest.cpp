@@ -167,6 +167,12 @@ TEST_F(SceneManagerTest, ViewOperationsReachTheScene)
     EXPECT_EQ(height, FLOAT_MIN);
     manager.setUpperClipPlane(12.0f);
     EXPECT_FLOAT_EQ(manager.getUpperClipPlane(), 12.0f);
+
+    // The scene is the process's own and keeps these switches even when a
+    // later case finds it without levels: give them back while it has some.
+    manager.showOutline(false);
+    manager.showOverhang(false);
+    scene->clearModel();
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 // The scene library's managers, over its process-wide scene.
-class SceneLibraryFactory final : public GraphManagerFactory {
+class SceneLibraryFactory final : public graph::ManagerFactory {
 public:
     graph::SceneManager* createSceneManager() override { return factory.createSceneManager(); }
     graph::MaterialManager* createMaterialManager() override
@@ -20,21 +20,34 @@ public:
         return factory.createProjectManager();
     }
     graph::EditManager* createEditManager() override { return factory.createEditManager(); }
+
+    void destroySceneManager(graph::SceneManager* m) override { factory.deleteSceneManager(m); }
+    void destroyMaterialManager(graph::MaterialManager* m) override
+    {
+        factory.deleteMaterialManager(m);
+    }
+    void destroyModelManager(graph::ModelManager* m) override { factory.deleteModelManager(m); }
+    void destroyProjectManager(graph::ProjectManager* m) override
+    {
+        factory.deleteProjectManager(m);
+    }
+    void destroyEditManager(graph::EditManager* m) override { factory.deleteEditManager(m); }
+
     bool needsGlContext() const override { return true; }
 
 private:
     graph::GraphFactory factory;
 };
 
-std::atomic<GraphManagerFactory*> g_factory{nullptr};
+std::atomic<graph::ManagerFactory*> g_factory{nullptr};
 
 } // namespace
 
-void setGraphManagerFactory(GraphManagerFactory* factory) { g_factory.store(factory); }
+void setGraphManagerFactory(graph::ManagerFactory* factory) { g_factory.store(factory); }
 
-GraphManagerFactory* graphManagerFactory()
+graph::ManagerFactory* graphManagerFactory()
 {
     static SceneLibraryFactory library;
-    GraphManagerFactory* installed = g_factory.load();
+    graph::ManagerFactory* installed = g_factory.load();
     return installed ? installed : &library;
 }

@@ -63,7 +63,15 @@ void registerGraphMetaTypes()
     qRegisterMetaType<graph::SliceModelPtr>("graph::SliceModelPtr");
 }
 
-GraphMgr::~GraphMgr() = default;
+GraphMgr::~GraphMgr()
+{
+    // Handed back to the factory that made them, last made first.
+    factory->destroyEditManager(editManager.release());
+    factory->destroyProjectManager(projectManager.release());
+    factory->destroyModelManager(modelManager.release());
+    factory->destroyMaterialManager(materialManager.release());
+    factory->destroySceneManager(sceneManager.release());
+}
 
 GraphMgr::GraphMgr()
     : QObject(nullptr), factory(graphManagerFactory())

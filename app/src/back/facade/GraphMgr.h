@@ -35,8 +35,8 @@
 #include <memory>
 #include <vector>
 
-class GraphManagerFactory;
 namespace graph {
+class ManagerFactory;
 class MaterialManager;
 class ModelManager;
 class ProjectManager;
@@ -383,7 +383,7 @@ private:
     // the GUI thread later reads the kept answer.
     void checkMeshes(const graph::ModelPtrs& models);
 
-    GraphManagerFactory* factory; // where the managers came from
+    graph::ManagerFactory* factory; // where the managers came from, and go back to
     std::unique_ptr<graph::SceneManager> sceneManager;
     std::unique_ptr<graph::MaterialManager> materialManager;
     std::unique_ptr<graph::ModelManager> modelManager;

@@ -1,5 +1,9 @@
 #include "back/printing/SceneModelSource.h"
 
+#include "back/facade/GraphManagerFactory.h"
+#include "engine/ManagerFactory.h"
+#include "graph/ModelManager.h"
+
 #include <QFile>
 #include <QString>
 
@@ -16,9 +20,12 @@ constexpr bool kBinary = true;
 
 } // namespace
 
-SceneModelSource::SceneModelSource() : m_models(m_factory.createModelManager()) {}
+SceneModelSource::SceneModelSource()
+    : m_factory(graphManagerFactory()), m_models(m_factory->createModelManager())
+{
+}
 
-SceneModelSource::~SceneModelSource() = default;
+SceneModelSource::~SceneModelSource() { m_factory->destroyModelManager(m_models); }
 
 int SceneModelSource::getModelType(const engine::ModelPtr& model)
 {
@@ -90,55 +97,6 @@ void SceneModelSource::install()
             return nullptr;
         }
     }();
-    static SceneManagerFactory factory;
     engine::setModelSource(source);
-    engine::setManagerFactory(&factory);
-}
-
-namespace {
-
-// The factory prints its message and throws; an engine takes a null manager.
-template <class M, class Make>
-M* guardedCreate(Make make)
-{
-    try {
-        return make();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-} // namespace
-
-graph::ProjectManager* SceneManagerFactory::createProjectManager()
-{
-    return guardedCreate<graph::ProjectManager>([this] { return m_factory.createProjectManager(); });
-}
-graph::SceneManager* SceneManagerFactory::createSceneManager()
-{
-    return guardedCreate<graph::SceneManager>([this] { return m_factory.createSceneManager(); });
-}
-graph::ModelManager* SceneManagerFactory::createModelManager()
-{
-    return guardedCreate<graph::ModelManager>([this] { return m_factory.createModelManager(); });
-}
-graph::EditManager* SceneManagerFactory::createEditManager()
-{
-    return guardedCreate<graph::EditManager>([this] { return m_factory.createEditManager(); });
-}
-void SceneManagerFactory::destroyProjectManager(graph::ProjectManager* m)
-{
-    m_factory.deleteProjectManager(m);
-}
-void SceneManagerFactory::destroySceneManager(graph::SceneManager* m)
-{
-    m_factory.deleteSceneManager(m);
-}
-void SceneManagerFactory::destroyModelManager(graph::ModelManager* m)
-{
-    m_factory.deleteModelManager(m);
-}
-void SceneManagerFactory::destroyEditManager(graph::EditManager* m)
-{
-    m_factory.deleteEditManager(m);
+    engine::setManagerFactory(graphManagerFactory());
 }

@@ -1,18 +1,22 @@
-// What the slicing driver asks of the scene, answered by the scene library's
-// managers: the model queries and the temporary model files of an engine
-// run, and the managers each engine gets. Installed once at start-up.
+// What the slicing driver asks of the scene, answered by a model manager of
+// the scene facade's factory: the model queries and the temporary model files
+// of an engine run. Installed once at start-up, with that factory as the one
+// each engine gets its managers from.
 #pragma once
 
-#include "engine/ManagerFactory.h"
 #include "engine/ModelSource.h"
-#include "graph/GraphFactory.h"
 
-#include <memory>
+namespace graph {
+class ManagerFactory;
+class ModelManager;
+} // namespace graph
 
 class SceneModelSource : public engine::ModelSource {
 public:
     SceneModelSource();
     ~SceneModelSource() override;
+    SceneModelSource(const SceneModelSource&) = delete;
+    SceneModelSource& operator=(const SceneModelSource&) = delete;
 
     int getModelType(const engine::ModelPtr& model) override;
     int getMeshExtruder(const engine::ModelPtr& model) override;
@@ -26,27 +30,12 @@ public:
     int getHoleCount(const engine::ModelPtr& model) override;
     int saveHole(const std::string& path, const engine::ModelPtrs& models) override;
 
-    // Installs one source and one manager factory for every engine of the
-    // process (kept to its end); a second call changes nothing.
+    // Installs one source for every engine of the process (kept to its
+    // end) and the facade's manager factory as theirs; a second call
+    // changes nothing.
     static void install();
 
 private:
-    graph::GraphFactory m_factory;
-    std::unique_ptr<graph::ModelManager> m_models;
-};
-
-// The engine's managers, made by the scene library's factory.
-class SceneManagerFactory : public engine::ManagerFactory {
-public:
-    graph::ProjectManager* createProjectManager() override;
-    graph::SceneManager* createSceneManager() override;
-    graph::ModelManager* createModelManager() override;
-    graph::EditManager* createEditManager() override;
-    void destroyProjectManager(graph::ProjectManager* m) override;
-    void destroySceneManager(graph::SceneManager* m) override;
-    void destroyModelManager(graph::ModelManager* m) override;
-    void destroyEditManager(graph::EditManager* m) override;
-
-private:
-    graph::GraphFactory m_factory;
+    graph::ManagerFactory* m_factory; // the facade's, at construction
+    graph::ModelManager* m_models;    // made by m_factory, handed back to it
 };

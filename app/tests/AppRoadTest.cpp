@@ -47,11 +47,31 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 using roadtest::openMainWindow;
+
+// Calls back for every widget the application shows while it lives.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(std::function<void(QWidget*)> shown) : m_shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType())
+            m_shown(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_shown;
+};
 
 QByteArray readAll(const QString& path)
 {
@@ -230,16 +250,19 @@ TEST_F(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
     ASSERT_TRUE(QTest::qWaitFor([] { return TaskAbortMgr::inst()->runningTask() != nullptr; }, 10000));
     // The program's own abort question, left unanswered while the run ends
     // (after 30 s it is answered No, and the test fails).
+    // The question is seen as it shows, however soon the run's end takes it
+    // away again.
     bool abortAsked = false;
+    ShowWatch shows([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        abortAsked = abortAsked || (box && box->text() == TextMgr::text(TxtSliceTaskProgressDo));
+    });
     QElapsedTimer clock;
     clock.start();
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        abortAsked = abortAsked || box->text() == TextMgr::text(TxtSliceTaskProgressDo);
-        if (clock.elapsed() > 30000)
+        if (box && clock.elapsed() > 30000)
             box->done(QMessageBox::No);
     });
     watch.start(5);

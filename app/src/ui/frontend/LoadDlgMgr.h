@@ -63,14 +63,16 @@ protected:
     // the task thread.
     struct Unwired {};
     explicit LoadDlgMgr(Unwired);
-    ~LoadDlgMgr() override = default;  // never called
+    ~LoadDlgMgr() override = default;  // the program never ends it; tests may
 
 private:
     // The warning for a choice of which nothing is accepted.
     QString refusalText(const QStringList& paths);
     // The questions about models a load brought: off the platform, broken.
     void askAboutLoaded(const graph::ModelPtrs& models);
-    friend class Singleton<LoadDlgMgr>;
+    friend class binio::Singleton<LoadDlgMgr>;
+    template <class U>
+    friend struct SingletonTestAccess;
     LoadDlgMgr();
 
     // Shows the refusal of text 383 when a job runs.

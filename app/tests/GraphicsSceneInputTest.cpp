@@ -8,9 +8,11 @@
 #include "back/facade/UiStateMgr.h"
 #include "base/WaitEvent.h"
 #include "ui/view/GraphicsScene.h"
+#include "ui/frontend/LoadDlgMgr.h"
 #include "ui/view/GraphicsView.h"
 
 #include "TaskTestJob.h"
+#include "support/SingletonTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,9 @@ protected:
         graph()->getModelList(all);
         graph()->deleteModelList(all);
         graph()->clearUndoStack();
+        // A drop makes the file front end, which would then ask about the
+        // placing of every later case's models: each case starts without it.
+        SingletonTestAccess<LoadDlgMgr>::destroy();
     }
 
     static UiStateMgr* ui() { return UiStateMgr::inst(); }

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -404,6 +405,7 @@ TEST_F(MainWindowTest, TaskStartStopAndPicksDuringATask)
     // Slicing asked for while busy: the information box, no dialog.
     WaitEvent release2(false);
     job.script = [&](ScriptJob&) { release2.waitTrue(10000); };
+    QSignalSpy stopped(TaskMgr::inst(), &TaskMgr::taskStoped);
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
     {
         BoxAnswerer box;
@@ -411,7 +413,10 @@ TEST_F(MainWindowTest, TaskStartStopAndPicksDuringATask)
         EXPECT_EQ(box.texts, QStringList{TextMgr::text(TxtLastTaskProgressPending)});
     }
     release2.set(true);
-    TaskMgr::inst()->waitTask(10000);
+    // The job is this case's: the thread is idle before it reports, so its
+    // reports (which carry the job) are handled before the job goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 1; }, 10000));
+    QCoreApplication::processEvents();
 }
 
 TEST_F(MainWindowTest, LanguageFontsHelpAndUndoStack)

@@ -10,25 +10,6 @@
 
 namespace {
 
-struct SelfReaching : Singleton<SelfReaching>
-{
-    SelfReaching() { seenInside = inst(); }
-    SelfReaching* seenInside = nullptr;
-};
-
-struct Second;
-struct First : Singleton<First>
-{
-    First();
-    Second* second = nullptr;
-};
-struct Second : Singleton<Second>
-{
-    Second() { firstSeen = First::inst(); }
-    First* firstSeen = nullptr;
-};
-First::First() { second = Second::inst(); }
-
 std::atomic<int> g_slowBuilds{0};
 struct Slow : Singleton<Slow>
 {
@@ -52,20 +33,6 @@ struct Flaky : Singleton<Flaky>
 };
 
 } // namespace
-
-TEST(Singleton, SameObjectAndVisibleToItsOwnConstructor)
-{
-    SelfReaching* a = SelfReaching::inst();
-    EXPECT_EQ(a, SelfReaching::inst());
-    EXPECT_EQ(a->seenInside, a);
-
-    // A constructor that builds a second singleton which reaches back gets
-    // the first one under construction, not a new one.
-    First* first = First::inst();
-    ASSERT_NE(first->second, nullptr);
-    EXPECT_EQ(first->second, Second::inst());
-    EXPECT_EQ(first->second->firstSeen, first);
-}
 
 TEST(Singleton, EightThreadsAtOnceBuildItOnceAndSeeItComplete)
 {

@@ -190,14 +190,17 @@ void ConfigMgr::checkResetConfig()
     fileListDlgRect = QRect(0, 0, 0, 0);
     m_settings->clear();
     m_settings->setValue(QStringLiteral("version"), version);
-    // Through the accessor, which already hands out this object.
-    syncGeneral();
-    syncHistory();
+    writeGeneral();
+    writeHistory();
 }
 
-bool ConfigMgr::syncGeneral()
+bool ConfigMgr::syncGeneral() { return inst()->writeGeneral(); }
+
+bool ConfigMgr::syncHistory() { return inst()->writeHistory(); }
+
+bool ConfigMgr::writeGeneral()
 {
-    ConfigMgr* c = inst();
+    ConfigMgr* c = this;
     QSettings& s = c->settings();
     s.beginGroup(QStringLiteral("general_"));
     s.setValue(QStringLiteral("imaginaryVer"), c->imaginaryVer);
@@ -213,9 +216,9 @@ bool ConfigMgr::syncGeneral()
     return c->flush("general_");
 }
 
-bool ConfigMgr::syncHistory()
+bool ConfigMgr::writeHistory()
 {
-    ConfigMgr* c = inst();
+    ConfigMgr* c = this;
     QSettings& s = c->settings();
     s.beginGroup(QStringLiteral("history"));
     s.setValue(QStringLiteral("windowRect"), c->windowRect);

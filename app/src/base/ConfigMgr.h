@@ -133,6 +133,10 @@ private:
     void initHistory();
     void checkValid();
     void checkResetConfig();
+    // The writes of syncGeneral and syncHistory on this object, so that the
+    // constructor's reset need not reach the accessor.
+    bool writeGeneral();
+    bool writeHistory();
     void initSliceDLP();
     void initSupportDLP();
     void initMakeHole();

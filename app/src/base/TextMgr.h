@@ -42,7 +42,7 @@ public:
     static void setSources(const TextMgrSources& sources);
 
 private:
-    friend class Singleton<TextMgr>;
+    friend class binio::Singleton<TextMgr>;
     TextMgr();
     ~TextMgr() = default;  // never called
     TextMgr(const TextMgr&) = delete;

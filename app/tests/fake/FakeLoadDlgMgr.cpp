@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+
 namespace fakeload {
 State& state()
 {
@@ -13,53 +15,69 @@ State& state()
 } // namespace fakeload
 
 namespace {
+
 void note(const std::string& c) { fakeload::state().calls.push_back(c); }
+
+class FakeLoadDlgMgr final : public LoadDlgMgr {
+public:
+    FakeLoadDlgMgr() : LoadDlgMgr(Unwired{}) {}
+
+    QStringList getAcceptedFileList(const QStringList& paths) override
+    {
+        QStringList out;
+        for (const QString& p : paths)
+            if (fakeload::state().acceptedSuffixes.contains(QFileInfo(p).suffix().toLower()))
+                out << p;
+        return out;
+    }
+    QString getSaveFileName(const QString&, QWidget*) override { return QString(); }
+    bool questionSaveAndWait(const QString&) override
+    {
+        note("questionSaveAndWait");
+        return fakeload::state().saveAnswer;
+    }
+    bool loadFile() override
+    {
+        note("loadFile");
+        return true;
+    }
+    bool loadFile(const QString& file, bool) override
+    {
+        note("loadFile " + file.toStdString());
+        return true;
+    }
+    bool loadFile(const QStringList& files, bool) override
+    {
+        note("loadFile " + files.join(',').toStdString());
+        return true;
+    }
+    bool repairModels(graph::ModelPtrs models) override
+    {
+        note("repairModels " + std::to_string(models.size()));
+        return true;
+    }
+    void saveFileAs() override { note("saveFileAs"); }
+    void saveSelectedAs() override { note("saveSelectedAs"); }
+    bool saveProj() override
+    {
+        note("saveProj");
+        return true;
+    }
+};
+
+// Installed once the QApplication exists and before the first case, so every
+// case of the program reaches the fake; it lives until the process ends, as
+// the real one would.
+class InstallFake : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static FakeLoadDlgMgr* const fake = new FakeLoadDlgMgr();
+        LoadDlgMgr::setInstance(fake);
+    }
+};
+
+const ::testing::Environment* const g_install =
+    ::testing::AddGlobalTestEnvironment(new InstallFake());
+
 } // namespace
-
-LoadDlgMgr::LoadDlgMgr() : QObject(nullptr) {}
-
-QStringList LoadDlgMgr::getAcceptedFileList(const QStringList& paths)
-{
-    QStringList out;
-    for (const QString& p : paths)
-        if (fakeload::state().acceptedSuffixes.contains(QFileInfo(p).suffix().toLower()))
-            out << p;
-    return out;
-}
-QString LoadDlgMgr::getSaveFileName(const QString&, QWidget*) { return QString(); }
-bool LoadDlgMgr::questionSaveAndWait(const QString&)
-{
-    note("questionSaveAndWait");
-    return fakeload::state().saveAnswer;
-}
-bool LoadDlgMgr::loadFile()
-{
-    note("loadFile");
-    return true;
-}
-bool LoadDlgMgr::loadFile(const QString& file, bool)
-{
-    note("loadFile " + file.toStdString());
-    return true;
-}
-bool LoadDlgMgr::loadFile(const QStringList& files, bool)
-{
-    note("loadFile " + files.join(',').toStdString());
-    return true;
-}
-bool LoadDlgMgr::repairModels(graph::ModelPtrs models)
-{
-    note("repairModels " + std::to_string(models.size()));
-    return true;
-}
-void LoadDlgMgr::saveFileAs() { note("saveFileAs"); }
-void LoadDlgMgr::saveSelectedAs() { note("saveSelectedAs"); }
-bool LoadDlgMgr::saveProj()
-{
-    note("saveProj");
-    return true;
-}
-void LoadDlgMgr::onModelLoaded(graph::ModelPtrs) {}
-void LoadDlgMgr::onModelRepaired() {}
-void LoadDlgMgr::onSaveProjErrored(TaskBase*) {}
-bool LoadDlgMgr::refuseWhileBusy() { return false; }

@@ -1,5 +1,6 @@
 // A file front end of the tests: records what the main window asks of it and
-// answers the save question as scripted. Linked in place of the real one.
+// answers the save question as scripted. Installed in place of the real one
+// (LoadDlgMgr::setInstance) before the first test of a program that links it.
 #pragma once
 
 #include <QStringList>

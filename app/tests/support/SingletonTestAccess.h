@@ -2,19 +2,29 @@
 
 #include "base/Singleton.h"
 
+#include <mutex>
 #include <new>
+
+// Test-only: the reset that binio::Singleton leaves to tests. Nothing else
+// may use the object while it runs.
+template <class T>
+struct binio::SingletonTestReset
+{
+    static T* take()
+    {
+        T* p = Singleton<T>::s_instance;
+        Singleton<T>::s_instance = nullptr;
+        // A fresh flag, so that the next instance() makes the object again.
+        Singleton<T>::s_once.~once_flag();
+        ::new (&Singleton<T>::s_once) std::once_flag();
+        return p;
+    }
+};
 
 // Test-only: destroys the one instance of a manager so that the next inst()
 // builds it again, as a new start of the program would.
 template <class U>
 struct SingletonTestAccess
 {
-    static void destroy()
-    {
-        U* p = Singleton<U>::s_inst.exchange(nullptr);
-        if (p) {
-            p->~U();
-            ::operator delete(p, std::align_val_t(alignof(U)));
-        }
-    }
+    static void destroy() { delete binio::SingletonTestReset<U>::take(); }
 };

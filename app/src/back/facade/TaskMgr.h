@@ -47,7 +47,7 @@ protected:
     void run() override;
 
 private:
-    friend class Singleton<TaskMgr>;
+    friend class binio::Singleton<TaskMgr>;
     template <class U>
     friend struct SingletonTestAccess;
     TaskMgr();

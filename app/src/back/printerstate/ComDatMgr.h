@@ -40,7 +40,7 @@ signals:
     void tempUpdated();
 
 private:
-    friend class Singleton<ComDatMgr>;
+    friend class binio::Singleton<ComDatMgr>;
     template <class U>
     friend struct SingletonTestAccess;
     ComDatMgr();

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 TaskLoadFile LoadDlgMgr::s_loadTask;
@@ -24,6 +25,8 @@ TaskRepairModel LoadDlgMgr::s_repairTask;
 TaskSaveFile LoadDlgMgr::s_saveTask;
 
 namespace {
+
+std::atomic<LoadDlgMgr*> g_replacement{nullptr};
 
 QString lowerSuffix(const QString& path) { return QFileInfo(path).suffix().toLower(); }
 
@@ -34,6 +37,20 @@ QStringList printFileExts(GraphMgr* g)
 }
 
 } // namespace
+
+LoadDlgMgr* LoadDlgMgr::inst()
+{
+    if (LoadDlgMgr* replacement = g_replacement.load(std::memory_order_acquire))
+        return replacement;
+    return Singleton<LoadDlgMgr>::inst();
+}
+
+void LoadDlgMgr::setInstance(LoadDlgMgr* replacement)
+{
+    g_replacement.store(replacement, std::memory_order_release);
+}
+
+LoadDlgMgr::LoadDlgMgr(Unwired) {}
 
 LoadDlgMgr::LoadDlgMgr()
 {

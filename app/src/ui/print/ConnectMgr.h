@@ -12,7 +12,7 @@ class ConnectDlg;
 
 class ConnectMgr : public QObject, public Singleton<ConnectMgr> {
     Q_OBJECT
-    friend class Singleton<ConnectMgr>;
+    friend class binio::Singleton<ConnectMgr>;
 
 public:
     void setConnectDlg(ConnectDlg* dlg) { m_dlg = dlg; }

@@ -21,7 +21,7 @@ struct DatMachine;
 
 class SliceDlgAid : public QObject, public Singleton<SliceDlgAid> {
     Q_OBJECT
-    friend class Singleton<SliceDlgAid>;
+    friend class binio::Singleton<SliceDlgAid>;
 
 public:
     // The printer takes file names of at most this many bytes of UTF-8.

@@ -35,7 +35,7 @@ public slots:
     bool startExtractShell();
 
 private:
-    friend class Singleton<ExtractShellDlgMgr>;
+    friend class binio::Singleton<ExtractShellDlgMgr>;
     ExtractShellDlgMgr();
     ~ExtractShellDlgMgr() override = default;  // never called: lives until the process ends
 

@@ -40,7 +40,7 @@ public:
     bool questionAbort(const QString& text);
 
 private:
-    friend class Singleton<TaskAbortMgr>;
+    friend class binio::Singleton<TaskAbortMgr>;
     TaskAbortMgr();
     ~TaskAbortMgr() override = default;  // never called: lives until the process ends
 

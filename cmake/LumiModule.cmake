@@ -11,9 +11,12 @@
 # Besides one CTest entry per case, NAME.whole runs the whole program in one
 # process with its cases shuffled: a case that only passes in a process of
 # its own, because it relies on what another case did or did not leave
-# behind, fails there. The seed is new on every run (0 takes it from the
-# clock) so that runs keep trying other orders; GoogleTest prints it, and
+# behind, fails there. The seed is LUMI_SHUFFLE_SEED: fixed by default, so
+# that a run's verdict does not depend on the clock; 0 takes a new seed from
+# the clock on every run to try other orders. GoogleTest prints the seed, and
 # --gtest_shuffle --gtest_random_seed=N repeats a failing order.
+set(LUMI_SHUFFLE_SEED 1 CACHE STRING "Seed of the shuffled whole-program test runs (0: from the clock)")
+
 function(lumi_add_gtest name)
   if(NOT LUMI_BUILD_TESTS)
     return()
@@ -47,7 +50,7 @@ function(lumi_add_gtest name)
     TEST_PREFIX "${T_TEST_PREFIX}"
     PROPERTIES ${props}
     DISCOVERY_TIMEOUT 60)
-  add_test(NAME ${name}.whole COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
+  add_test(NAME ${name}.whole COMMAND ${name} --gtest_shuffle --gtest_random_seed=${LUMI_SHUFFLE_SEED}
     WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
   if(props)
     set_tests_properties(${name}.whole PROPERTIES ${props})

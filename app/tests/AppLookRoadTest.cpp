@@ -205,14 +205,7 @@ TEST(AppLookRoadTest, TheSuccessTipInThePreviewKeepsTheModelModeFont)
     SliceDlgAid* aid = SliceDlgAid::inst();
     engine::SliceProfile profile;
     ASSERT_TRUE(aid->getBaseProfile(profile));
-    const DatMachine& machine = DataMgr::machine(DMachinePlax89);
-    qvslicer::config_poly2img_t& img = profile.config.poly2img;
-    img.pixelX = machine.pixelX;
-    img.pixelY = machine.pixelY;
-    img.sizeX = machine.sizeX;
-    img.sizeY = machine.sizeY;
-    img.sizeZ = machine.sizeZ;
-    img.flipXy = machine.flipXy;
+    roadtest::pictureForMachine(profile, DMachinePlax89);
     aid->startSlice(QDir(dir.path()).filePath("cube10.jxs"), profile, true, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle() && shownTip(); }, 120000));
     settle();

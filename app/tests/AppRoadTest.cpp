@@ -156,15 +156,7 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     SliceDlgAid* aid = SliceDlgAid::inst();
     engine::SliceProfile profile;
     ASSERT_TRUE(aid->getBaseProfile(profile));
-    // The picture follows the machine, as the dialog sets it.
-    const DatMachine& machine = DataMgr::machine(DMachinePlax89);
-    qvslicer::config_poly2img_t& img = profile.config.poly2img;
-    img.pixelX = machine.pixelX;
-    img.pixelY = machine.pixelY;
-    img.sizeX = machine.sizeX;
-    img.sizeY = machine.sizeY;
-    img.sizeZ = machine.sizeZ;
-    img.flipXy = machine.flipXy;
+    roadtest::pictureForMachine(profile, DMachinePlax89);
     ASSERT_TRUE(QFile::exists(profile.exePath)) << profile.exePath.toStdString();
     const QString out = QDir(dir.path()).filePath("cube10.jxs");
     aid->startSlice(out, profile, true, true);
@@ -179,6 +171,7 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     auto data = std::make_shared<qvmesh::JxsData>();
     ASSERT_EQ(qvmesh::JxsParser().loadFile(data, QFile::encodeName(out).toStdString()), 0);
     const qvmesh::JxsGeneralData& head = data->generalData;
+    const DatMachine& machine = DataMgr::machine(DMachinePlax89);
     EXPECT_EQ(head.imageWidth(), uint32_t(machine.pixelX));
     EXPECT_EQ(head.imageHeight(), uint32_t(machine.pixelY));
     ASSERT_GT(head.layerHeight(), 0.0f);

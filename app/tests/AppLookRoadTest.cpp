@@ -10,6 +10,7 @@
 #include "base/DataMgr.h"
 #include "back/facade/GraphMgr.h"
 #include "back/printing/SceneModelSource.h"
+#include "back/printing/SliceProfileFromPref.h"
 #include "back/facade/TaskMgr.h"
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"
@@ -205,7 +206,7 @@ TEST(AppLookRoadTest, TheSuccessTipInThePreviewKeepsTheModelModeFont)
     SliceDlgAid* aid = SliceDlgAid::inst();
     engine::SliceProfile profile;
     ASSERT_TRUE(aid->getBaseProfile(profile));
-    roadtest::pictureForMachine(profile, DMachinePlax89);
+    machinePicture(profile.config.poly2img, DataMgr::machine(DMachinePlax89));
     aid->startSlice(QDir(dir.path()).filePath("cube10.jxs"), profile, true, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle() && shownTip(); }, 120000));
     settle();

@@ -12,6 +12,7 @@
 #include "base/DataMgr.h"
 #include "back/facade/GraphMgr.h"
 #include "back/printing/SceneModelSource.h"
+#include "back/printing/SliceProfileFromPref.h"
 #include "back/facade/TaskMgr.h"
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"
@@ -156,7 +157,7 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     SliceDlgAid* aid = SliceDlgAid::inst();
     engine::SliceProfile profile;
     ASSERT_TRUE(aid->getBaseProfile(profile));
-    roadtest::pictureForMachine(profile, DMachinePlax89);
+    machinePicture(profile.config.poly2img, DataMgr::machine(DMachinePlax89));
     ASSERT_TRUE(QFile::exists(profile.exePath)) << profile.exePath.toStdString();
     const QString out = QDir(dir.path()).filePath("cube10.jxs");
     aid->startSlice(out, profile, true, true);

@@ -3,7 +3,6 @@
 #include "back/facade/UiStateMgr.h"
 #include "back/printing/SceneModelSource.h"
 #include "base/ConfigMgr.h"
-#include "base/DataMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +23,6 @@ std::unique_ptr<MainWindow> openMainWindow(DMachineId machineId)
     ConfigMgr::inst()->autoLayout = false;
     ConfigMgr::inst()->mergeProject = false;
     return window;
-}
-
-void pictureForMachine(engine::SliceProfile& profile, DMachineId machineId)
-{
-    const DatMachine& machine = DataMgr::machine(machineId);
-    qvslicer::config_poly2img_t& img = profile.config.poly2img;
-    img.pixelX = machine.pixelX;
-    img.pixelY = machine.pixelY;
-    img.sizeX = machine.sizeX;
-    img.sizeY = machine.sizeY;
-    img.sizeZ = machine.sizeZ;
-    img.flipXy = machine.flipXy;
 }
 
 } // namespace roadtest

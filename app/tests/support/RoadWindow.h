@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/DataRecords.h"
-#include "engine/SliceProfile.h"
 #include "ui/mainwnd/MainWindow.h"
 
 #include <memory>
@@ -13,9 +12,5 @@ namespace roadtest {
 // model mode, with no first-start or new-version windows and no automatic
 // layout or project merging.
 std::unique_ptr<MainWindow> openMainWindow(DMachineId machineId);
-
-// Points the picture of a slicing request at the machine's screen and build
-// volume, as the slicing dialog does.
-void pictureForMachine(engine::SliceProfile& profile, DMachineId machineId);
 
 } // namespace roadtest

@@ -16,6 +16,16 @@ int32_t layerCount(float value)
 
 } // namespace
 
+void machinePicture(qvslicer::config_poly2img_t& img, const DatMachine& m)
+{
+    img.pixelX = m.pixelX;
+    img.pixelY = m.pixelY;
+    img.sizeX = m.sizeX;
+    img.sizeY = m.sizeY;
+    img.sizeZ = m.sizeZ;
+    img.flipXy = m.flipXy;
+}
+
 engine::SliceProfile baseSliceProfile(const SliceEngineSetup& setup, const DatMachine& m)
 {
     engine::SliceProfile profile;
@@ -65,12 +75,7 @@ engine::SliceProfile sliceProfileFromPref(const SlicePrefDLP& pref, const DatMac
     qvslicer::config_poly2img_t& img = c.poly2img;
     img.adjustX = pref.xAdjust;
     img.adjustY = pref.yAdjust;
-    img.pixelX = m.pixelX;
-    img.pixelY = m.pixelY;
-    img.sizeX = m.sizeX;
-    img.sizeY = m.sizeY;
-    img.sizeZ = m.sizeZ;
-    img.flipXy = m.flipXy;
+    machinePicture(img, m);
 
     // Single precision, as the engine compares it.
     const float compensation = pref.xyCompensation;

@@ -16,6 +16,10 @@
 // with the machine's colour, build volume, screen and plate holes.
 engine::SliceProfile baseSliceProfile(const SliceEngineSetup& setup, const DatMachine& machine);
 
+// Points the engine's picture at the machine's screen and build volume
+// (pixels, size, mirroring); the user's adjustments stay as they are.
+void machinePicture(qvslicer::config_poly2img_t& img, const DatMachine& machine);
+
 // The request of a run: the base request, then the settings `pref` with the
 // engine's fixed DLP values (precision 0.02 mm, four attach layers), the
 // machine's picture (pixels, size, mirroring), the material's name as the

@@ -28,3 +28,18 @@ if(TARGET app_text_tests)
     LUMI_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/app/translations"
     LUMI_DATA_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data")
 endif()
+
+# The catalogues are what the text tools make of the sources: running them on
+# a copy of the text folders changes nothing. The plant cases run that check
+# on a copy with one change each: texts appended by hand to the table and the
+# catalogues pass, a text a catalogue lacks or holds in excess fails.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(texts_check_env ${CMAKE_COMMAND} -E env LUPDATE=$<TARGET_FILE:Qt5::lupdate>)
+add_test(NAME texts_check
+  COMMAND ${texts_check_env} ${Python3_EXECUTABLE} -B
+    ${PROJECT_SOURCE_DIR}/tools/texts/check_catalogues.py ${PROJECT_SOURCE_DIR})
+foreach(plant added missing leftover)
+  add_test(NAME texts_check_plant_${plant}
+    COMMAND ${texts_check_env} ${Python3_EXECUTABLE} -B
+      ${PROJECT_SOURCE_DIR}/tools/texts/test_check_catalogues.py ${PROJECT_SOURCE_DIR} ${plant})
+endforeach()

@@ -20,7 +20,7 @@ protected:
     {
         if (!QApplication::instance()) {
             static int argc = 1;
-            static char name[] = "app_ui_tests";
+            static char name[] = "app_widgets_tests";
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);
         }

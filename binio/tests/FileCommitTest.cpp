@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <dirent.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,6 +188,129 @@ TEST_F(FileCommitTest, NewFilesAreReadableByOthersReplacedOnesKeepTheirMode)
     ASSERT_TRUE(save(fresh, "v 1 1 1\n"));
     ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// Whether text is whole UTF-8: no sequence cut at either end.
+bool wholeUtf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size())
+            return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string repeat(const std::string& part, size_t times)
+{
+    std::string out;
+    for (size_t i = 0; i < times; ++i)
+        out += part;
+    return out;
+}
+
+const std::string kCjk = "\xE6\xA8\xA1"; // one three-byte character
+
+// Names up to the folder's limit (255 bytes here) are saved: the temporary
+// takes a cut of the name that fits, keeps the extension and our mark, and
+// what a killed save of such a name left is removed by the next save, while
+// a user's file that only looks alike stays.
+TEST_F(FileCommitTest, NamesUpToTheFolderLimitAreSavedAndTheirLeftoversRemoved)
+{
+    ASSERT_EQ(binio::folderNameMax(m_dir), 255u);
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string end; // the temporary's ending
+    };
+    const std::vector<Case> cases = {
+        {"255 bytes", repeat("a", 251) + ".stl", ".stl"},
+        {"238 bytes, the longest kept whole", repeat("b", 234) + ".obj", ".obj"},
+        {"239 bytes, the shortest cut", repeat("b", 235) + ".obj", ".obj"},
+        {"80 CJK characters", repeat(kCjk, 80) + ".3mf", ".3mf"},
+        {"79 CJK characters", repeat(kCjk, 79) + ".jxd", ".jxd"},
+        {"85 CJK characters, no extension", repeat(kCjk, 85), ""},
+        {"mixed widths", "x" + repeat("\xC3\xA9" + kCjk + "\xF0\x9F\x98\x80", 27) + ".slc", ".slc"},
+        {"an extension too long to keep twice", "m." + repeat("e", 200), ".tmp"},
+        {"a hidden name", "." + repeat(kCjk, 84), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.name.size(), 255u);
+        const std::string target = m_dir + "/" + c.name;
+        std::string temp;
+        {
+            binio::FileCommit file(target);
+            ASSERT_TRUE(file.open()) << std::strerror(errno);
+            temp = file.tempPath().substr(m_dir.size() + 1);
+        } // no commit: a killed save's name, without its lock
+        EXPECT_LE(temp.size(), 255u);
+        EXPECT_TRUE(wholeUtf8(temp)) << temp;
+        EXPECT_EQ(temp.substr(temp.size() - c.end.size()), c.end) << temp;
+        EXPECT_NE(temp.find(".lumi-"), std::string::npos) << temp;
+        EXPECT_TRUE(binio::FileCommit(target).isTempName(temp)) << temp;
+
+        // A stale temporary of this name, and user's files alike it: another
+        // cut of the name, the name without our random part, a random part
+        // no mkstemp makes.
+        ASSERT_TRUE(std::ofstream(m_dir + "/" + temp) << "stale");
+        const size_t tag = temp.rfind(".lumi-");
+        const std::string stem = temp.substr(1, tag - 1);
+        std::string notRandom = temp;
+        notRandom[tag + 6 + 5] = '_';
+        const std::vector<std::string> users = {"." + stem.substr(1) + temp.substr(tag),
+                                                temp.substr(0, tag) + ".lumi-" + c.end, notRandom};
+        std::set<std::string> kept = {c.name};
+        for (const std::string& user : users) {
+            ASSERT_FALSE(binio::FileCommit(target).isTempName(user)) << user;
+            ASSERT_TRUE(std::ofstream(m_dir + "/" + user) << "keep") << user;
+            kept.insert(user);
+        }
+        ASSERT_TRUE(save(target, c.what));
+        EXPECT_EQ(read(target), c.what);
+        EXPECT_EQ(names(), kept);
+        for (const std::string& name : kept)
+            ::unlink((m_dir + "/" + name).c_str());
+    }
+}
+
+// The cut follows the folder's limit, whatever it is, and stays on a
+// character boundary; a limit with no room for our mark gives no name.
+TEST(OwnTempParts, TheCutFitsTheLimitAtACharacterBoundary)
+{
+    struct Case {
+        std::string name;
+        size_t nameMax;
+        std::string stem, end;
+    };
+    const std::vector<Case> cases = {
+        {"part.stl", 255, "part.stl", ".stl"},
+        {"part.stl", 25, "part.stl", ".stl"}, // "." + 8 + ".lumi-" + 6 + 4 bytes
+        {"part.stl", 24, "par.stl", ".stl"},
+        {"ab" + kCjk + "c.stl", 25, "ab.stl", ".stl"}, // the character goes whole
+        {"ab" + kCjk + "c.stl", 26, "ab" + kCjk + ".stl", ".stl"},
+        {"noext" + kCjk, 20, "noext", ""},
+        {"a.longext", 24, "a.longe", ".tmp"},          // ".longext" twice does not fit
+        {"part.stl", 17, "", ""},                       // no room
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " in " + std::to_string(c.nameMax));
+        std::string stem, end;
+        const bool fits = binio::ownTempParts(c.name, c.nameMax, stem, end);
+        EXPECT_EQ(fits, !c.stem.empty());
+        if (!fits)
+            continue;
+        EXPECT_EQ(stem, c.stem);
+        EXPECT_EQ(end, c.end);
+        const std::string temp = "." + stem + ".lumi-Ab12Cd" + end;
+        EXPECT_LE(temp.size(), c.nameMax);
+        EXPECT_EQ(binio::ownTempTarget(temp), stem);
+    }
 }
 
 } // namespace

@@ -296,3 +296,31 @@ TEST_F(QVEngineTest, RealEngineSvgxAndJxs)
     }
     EXPECT_TRUE(readAll(dir.filePath("cube.svgx")).startsWith("DLP-KQ 1.1\n"));
 }
+
+// Print files of names at the folder's limit (255 bytes; 80 three-byte
+// characters) are written by a real run in every format, nothing beside them.
+TEST_F(QVEngineTest, RealEnginePrintFilesOfNamesAtTheFolderLimit)
+{
+    profile.exePath = realEngine();
+    profile.config.layerHeight = 0.5f;
+    const engine::ModelPtrs models = {source.add({0, 0})};
+    QImage thumb(QSize(40, 30), QImage::Format_RGB32);
+    thumb.fill(Qt::gray);
+    const QString cjk = QString(80, QChar(0x6A21));
+    for (const QString ext : {".svgx", ".jxs", ".kmt", ".jxg"}) {
+        if (ext == ".jxg")
+            profile.config.dlpBaseParam.color = "white";
+        for (const QString& stem : {QString(255 - ext.size(), QLatin1Char('p')), cjk}) {
+            const QString name = stem + ext;
+            SCOPED_TRACE(std::to_string(name.toUtf8().size()) + " bytes, " + ext.toStdString());
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            const QString out = folder.filePath(name);
+            EXPECT_EQ(SliceMgr::inst()->slice(models, profile, thumb, thumb, out, nullptr, nullptr), 0);
+            EXPECT_GT(QFileInfo(out).size(), 0);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{name});
+            EXPECT_FALSE(tempFilesLeft());
+        }
+    }
+}

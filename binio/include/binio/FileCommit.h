@@ -22,7 +22,6 @@ namespace binio {
 namespace filecommit_detail {
 
 using owntemp_detail::folderOf;
-using owntemp_detail::nameOf;
 
 inline bool syncFd(int fd)
 {
@@ -162,7 +161,7 @@ public:
     // Whether name is one of the temporary files open() makes for this target.
     bool isTempName(const std::string& name) const
     {
-        return ownTempTarget(name) == filecommit_detail::nameOf(m_target);
+        return ownTempTarget(name) == ownTempStemOf(m_target);
     }
 
 private:

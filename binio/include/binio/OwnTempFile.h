@@ -4,10 +4,14 @@
 // (".part.stl.lumi-Ab12Cd.stl" for "part.stl"): our tag and a random part no
 // person chooses, and the target's extension last, so a writer that picks
 // its format by the extension still sees it. The clean-up also takes
-// ".NAME.lumi-XXXXXX.tmp" as ours. The writer holds a file lock on
-// its temporary for as long as it writes; the kernel drops it however the
-// process ends. A clean-up removes only regular files of that shape, of our
-// user, that no running writer holds; a user's file of any other shape stays.
+// ".NAME.lumi-XXXXXX.tmp" as ours. A NAME that would take the temporary past
+// the folder's name limit is cut to fit, at a character boundary before its
+// extension (".HEAD.EXT.lumi-XXXXXX.EXT"), so every name the folder takes can
+// be saved; the clean-up of a target looks for the part its own temporaries
+// carry. The writer holds a file lock on its temporary for as long as it
+// writes; the kernel drops it however the process ends. A clean-up removes
+// only regular files of that shape, of our user, that no running writer
+// holds; a user's file of any other shape stays.
 // POSIX only.
 #include <cerrno>
 #include <cstddef>
@@ -60,6 +64,20 @@ inline bool isAlnum(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// The longest prefix of name of at most size bytes that does not end inside
+// a UTF-8 sequence (bytes that are no UTF-8 are cut where the size says).
+inline std::string charPrefix(const std::string& name, size_t size)
+{
+    if (size >= name.size())
+        return name;
+    size_t cut = size;
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back)
+        --cut;
+    if (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        cut = size;
+    return name.substr(0, cut);
+}
+
 inline bool oldEnough(const struct stat& st)
 {
     return std::time(nullptr) - st.st_mtime > kUnlockedAge;
@@ -86,7 +104,56 @@ inline mode_t currentUmask()
     return mask;
 }
 
-// The target name whose temporary `name` is, or "" when name is none of ours.
+// The longest file name in bytes that folder takes; 255 where it says none.
+inline size_t folderNameMax(const std::string& folder)
+{
+    const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return max > 0 ? size_t(max) : 255;
+}
+
+// The part of a temporary's name taken from the target's name, and the
+// temporary's ending, so that "." STEM ".lumi-XXXXXX" END fits nameMax
+// bytes: the whole name and its extension where they fit; else the name cut
+// before its extension, which stays in the part and at the end (writers
+// choose their format by it); an extension too long for that gives a cut
+// name and the ending ".tmp". False when nameMax leaves no room at all.
+inline bool ownTempParts(const std::string& name, size_t nameMax, std::string& stem, std::string& end)
+{
+    using namespace owntemp_detail;
+    const size_t fixed = 1 + kTagSize + kRandomSize;
+    const std::string ext = extOf(name);
+    if (fixed + name.size() + ext.size() <= nameMax) {
+        stem = name;
+        end = ext;
+        return true;
+    }
+    if (fixed + 1 + 2 * ext.size() <= nameMax) {
+        const std::string base = charPrefix(name.substr(0, name.size() - ext.size()),
+                                            nameMax - fixed - 2 * ext.size());
+        if (!base.empty()) {
+            stem = base + ext;
+            end = ext;
+            return true;
+        }
+    }
+    if (fixed + 1 + sizeof kTmpExt - 1 > nameMax)
+        return false;
+    stem = charPrefix(name, nameMax - fixed - (sizeof kTmpExt - 1));
+    end = kTmpExt;
+    return !stem.empty();
+}
+
+// The part of the target's name that the temporaries of target carry.
+inline std::string ownTempStemOf(const std::string& target)
+{
+    using namespace owntemp_detail;
+    const std::string name = nameOf(target);
+    std::string stem, end;
+    return ownTempParts(name, folderNameMax(folderOf(target)), stem, end) ? stem : name;
+}
+
+// The part of a target's name that the temporary `name` carries (the whole
+// target name unless it was cut to fit), or "" when name is none of ours.
 inline std::string ownTempTarget(const std::string& name)
 {
     using namespace owntemp_detail;
@@ -99,8 +166,9 @@ inline std::string ownTempTarget(const std::string& name)
         if (!isAlnum(name[i]))
             return std::string();
     const std::string target = name.substr(1, tag - 1);
-    // Ours end in the target's extension; ".tmp" after our tag is ours too
-    // (no person names a file ".NAME.lumi-XXXXXX.tmp").
+    // Ours end in the extension of the part before the tag (a cut name
+    // keeps its extension); ".tmp" after our tag is ours too (no person
+    // names a file ".NAME.lumi-XXXXXX.tmp").
     const size_t tail = random + kRandomSize;
     if (name.compare(tail, std::string::npos, extOf(target)) != 0
         && name.compare(tail, std::string::npos, kTmpExt) != 0)
@@ -113,11 +181,14 @@ inline std::string ownTempTarget(const std::string& name)
 inline int createOwnTemp(const std::string& target, std::string& path)
 {
     using namespace owntemp_detail;
-    const std::string name = nameOf(target);
-    const std::string ext = extOf(name);
+    const std::string folder = folderOf(target);
+    std::string stem, ext;
+    if (!ownTempParts(nameOf(target), folderNameMax(folder), stem, ext)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
     for (int tries = 0; tries < 100; ++tries) {
-        std::string candidate =
-            folderOf(target) + "/." + name + kTag + std::string(kRandomSize, 'X') + ext;
+        std::string candidate = folder + "/." + stem + kTag + std::string(kRandomSize, 'X') + ext;
         const int fd = ::mkostemps(&candidate[0], int(ext.size()), O_CLOEXEC);
         if (fd < 0)
             return -1;
@@ -185,9 +256,9 @@ void removeLeftOwnTemps(const std::string& folder, Belongs belongs)
 // Removes the temporaries that earlier, killed writers of target left.
 inline void removeLeftOwnTempsOf(const std::string& target)
 {
-    const std::string name = owntemp_detail::nameOf(target);
+    const std::string stem = ownTempStemOf(target);
     removeLeftOwnTemps(owntemp_detail::folderOf(target),
-                       [&](const std::string& of) { return of == name; });
+                       [&](const std::string& of) { return of == stem; });
 }
 
 } // namespace binio

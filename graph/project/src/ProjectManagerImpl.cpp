@@ -20,8 +20,8 @@
 #include "graph/SvgModel.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -258,8 +258,8 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
     const std::string utf8 = path.toUtf8().toStdString();
     // Written beside the target and renamed over it only when complete: a
     // failed save leaves the previous file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    binio::FileCommit file(QFile::encodeName(path).toStdString());
+    if (!file.open()) {
         PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\n", utf8.c_str());
         return 1;
     }
@@ -267,17 +267,15 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
         ProjectWriter writer(file, scene().scaffolds(), cb, user);
         if (!writer.write(thumbnail1, thumbnail2) || !file.commit()) {
             PublicFunc::printLog(__FILE__, __LINE__, "Fail To Write File (%s): %s!\n", utf8.c_str(),
-                                 file.errorString().toUtf8().constData());
+                                 std::strerror(errno));
             return 3;
         }
         return 0;
     });
     if (code != 0) {
-        file.cancelWriting();
+        file.discard();
         return code;
     }
-    // The file was flushed before its rename; the folder holds the new name.
-    binio::syncFolderOf(QFile::encodeName(path).toStdString());
     m_projectName = path;
     setDirty(false);
     m_newProject = false;

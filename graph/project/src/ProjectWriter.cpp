@@ -39,7 +39,7 @@ const void* projectDataKey(const ModelPtr& model)
     return nullptr;
 }
 
-ProjectWriter::ProjectWriter(QSaveFile& file, const std::vector<ScaffoldInfo>& levels,
+ProjectWriter::ProjectWriter(binio::FileCommit& file, const std::vector<ScaffoldInfo>& levels,
                              qvmesh::ProgressCallback cb, void* user)
     : m_file(file)
     , m_levels(levels)
@@ -108,7 +108,7 @@ void ProjectWriter::flush()
 {
     if (m_buffer.empty())
         return;
-    if (m_ok && m_file.write(m_buffer.data(), qint64(m_buffer.size())) != qint64(m_buffer.size()))
+    if (m_ok && !m_file.write(m_buffer.data(), m_buffer.size()))
         m_ok = false;
     m_buffer.clear();
 }

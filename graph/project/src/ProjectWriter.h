@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <QSaveFile>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "binio/FileCommit.h"
 #include "graph/GraphTypes.h"
 #include "graph/ScaffoldInfo.h"
 #include "graph/Support.h"
@@ -15,12 +15,13 @@
 
 namespace graph {
 
-// Writes the scene's levels as a version-1700 project file into an open
-// QSaveFile, through a buffer. Every write is checked: ok() is false from the
-// first failed write on, and the caller then discards the file.
+// Writes the scene's levels as a version-1700 project file into the open
+// temporary of a file commit, through a buffer. Every write is checked: ok()
+// is false from the first failed write on, and the caller then discards the
+// file.
 class ProjectWriter {
 public:
-    ProjectWriter(QSaveFile& file, const std::vector<ScaffoldInfo>& levels, qvmesh::ProgressCallback cb,
+    ProjectWriter(binio::FileCommit& file, const std::vector<ScaffoldInfo>& levels, qvmesh::ProgressCallback cb,
                   void* user);
 
     // The whole file: header, thumbnails, counts, data blocks, levels.
@@ -62,7 +63,7 @@ private:
     void flush();
     void report();
 
-    QSaveFile& m_file;
+    binio::FileCommit& m_file;
     const std::vector<ScaffoldInfo>& m_levels;
     qvmesh::ProgressCallback m_cb;
     void* m_user;

@@ -6,6 +6,7 @@
 #include "graph/JxsModel.h"
 
 #include "testsupport/StdoutCapture.h"
+#include "testsupport/TempDir.h"
 
 #include <sys/resource.h>
 
@@ -146,6 +147,36 @@ TEST_F(ProjectTest, MeshChunksOf500AtTheBoundaries)
         ASSERT_TRUE(read);
         EXPECT_EQ(read->getModelMesh()->vertices(), mesh->vertices());
         EXPECT_EQ(read->getModelMesh()->indices(), mesh->indices());
+    }
+}
+
+// Names up to the folder's limit are saved, saved again over the first file
+// and read back, nothing beside them: 249 and 255 bytes, 80 three-byte
+// characters.
+TEST_F(ProjectTest, NamesAtTheFolderLimitAreSaved)
+{
+    auto mesh = std::make_shared<qvmesh::Mesh>("tri");
+    mesh->vertices() = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh->indices() = {0, 1, 2};
+    m_scene->addModel(std::make_shared<MeshModel>(mesh));
+    std::string cjk;
+    for (int i = 0; i < 80; ++i)
+        cjk += "\xE6\xA8\xA1";
+    for (const std::string& name : {std::string(245, 'p') + ".jxd", std::string(251, 'p') + ".jxd", cjk + ".jxd"}) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        lumitest::TempDir dir("lumilongjxd");
+        const std::string path = dir.file(name);
+        // The second save replaces the file the first one made.
+        for (int save = 0; save < 2; ++save)
+            ASSERT_EQ(m_manager.saveProject(QString::fromStdString(path), QImage(), QImage(), nullptr, nullptr), 0);
+        EXPECT_EQ(m_manager.getProjectName().toStdString(), path);
+        EXPECT_EQ(fileCount(dir.path()), 1u);
+        ProjectPtr project;
+        ASSERT_EQ(open(path, project), 0);
+        ASSERT_EQ(project->levels.size(), 1u);
+        auto read = std::dynamic_pointer_cast<MeshModel>(project->levels[0].models.at(0));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->getModelMesh()->vertices(), mesh->vertices());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "graph/ModelManagerImpl.h"
 #include "graph/ScaffoldPlane.h"
 #include "graph/ScaffoldSupport.h"
+#include "graph/SlcModel.h"
 #include "graph/Support.h"
 #include "graph/_3mfParser.h"
 
@@ -140,6 +141,47 @@ TEST_F(ModelSaveTest, TheNextSaveRemovesALeftoverOfAKilledOneAndNoUsersFile)
             EXPECT_EQ(lumitest::readFile(m_dir.file(user)), "user's own") << user;
         for (const auto& entry : std::filesystem::directory_iterator(m_dir.path()))
             EXPECT_EQ(entry.path().filename().string().find(".lumi-"), std::string::npos) << entry.path();
+    }
+}
+
+// Any name the folder takes is saved in every format, the longest ones too
+// (255 bytes; 80 three-byte characters), and nothing stays beside the file.
+TEST_F(ModelSaveTest, NamesAtTheFolderLimitAreSavedInEveryFormat)
+{
+    const ModelPtrs models{addCube()};
+    auto slcData = std::make_shared<qvmesh::slc_data_t>();
+    slcData->layerThickness = 1.0f;
+    const qvmesh::SlcContour square{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}, {-5, -5}};
+    const qvmesh::SlcLayer layer{square};
+    slcData->layers = {layer, layer};
+    auto slc = std::make_shared<SlcModel>();
+    slc->setData(std::make_shared<RenderSlcData>(slcData));
+    std::string cjk;
+    for (int i = 0; i < 80; ++i)
+        cjk += "\xE6\xA8\xA1";
+    for (const std::string ext : {".stl", ".obj", ".qvm", ".3mf", ".slc"}) {
+        for (const std::string& stem : {std::string(255 - ext.size(), 'n'), cjk}) {
+            const std::string name = stem + ext;
+            SCOPED_TRACE(std::to_string(name.size()) + " bytes, " + ext);
+            lumitest::TempDir dir("lumilong");
+            const QString path = QString::fromStdString(dir.file(name));
+            if (ext == ".slc") {
+                ASSERT_EQ(m_manager.saveSlc(path, slc, nullptr, nullptr), 0);
+                auto read = qvmesh::MeshLoader::loadSlcModel(dir.file(name), nullptr, nullptr);
+                ASSERT_TRUE(read);
+                EXPECT_EQ(read->layers.size(), 2u);
+            } else {
+                ASSERT_EQ(m_manager.saveMesh(path, models, false, true, nullptr, nullptr), 0);
+                if (ext == ".3mf")
+                    EXPECT_EQ(read3mf(dir.file(name)).size(), 1u);
+                else
+                    EXPECT_EQ(stlTriangles(dir.file(name)), 12u);
+            }
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+                names.push_back(entry.path().filename().string());
+            EXPECT_EQ(names, std::vector<std::string>{name});
+        }
     }
 }
 

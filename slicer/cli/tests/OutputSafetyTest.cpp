@@ -179,6 +179,35 @@ TEST(OutputSafety, AWholeRunReplacesTheOldFileAtOnce)
     EXPECT_TRUE(run.leftovers().empty());
 }
 
+// Outputs named up to the folder's limit (255 bytes; 80 three-byte
+// characters) are written whole, with nothing left beside them.
+TEST(OutputSafety, OutputsNamedAtTheFolderLimitAreWritten)
+{
+    std::string cjk;
+    for (int i = 0; i < 80; ++i)
+        cjk += "\xE6\xA8\xA1";
+    struct Case {
+        const char* option;
+        std::string ext;
+        std::string head; // how the written file begins
+    };
+    const std::vector<Case> cases = {{"--svg", ".svg", "<?xml"}, {"--jxs", ".jxs", ""}, {"--die-info", ".svg", "<?xml"}};
+    for (const Case& c : cases) {
+        for (const std::string& stem : {std::string(255 - c.ext.size(), 'o'), cjk}) {
+            SCOPED_TRACE(std::string(c.option) + ", " + std::to_string(stem.size() + c.ext.size()) + " bytes");
+            EngineRun run;
+            const std::string out = run.dir.file(stem + c.ext);
+            const lumitest::ProcessResult r = run.engine(
+                with(run.base(), {"--small-thumb", run.small, "--normal-thumb", run.normal, c.option, out}));
+            ASSERT_EQ(r.status, 0) << r.out;
+            ASSERT_TRUE(fs::exists(out));
+            EXPECT_GT(fs::file_size(out), 0u);
+            EXPECT_EQ(lumitest::readFile(out).rfind(c.head, 0), 0u);
+            EXPECT_TRUE(run.leftovers().empty());
+        }
+    }
+}
+
 TEST(OutputSafety, ARunKilledDuringItsWriteKeepsTheOldFileAndTheNextRunRemovesItsDebris)
 {
     EngineRun run;

@@ -1,13 +1,13 @@
 #include "engine/SliceMgr.h"
 
+#include "engine/Singleton.h"
 #include "engine/Slicer.h"
 
 SliceMgr* SliceMgr::inst()
 {
-    // Thread-safe first use; never deleted, as the engines it holds may run
-    // on the task thread until the process ends.
-    static SliceMgr* instance = new SliceMgr();
-    return instance;
+    // Never deleted, as the engines it holds may run on the task thread until
+    // the process ends.
+    return engine::Singleton<SliceMgr>::instance();
 }
 
 SliceMgr::SliceMgr()

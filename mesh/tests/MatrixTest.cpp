@@ -180,6 +180,20 @@ TEST(Matrix4, TransformAndPointMapping)
     EXPECT_NEAR(p.z, 3.0f, 1e-6f);
 }
 
+TEST(Matrix4, TranslationAndGuardedPointTransform)
+{
+    const Matrix4 t = translationMatrix(Vector3(1, -2, 3));
+    EXPECT_EQ(t, Matrix4(1, 0, 0, 1, 0, 1, 0, -2, 0, 0, 1, 3, 0, 0, 0, 1));
+    EXPECT_EQ(t.transformPoint(Vector3(1, 1, 1)), Vector3(2, -1, 4));
+
+    // Projective: w = x. A point divides by its w, one at w == 0 comes back
+    // undivided instead of as infinities.
+    const Matrix4 p(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0);
+    EXPECT_EQ(p.transformPoint(Vector3(2, 4, 6)), Vector3(1, 2, 3));
+    const Vector3 atInfinity = p.transformPoint(Vector3(0, 4, 6));
+    EXPECT_EQ(atInfinity, Vector3(0, 4, 6));
+}
+
 TEST(Matrix4, InverseAndDeterminant)
 {
     Matrix4 m;

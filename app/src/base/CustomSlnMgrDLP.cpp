@@ -69,19 +69,11 @@ void writePreset(QSettings& s, const SlicePrefDLP& p)
 
 CustomSlnMgrDLP::CustomSlnMgrDLP()
 {
-    // Files and folders alike, by name ignoring case; a later file of the
-    // same machine and name replaces an earlier one.
-    const QDir dir(PathMgr::inst()->sliceProfileDir());
-    const QFileInfoList entries = dir.entryInfoList(
-        QStringList{QStringLiteral("*") + QLatin1String(kSuffix)},
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries) {
-        int machine = DMachineTarsel;
-        QString name;
-        Presets presets;
-        loadSlnSetting(entry.absoluteFilePath(), machine, name, presets);
-        m_slns[machine][name] = presets;
-    }
+    // Files and folders alike.
+    m_store.readAll(PathMgr::inst()->sliceProfileDir(), QLatin1String(kSuffix), QDir::Files | QDir::Dirs,
+                    [this](const QString& path, int& machine, QString& name, Presets& presets) {
+                        loadSlnSetting(path, machine, name, presets);
+                    });
 }
 
 void CustomSlnMgrDLP::loadSlnSetting(const QString& path, int& machine, QString& name, Presets& presets)
@@ -89,7 +81,7 @@ void CustomSlnMgrDLP::loadSlnSetting(const QString& path, int& machine, QString&
     QSettings s(path, QSettings::IniFormat);
     machine = s.value(QStringLiteral("machineId"), static_cast<int>(DMachineTarsel)).toInt();
     name = s.value(QStringLiteral("profileName"), QFileInfo(path).completeBaseName()).toString();
-    m_slnFiles[machine][name] = path;
+    m_store.setFile(machine, name, path);
     presets.clear();
     const QStringList groups = s.childGroups();
     // profile0, profile1, ... up to the first gap.
@@ -106,7 +98,7 @@ bool CustomSlnMgrDLP::saveSlnSetting(int machine, const QString& name, const Pre
     QSettings s(path, QSettings::IniFormat);
     const profilefile::Opened atOpen = profilefile::opened(s, path);
     if (index == -1) {
-        m_slnFiles[machine][name] = path;
+        m_store.setFile(machine, name, path);
         // The whole profile: groups of a longer former list must not come back.
         s.clear();
         s.setValue(QStringLiteral("machineId"), machine);
@@ -124,12 +116,12 @@ bool CustomSlnMgrDLP::saveSlnSetting(int machine, const QString& name, const Pre
 
 QMap<QString, CustomSlnMgrDLP::Presets>& CustomSlnMgrDLP::slnMap(DMachineId machine)
 {
-    return inst()->m_slns[machine];
+    return inst()->m_store.profiles(machine);
 }
 
 CustomSlnMgrDLP::Presets& CustomSlnMgrDLP::sln(DMachineId machine, const QString& name)
 {
-    QMap<QString, Presets>& map = inst()->m_slns[machine];
+    QMap<QString, Presets>& map = inst()->m_store.profiles(machine);
     const auto it = map.find(name);
     if (it == map.end())
         throw std::runtime_error("invalid DLP profile name");
@@ -144,26 +136,19 @@ bool CustomSlnMgrDLP::saveSlnPref(DMachineId machine, const QString& name, int i
 bool CustomSlnMgrDLP::saveNewSln(DMachineId machine, const QString& name, const DatDLPSln& record)
 {
     CustomSlnMgrDLP* self = inst();
-    const QString other = self->clashWith(machine, name, self->fileOf(machine, name));
+    const QString other = self->m_store.clashWith(machine, name, self->fileOf(machine, name));
     if (!other.isEmpty()) {
         profilefile::logLine(QStringLiteral("Slicing profile \"%1\" not saved: its file %2 holds the profile \"%3\"")
                                  .arg(name, self->fileOf(machine, name), other));
         return false;
     }
-    self->m_slns[machine][name] = record.presets;
+    self->m_store.profiles(machine)[name] = record.presets;
     return self->saveSlnSetting(machine, name, record.presets, -1);
 }
 
 bool CustomSlnMgrDLP::removeSln(DMachineId machine, const QString& name)
 {
-    CustomSlnMgrDLP* self = inst();
-    QMap<QString, QString>& files = self->m_slnFiles[machine];
-    const auto it = files.constFind(name);
-    if (it != files.constEnd() && !profilefile::remove(it.value()))
-        return false;
-    files.remove(name);
-    self->m_slns[machine].remove(name);
-    return true;
+    return inst()->m_store.remove(machine, name);
 }
 
 QString CustomSlnMgrDLP::getSlnFileName(DMachineId machine, const QString& name)
@@ -173,15 +158,5 @@ QString CustomSlnMgrDLP::getSlnFileName(DMachineId machine, const QString& name)
 
 QString CustomSlnMgrDLP::fileOf(int machine, const QString& name) const
 {
-    const QString known = m_slnFiles.value(machine).value(name);
-    return known.isEmpty() ? getSlnFileName(static_cast<DMachineId>(machine), name) : known;
-}
-
-QString CustomSlnMgrDLP::clashWith(int machine, const QString& name, const QString& path) const
-{
-    for (auto m = m_slnFiles.cbegin(); m != m_slnFiles.cend(); ++m)
-        for (auto f = m.value().cbegin(); f != m.value().cend(); ++f)
-            if (f.value() == path && !(m.key() == machine && f.key() == name))
-                return f.key();
-    return QString();
+    return m_store.fileOf(machine, name, getSlnFileName(static_cast<DMachineId>(machine), name));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DataRecords.h"
+#include "base/ProfileStore.h"
 #include "base/Singleton.h"
 
 #include <QMap>
@@ -43,9 +44,6 @@ private:
     // The file a profile lives in: the one it was read from or last written
     // to, else the one its machine and name give.
     QString fileOf(int machine, const QString& name) const;
-    // Another profile already living in that file, or an empty text.
-    QString clashWith(int machine, const QString& name, const QString& path) const;
 
-    QMap<int, QMap<QString, QString>> m_slnFiles;
-    QMap<int, QMap<QString, Presets>> m_slns;
+    ProfileStore<Presets> m_store;
 };

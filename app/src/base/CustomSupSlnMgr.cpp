@@ -67,19 +67,11 @@ void writePref(QSettings& s, const SupportPref& p)
 
 CustomSupSlnMgr::CustomSupSlnMgr()
 {
-    // Files only, by name ignoring case; a later file of the same machine and
-    // name replaces an earlier one.
-    const QDir dir(PathMgr::inst()->supportProfileDir());
-    const QFileInfoList entries = dir.entryInfoList(
-        QStringList{QStringLiteral("*") + QLatin1String(kSuffix)},
-        QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries) {
-        int machine = DMachineTarsel;
-        QString name;
-        SupportPref pref;
-        loadSlnSetting(entry.absoluteFilePath(), machine, name, pref);
-        m_slns[machine][name] = pref;
-    }
+    // Files only.
+    m_store.readAll(PathMgr::inst()->supportProfileDir(), QLatin1String(kSuffix), QDir::Files,
+                    [this](const QString& path, int& machine, QString& name, SupportPref& pref) {
+                        loadSlnSetting(path, machine, name, pref);
+                    });
 }
 
 void CustomSupSlnMgr::loadSlnSetting(const QString& path, int& machine, QString& name, SupportPref& pref)
@@ -87,14 +79,14 @@ void CustomSupSlnMgr::loadSlnSetting(const QString& path, int& machine, QString&
     const QSettings s(path, QSettings::IniFormat);
     machine = s.value(QStringLiteral("machineId"), static_cast<int>(DMachineTarsel)).toInt();
     name = s.value(QStringLiteral("slnName"), QFileInfo(path).completeBaseName()).toString();
-    m_slnFiles[machine][name] = path;
+    m_store.setFile(machine, name, path);
     readPref(s, pref);
 }
 
 bool CustomSupSlnMgr::saveSlnSetting(int machine, const QString& name, const SupportPref& pref)
 {
     const QString path = fileOf(machine, name);
-    m_slnFiles[machine][name] = path;
+    m_store.setFile(machine, name, path);
     QSettings s(path, QSettings::IniFormat);
     const profilefile::Opened atOpen = profilefile::opened(s, path);
     s.setValue(QStringLiteral("machineId"), machine);
@@ -105,12 +97,12 @@ bool CustomSupSlnMgr::saveSlnSetting(int machine, const QString& name, const Sup
 
 QMap<QString, SupportPref>& CustomSupSlnMgr::slnMap(DMachineId machine)
 {
-    return inst()->m_slns[machine];
+    return inst()->m_store.profiles(machine);
 }
 
 SupportPref& CustomSupSlnMgr::sln(DMachineId machine, const QString& name)
 {
-    QMap<QString, SupportPref>& map = inst()->m_slns[machine];
+    QMap<QString, SupportPref>& map = inst()->m_store.profiles(machine);
     const auto it = map.find(name);
     if (it == map.end())
         throw std::runtime_error("invalid profile name");
@@ -126,26 +118,19 @@ bool CustomSupSlnMgr::saveNewSln(DMachineId machine, const QString& name, const 
 {
     CustomSupSlnMgr* self = inst();
     const QString path = self->fileOf(machine, name);
-    const QString other = self->clashWith(machine, name, path);
+    const QString other = self->m_store.clashWith(machine, name, path);
     if (!other.isEmpty()) {
         profilefile::logLine(QStringLiteral("Support profile \"%1\" not saved: its file %2 holds the profile \"%3\"")
                                  .arg(name, path, other));
         return false;
     }
-    self->m_slns[machine][name] = pref;
+    self->m_store.profiles(machine)[name] = pref;
     return self->saveSlnSetting(machine, name, pref);
 }
 
 bool CustomSupSlnMgr::removeSln(DMachineId machine, const QString& name)
 {
-    CustomSupSlnMgr* self = inst();
-    QMap<QString, QString>& files = self->m_slnFiles[machine];
-    const auto it = files.constFind(name);
-    if (it != files.constEnd() && !profilefile::remove(it.value()))
-        return false;
-    files.remove(name);
-    self->m_slns[machine].remove(name);
-    return true;
+    return inst()->m_store.remove(machine, name);
 }
 
 QString CustomSupSlnMgr::getSlnFileName(DMachineId machine, const QString& name)
@@ -155,15 +140,5 @@ QString CustomSupSlnMgr::getSlnFileName(DMachineId machine, const QString& name)
 
 QString CustomSupSlnMgr::fileOf(int machine, const QString& name) const
 {
-    const QString known = m_slnFiles.value(machine).value(name);
-    return known.isEmpty() ? getSlnFileName(static_cast<DMachineId>(machine), name) : known;
-}
-
-QString CustomSupSlnMgr::clashWith(int machine, const QString& name, const QString& path) const
-{
-    for (auto m = m_slnFiles.cbegin(); m != m_slnFiles.cend(); ++m)
-        for (auto f = m.value().cbegin(); f != m.value().cend(); ++f)
-            if (f.value() == path && !(m.key() == machine && f.key() == name))
-                return f.key();
-    return QString();
+    return m_store.fileOf(machine, name, getSlnFileName(static_cast<DMachineId>(machine), name));
 }

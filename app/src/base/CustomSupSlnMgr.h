@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DataRecords.h"
+#include "base/ProfileStore.h"
 #include "base/Singleton.h"
 
 #include <QMap>
@@ -36,8 +37,6 @@ public:
 
 private:
     QString fileOf(int machine, const QString& name) const;
-    QString clashWith(int machine, const QString& name, const QString& path) const;
 
-    QMap<int, QMap<QString, QString>> m_slnFiles;
-    QMap<int, QMap<QString, SupportPref>> m_slns;
+    ProfileStore<SupportPref> m_store;
 };

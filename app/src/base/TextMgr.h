@@ -42,7 +42,7 @@ public:
     static void setSources(const TextMgrSources& sources);
 
 private:
-    friend class binio::Singleton<TextMgr>;
+    friend class singleton::Singleton<TextMgr>;
     TextMgr();
     ~TextMgr() = default;  // never called
     TextMgr(const TextMgr&) = delete;

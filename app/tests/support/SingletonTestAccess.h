@@ -5,15 +5,14 @@
 #include <mutex>
 #include <new>
 
-// Test-only: the reset that binio::Singleton leaves to tests. Nothing else
+// Test-only: the reset that singleton::Singleton leaves to tests. Nothing else
 // may use the object while it runs.
 template <class T>
-struct binio::SingletonTestReset
+struct singleton::SingletonTestReset
 {
     static T* take()
     {
-        T* p = Singleton<T>::s_instance;
-        Singleton<T>::s_instance = nullptr;
+        T* p = Singleton<T>::s_instance.exchange(nullptr);
         // A fresh flag, so that the next instance() makes the object again.
         Singleton<T>::s_once.~once_flag();
         ::new (&Singleton<T>::s_once) std::once_flag();
@@ -26,5 +25,5 @@ struct binio::SingletonTestReset
 template <class U>
 struct SingletonTestAccess
 {
-    static void destroy() { delete binio::SingletonTestReset<U>::take(); }
+    static void destroy() { delete singleton::SingletonTestReset<U>::take(); }
 };

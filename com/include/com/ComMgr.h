@@ -24,7 +24,7 @@
 // printer thread, so queued to them).
 class ComMgr : public QThread, public Singleton<ComMgr> {
     Q_OBJECT
-    friend class binio::Singleton<ComMgr>;
+    friend class singleton::Singleton<ComMgr>;
 
 public:
     // True when the request was taken; connectDone reports the outcome.

@@ -1,8 +1,8 @@
 #pragma once
 // The engine's process-wide objects through the one template below the
 // application.
-#include "binio/Singleton.h"
+#include "singleton/Singleton.h"
 
 namespace engine {
-using binio::Singleton;
+using singleton::Singleton;
 } // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/ModelSource.h"
 #include "engine/SliceProfile.h"
+#include "singleton/Singleton.h"
 
 namespace engine {
 class EngineFactory;
@@ -30,6 +31,7 @@ public:
     QString errorString() const;
 
 private:
+    friend class singleton::Singleton<SliceMgr>;
     SliceMgr();
     ~SliceMgr() override;
     int run(const engine::ModelPtrs& models, const engine::SliceProfile& profile, QImage* small,

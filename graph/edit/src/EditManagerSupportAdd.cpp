@@ -16,22 +16,13 @@
 #include "qvmesh/base/Maths.h"
 #include "support/SupportGenerator.h"
 
+#include "EditManagerSupportShared.h"
+
 namespace graph {
 
+using namespace supportedit;
+
 namespace {
-
-constexpr int kSupportEditing = 2;
-constexpr float kTol = 0.001f;
-
-Scene* scene()
-{
-    return Singleton<Scene>::instance();
-}
-
-DataCache* cache()
-{
-    return Singleton<DataCache>::instance();
-}
 
 bool editingWithModels()
 {
@@ -69,17 +60,6 @@ void clearHeightBand()
 {
     ColorManager* colours = Singleton<ColorManager>::instance();
     colours->setModelCurrentHeightColor(FLOAT_MIN, colours->modelCurrentColorForSupport());
-}
-
-qvmesh::Vector3 transformPoint(const qvmesh::Matrix4& m, const qvmesh::Vector3& p)
-{
-    const float x = m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3];
-    const float y = m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3];
-    const float z = m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3];
-    const float w = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3];
-    if (w == 0.0f)
-        return qvmesh::Vector3(x, y, z);
-    return qvmesh::Vector3(x / w, y / w, z / w);
 }
 
 } // namespace
@@ -162,7 +142,7 @@ qvmesh::Vector3 EditManagerSupport::convertSupportPoint(const SupportPtr& suppor
     if (points.empty())
         return p;
     for (qvmesh::Vector3& q : points)
-        q = transformPoint(support->transformMatrix(), q);
+        q = support->transformMatrix().transformPoint(q);
     const float z = p.z;
     const qvmesh::Vector3& top = points.front();
     const qvmesh::Vector3& bottom = points.back();

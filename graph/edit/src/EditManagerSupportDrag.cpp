@@ -15,23 +15,16 @@
 #include "graph/SupportCommands.h"
 #include "support/SupportGenerator.h"
 
+#include "EditManagerSupportShared.h"
+
 namespace graph {
+
+using namespace supportedit;
 
 namespace {
 
-constexpr int kSupportEditing = 2;
 // A path needs a tip, a joint and a foot to be dragged.
 constexpr size_t kMinDragPoints = 3;
-
-Scene* scene()
-{
-    return Singleton<Scene>::instance();
-}
-
-PickContainer* picks()
-{
-    return Singleton<PickContainer>::instance();
-}
 
 support::ModelInfo sceneInfo()
 {

@@ -13,11 +13,13 @@
 #include "graph/SupportCommands.h"
 #include "support/SupportGenerator.h"
 
+#include "EditManagerSupportShared.h"
+
 namespace graph {
 
-namespace {
+using namespace supportedit;
 
-constexpr int kSupportEditing = 2;
+namespace {
 
 float raiseHeightOf(const support::SupportParam& param)
 {

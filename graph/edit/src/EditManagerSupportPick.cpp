@@ -4,7 +4,11 @@
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
 
+#include "EditManagerSupportShared.h"
+
 namespace graph {
+
+using namespace supportedit;
 
 namespace {
 
@@ -12,11 +16,6 @@ namespace {
 // pointer falls through to what lies behind it.
 constexpr float kSupportPickHeight = 5.0f;
 constexpr float kPlatformTie = 0.001f;
-
-Scene* scene()
-{
-    return Singleton<Scene>::instance();
-}
 
 // The platform point under the pointer takes the pick's place.
 void takePlatform(PickInfo& info, const qvmesh::Vector2& point)

@@ -12,27 +12,13 @@
 #include "graph/Singleton.h"
 #include "graph/SupportCommands.h"
 
+#include "EditManagerSupportShared.h"
+
 namespace graph {
 
+using namespace supportedit;
+
 namespace {
-
-constexpr int kSupportEditing = 2;
-constexpr float kTol = 0.001f;
-
-Scene* scene()
-{
-    return Singleton<Scene>::instance();
-}
-
-PickContainer* picks()
-{
-    return Singleton<PickContainer>::instance();
-}
-
-DataCache* cache()
-{
-    return Singleton<DataCache>::instance();
-}
 
 bool record(Command* command)
 {

@@ -10,17 +10,13 @@
 #include "graph/SupportCommands.h"
 #include "support/SupportGenerator.h"
 
+#include "EditManagerSupportShared.h"
+
 namespace graph {
 
+using namespace supportedit;
+
 namespace {
-
-constexpr int kSupportEditing = 2;
-constexpr float kTol = 0.001f;
-
-Scene* scene()
-{
-    return Singleton<Scene>::instance();
-}
 
 bool editingWithModels()
 {

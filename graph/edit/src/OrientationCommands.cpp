@@ -9,22 +9,6 @@
 
 namespace graph {
 
-namespace {
-
-// p transformed by m as a homogeneous point, divided by w.
-qvmesh::Vector3 transformPoint(const qvmesh::Matrix4& m, const qvmesh::Vector3& p)
-{
-    const float x = m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3];
-    const float y = m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3];
-    const float z = m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3];
-    const float w = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3];
-    if (w == 0.0f)
-        return qvmesh::Vector3(x, y, z);
-    return qvmesh::Vector3(x / w, y / w, z / w);
-}
-
-} // namespace
-
 ModelOrientationCommand::ModelOrientationCommand(const std::shared_ptr<MeshModel>& model,
                                                  const qvmesh::Vector3& axis, float angle,
                                                  const qvmesh::Vector3& point)
@@ -44,9 +28,9 @@ void ModelOrientationCommand::start()
     m_before.save({m_model});
     // The picked point in the model's own coordinates, followed through the
     // turn.
-    const qvmesh::Vector3 local = transformPoint(m_model->fullTransformedMatrix(false).inverse(), m_point);
+    const qvmesh::Vector3 local = m_model->fullTransformedMatrix(false).inverse().transformPoint(m_point);
     m_model->rotate(m_axis, m_angle, ROTATE_ABOUT_POINT, m_centre);
-    const qvmesh::Vector3 after = transformPoint(m_model->fullTransformedMatrix(false), local);
+    const qvmesh::Vector3 after = m_model->fullTransformedMatrix(false).transformPoint(local);
     // The picked point goes to the platform, unless another part of the
     // model (a face that is not on its outside) would then be under it:
     // the model always stands on the platform.

@@ -141,7 +141,7 @@ TEST_F(CommandManagerTest, OneStackPerRenderMode)
 {
     Log log;
     graph::CommandManager* manager = commands();
-    ASSERT_EQ(manager, graph::Singleton<graph::CommandManager>::s_instance);
+    ASSERT_EQ(manager, graph::Singleton<graph::CommandManager>::existing());
     for (int mode = 0; mode < graph::CommandManager::kStackCount; ++mode)
         ASSERT_NE(manager->stack(mode), nullptr);
     EXPECT_EQ(manager->stack(5), nullptr);

@@ -1,5 +1,7 @@
 #include "graph/GraphGL.h"
 
+#include "graph/GLMatrix.h"
+
 #include "graph/ColorManager.h"
 #include "graph/CutPlane.h"
 #include "graph/PublicFunc.h"
@@ -18,9 +20,7 @@ void CutPlane::beginRender()
     glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
     glMaterialf(GL_FRONT, GL_SHININESS, 0.0f);
     glColor4fv(&c.r); // under colour material the current colour rules
-    double gl[16];
-    PublicFunc::toGLMatrix(m_placement, gl);
-    glMultMatrixd(gl);
+    multiplyGLMatrix(m_placement);
 }
 
 void CutPlane::endRender()

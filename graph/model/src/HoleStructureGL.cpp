@@ -1,5 +1,7 @@
 #include "graph/GraphGL.h"
 
+#include "graph/GLMatrix.h"
+
 #include "graph/ColorManager.h"
 #include "graph/HoleStructure.h"
 #include "graph/Model.h"
@@ -14,13 +16,6 @@
 namespace graph {
 
 namespace {
-
-void multiply(const qvmesh::Matrix4& m)
-{
-    double gl[16];
-    PublicFunc::toGLMatrix(m, gl);
-    glMultMatrixd(gl);
-}
 
 void frontMaterial(const Color& c)
 {
@@ -62,7 +57,7 @@ void HoleStructure::render(int mode, const qvmesh::AABB& box, float clipUpper, f
         m_render.setMesh(m_mesh);
     beginRender(mode == 2);
     const qvmesh::Matrix4 full = fullTransformedMatrix();
-    multiply(full);
+    multiplyGLMatrix(full);
     const Color c = holeColor(mode);
     frontMaterial(c);
     ShaderManager* shaders = Singleton<ShaderManager>::instance();
@@ -112,7 +107,7 @@ void HoleStructure::renderForImage()
     glEnable(GL_LIGHTING);
     frontMaterial(Singleton<ColorManager>::instance()->getModelColor(0));
     const qvmesh::Matrix4 full = fullTransformedMatrix();
-    multiply(full);
+    multiplyGLMatrix(full);
     ShaderManager* shaders = Singleton<ShaderManager>::instance();
     FloorClipShaderParam param;
     param.modelTransform = full;

@@ -10,19 +10,10 @@ namespace graph {
 
 namespace {
 
-qvmesh::Matrix4 translationMatrix(const qvmesh::Vector3& d)
-{
-    qvmesh::Matrix4 t = qvmesh::Matrix4::identity;
-    t[0][3] = d.x;
-    t[1][3] = d.y;
-    t[2][3] = d.z;
-    return t;
-}
-
 // T(centre) x A x T(-centre): A applied about the centre point.
 qvmesh::Matrix4 aboutPoint(const qvmesh::Matrix4& a, const qvmesh::Vector3& centre)
 {
-    return translationMatrix(centre) * a * translationMatrix(-centre);
+    return qvmesh::translationMatrix(centre) * a * qvmesh::translationMatrix(-centre);
 }
 
 } // namespace
@@ -176,7 +167,7 @@ void Model::translate(const qvmesh::Vector3& d, bool moveSupports)
     // Dead band: drag rounding must not mark an unchanged model as edited.
     if (std::fabs(d.x) < 1e-6f && std::fabs(d.y) < 1e-6f && std::fabs(d.z) < 1e-6f)
         return;
-    const qvmesh::Matrix4 t = translationMatrix(d);
+    const qvmesh::Matrix4 t = qvmesh::translationMatrix(d);
     m_transformMatrix = t * m_transformMatrix;
     m_translation += d;
     needUpdateAABB();

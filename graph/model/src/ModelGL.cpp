@@ -1,6 +1,8 @@
 // GL side of the model base: the current matrix and the material.
 #include "graph/GraphGL.h"
 
+#include "graph/GLMatrix.h"
+
 #include "graph/ColorManager.h"
 #include "graph/Model.h"
 #include "graph/PublicFunc.h"
@@ -11,9 +13,7 @@ namespace graph {
 
 void Model::transform(const qvmesh::Matrix4& m)
 {
-    double gl[16];
-    PublicFunc::toGLMatrix(m, gl);
-    glMultMatrixd(gl);
+    multiplyGLMatrix(m);
 }
 
 void Model::prepareModelColor()

@@ -2,6 +2,7 @@
 // conversion of PublicFunc. Free of GL.
 #include "graph/PublicFunc.h"
 
+#include "graph/GLMatrix.h"
 #include "graph/HoleStructure.h"
 #include "graph/Model.h"
 
@@ -156,9 +157,7 @@ bool PublicFunc::isPolygonClockwise(const std::vector<qvmesh::Vector2>& polygon)
 
 void PublicFunc::toGLMatrix(const qvmesh::Matrix4& m, double* out)
 {
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col)
-            out[col * 4 + row] = m[row][col];
+    graph::toGLMatrix(m, out);
 }
 
 void PublicFunc::makeIdentityMatrix(double* out)

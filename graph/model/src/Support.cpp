@@ -23,26 +23,6 @@ constexpr float kTol = 0.001f;
 // thread (a cut measures the models with their supports).
 std::mutex s_boundsMutex;
 
-qvmesh::Matrix4 translationMatrix(const qvmesh::Vector3& d)
-{
-    qvmesh::Matrix4 t = qvmesh::Matrix4::identity;
-    t[0][3] = d.x;
-    t[1][3] = d.y;
-    t[2][3] = d.z;
-    return t;
-}
-
-qvmesh::Vector3 transformPoint(const qvmesh::Matrix4& m, const qvmesh::Vector3& p)
-{
-    const float x = m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3];
-    const float y = m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3];
-    const float z = m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3];
-    const float w = m[3][0] * p.x + m[3][1] * p.y + m[3][2] * p.z + m[3][3];
-    if (w == 0.0f)
-        return qvmesh::Vector3(x, y, z);
-    return qvmesh::Vector3(x / w, y / w, z / w);
-}
-
 support::SupportGenerator& generator()
 {
     static support::SupportGenerator instance;
@@ -296,7 +276,7 @@ support::SupportData Support::transformData() const
 {
     support::SupportData out = m_data;
     for (qvmesh::Vector3& p : out.points)
-        p = transformPoint(m_transform, p);
+        p = m_transform.transformPoint(p);
     return out;
 }
 
@@ -320,7 +300,7 @@ std::vector<support::MeshTypeInfo> Support::getNestMeshList() const
 
 void Support::translate(const qvmesh::Vector3& offset)
 {
-    m_transform = translationMatrix(offset) * m_transform;
+    m_transform = qvmesh::translationMatrix(offset) * m_transform;
     changed();
 }
 

@@ -1,5 +1,7 @@
 #include "graph/GraphGL.h"
 
+#include "graph/GLMatrix.h"
+
 #include "graph/PublicFunc.h"
 #include "graph/RenderMesh.h"
 #include "graph/Support.h"
@@ -10,13 +12,6 @@
 namespace graph {
 
 namespace {
-
-void multiply(const qvmesh::Matrix4& m)
-{
-    double gl[16];
-    PublicFunc::toGLMatrix(m, gl);
-    glMultMatrixd(gl);
-}
 
 void setMaterial(const Color& c)
 {
@@ -54,11 +49,11 @@ void Support::render(int mode, const qvmesh::AABB&, float)
     if (!isVisible())
         return;
     beginRender(mode);
-    multiply(m_transform);
+    multiplyGLMatrix(m_transform);
     setMaterial(getSupportColor(mode));
     for (const SupportPart& part : m_parts) {
         glPushMatrix();
-        multiply(part.placement);
+        multiplyGLMatrix(part.placement);
         glPopMatrix();
     }
     endRender();
@@ -73,7 +68,7 @@ void Support::renderMesh(const RenderMesh& mesh)
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_LIGHTING);
-    multiply(m_transform);
+    multiplyGLMatrix(m_transform);
     const qvmesh::Vector3& tip = m_data.points.front();
     glTranslatef(tip.x, tip.y, tip.z);
     setMaterial(getSupportColor(0));

@@ -39,7 +39,7 @@ EditManagerImpl::~EditManagerImpl()
 {
     // The scene is process-wide and draws its manipulator every frame: it
     // must not keep a pointer into a freed manager.
-    Scene* s = Singleton<Scene>::s_instance;
+    Scene* s = Singleton<Scene>::existing();
     if (s && s->modelManipulation() == &m_modelManipulation)
         s->setModelManipulation(nullptr);
     if (s && s->cutPlane() == &m_cutPlane)

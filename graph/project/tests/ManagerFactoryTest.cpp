@@ -90,7 +90,7 @@ TEST_F(SceneManagerTest, RenderModeBeforeInitializeCreatesTheSceneInModeZero)
 {
     SceneManagerImpl manager;
     EXPECT_EQ(manager.getRenderMode().type, 0);
-    EXPECT_NE(Singleton<Scene>::s_instance, nullptr);
+    EXPECT_NE(Singleton<Scene>::existing(), nullptr);
 }
 
 TEST_F(SceneManagerTest, RenderAfterDestroyStopsAgain)

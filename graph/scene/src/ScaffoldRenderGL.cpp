@@ -1,6 +1,8 @@
 // Drawing raised plates and their columns.
 #include "graph/GraphGL.h"
 
+#include "graph/GLMatrix.h"
+
 #include "graph/PublicFunc.h"
 #include "graph/ScaffoldPlane.h"
 #include "graph/ScaffoldSupport.h"
@@ -8,13 +10,6 @@
 namespace graph {
 
 namespace {
-
-void multiply(const qvmesh::Matrix4& m)
-{
-    double gl[16];
-    PublicFunc::toGLMatrix(m, gl);
-    glMultMatrixd(gl);
-}
 
 void beginScaffold(const Model& model, ModelRenderMode mode, float opacity)
 {
@@ -69,7 +64,7 @@ void ScaffoldSupport::render(ModelRenderMode mode, const qvmesh::AABB&, float, f
     const qvmesh::Matrix4 full = fullTransformedMatrix(false);
     for (Layer& layer : m_layers) {
         glPushMatrix();
-        multiply(full * layer.offset);
+        multiplyGLMatrix(full * layer.offset);
         draw(layer.render, layer.mesh);
         glPopMatrix();
     }

@@ -44,7 +44,7 @@ void installSceneLink()
             const ColorManager* colours = Singleton<ColorManager>::instance();
             colours->modelCurrentHeightColor(state.currentHeight, state.currentColor);
             state.gradualLayerCount = static_cast<int>(colours->gradualLayers().size());
-            if (const Scene* scene = Singleton<Scene>::s_instance) {
+            if (const Scene* scene = Singleton<Scene>::existing()) {
                 state.orthographic = scene->projectionMode() == PROJECTION_ORTHOGRAPHIC;
                 state.scaleFactor = scene->scaleFactor();
             }

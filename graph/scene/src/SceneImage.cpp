@@ -4,7 +4,7 @@
 #include "qvmesh/base/Maths.h"
 #include "qvmesh/base/Matrix3.h"
 
-#include "SceneMatrices.h"
+#include "qvmesh/base/Matrix4.h"
 
 namespace graph {
 
@@ -21,8 +21,8 @@ qvmesh::Matrix4 Scene::getImageMatrix(bool withSupports) const
     r.fromEulerAnglesXYZ(-63.0f * qvmesh::Math::deg2Rad, 0.0f, 30.0f * qvmesh::Math::deg2Rad);
     const float distance = (box.max - box.min).length();
     const qvmesh::Vector3 centre = (box.min + box.max) * 0.5f;
-    return translationMatrix(qvmesh::Vector3(0.0f, 0.0f, -distance)) * qvmesh::Matrix4(r)
-        * translationMatrix(-centre);
+    return qvmesh::translationMatrix(qvmesh::Vector3(0.0f, 0.0f, -distance)) * qvmesh::Matrix4(r)
+        * qvmesh::translationMatrix(-centre);
 }
 
 } // namespace graph

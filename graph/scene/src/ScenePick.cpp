@@ -6,7 +6,7 @@
 #include "graph/Model.h"
 #include "graph/PublicFunc.h"
 
-#include "SceneMatrices.h"
+#include "qvmesh/base/Matrix4.h"
 
 namespace graph {
 
@@ -63,7 +63,7 @@ bool Scene::rectanglePick(std::vector<PickInfo>& picked, const qvmesh::Vector2& 
     double projection[16];
     getProjection(projection);
     const qvmesh::Matrix4 modelView =
-        sceneView() * translationMatrix(qvmesh::Vector3(0.0f, 0.0f, topScaffoldHeight()));
+        sceneView() * qvmesh::translationMatrix(qvmesh::Vector3(0.0f, 0.0f, topScaffoldHeight()));
     for (const ModelPtr& model : m_levels.back().models) {
         if (model->rectanglePick(corner1, corner2, modelView, projection, m_viewport)) {
             PickInfo result;

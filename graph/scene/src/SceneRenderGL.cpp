@@ -2,6 +2,8 @@
 // render mode, the frame, and the closing.
 #include "graph/GraphGL.h"
 
+#include "graph/GLMatrix.h"
+
 #include "graph/BaseFrame.h"
 #include "graph/Camera.h"
 #include "graph/CutPlane.h"
@@ -21,13 +23,6 @@ namespace {
 
 // Every attribute group the frame may change.
 constexpr GLbitfield kAllAttribBits = 0xFFFFF;
-
-void multMatrix(const qvmesh::Matrix4& m)
-{
-    double gl[16];
-    PublicFunc::toGLMatrix(m, gl);
-    glMultMatrixd(gl);
-}
 
 void lightColor(GLenum name, const Color& c)
 {
@@ -135,10 +130,10 @@ void Scene::setFrustum(Frustum* frustum)
 void Scene::transformCamera(const Camera* camera)
 {
     if (camera)
-        multMatrix(camera->getViewMatrix());
+        multiplyGLMatrix(camera->getViewMatrix());
 }
 
-void Scene::transform() { multMatrix(m_sceneViewMatrix); }
+void Scene::transform() { multiplyGLMatrix(m_sceneViewMatrix); }
 
 void Scene::renderScaffold(ModelRenderMode mode, const qvmesh::AABB& box)
 {

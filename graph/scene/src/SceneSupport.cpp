@@ -2,7 +2,7 @@
 // switch and the support picks over the top level.
 #include <cmath>
 
-#include "SceneMatrices.h"
+#include "qvmesh/base/Matrix4.h"
 #include "graph/DataCache.h"
 #include "graph/HoleStructure.h"
 #include "graph/Singleton.h"
@@ -103,7 +103,7 @@ bool Scene::rectanglePickSupport(std::vector<PickInfo>& picked, const qvmesh::Ve
     double projection[16];
     getProjection(projection);
     const qvmesh::Matrix4 modelView =
-        sceneView() * translationMatrix(qvmesh::Vector3(0.0f, 0.0f, topScaffoldHeight()));
+        sceneView() * qvmesh::translationMatrix(qvmesh::Vector3(0.0f, 0.0f, topScaffoldHeight()));
     for (const ModelPtr& model : m_levels.back().models) {
         if (!model)
             continue;
@@ -162,7 +162,7 @@ bool Scene::rectanglePickHole(std::vector<PickInfo>& picked, const qvmesh::Vecto
     double projection[16];
     getProjection(projection);
     const qvmesh::Matrix4 modelView =
-        sceneView() * translationMatrix(qvmesh::Vector3(0.0f, 0.0f, topScaffoldHeight()));
+        sceneView() * qvmesh::translationMatrix(qvmesh::Vector3(0.0f, 0.0f, topScaffoldHeight()));
     for (const ModelPtr& model : m_levels.back().models) {
         if (!model)
             continue;

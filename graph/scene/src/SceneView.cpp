@@ -8,7 +8,7 @@
 #include "graph/Frustum.h"
 #include "graph/PublicFunc.h"
 
-#include "SceneMatrices.h"
+#include "qvmesh/base/Matrix4.h"
 
 #include "qvmesh/base/Matrix3.h"
 #include "qvmesh/base/QVAssert.h"
@@ -179,14 +179,14 @@ void Scene::rotate(const qvmesh::Vector3& degrees, const qvmesh::Vector3& centre
     r.fromEulerAnglesXYZ(degrees.x * 0.017453292f, degrees.y * 0.017453292f,
                          degrees.z * 0.017453292f);
     const qvmesh::Matrix4 turn =
-        translationMatrix(centre) * qvmesh::Matrix4(r) * translationMatrix(-centre);
+        qvmesh::translationMatrix(centre) * qvmesh::Matrix4(r) * qvmesh::translationMatrix(-centre);
     m_sceneViewMatrix = space == 0 ? m_sceneViewMatrix * turn : turn * m_sceneViewMatrix;
 }
 
 qvmesh::Matrix4 Scene::makeScaleMatrix(const qvmesh::Vector3& factors, const qvmesh::Vector3& centre)
 {
     const qvmesh::Matrix4 s(factors.x, 0, 0, 0, 0, factors.y, 0, 0, 0, 0, factors.z, 0, 0, 0, 0, 1);
-    return translationMatrix(centre) * s * translationMatrix(-centre);
+    return qvmesh::translationMatrix(centre) * s * qvmesh::translationMatrix(-centre);
 }
 
 qvmesh::Rect Scene::frameProjectRect() const

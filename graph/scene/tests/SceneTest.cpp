@@ -316,7 +316,7 @@ TEST_F(SceneTest, TheOneSceneIsMadeOnFirstUse)
             Scene* first = graph::Singleton<Scene>::instance();
             const std::string out = testing::internal::GetCapturedStdout();
             const bool same = first && first == graph::Singleton<Scene>::instance() &&
-                              first == graph::Singleton<Scene>::s_instance;
+                              first == graph::Singleton<Scene>::existing();
             std::fprintf(stderr, "%s|same=%d|camera=%d\n", out.c_str(), int(same),
                          int(first && first->camera() != nullptr)); // made with no camera
             std::exit(0);

@@ -1,8 +1,8 @@
 #pragma once
 // The support engine's process-wide caches through the one template below
 // the application (guarded: pool workers may be the first users at once).
-#include "binio/Singleton.h"
+#include "singleton/Singleton.h"
 
 namespace support {
-using binio::Singleton;
+using singleton::Singleton;
 } // namespace support

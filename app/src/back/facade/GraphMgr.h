@@ -367,7 +367,7 @@ signals:
     void _jxgLoaded(graph::JxgModelPtr model, QString file);
 
 private:
-    friend class binio::Singleton<GraphMgr>;
+    friend class singleton::Singleton<GraphMgr>;
     GraphMgr();
     ~GraphMgr() override;  // never called: lives until the process ends
 

@@ -47,7 +47,7 @@ protected:
     void run() override;
 
 private:
-    friend class binio::Singleton<TaskMgr>;
+    friend class singleton::Singleton<TaskMgr>;
     template <class U>
     friend struct SingletonTestAccess;
     TaskMgr();

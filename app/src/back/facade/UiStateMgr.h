@@ -94,7 +94,7 @@ signals:
     void sliceHeightChanged(float height);
 
 private:
-    friend class binio::Singleton<UiStateMgr>;
+    friend class singleton::Singleton<UiStateMgr>;
     template <class U>
     friend struct SingletonTestAccess;
     UiStateMgr();

@@ -40,7 +40,7 @@ signals:
     void tempUpdated();
 
 private:
-    friend class binio::Singleton<ComDatMgr>;
+    friend class singleton::Singleton<ComDatMgr>;
     template <class U>
     friend struct SingletonTestAccess;
     ComDatMgr();

@@ -22,7 +22,7 @@ public slots:
     void processStartCut();
 
 private:
-    friend class binio::Singleton<CutDlgMgr>;
+    friend class singleton::Singleton<CutDlgMgr>;
     template <class U>
     friend struct SingletonTestAccess;
     CutDlgMgr() = default;

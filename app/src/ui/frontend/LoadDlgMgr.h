@@ -70,7 +70,7 @@ private:
     QString refusalText(const QStringList& paths);
     // The questions about models a load brought: off the platform, broken.
     void askAboutLoaded(const graph::ModelPtrs& models);
-    friend class binio::Singleton<LoadDlgMgr>;
+    friend class singleton::Singleton<LoadDlgMgr>;
     template <class U>
     friend struct SingletonTestAccess;
     LoadDlgMgr();

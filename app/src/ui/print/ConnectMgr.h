@@ -12,7 +12,7 @@ class ConnectDlg;
 
 class ConnectMgr : public QObject, public Singleton<ConnectMgr> {
     Q_OBJECT
-    friend class binio::Singleton<ConnectMgr>;
+    friend class singleton::Singleton<ConnectMgr>;
 
 public:
     void setConnectDlg(ConnectDlg* dlg) { m_dlg = dlg; }

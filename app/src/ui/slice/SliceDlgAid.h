@@ -21,7 +21,7 @@ struct DatMachine;
 
 class SliceDlgAid : public QObject, public Singleton<SliceDlgAid> {
     Q_OBJECT
-    friend class binio::Singleton<SliceDlgAid>;
+    friend class singleton::Singleton<SliceDlgAid>;
 
 public:
     // The printer takes file names of at most this many bytes of UTF-8.
@@ -35,8 +35,11 @@ public:
     // The request before any settings: the engine's defaults with the
     // current machine (tests slice with it). False as getProfile.
     bool getBaseProfile(engine::SliceProfile& profile);
-    // The print file to write; true when a path was chosen and nothing is in
-    // its way any more (an existing file of that name has been deleted).
+    // The print file to write; true when a path was chosen that the run can
+    // write. An existing file of that name is kept: the run replaces it in
+    // one rename once the new file is whole. False when no name was chosen
+    // or the existing entry cannot be replaced (a folder, or a folder
+    // without write permission), which is reported.
     bool getSaveName(QString& file, QWidget* parent);
     // The file name (no folder) cut to at most `limit` bytes of UTF-8, its
     // suffix kept where it fits, never cutting a character in half.

@@ -35,7 +35,7 @@ public slots:
     bool startExtractShell();
 
 private:
-    friend class binio::Singleton<ExtractShellDlgMgr>;
+    friend class singleton::Singleton<ExtractShellDlgMgr>;
     ExtractShellDlgMgr();
     ~ExtractShellDlgMgr() override = default;  // never called: lives until the process ends
 

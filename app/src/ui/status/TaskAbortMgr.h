@@ -40,7 +40,7 @@ public:
     bool questionAbort(const QString& text);
 
 private:
-    friend class binio::Singleton<TaskAbortMgr>;
+    friend class singleton::Singleton<TaskAbortMgr>;
     TaskAbortMgr();
     ~TaskAbortMgr() override = default;  // never called: lives until the process ends
 

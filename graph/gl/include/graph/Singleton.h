@@ -2,8 +2,8 @@
 // The scene library's process-wide objects (scene, selection, edit cache,
 // colours, shaders, command stacks) through the one template below the
 // application.
-#include "binio/Singleton.h"
+#include "singleton/Singleton.h"
 
 namespace graph {
-using binio::Singleton;
+using singleton::Singleton;
 } // namespace graph

@@ -50,7 +50,18 @@ public:
                        (m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + m[1][3]) / w,
                        (m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + m[2][3]) / w);
     }
-    Vector3 transformPoint(const Vector3& v) const { return *this * v; }
+    // As operator*, but a point that lands at w == 0 (a projective matrix's
+    // vanishing plane) comes back undivided instead of as infinities.
+    Vector3 transformPoint(const Vector3& v) const
+    {
+        const float x = m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z + m[0][3];
+        const float y = m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z + m[1][3];
+        const float z = m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z + m[2][3];
+        const float w = m[3][0] * v.x + m[3][1] * v.y + m[3][2] * v.z + m[3][3];
+        if (w == 0.0f)
+            return Vector3(x, y, z);
+        return Vector3(x / w, y / w, z / w);
+    }
 
     bool isAffine() const
     {
@@ -76,6 +87,12 @@ public:
     static const Matrix4 identity;
     static const Matrix4 clipSpace2dToImageSpace;
 };
+
+// The translation by d (the fourth column).
+inline Matrix4 translationMatrix(const Vector3& d)
+{
+    return Matrix4(1, 0, 0, d.x, 0, 1, 0, d.y, 0, 0, 1, d.z, 0, 0, 0, 1);
+}
 
 inline constexpr Matrix4 Matrix4::zero{};
 inline constexpr Matrix4 Matrix4::zeroAffine{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};

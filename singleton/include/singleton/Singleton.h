@@ -7,9 +7,10 @@
 // workers of a pool); a constructor that throws stores nothing, and the next
 // call tries again. A constructor must not reach its own instance(): the
 // guard would wait for itself.
+#include <atomic>
 #include <mutex>
 
-namespace binio {
+namespace singleton {
 
 // Lets tests (and only tests, which define it) end the object and have the
 // next instance() make a new one, as a new start of the program would.
@@ -21,20 +22,23 @@ class Singleton {
 public:
     static T* instance()
     {
-        std::call_once(s_once, [] { s_instance = new T(); });
-        return s_instance;
+        std::call_once(s_once, [] { s_instance.store(new T(), std::memory_order_release); });
+        return s_instance.load(std::memory_order_acquire);
     }
 
-    // Storage of the one object: null until the first instance(), written
-    // only inside the guarded creation. Read it through instance().
-    static inline T* s_instance = nullptr;
+    // The object if it has been made, else null; never makes it (for code
+    // that must not bring the object into being, such as a clean-up at exit).
+    static T* existing() { return s_instance.load(std::memory_order_acquire); }
 
 private:
     friend struct SingletonTestReset<T>;
 
+    // Null until the first instance(), written only inside the guarded
+    // creation (and by a test's reset).
+    static inline std::atomic<T*> s_instance{nullptr};
     static inline std::once_flag s_once;
 
     Singleton() = delete;
 };
 
-} // namespace binio
+} // namespace singleton

@@ -10,6 +10,21 @@ namespace {
 
 constexpr int kLineSize = Com::kMaxReplyLine + 1;
 constexpr int kClearTimeout = 1000;
+// A read gives up on a refused line's rest after this many bytes, so a peer
+// that never ends a line cannot hold it, even without a time-out.
+constexpr uint32_t kMaxSkipPerRead = 1u << 20;
+// At most this many lines of an earlier reply are skipped before an echo.
+constexpr int kMaxSkippedLines = 1024;
+
+bool starts_with(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool begins_echo(const char* data, uint32_t length)
+{
+    return length >= 4 && std::memcmp(data, "CMD ", 4) == 0;
+}
 
 }  // namespace
 
@@ -104,6 +119,13 @@ void Com::clear_line_buffer()
     m_skipping = false;
 }
 
+void Com::reset_input()
+{
+    clear_line_buffer();
+    m_replyOpen = false;
+    m_pendingEcho.clear();
+}
+
 com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int timeout,
                                  const ReceiveFn& receive)
 {
@@ -116,6 +138,7 @@ com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int 
         return left < 1 ? 1 : static_cast<int>(left);
     };
     // The rest of a line refused before: dropped up to and with its line feed.
+    uint32_t skipped = 0;
     while (m_skipping) {
         const char* end = static_cast<const char*>(std::memchr(buf + m_readPos, '\n', m_count - m_readPos));
         if (end) {
@@ -125,8 +148,14 @@ com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int 
                 clear_line_buffer();
             break;
         }
+        skipped += m_count - m_readPos;
         clear_line_buffer();
         m_skipping = true;
+        // A peer that keeps the line going must not keep us here.
+        if (timeout >= 1 && skipped > 0 && get_steady_time() - begin >= timeout)
+            return COM_TIMEOUT;
+        if (skipped >= kMaxSkipPerRead)
+            return COM_OVERFLOW;
         int got = 0;
         com_errno rc = receive(buf, static_cast<int>(m_recvSize), got, remainingTime());
         if (rc != COM_SUCCESS)
@@ -169,6 +198,7 @@ com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int 
             // A line longer than the whole buffer can never be delivered; the
             // rest of it is skipped by the next read.
             log_message("com_readline", "receive buf too small");
+            m_refusedEcho = begins_echo(buf, m_count);
             clear_line_buffer();
             m_skipping = true;
             return COM_OVERFLOW;
@@ -195,6 +225,7 @@ com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int 
         // Refused and dropped whole: a reply broken this way must not be
         // met again by the next read.
         log_message("com_readline", "receive buf too small");
+        m_refusedEcho = begins_echo(buf + m_readPos, len);
         m_readPos = end + 1;
         if (m_readPos >= m_count)
             clear_line_buffer();
@@ -228,11 +259,23 @@ com_errno Com::read_line(std::string& text, int timeout)
     return COM_SUCCESS;
 }
 
+void Com::note_reply_line(const std::string& text)
+{
+    if (text == "ok") {
+        m_replyOpen = false;
+        m_pendingEcho.clear();
+    } else if (!m_pendingEcho.empty() && starts_with(text, m_pendingEcho)) {
+        m_pendingEcho.clear();
+    }
+}
+
 com_errno Com::read_reply_line(std::string& text, int timeout)
 {
     com_errno rc = read_line(text, timeout);
     if (rc == COM_OVERFLOW)
         drop_reply_rest();
+    else if (rc == COM_SUCCESS)
+        note_reply_line(text);
     return rc;
 }
 
@@ -249,22 +292,85 @@ void Com::drop_reply_rest()
             continue;  // another refused line of the same reply
         if (rc != COM_SUCCESS)
             break;
-        if (text == "ok")
+        note_reply_line(text);
+        if (!m_replyOpen)
             return;
     }
+    // The reply stays open: the next command skips what still comes of it.
     clear_line_buffer();
+}
+
+com_errno Com::read_echo(std::string& text, const char* word, int timeout)
+{
+    const long long begin = get_steady_time();
+    for (int skipped = 0;; ++skipped) {
+        int wait = timeout;
+        if (timeout >= 1 && skipped > 0) {
+            const long long left = timeout - (get_steady_time() - begin);
+            if (left < 1)
+                return COM_TIMEOUT;
+            wait = static_cast<int>(left);
+        }
+        if (skipped > kMaxSkippedLines)
+            return COM_EXECUTE_FAILURE;
+        const bool earlier = m_replyOpen;
+        com_errno rc = read_line(text, wait);
+        if (earlier) {
+            // Lines of an earlier reply come first: its data lines, its "ok",
+            // and its echo when that was still to come.
+            if (rc == COM_OVERFLOW)
+                continue;
+            if (rc != COM_SUCCESS)
+                return rc;
+            const bool itsEcho = !m_pendingEcho.empty() && starts_with(text, m_pendingEcho);
+            if (text == "ok" || itsEcho || !starts_with(text, "CMD ")) {
+                note_reply_line(text);
+                continue;
+            }
+        }
+        if (rc != COM_SUCCESS && rc != COM_OVERFLOW)
+            return rc;  // nothing of this reply was read
+        m_replyOpen = true;
+        m_pendingEcho.clear();
+        if (rc == COM_OVERFLOW) {
+            // The line in the echo's place was refused. Unless it was an
+            // over-long echo, the echo may still come with the rest.
+            if (!m_refusedEcho)
+                m_pendingEcho = std::string("CMD ") + word + " ";
+            drop_reply_rest();
+        }
+        return rc;
+    }
+}
+
+com_errno Com::reply_mismatch()
+{
+    com_clear_buffer(kClearTimeout);
+    // The transport may keep lines it held when nothing new came; they are
+    // the same reply's and go too.
+    clear_line_buffer();
+    return COM_EXECUTE_FAILURE;
+}
+
+com_errno Com::expect_echo(const char* word, int timeout)
+{
+    std::string text;
+    com_errno rc = read_echo(text, word, timeout);
+    if (rc != COM_SUCCESS)
+        return rc;
+    if (text != std::string("CMD ") + word + " Received.")
+        return reply_mismatch();
+    return COM_SUCCESS;
 }
 
 com_errno Com::expect_line(const char* wanted, int timeout)
 {
     std::string text;
-    com_errno rc = read_line(text, timeout);
+    com_errno rc = read_reply_line(text, timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    if (text != wanted) {
-        com_clear_buffer(kClearTimeout);
-        return COM_EXECUTE_FAILURE;
-    }
+    if (text != wanted)
+        return reply_mismatch();
     return COM_SUCCESS;
 }
 
@@ -273,8 +379,7 @@ com_errno Com::simple_command(const std::string& line, const char* word, int tim
     com_errno rc = send_line(line, timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    std::string echo = std::string("CMD ") + word + " Received.";
-    rc = expect_line(echo.c_str(), timeout);
+    rc = expect_echo(word, timeout);
     if (rc != COM_SUCCESS)
         return rc;
     return expect_line("ok", timeout);

@@ -48,7 +48,7 @@ com_errno Com::set_machine_name(const std::string& name, int timeout)
         com_clear_buffer(kClearTimeout);
         return rc;
     }
-    rc = expect_line("CMD M610 Received.", timeout);
+    rc = expect_echo("M610", timeout);
     if (rc != COM_SUCCESS)
         return rc;
     return expect_line("ok", timeout);
@@ -59,12 +59,12 @@ com_errno Com::set_machine_extrcnt(uint32_t count, int timeout)
     com_errno rc = send_line("~M611 S" + std::to_string(count) + "\r\n", timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    rc = expect_line("CMD M611 Received.", timeout);
+    rc = expect_echo("M611", timeout);
     if (rc != COM_SUCCESS)
         return rc;
     // This command's final line is not followed by a clear.
     std::string text;
-    rc = read_line(text, timeout);
+    rc = read_reply_line(text, timeout);
     if (rc != COM_SUCCESS)
         return rc;
     return text == "ok" ? COM_SUCCESS : COM_EXECUTE_FAILURE;
@@ -110,7 +110,7 @@ com_errno Com::jog_to(bool withX, bool withY, bool withZ, bool withE, bool withF
         return back != COM_SUCCESS ? back : rc;
     }
     // A failed move reply returns at once and leaves the printer absolute.
-    rc = expect_line("CMD G1 Received.", timeout);
+    rc = expect_echo("G1", timeout);
     if (rc != COM_SUCCESS)
         return rc;
     rc = expect_line("ok", timeout);
@@ -215,7 +215,7 @@ com_errno Com::get_projector_status(int& status, int timeout)
     com_errno rc = send_line("~M903\r\n", timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    rc = expect_line("CMD M903 Received.", timeout);
+    rc = expect_echo("M903", timeout);
     if (rc != COM_SUCCESS)
         return rc;
     std::string line;
@@ -229,10 +229,8 @@ com_errno Com::get_projector_status(int& status, int timeout)
     } catch (const std::exception&) {
         found = false;
     }
-    if (!found) {
-        com_clear_buffer(kClearTimeout);
-        return COM_EXECUTE_FAILURE;
-    }
+    if (!found)
+        return reply_mismatch();
     status = atoiC(m[1].str());
     return expect_line("ok", timeout);
 }
@@ -256,8 +254,14 @@ com_errno Com::check_size(int x, int y, int z, int t, int timeout)
     com_errno rc = send_line(line, timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    // This command has no echo: its only reply line is "ok".
-    return expect_line("ok", timeout);
+    // This command has no echo: its only reply line is "ok", which cannot be
+    // told from the "ok" of an earlier reply left open, so it leaves that
+    // reply open for the next echo to end.
+    std::string text;
+    rc = read_line(text, timeout);
+    if (rc != COM_SUCCESS)
+        return rc;
+    return text == "ok" ? COM_SUCCESS : reply_mismatch();
 }
 
 com_errno Com::update_firmware(const std::string& localPath, const std::string& firmwareName,
@@ -273,7 +277,10 @@ com_errno Com::update_firmware(const std::string& localPath, const std::string& 
     rc = send_line("~M600\r\n", timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    for (const char* wanted : {"CMD M600 Received.", "succeed", "ok"}) {
+    rc = expect_echo("M600", timeout);
+    if (rc != COM_SUCCESS)
+        return rc;
+    for (const char* wanted : {"succeed", "ok"}) {
         rc = expect_line(wanted, timeout);
         if (rc != COM_SUCCESS)
             return rc;

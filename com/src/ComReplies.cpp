@@ -13,7 +13,6 @@ using binio::text::atoiC;
 
 namespace {
 
-constexpr int kClearTimeout = 1000;
 const std::string::size_type npos = std::string::npos;
 
 // Splits "key: value" at the first colon; the value starts at the first
@@ -90,7 +89,7 @@ com_errno Com::get_machine_info(std::string& type, std::string& name, std::strin
     com_errno rc = send_line("~M115\r\n", timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    rc = expect_line("CMD M115 Received.", timeout);
+    rc = expect_echo("M115", timeout);
     if (rc != COM_SUCCESS)
         return rc;
     for (;;) {
@@ -134,7 +133,7 @@ com_errno Com::get_machine_status(int& xEndstop, int& yEndstop, int& zEndstop,
     com_errno rc = send_line("~M119\r\n", timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    rc = expect_line("CMD M119 Received.", timeout);
+    rc = expect_echo("M119", timeout);
     if (rc != COM_SUCCESS)
         return rc;
     for (;;) {
@@ -348,18 +347,15 @@ com_errno Com::data_line_command(const std::string& line, const char* word, int 
     com_errno rc = send_line(line, timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    std::string echo = std::string("CMD ") + word + " Received.";
-    rc = expect_line(echo.c_str(), timeout);
+    rc = expect_echo(word, timeout);
     if (rc != COM_SUCCESS)
         return rc;
     std::string data;
     rc = read_reply_line(data, timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    if (!parse(data)) {
-        com_clear_buffer(kClearTimeout);
-        return COM_EXECUTE_FAILURE;
-    }
+    if (!parse(data))
+        return reply_mismatch();
     return expect_line("ok", timeout);
 }
 

@@ -11,8 +11,6 @@ namespace com {
 
 namespace {
 
-constexpr int kClearTimeout = 1000;
-
 bool starts_with(const std::string& text, const char* prefix)
 {
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
@@ -76,44 +74,41 @@ com_errno Com::upload_open(const std::string& remotePath, FileHandle& file, long
         return rc;
     }
     std::string line;
-    rc = read_line(line, timeout);
+    rc = read_echo(line, "M28", timeout);
     if (rc != COM_SUCCESS) {
         note("recv M28 failed");
         return rc;
     }
     if (line != "CMD M28 Received.") {
         note("recv invalid M28 response");
-        com_clear_buffer(kClearTimeout);
-        return COM_EXECUTE_FAILURE;
+        return reply_mismatch();
     }
-    rc = read_line(line, timeout);
+    rc = read_reply_line(line, timeout);
     if (rc != COM_SUCCESS) {
         note("recv 'Writing to file' or 'open failed' failed");
         return rc;
     }
     if (starts_with(line, "Writing to file:")) {
-        rc = read_line(line, timeout);
+        rc = read_reply_line(line, timeout);
         if (rc != COM_SUCCESS)
             return rc;
         if (line != "ok") {
             note("cmd failure");
-            com_clear_buffer(kClearTimeout);
-            return COM_EXECUTE_FAILURE;
+            return reply_mismatch();
         }
         return COM_SUCCESS;
     }
     if (line == "out of space") {
         note("out of space");
-        rc = read_line(line, timeout);
+        rc = read_reply_line(line, timeout);
         if (rc != COM_SUCCESS)
             return rc;
         if (line != "ok")
-            com_clear_buffer(kClearTimeout);
+            reply_mismatch();
         return COM_OUT_OF_SPACE;
     }
     note("cmd failure");
-    com_clear_buffer(kClearTimeout);
-    return COM_EXECUTE_FAILURE;
+    return reply_mismatch();
 }
 
 Com::ClosingResult Com::upload_close(const std::string& closingText, int sendTimeout,
@@ -129,13 +124,11 @@ Com::ClosingResult Com::upload_close(const std::string& closingText, int sendTim
     static const ClosingStep steps[] = {CLOSE_ECHO, CLOSE_SAVED, CLOSE_OK_LINE};
     for (int i = 0; i < 3; ++i) {
         std::string text;
-        rc = read_line(text, i == 0 ? echoTimeout : timeout);
+        rc = i == 0 ? read_echo(text, "M29", echoTimeout) : read_reply_line(text, timeout);
         if (rc != COM_SUCCESS)
             return {steps[i], rc};
-        if (text != wanted[i]) {
-            com_clear_buffer(kClearTimeout);
-            return {steps[i], COM_EXECUTE_FAILURE};
-        }
+        if (text != wanted[i])
+            return {steps[i], reply_mismatch()};
     }
     return result;
 }
@@ -156,18 +149,16 @@ com_errno Com::start_print(const std::string& localPath, UploadProgressFn progre
     rc = send_line("~M23 " + remote + "\r\n", timeout);
     if (rc != COM_SUCCESS)
         return rc;
-    rc = expect_line("CMD M23 Received.", timeout);
+    rc = expect_echo("M23", timeout);
     if (rc != COM_SUCCESS)
         return rc;
     for (const char* prefix : {"File opened:", "File selected"}) {
         std::string text;
-        rc = read_line(text, timeout);
+        rc = read_reply_line(text, timeout);
         if (rc != COM_SUCCESS)
             return rc;
-        if (!starts_with(text, prefix)) {
-            com_clear_buffer(kClearTimeout);
-            return COM_EXECUTE_FAILURE;
-        }
+        if (!starts_with(text, prefix))
+            return reply_mismatch();
     }
     return expect_line("ok", timeout);
 }

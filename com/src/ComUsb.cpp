@@ -131,12 +131,15 @@ com_errno ComUsb::connect(int timeout, bool takeControl)
         m_epIn = m_epOut = m_epData = 0;
         return COM_CONNECT_FAILURE;
     }
-    clear_line_buffer();
+    reset_input();
     if (takeControl) {
         rc = send_line("~M601 S0\r\n", timeout);
         if (rc != COM_SUCCESS)
             return rc;
-        for (const char* wanted : {"CMD M601 Received.", "Control Success.", "ok"}) {
+        rc = expect_echo("M601", timeout);
+        if (rc != COM_SUCCESS)
+            return rc;  // the device stays open; disconnect closes it
+        for (const char* wanted : {"Control Success.", "ok"}) {
             rc = expect_line(wanted, timeout);
             if (rc != COM_SUCCESS)
                 return rc;  // the device stays open; disconnect closes it
@@ -149,8 +152,9 @@ com_errno ComUsb::disconnect()
 {
     if (m_handle == nullptr)
         return COM_SUCCESS;
-    if (send_line("~M602\r\n", kReleaseTimeout) == COM_SUCCESS) {
-        for (const char* wanted : {"CMD M602 Received.", "Control Release.", "ok"})
+    if (send_line("~M602\r\n", kReleaseTimeout) == COM_SUCCESS &&
+        expect_echo("M602", kReleaseTimeout) == COM_SUCCESS) {
+        for (const char* wanted : {"Control Release.", "ok"})
             if (expect_line(wanted, kReleaseTimeout) != COM_SUCCESS)
                 break;
     }
@@ -158,7 +162,7 @@ com_errno ComUsb::disconnect()
     m_usb->close(m_handle);
     m_handle = nullptr;
     m_epIn = m_epOut = m_epData = 0;
-    clear_line_buffer();
+    reset_input();
     return COM_SUCCESS;
 }
 

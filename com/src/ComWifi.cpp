@@ -75,7 +75,7 @@ void ComWifi::close_socket()
     if (m_socket >= 0)
         ::close(m_socket);
     m_socket = -1;
-    clear_line_buffer();
+    reset_input();
 }
 
 com_errno ComWifi::open_socket(int timeout, bool logFailures)
@@ -136,7 +136,7 @@ com_errno ComWifi::open_socket(int timeout, bool logFailures)
         close_socket();
         return COM_CONNECT_FAILURE;
     }
-    clear_line_buffer();
+    reset_input();
     return COM_SUCCESS;
 }
 
@@ -184,7 +184,14 @@ com_errno ComWifi::disconnect()
         return COM_SUCCESS;
     com_errno rc = send_line("~M602\r\n", kHandshakeTimeout);
     if (rc == COM_SUCCESS) {
-        for (const char* wanted : {"CMD M602 Received.", "Control Release.", "ok"}) {
+        // An earlier reply left open comes before the release's echo.
+        std::string line;
+        rc = read_echo(line, "M602", kHandshakeTimeout);
+        if (rc == COM_SUCCESS && line != "CMD M602 Received.")
+            rc = COM_EXECUTE_FAILURE;
+    }
+    if (rc == COM_SUCCESS) {
+        for (const char* wanted : {"Control Release.", "ok"}) {
             std::string line;
             rc = read_line(line, kHandshakeTimeout);
             if (rc == COM_SUCCESS && line != wanted)

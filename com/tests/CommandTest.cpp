@@ -59,6 +59,62 @@ TEST_P(CommandTest, EchoMustMatchExactlyElseClearAndExecuteFailure)
     }
 }
 
+TEST_P(CommandTest, RestOfABrokenReplyArrivingLaterIsSkippedByTheNextCommand)
+{
+    // The broken reply's first line, then its rest only after the failing
+    // command gave up on it (after the clear, or after the wait for its "ok").
+    struct Case {
+        const char* name;
+        std::string first;
+        std::vector<std::string> rest;
+        com_errno rc;
+    };
+    const Case cases[] = {
+        {"echo without period", "CMD M25 Received", {"ok"}, COM_EXECUTE_FAILURE},
+        {"long line before the echo", std::string(600, 'L'), {"CMD M25 Received.", "ok"}, COM_OVERFLOW},
+        {"over-long echo", "CMD M25 Received." + std::string(600, 'E'), {"ok"}, COM_OVERFLOW},
+        {"data line in place of the echo", "T0:25/0 B:30/0", {"ok"}, COM_EXECUTE_FAILURE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryCom com;
+        com.reply({c.first});
+        EXPECT_EQ(com.pause_print(3000), c.rc);
+        com.reply(c.rest);
+        com.reply({"CMD M25 Received.", "ok"});
+        EXPECT_EQ(com.pause_print(3000), COM_SUCCESS);
+        com.reply({"CMD M105 Received.", "T0:25/0 T1:0/0 B:30/0", "ok"});
+        int t0 = 0, t0t, t1, t1t, bc, bt;
+        EXPECT_EQ(com.get_temp(t0, t0t, t1, t1t, bc, bt, 3000), COM_SUCCESS);
+        EXPECT_EQ(t0, 25);
+        EXPECT_EQ(com.pending_chunks(), 0);
+        EXPECT_TRUE(com.line_buffer_is_empty());
+    }
+
+    // A peer that keeps sending lines other than the echo holds the next
+    // command only for a bounded number of lines, even without a time-out.
+    for (int timeout : {3000, 0}) {
+        MemoryCom com;
+        com.reply({"CMD M25 Received"});
+        EXPECT_EQ(com.pause_print(3000), COM_EXECUTE_FAILURE);
+        com.endless("Firmware: V1.0.0");
+        EXPECT_EQ(com.pause_print(timeout), COM_EXECUTE_FAILURE) << timeout;
+    }
+
+    // A line that never ends is given up after a bounded count of bytes per
+    // read; the reads after it go on where it ends.
+    MemoryCom endless;
+    for (int i = 0; i < 400; ++i)
+        endless.queue(std::string(4096, 'x'));
+    endless.queue("\r\nok\r\n");
+    char line[64];
+    int length = 0;
+    EXPECT_EQ(endless.com_readline(line, sizeof line, length, 0), COM_OVERFLOW);
+    EXPECT_EQ(endless.com_readline(line, sizeof line, length, 0), COM_OVERFLOW);
+    EXPECT_GT(endless.pending_chunks(), 1);
+    EXPECT_EQ(next_line(endless), "ok");
+}
+
 TEST_P(CommandTest, ReadAndWriteFailuresPassThroughWithoutClearing)
 {
     m_com.fail_write(0, COM_TIMEOUT);

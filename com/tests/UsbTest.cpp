@@ -208,6 +208,32 @@ TEST_F(UsbTest, UsbDisconnectAndReconnect)
     EXPECT_EQ(m_usb.initCount, m_usb.exitCount);
 }
 
+TEST_F(UsbTest, UsbBrokenReplyNeverSpillsIntoTheNextCommands)
+{
+    // A broken first line waits before the printer's own reply; the failing
+    // command keeps its code and the two after it read their own replies.
+    struct Case {
+        const char* name;
+        std::string before;
+        com_errno rc;
+    };
+    const Case cases[] = {
+        {"long line before the echo", std::string(600, 'L') + "\r\n", COM_OVERFLOW},
+        {"echo without period", "CMD M25 Received\r\nok\r\n", COM_EXECUTE_FAILURE},
+    };
+    m_usb.addDevice(printer(1, "S"));
+    auto com = make("S");
+    ASSERT_EQ(com->connect(5000, true), COM_SUCCESS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_usb.device(0).pending.push_back(c.before);
+        EXPECT_EQ(com->pause_print(3000), c.rc);
+        EXPECT_EQ(com->pause_print(3000), COM_SUCCESS);
+        EXPECT_EQ(com->continue_print(3000), COM_SUCCESS);
+        EXPECT_TRUE(m_usb.device(0).pending.empty());
+    }
+}
+
 TEST_F(UsbTest, UsbTransferResults)
 {
     struct Case {

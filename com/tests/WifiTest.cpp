@@ -113,11 +113,9 @@ TEST_F(WifiTest, ReplyFaultsGiveTheirCodes)
     EXPECT_EQ(m_com->get_machine_info(a, b, c, d, x, y, z, n, e, 300), COM_TIMEOUT);
     EXPECT_GE(get_steady_time() - begin, 300);
     EXPECT_LT(get_steady_time() - begin, 2000);
-    // A new command ends the endless reply.
+    // The next command ends the endless reply and skips what came of it.
     m_printer.setFaults({});
-    m_com->pause_print(300);
-    for (int i = 0; i < 20 && m_com->com_clear_buffer(100) == COM_SUCCESS; ++i) {
-    }
+    EXPECT_EQ(m_com->pause_print(3000), COM_SUCCESS);
 
     faults = {};
     faults.silent = true;
@@ -126,22 +124,61 @@ TEST_F(WifiTest, ReplyFaultsGiveTheirCodes)
     EXPECT_EQ(m_com->pause_print(200), COM_TIMEOUT);
     EXPECT_GE(get_steady_time() - quiet, 200);
     EXPECT_GE(count("com_readline: timeout"), 1);
+}
 
-    // A reply line longer than any the protocol has gives 12 and is dropped
-    // whole; endless ones (past the receive buffer) too. The reply behind it
-    // is then read whole.
-    for (int size : {Com::kMaxReplyLine + 1, 20000}) {
-        SCOPED_TRACE(size);
-        faults = {};
-        faults.longLine = true;
-        faults.longLineLength = size;
+TEST_F(WifiTest, ReplyBrokenAtItsFirstLineNeverSpillsIntoTheNextCommands)
+{
+    connect();
+    // The failing command keeps its code; what is left of its reply, already
+    // received or still coming 1.5 s later, is never read as the next one's.
+    // The same command follows first, so an echo of the broken reply cannot
+    // pass for its own.
+    struct Case {
+        const char* name;
+        com_errno rc;
+        void (*set)(StandInPrinter::Faults&);
+    };
+    const Case cases[] = {
+        {"long line before the echo", COM_OVERFLOW, [](StandInPrinter::Faults& f) { f.longLine = true; }},
+        {"line before the echo past the receive buffer", COM_OVERFLOW,
+         [](StandInPrinter::Faults& f) {
+             f.longLine = true;
+             f.longLineLength = 20000;
+         }},
+        {"over-long echo", COM_OVERFLOW, [](StandInPrinter::Faults& f) { f.longEcho = true; }},
+        {"echo without period", COM_EXECUTE_FAILURE, [](StandInPrinter::Faults& f) { f.echoWithoutPeriod = true; }},
+        {"long line, rest late", COM_OVERFLOW,
+         [](StandInPrinter::Faults& f) {
+             f.longLine = true;
+             f.lateRests = 1;
+         }},
+        {"over-long echo, rest late", COM_OVERFLOW,
+         [](StandInPrinter::Faults& f) {
+             f.longEcho = true;
+             f.lateRests = 1;
+         }},
+        {"echo without period, rest late", COM_EXECUTE_FAILURE,
+         [](StandInPrinter::Faults& f) {
+             f.echoWithoutPeriod = true;
+             f.lateRests = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInPrinter::Faults faults;
+        faults.longLineLength = Com::kMaxReplyLine + 1;
+        c.set(faults);
         m_printer.setFaults(faults);
-        EXPECT_EQ(m_com->pause_print(3000), COM_OVERFLOW);
-        ASSERT_EQ(m_com->com_readline(line, sizeof line, length, 1000), COM_SUCCESS);
-        EXPECT_STREQ(line, "CMD M25 Received.");
-        ASSERT_EQ(m_com->com_readline(line, sizeof line, length, 1000), COM_SUCCESS);
-        EXPECT_STREQ(line, "ok");
+        EXPECT_EQ(m_com->pause_print(3000), c.rc);
+        m_printer.setFaults({});
+        EXPECT_EQ(m_com->pause_print(3000), COM_SUCCESS);
+        int t0 = 0, t0t, t1, t1t, b, bt;
+        EXPECT_EQ(m_com->get_temp(t0, t0t, t1, t1t, b, bt, 3000), COM_SUCCESS);
+        EXPECT_EQ(t0, 25);
     }
+    // Nothing of any of them is left behind.
+    usleep(50000);
+    EXPECT_EQ(m_com->com_clear_buffer(100), COM_TIMEOUT);
 }
 
 TEST_F(WifiTest, LongLineInsideTheInformationReplyTakesTheRestOfTheReplyWithIt)

@@ -177,9 +177,31 @@ void StandInPrinter::run()
             fds[count++] = {client, POLLIN, 0};
         }
         bool endless;
+        int restWait = -1;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             endless = m_endless && client >= 0;
+            if (!m_lateRest.empty() && client >= 0) {
+                auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    m_lateRestDue - std::chrono::steady_clock::now());
+                restWait = static_cast<int>(std::max<long long>(0, left.count()));
+            }
+        }
+        if (restWait >= 0) {
+            // Only the stop request is heard until the late rest is out.
+            int w = ::poll(fds, 1, restWait);
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w != 0)
+                break;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            sendRaw(client, m_lateRest);
+            m_lateRest.clear();
+            if (!process(client, input)) {
+                client = -1;
+                input.clear();
+            }
+            continue;
         }
         int n = ::poll(fds, static_cast<nfds_t>(count), endless ? 20 : -1);
         if (n < 0) {
@@ -205,6 +227,7 @@ void StandInPrinter::run()
                 std::lock_guard<std::mutex> lock(m_mutex);
                 ++m_connections;
                 m_endless = false;
+                m_lateRest.clear();
             }
         }
         if (clientIndex >= 0 && fds[clientIndex].revents && client >= 0 && fds[clientIndex].fd == client) {
@@ -215,6 +238,7 @@ void StandInPrinter::run()
                 client = -1;
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_endless = false;
+                m_lateRest.clear();
                 continue;
             }
             input.append(buffer, static_cast<size_t>(got));
@@ -233,7 +257,7 @@ void StandInPrinter::run()
 bool StandInPrinter::process(int client, std::string& input)
 {
     for (;;) {
-        if (input.empty())
+        if (input.empty() || !m_lateRest.empty())
             return true;
         if (m_upload.active && input[0] != '~') {
             if (input.size() < kBlockSize)
@@ -352,7 +376,9 @@ void StandInPrinter::handleCommand(int client, const std::string& line)
     size_t space = line.find(' ');
     const std::string word = line.substr(1, space == std::string::npos ? std::string::npos : space - 1);
     const std::string args = space == std::string::npos ? std::string() : line.substr(space + 1);
-    const std::string echo = "CMD " + word + (f.echoWithoutPeriod ? " Received" : " Received.");
+    std::string echo = "CMD " + word + (f.echoWithoutPeriod ? " Received" : " Received.");
+    if (f.longEcho && echo.size() < size_t(std::max(0, f.longLineLength)))
+        echo += std::string(size_t(f.longLineLength) - echo.size(), 'E');
     if (word == "M601") {
         reply(client, {echo, f.controlRefused ? "Control Failed." : "Control Success."});
     } else if (word == "M602") {
@@ -425,6 +451,14 @@ void StandInPrinter::reply(int client, const std::vector<std::string>& lines, bo
         text += "ok\r\n";
     if (m_faults.replyDelayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(m_faults.replyDelayMs));
+    const size_t firstEnd = text.find('\n');
+    if (m_faults.lateRests > 0 && firstEnd != std::string::npos && firstEnd + 1 < text.size()) {
+        --m_faults.lateRests;
+        sendRaw(client, text.substr(0, firstEnd + 1));
+        m_lateRest = text.substr(firstEnd + 1);
+        m_lateRestDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_faults.restDelayMs);
+        return;
+    }
     if (m_faults.splitReplies && text.size() > 1) {
         sendRaw(client, text.substr(0, 1));
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -456,6 +490,7 @@ void StandInPrinter::dropConnection(int client, bool reset)
     }
     ::close(client);
     m_endless = false;
+    m_lateRest.clear();
     if (m_faults.refuseReconnect && m_listen >= 0) {
         ::close(m_listen);
         m_listen = -1;

@@ -127,6 +127,8 @@ protected:
                                 const ReceiveFn& receive);
     void clear_line_buffer();
     bool line_buffer_empty() const { return m_count == 0; }
+    // A connection opened or closed: nothing received before belongs to it.
+    void reset_input();
 
     // Log helpers: data lines ("op: " + raw bytes) and messages ("op: " + text).
     void log_data(const char* op, const char* data, int length);
@@ -171,12 +173,23 @@ protected:
     com_errno send_line(const std::string& line, int timeout);
     // Reads one reply line of at most kMaxReplyLine characters into text.
     com_errno read_line(std::string& text, int timeout);
-    // Reads one data line inside a reply, after its echo. A refused line (12)
-    // takes the rest of its reply with it, so the next command reads its own.
+    // Reads the echo line of the command word. When an earlier reply was left
+    // unfinished, its rest comes first and is skipped, within the time-out.
+    // A refused line (12) takes the rest of this reply with it.
+    com_errno read_echo(std::string& text, const char* word, int timeout);
+    // Reads one line inside a reply, after its echo; its "ok" ends the reply.
+    // A refused line (12) takes the rest of its reply with it, so the next
+    // command reads its own.
     com_errno read_reply_line(std::string& text, int timeout);
-    // Reads one line and compares it exactly; a mismatch clears with 1000 ms
+    // Reads the echo and compares it exactly; a mismatch clears with 1000 ms
     // and gives 13.
+    com_errno expect_echo(const char* word, int timeout);
+    // Reads one reply line and compares it exactly; a mismatch clears with
+    // 1000 ms and gives 13.
     com_errno expect_line(const char* wanted, int timeout);
+    // The reply holds a line the command does not expect: clears with
+    // 1000 ms, also what the line buffer still holds, and gives 13.
+    com_errno reply_mismatch();
     // Sends a command without data lines and expects its echo and "ok".
     com_errno simple_command(const std::string& line, const char* word, int timeout);
     // Sends a command with one data line between echo and "ok"; parse fills
@@ -191,6 +204,14 @@ private:
     uint32_t m_count = 0;
     // The rest of a refused line is still to come: skip it up to its line feed.
     bool m_skipping = false;
+    // The last refused line began as an echo ("CMD ").
+    bool m_refusedEcho = false;
+    // A reply runs from its echo to its "ok". One left open by a failed
+    // command may still be arriving; the next command skips its rest.
+    bool m_replyOpen = false;
+    // "CMD <word> " of the open reply while its echo is still to come (the
+    // line in its place was refused), so that echo is skipped too.
+    std::string m_pendingEcho;
 
     std::atomic<bool> m_abort{false};
 
@@ -204,8 +225,11 @@ private:
 
     void open_log();
     // Drops the rest of a reply up to and with its "ok"; when none comes
-    // within 1000 ms, what the receive buffer holds.
+    // within 1000 ms, what the receive buffer holds, and the reply stays open.
     void drop_reply_rest();
+    // Notes a reply line read: its "ok" ends the reply, its echo is no longer
+    // to come.
+    void note_reply_line(const std::string& text);
 };
 
 // True when the text holds a control character (below 0x20, or 0x7F), which

@@ -7,6 +7,7 @@
 // refused or stale acknowledgements, silence, garbage, dropped and reset
 // connections, a full disk. It runs in its own thread and stops with its
 // object.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -24,6 +25,9 @@ public:
         bool splitReplies = false;       // every reply in two writes: first byte, then the rest
         bool longLine = false;           // a line of longLineLength characters before every reply
         int longLineLength = 130;
+        bool longEcho = false;           // echoes padded to longLineLength characters
+        int lateRests = 0;               // the next N replies send their first line, the rest restDelayMs later
+        int restDelayMs = 1500;
         bool endlessReplies = false;     // information and status replies never send "ok"
         int infoLineLength = 0;          // > 0: a line of that many characters inside the information reply
         bool statusWithoutF = false;     // the "Status" line lacks its "F:" field
@@ -117,6 +121,9 @@ private:
     Upload m_upload;
     bool m_endless = false;
     bool m_dropped = false;
+    // The rest of a reply sent late, and when; no input is answered before it.
+    std::string m_lateRest;
+    std::chrono::steady_clock::time_point m_lateRestDue;
 
     int m_listen = -1;
     int m_wake[2] = {-1, -1};

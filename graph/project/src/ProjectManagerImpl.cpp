@@ -2,6 +2,7 @@
 // dispatch, applying, merging, saving and clearing.
 #include "graph/ProjectManagerImpl.h"
 #include "binio/FileCommit.h"
+#include "binio/WriteError.h"
 
 #include "ProjectFileError.h"
 #include "ProjectReader.h"
@@ -260,12 +261,14 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
     // failed save leaves the previous file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
+        binio::noteWriteError(file.errorString().toStdString());
         PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\n", utf8.c_str());
         return 1;
     }
     const int code = guarded(OtherError::Exception, [&] {
         ProjectWriter writer(file, scene().scaffolds(), cb, user);
         if (!writer.write(thumbnail1, thumbnail2) || !file.commit()) {
+            binio::noteWriteError(file.errorString().toStdString());
             PublicFunc::printLog(__FILE__, __LINE__, "Fail To Write File (%s): %s!\n", utf8.c_str(),
                                  file.errorString().toUtf8().constData());
             return 3;

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -59,6 +60,16 @@ constexpr VersionPrefix kVersions[] = {
     {"#Tavrelmoor32 ", 320},    {"#Tavrelmoor31 ", 310},    {"#Tavrelmoor3 ", 300},
     {"#Tavrelmoor ", 200},
 };
+
+// Notes why a save failed, for the message: the errno of the failed call,
+// else the file library's own text.
+void noteSaveFailure(int err, const QSaveFile& file)
+{
+    if (err != 0)
+        binio::noteWriteErrno(err);
+    else
+        binio::noteWriteError(file.errorString().toStdString());
+}
 
 } // namespace
 
@@ -260,15 +271,20 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
     // Written beside the target and renamed over it only when complete: a
     // failed save leaves the previous file as it was.
     QSaveFile file(path);
+    // The system's reason of a failure is the errno of the failed call (the
+    // file library's own text can be "Unknown error" for a refused write);
+    // cleared first, so a failure without one notes the library's text.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        binio::noteWriteError(file.errorString().toStdString());
+        noteSaveFailure(errno, file);
         PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\n", utf8.c_str());
         return 1;
     }
     const int code = guarded(OtherError::Exception, [&] {
         ProjectWriter writer(file, scene().scaffolds(), cb, user);
+        errno = 0;
         if (!writer.write(thumbnail1, thumbnail2) || !file.commit()) {
-            binio::noteWriteError(file.errorString().toStdString());
+            noteSaveFailure(errno, file);
             PublicFunc::printLog(__FILE__, __LINE__, "Fail To Write File (%s): %s!\n", utf8.c_str(),
                                  file.errorString().toUtf8().constData());
             return 3;

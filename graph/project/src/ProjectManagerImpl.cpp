@@ -274,8 +274,11 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
     // The system's reason of a failure is the errno of the failed call (the
     // file library's own text can be "Unknown error" for a refused write);
     // cleared first, so a failure without one notes the library's text.
+    // Unbuffered: the writer buffers itself, and the file library's own
+    // buffer loses a short last write (a file-size limit) and commits a cut
+    // file as a success; unbuffered, every short write is seen.
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         noteSaveFailure(errno, file);
         PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\n", utf8.c_str());
         return 1;

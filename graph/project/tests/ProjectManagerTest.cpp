@@ -2,12 +2,15 @@
 // file format read from files written by hand.
 #include "ProjectBytes.h"
 #include "ProjectTestScene.h"
+#include "ProjectWriter.h"
 
 #include "graph/JxsModel.h"
 
 #include "binio/WriteError.h"
 
 #include "testsupport/StdoutCapture.h"
+
+#include <QSaveFile>
 
 #include <sys/resource.h>
 
@@ -183,6 +186,42 @@ TEST_F(ProjectTest, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(fileCount(m_dir.path()), 1u);
     EXPECT_EQ(m_manager.getProjectName().toStdString(), name);
     EXPECT_TRUE(m_manager.isNewProject());
+    EXPECT_TRUE(m_manager.isDirty());
+}
+
+// A file smaller than the file library's buffer reaches the disk only at the
+// commit, where a cut write once went unseen and the cut file was kept.
+TEST_F(ProjectTest, ASmallProjectCutInItsLastBytesIsAFailedWrite)
+{
+    m_scene->addModel(std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeCube(5.0f)));
+    uint64_t size = 0;
+    {
+        const QString whole = QString::fromStdString(m_dir.file("whole.jxd"));
+        QSaveFile file(whole);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(ProjectWriter(file, m_scene->scaffolds(), nullptr, nullptr).write(QImage(), QImage()));
+        ASSERT_TRUE(file.commit());
+        size = std::filesystem::file_size(whole.toStdString());
+        std::filesystem::remove(whole.toStdString());
+    }
+    const std::string path = m_dir.write("old.jxd", "the previous project");
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = size - 1;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    lumitest::StdoutCapture out;
+    binio::takeWriteError();
+    const int code = m_manager.saveProject(QString::fromStdString(path), QImage(), QImage(), nullptr, nullptr);
+    out.take();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(binio::takeWriteError(), "File too large");
+    EXPECT_EQ(lumitest::readFile(path), "the previous project");
+    EXPECT_EQ(fileCount(m_dir.path()), 1u);
     EXPECT_TRUE(m_manager.isDirty());
 }
 

@@ -8,6 +8,7 @@
 #include "ui/widgets/OglExceptDlg.h"
 #include "ui/start/TooltipEventFilter.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,6 +16,10 @@
 
 int main(int argc, char** argv)
 {
+    // A file-size limit (ulimit -f) makes a write fail with EFBIG, so the
+    // save reports it and the unsaved work stays, instead of the signal
+    // ending the program mid-save.
+    std::signal(SIGXFSZ, SIG_IGN);
     qInstallMessageHandler(onShowMsg);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     Application app(argc, argv);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QProcessEnvironment>
@@ -15,7 +16,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <set>
 #include <utility>
@@ -102,17 +106,14 @@ bool waitFor(const std::function<bool()>& done, QProcess& process, int ms)
     return true;
 }
 
-} // namespace
-
-TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
+// A home of settings of this version: no machine choice at the first show;
+// the project is merged, so the close asks nothing; no update check. The
+// program's environment points at it.
+QProcessEnvironment programHome(const QTemporaryDir& home)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
     const QString tmp = QDir(home.path()).filePath("tmp");
-    ASSERT_TRUE(QDir().mkpath(tmp));
-    // Settings of this version: no machine choice at the first show; the
-    // project is merged, so the close asks nothing; no update check.
-    ASSERT_TRUE(QDir().mkpath(QDir(home.path()).filePath(".Lumivexaline")));
+    QDir().mkpath(tmp);
+    QDir().mkpath(QDir(home.path()).filePath(".Lumivexaline"));
     {
         QSettings settings(QDir(home.path()).filePath(".Lumivexaline/config"), QSettings::IniFormat);
         settings.setValue("version", "1.4.1");
@@ -120,16 +121,63 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
         settings.setValue("general_/autoLayout", true);
         settings.setValue("general_/autoCheckUpdate", false);
     }
-
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-
-    QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("TMPDIR", tmp);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("LIBGL_ALWAYS_SOFTWARE", "1");
+    return env;
+}
+
+// Closes the program's windows as a desktop would, through the window
+// manager protocol, until it ends; kills it when it does not.
+bool closeProgram(Display* display, QProcess& program)
+{
+    const bool ended = waitFor(
+        [&] {
+            for (Window w : windowsOf(display, program.processId()))
+                closeByWindowManager(display, w);
+            return program.waitForFinished(300);
+        },
+        program, 30000) || program.state() == QProcess::NotRunning;
+    if (!ended)
+        program.kill();
+    return ended;
+}
+
+// The program with a file-size limit of its own and the limit's signal at
+// its default action (the end of the process), as a user's shell gives them.
+class LimitedProgram : public QProcess {
+public:
+    explicit LimitedProgram(rlim_t bytes) : m_bytes(bytes) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        ::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = m_bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+private:
+    rlim_t m_bytes;
+};
+
+} // namespace
+
+TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString tmp = QDir(home.path()).filePath("tmp");
+    const QProcessEnvironment env = programHome(home);
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+
+    QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A file the UI mode does not accept is not opened, but named in the log.
@@ -144,15 +192,7 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
         EXPECT_TRUE(waitFor([&] { return colourCount(display, windows.front()) > 8; }, program, 30000));
     }
     // Closed as a desktop would, through the window manager protocol.
-    const bool ended = waitFor(
-        [&] {
-            for (Window w : windowsOf(display, program.processId()))
-                closeByWindowManager(display, w);
-            return program.waitForFinished(300);
-        },
-        program, 30000) || program.state() == QProcess::NotRunning;
-    if (!ended)
-        program.kill();
+    const bool ended = closeProgram(display, program);
     XCloseDisplay(display);
     ASSERT_TRUE(ended);
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -169,4 +209,31 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     EXPECT_TRUE(rest.contains("Triangle Count: 12"));
     QSettings settings(QDir(home.path()).filePath(".Lumivexaline/config"), QSettings::IniFormat);
     EXPECT_EQ(settings.value("history/recentFile").toStringList(), QStringList{model});
+}
+
+// A file-size limit is a failed write, not the end of the program: its log
+// is cut at the limit and the program goes on and closes cleanly.
+TEST(ProgramRun, AFileSizeLimitDoesNotEndTheProgram)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString tmp = QDir(home.path()).filePath("tmp");
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+
+    constexpr rlim_t kLimit = 64; // the log's first lines pass it
+    LimitedProgram program(kLimit);
+    program.setProcessEnvironment(programHome(home));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl")});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    std::vector<Window> windows;
+    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program, 30000));
+    const bool ended = closeProgram(display, program);
+    XCloseDisplay(display);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by the limit's signal";
+    EXPECT_EQ(program.exitCode(), 0);
+    // The limit was met: the log is cut at it.
+    EXPECT_EQ(QFileInfo(QDir(tmp).filePath(".Lumivexaline/ui.log")).size(), qint64(kLimit));
 }

@@ -341,6 +341,20 @@ TEST_F(SliceCfgWgtTest, SaveAsNewRefusesEmptyAndDuplicateNames)
     EXPECT_TRUE(wgt.warnings.isEmpty());
 }
 
+// A profile whose file cannot be written says which file and why (a name too
+// long stops root as well as any user).
+TEST_F(SliceCfgWgtTest, SaveAsNewThatCannotBeWrittenSaysWhy)
+{
+    const QString tooLong(300, 'r');
+    wgt.warnings.clear();
+    wgt.nextName = tooLong;
+    wgt.onSaveAsNewMat();
+    const QString path = CustomSlnMgrDLP::getSlnFileName(DMachineId(kMachine), tooLong);
+    EXPECT_EQ(wgt.warnings, QStringList{TextMgr::text(TxtSaveFileFailed) + "\n" + QDir::toNativeSeparators(path)
+                                        + ": File name too long"});
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
 TEST_F(SliceCfgWgtTest, SaveAsNewStoresAndSelectsTheTrimmedName)
 {
     const DatDLPSln& two = twoHeightMaterial();

@@ -588,6 +588,24 @@ TEST_F(SliceDlgAidTest, DialogNoKeepsItOpenAndOkStartsTheRun)
     EXPECT_EQ(started.count(), 0);
 }
 
+// An export that cannot be written is no silent failure: the warning says
+// which file and why.
+TEST_F(SliceDlgAidTest, AFailedExportNamesTheFileAndTheReason)
+{
+    TestSliceDlg dlg;
+    bool changed = false;
+    dlg.form()->loadConfig(changed);
+    const QString path = file(QString(300, 'c') + ".cfg");
+    Answers a;
+    a.save(path);
+    dlg.onExport();
+    ASSERT_EQ(a.asked.size(), 2u);
+    EXPECT_EQ(a.asked[1].kind, FileAskRequest::Warning);
+    EXPECT_EQ(a.asked[1].text,
+              TextMgr::text(TxtSaveFileFailed) + "\n" + QDir::toNativeSeparators(path) + ": File name too long");
+    EXPECT_NE(ConfigMgr::inst()->loadFileDir, dir.path());
+}
+
 TEST_F(SliceDlgAidTest, DialogExchangesProfilesThroughItsButtons)
 {
     TestSliceDlg dlg;

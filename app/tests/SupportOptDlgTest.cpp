@@ -291,6 +291,29 @@ TEST_F(SupportOptDlgTest, SaveAsNewTrimsAndRefusesTakenNames)
     EXPECT_TRUE(dlg.messages.isEmpty());
 }
 
+// A profile or an export that cannot be written says which file and why (a
+// name too long stops root as well as any user).
+TEST_F(SupportOptDlgTest, AFailedSaveNamesTheFileAndTheReason)
+{
+    const QString tooLong(300, 'p');
+    const QString exported = file(tooLong + ".cfg");
+    dlg.open(
+        [&] {
+            dlg.name = tooLong;
+            dlg.onSaveAsNew();
+            dlg.saveFile = exported;
+            dlg.onExport();
+        },
+        false);
+    ASSERT_EQ(dlg.messages.size(), 2);
+    EXPECT_EQ(dlg.messages[0], TextMgr::text(TxtSaveFileFailed) + "\n"
+                                   + QDir::toNativeSeparators(CustomSupSlnMgr::getSlnFileName(kMachine, tooLong))
+                                   + ": File name too long");
+    EXPECT_EQ(dlg.messages[1], TextMgr::text(TxtSaveFileFailed) + ": " + QDir::toNativeSeparators(exported)
+                                   + ": File name too long");
+    EXPECT_FALSE(QFileInfo::exists(exported));
+}
+
 TEST_F(SupportOptDlgTest, ExportImportNumbersNames)
 {
     const QString mine = file("mine.cfg");

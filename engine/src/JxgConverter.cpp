@@ -212,7 +212,9 @@ int JxgConverter::convertToJxg(const QString& path, const SliceProfile& profile,
                                const QString& normalThumb)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: the file library's buffer loses a short last write (a
+    // file-size limit) and reports success; unbuffered, writeAll sees it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         std::printf("jxg: cannot create %s\n", path.toUtf8().constData());
         std::fflush(stdout);
         return 2;

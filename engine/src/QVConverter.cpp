@@ -104,7 +104,9 @@ int QVConverter::convert(const QString& path, const QString& enginePath, const S
 bool QVConverter::copyFile(const QString& tmpPath, const QString& enginePath)
 {
     QFile file(tmpPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered: the file library's buffer loses a short last write (a
+    // file-size limit) and reports success; unbuffered, writeAll sees it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return false;
     const bool ok = writeFile(file, enginePath) >= 0 && file.flush();
     file.close();
@@ -115,7 +117,9 @@ bool QVConverter::writeSvgx(const QString& tmpPath, const QString& enginePath,
                             const QString& smallThumb, const QString& normalThumb)
 {
     QFile file(tmpPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered: the file library's buffer loses a short last write (a
+    // file-size limit) and reports success; unbuffered, writeAll sees it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return false;
     const bool ok = writeDlpHeader(file, smallThumb, normalThumb) == kHeaderSize &&
                     writeThumb(file, smallThumb) >= 0 && writeThumb(file, normalThumb) >= 0 &&

@@ -1,5 +1,6 @@
 #include "base/ProfileFile.h"
 #include "binio/FileCommit.h"
+#include "binio/WriteError.h"
 
 #include "base/Utils.h"
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -40,7 +42,11 @@ Opened opened(const QSettings& settings, const QString& path)
 
 bool flush(QSettings& settings, const QString& path, const Opened& atOpen)
 {
+    // The system's reason of a failed write is the errno the settings
+    // library's failed call left (cleared first, so none is made up).
+    errno = 0;
     settings.sync();
+    const int err = errno;
     bool written;
     if (atOpen.status == QSettings::NoError) {
         written = settings.status() == QSettings::NoError;
@@ -54,6 +60,7 @@ bool flush(QSettings& settings, const QString& path, const Opened& atOpen)
         binio::syncFileAndFolder(QFile::encodeName(path).toStdString());
         return true;
     }
+    binio::noteWriteErrno(err);
     logLine(QStringLiteral("Profile file %1 could not be written (%2)")
                 .arg(path, settings.status() == QSettings::AccessError ? QStringLiteral("access error")
                                                                        : QStringLiteral("not replaced")));

@@ -145,9 +145,11 @@ public:
         return syncFolder(folderOf(m_target));
     }
 
-    // Removes and closes the temporary file, if any.
+    // Removes and closes the temporary file, if any. errno stays as the
+    // failed step left it, so the caller can tell why a save failed.
     void discard()
     {
+        const int failure = errno;
         if (!m_temp.empty()) {
             ::unlink(m_temp.c_str());
             m_temp.clear();
@@ -156,6 +158,7 @@ public:
             ::close(m_fd);
             m_fd = -1;
         }
+        errno = failure;
     }
 
     // Whether name is one of the temporary files open() makes for this target.

@@ -3,9 +3,11 @@
 
 #include "NMRAutoPtr.h"
 #include "binio/FileCommit.h"
+#include "binio/WriteError.h"
 
 #include <QByteArray>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -164,6 +166,7 @@ bool _3mfParser::writeModel(Handle model, const QString& path)
     }
     binio::FileCommit file(path.toUtf8().toStdString());
     if (!file.open() || !file.write(bytes.constData(), size_t(bytes.size())) || !file.commit()) {
+        binio::noteWriteErrno(errno);
         std::printf("could not write file: %x\n", 0u);
         return false;
     }

@@ -2,6 +2,7 @@
 // dispatch, applying, merging, saving and clearing.
 #include "graph/ProjectManagerImpl.h"
 #include "binio/FileCommit.h"
+#include "binio/WriteError.h"
 
 #include "ProjectFileError.h"
 #include "ProjectReader.h"
@@ -58,6 +59,16 @@ constexpr VersionPrefix kVersions[] = {
     {"#Tavrelmoor32 ", 320},    {"#Tavrelmoor31 ", 310},    {"#Tavrelmoor3 ", 300},
     {"#Tavrelmoor ", 200},
 };
+
+// Notes why a save failed, for the message: the errno of the failed call,
+// else the file library's own text.
+void noteSaveFailure(int err)
+{
+    if (err != 0)
+        binio::noteWriteErrno(err);
+    else
+        binio::noteWriteError("write failed");
+}
 
 } // namespace
 
@@ -259,13 +270,19 @@ int ProjectManagerImpl::saveProject(const QString& path, const QImage& thumbnail
     // Written beside the target and renamed over it only when complete: a
     // failed save leaves the previous file as it was.
     binio::FileCommit file(QFile::encodeName(path).toStdString());
+    // The system's reason of a failure is the errno of the failed call;
+    // cleared first, so a failure without one notes a plain text.
+    errno = 0;
     if (!file.open()) {
+        noteSaveFailure(errno);
         PublicFunc::printLog(__FILE__, __LINE__, "Fail To Open File (%s)!\n", utf8.c_str());
         return 1;
     }
     const int code = guarded(OtherError::Exception, [&] {
         ProjectWriter writer(file, scene().scaffolds(), cb, user);
+        errno = 0;
         if (!writer.write(thumbnail1, thumbnail2) || !file.commit()) {
+            noteSaveFailure(errno);
             PublicFunc::printLog(__FILE__, __LINE__, "Fail To Write File (%s): %s!\n", utf8.c_str(),
                                  std::strerror(errno));
             return 3;

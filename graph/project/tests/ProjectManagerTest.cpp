@@ -2,11 +2,16 @@
 // file format read from files written by hand.
 #include "ProjectBytes.h"
 #include "ProjectTestScene.h"
+#include "ProjectWriter.h"
 
 #include "graph/JxsModel.h"
 
+#include "binio/WriteError.h"
+
 #include "testsupport/StdoutCapture.h"
 #include "testsupport/TempDir.h"
+
+#include <QSaveFile>
 
 #include <sys/resource.h>
 
@@ -199,18 +204,78 @@ TEST_F(ProjectTest, FailedSaveKeepsTheOldFile)
     limited.rlim_cur = 8192;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     lumitest::StdoutCapture out;
+    binio::takeWriteError();
     const int code = m_manager.saveProject(QString::fromStdString(path), QImage(), QImage(), nullptr, nullptr);
     const std::string printed = out.take();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
     EXPECT_EQ(code, 3);
+    EXPECT_EQ(binio::takeWriteError(), "File too large"); // the system's reason, for the message
     EXPECT_NE(printed.find("Fail To Write File ("), std::string::npos) << printed;
     EXPECT_EQ(lumitest::readFile(path), "the previous project");
     EXPECT_EQ(fileCount(m_dir.path()), 1u);
     EXPECT_EQ(m_manager.getProjectName().toStdString(), name);
     EXPECT_TRUE(m_manager.isNewProject());
     EXPECT_TRUE(m_manager.isDirty());
+}
+
+// A file smaller than the file library's buffer reaches the disk only at the
+// commit, where a cut write once went unseen and the cut file was kept.
+TEST_F(ProjectTest, ASmallProjectCutInItsLastBytesIsAFailedWrite)
+{
+    m_scene->addModel(std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeCube(5.0f)));
+    uint64_t size = 0;
+    {
+        const QString whole = QString::fromStdString(m_dir.file("whole.jxd"));
+        QSaveFile file(whole);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(ProjectWriter(file, m_scene->scaffolds(), nullptr, nullptr).write(QImage(), QImage()));
+        ASSERT_TRUE(file.commit());
+        size = std::filesystem::file_size(whole.toStdString());
+        std::filesystem::remove(whole.toStdString());
+    }
+    const std::string path = m_dir.write("old.jxd", "the previous project");
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = size - 1;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    lumitest::StdoutCapture out;
+    binio::takeWriteError();
+    const int code = m_manager.saveProject(QString::fromStdString(path), QImage(), QImage(), nullptr, nullptr);
+    out.take();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(binio::takeWriteError(), "File too large");
+    EXPECT_EQ(lumitest::readFile(path), "the previous project");
+    EXPECT_EQ(fileCount(m_dir.path()), 1u);
+    EXPECT_TRUE(m_manager.isDirty());
+}
+
+TEST_F(ProjectTest, AFileThatCannotBeMadeNotesTheSystemsReason)
+{
+    m_scene->addModel(std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeCube(5.0f)));
+    // A name too long fails when the file is put in place, not at the open:
+    // a failed write, code 3.
+    const struct { std::string name; int code; const char* cause; } rows[] = {
+        {"nowhere/p.jxd", 1, "No such file or directory"},
+        {std::string(300, 'p') + ".jxd", 3, "File name too long"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name.substr(0, 20));
+        binio::takeWriteError();
+        lumitest::StdoutCapture out;
+        const int code = m_manager.saveProject(QString::fromStdString(m_dir.file(row.name)), QImage(),
+                                               QImage(), nullptr, nullptr);
+        out.take();
+        EXPECT_EQ(code, row.code);
+        EXPECT_EQ(binio::takeWriteError(), row.cause);
+    }
+    EXPECT_EQ(fileCount(m_dir.path()), 0u);
 }
 
 TEST_F(ProjectTest, MergeIsOneUndoableStep)

@@ -15,10 +15,12 @@
 #include "graph/SlcModel.h"
 #include "graph/_3mfParser.h"
 
+#include "binio/WriteError.h"
 #include "qvmesh/MeshLoader.h"
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <typeinfo>
 
@@ -71,6 +73,31 @@ const support::SupportParam& supportParamInUse()
     return cache.currentSupportParam();
 }
 
+// Runs a writer on the temporary file of target. On failure the system's
+// reason is noted: errno is cleared first, so a writer that failed without a
+// system call failing (a refused mesh) notes nothing.
+template <class Write>
+int writeTarget(TargetFile& target, const std::string& utf8, Write write)
+{
+    if (!target.open()) {
+        binio::noteWriteErrno(errno);
+        std::printf("Fail To Open File (%s)!\n", utf8.c_str());
+        return -1;
+    }
+    errno = 0;
+    const int code = write(target.tempPath());
+    if (code != 0) {
+        binio::noteWriteErrno(errno);
+        return code;
+    }
+    if (!target.commit()) {
+        binio::noteWriteErrno(errno);
+        std::printf("Fail To Write File (%s)!\n", utf8.c_str());
+        return -1;
+    }
+    return 0;
+}
+
 // A mesh writer on a temporary file beside the target, renamed over it when
 // the writer succeeded.
 int writeMeshFile(const QString& path, const MeshMatrixList& list, bool binary,
@@ -80,18 +107,9 @@ int writeMeshFile(const QString& path, const MeshMatrixList& list, bool binary,
     if (utf8.empty() || list.empty())
         return qvmesh::MeshLoader::saveMesh(utf8, list, binary, cb, user); // writes nothing
     TargetFile target(path);
-    if (!target.open()) {
-        std::printf("Fail To Open File (%s)!\n", utf8.c_str());
-        return -1;
-    }
-    const int code = qvmesh::MeshLoader::saveMesh(target.tempPath(), list, binary, cb, user);
-    if (code != 0)
-        return code;
-    if (!target.commit()) {
-        std::printf("Fail To Write File (%s)!\n", utf8.c_str());
-        return -1;
-    }
-    return 0;
+    return writeTarget(target, utf8, [&](const std::string& temp) {
+        return qvmesh::MeshLoader::saveMesh(temp, list, binary, cb, user);
+    });
 }
 
 } // namespace
@@ -291,19 +309,9 @@ int ModelManagerImpl::saveSlc(const QString& path, const ModelPtr& model,
         if (PublicFunc::getFileExt(utf8) != "slc")
             return qvmesh::MeshLoader::saveSlcModel(slc->data()->data(), utf8, matrix, cb, user);
         TargetFile target(path);
-        if (!target.open()) {
-            std::printf("Fail To Open File (%s)!\n", utf8.c_str());
-            return -1;
-        }
-        const int code
-            = qvmesh::MeshLoader::saveSlcModel(slc->data()->data(), target.tempPath(), matrix, cb, user);
-        if (code != 0)
-            return code;
-        if (!target.commit()) {
-            std::printf("Fail To Write File (%s)!\n", utf8.c_str());
-            return -1;
-        }
-        return 0;
+        return writeTarget(target, utf8, [&](const std::string& temp) {
+            return qvmesh::MeshLoader::saveSlcModel(slc->data()->data(), temp, matrix, cb, user);
+        });
     });
 }
 

@@ -12,6 +12,7 @@
 #include "graph/Support.h"
 #include "graph/_3mfParser.h"
 
+#include "binio/WriteError.h"
 #include "qvmesh/MeshLoader.h"
 
 #include "testsupport/StdoutCapture.h"
@@ -337,12 +338,14 @@ TEST_F(ModelSaveTest, FailedWriteLeavesTheTargetUntouched)
         limited.rlim_cur = 4096;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
         lumitest::StdoutCapture out;
+        binio::takeWriteError();
         const int code = m_manager.saveMesh(QString::fromStdString(path), {big}, false, true,
                                             nullptr, nullptr);
         out.take();
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previous);
         EXPECT_EQ(code, name == "big.3mf" ? 3 : -1);
+        EXPECT_EQ(binio::takeWriteError(), "File too large"); // the system's reason, for the message
         EXPECT_EQ(lumitest::readFile(path), old);
         size_t files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
@@ -352,8 +355,23 @@ TEST_F(ModelSaveTest, FailedWriteLeavesTheTargetUntouched)
         EXPECT_EQ(files, 1u);
     }
 
-    // A folder that does not exist: the writer's code.
-    lumitest::StdoutCapture out;
-    EXPECT_EQ(save("nowhere/cube.stl", {big}, false), -1);
-    EXPECT_EQ(save("nowhere/cube.3mf", {big}, false), 3);
+    // A folder that does not exist, a name longer than a folder takes: the
+    // writer's code and the system's reason.
+    const std::string tooLong(300, 'n');
+    const struct { std::string name; int code; const char* cause; } rows[] = {
+        {"nowhere/cube.stl", -1, "No such file or directory"},
+        {"nowhere/cube.3mf", 3, "No such file or directory"},
+        {tooLong + ".obj", -1, "File name too long"},
+        {tooLong + ".3mf", 3, "File name too long"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name.substr(0, 20));
+        binio::takeWriteError();
+        EXPECT_EQ(save(row.name, {big}, false), row.code);
+        EXPECT_EQ(binio::takeWriteError(), row.cause);
+    }
+    // A writer that refuses the job without a failing system call notes nothing.
+    binio::takeWriteError();
+    EXPECT_EQ(save("cube.xyz", {big}, false), 4);
+    EXPECT_EQ(binio::takeWriteError(), "");
 }

@@ -1,5 +1,6 @@
 // qvslicer-dlp: one slicing run per process. Messages go to standard output;
 // the exit code is 0 on success and -1 on any failure.
+#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -11,6 +12,9 @@
 int main(int argc, char* argv[])
 {
     using namespace qvslicer;
+    // A file-size limit (ulimit -f) makes a write fail with EFBIG, reported
+    // as a write error, instead of killing the run mid-file.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         opt_data_t data;
         std::optional<int> exitCode;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <fcntl.h>
@@ -158,12 +159,16 @@ TEST(OutputSafety, AWriteThatFailsPartWayKeepsTheOldFile)
 {
     EngineRun run;
     const std::string out = run.dir.write("out.svg", "old slice file");
-    // A 4-block file-size limit with the signal ignored: writes past it fail.
-    std::string script = "ulimit -f 4; trap '' XFSZ; exec '" QVSLICER_DLP_PATH "'";
+    // A 4-block file-size limit with the signal's default action (the end of
+    // the process), as a user's shell gives it: the engine itself turns the
+    // limit into a failed write (EFBIG), so it lives to report it.
+    std::string script = "ulimit -f 4; exec '" QVSLICER_DLP_PATH "'";
     for (const std::string& a : with(run.base(), {"--svg", out}))
         script += " '" + a + "'";
+    const auto previous = std::signal(SIGXFSZ, SIG_DFL);
     const lumitest::ProcessResult r = run.shell(script);
-    EXPECT_EQ(r.status, 255);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(r.status, 255) << "-2: the engine was ended by the signal";
     EXPECT_NE(r.out.find("fail to write file " + out + ": File too large\n"), std::string::npos) << r.out;
     EXPECT_EQ(lumitest::readFile(out), "old slice file");
     EXPECT_TRUE(run.leftovers().empty());

@@ -4,11 +4,13 @@
 #include "base/CustomSupSlnMgr.h"
 #include "base/DataMgr.h"
 #include "base/TextMgr.h"
+#include "base/WriteCause.h"
 #include "ui/widgets/WgtUtils.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFrame>
@@ -527,8 +529,11 @@ void SupportOptDlgDLP::onSaveAsNew()
     }
     SupportPref pref;
     getSln(pref);
+    clearWriteCause();
     if (!CustomSupSlnMgr::saveNewSln(machine, name, pref)) {
-        message(QMessageBox::Warning, TextMgr::text(TxtWarning), TextMgr::text(TxtSaveFileFailed));
+        message(QMessageBox::Warning, TextMgr::text(TxtWarning),
+                withWriteCause(TextMgr::text(TxtSaveFileFailed) + "\n"
+                               + QDir::toNativeSeparators(CustomSupSlnMgr::getSlnFileName(machine, name))));
         return;
     }
     resetSlnCmb(-1, name);

@@ -9,6 +9,7 @@
 #include "base/DataMgr.h"
 #include "base/TextMgr.h"
 #include "base/Utils.h"
+#include "base/WriteCause.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +76,7 @@ bool SupportOptDlgDLP::exportConfig(const QString& path)
     file.setValue("BottomSupportOnly", m_bottomOnly->isChecked());
     file.setValue("BottomThickness", m_bottomThick->value());
     file.setValue("ExteriorOnly", m_exterior->isChecked());
-    file.sync();
+    syncNotingCause(file);
     if (file.status() != QSettings::NoError)
         return false;
     binio::syncFileAndFolder(QFile::encodeName(path).toStdString()); // the rename, durably
@@ -88,9 +89,10 @@ void SupportOptDlgDLP::onExport()
     const QString path = chooseSaveFile(Utils::joinPath(cfg->loadFileDir, "jxd_support_profile"));
     if (path.isEmpty())
         return;
+    clearWriteCause();
     if (!exportConfig(path)) {
         message(QMessageBox::Warning, TextMgr::text(TxtWarning),
-                QString("%1: %2").arg(TextMgr::text(TxtSaveFileFailed), QDir::toNativeSeparators(path)));
+                withWriteCause(QString("%1: %2").arg(TextMgr::text(TxtSaveFileFailed), QDir::toNativeSeparators(path))));
         return;
     }
     cfg->loadFileDir = QFileInfo(path).absolutePath();

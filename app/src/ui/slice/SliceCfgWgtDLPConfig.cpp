@@ -7,10 +7,12 @@
 #include "base/CustomSlnMgrDLP.h"
 #include "base/DataMgr.h"
 #include "base/TextMgr.h"
+#include "base/WriteCause.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -344,10 +346,12 @@ void SliceCfgWgtDLP::onSaveAsNewMat()
     }
     DatDLPSln sln;
     getNewSln(sln);
+    clearWriteCause();
     if (!CustomSlnMgrDLP::saveNewSln(machine, name, sln)) {
         // Refused (its file belongs to another profile) or not written: the
-        // user must know it is not stored.
-        warn(TextMgr::text(TxtSaveFileFailed));
+        // user must know it is not stored, and why.
+        warn(withWriteCause(TextMgr::text(TxtSaveFileFailed) + "\n"
+                            + QDir::toNativeSeparators(CustomSlnMgrDLP::getSlnFileName(machine, name))));
         if (!CustomSlnMgrDLP::slnMap(machine).contains(name))
             return;
     }

@@ -6,6 +6,7 @@
 #include "base/CustomSlnMgrDLP.h"
 #include "base/DataMgr.h"
 #include "base/Utils.h"
+#include "base/WriteCause.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +91,7 @@ bool SliceCfgWgtDLP::exportConfig(const QString& file)
     s.setValue("RaftName", m_engraveCmb->currentIndex());
     s.setValue("SupportModelSpace", m_supportSpaceSpin->value());
     // QSettings writes through a temporary file renamed over the target.
-    s.sync();
+    syncNotingCause(s);
     if (s.status() != QSettings::NoError)
         return false;
     binio::syncFileAndFolder(QFile::encodeName(file).toStdString()); // the rename, durably

@@ -6,6 +6,7 @@
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"
 #include "base/Utils.h"
+#include "base/WriteCause.h"
 #include "com/ComMgr.h"
 #include "ui/print/ConnectMgr.h"
 #include "ui/frontend/FileAsk.h"
@@ -170,9 +171,14 @@ void SliceDlgDLP::onExport()
                                                Utils::joinPath(cfg->loadFileDir, "jxd_slice_profile"), "*.cfg");
     if (path.isEmpty())
         return;
-    // A failed write is not reported as done: the folder is not remembered.
-    if (!m_form->exportConfig(path))
+    // A failed write is not reported as done: the folder is not remembered,
+    // and the user is told why.
+    clearWriteCause();
+    if (!m_form->exportConfig(path)) {
+        FileAsk::warning(TextMgr::text(TxtWarning),
+                         withWriteCause(TextMgr::text(TxtSaveFileFailed) + "\n" + QDir::toNativeSeparators(path)));
         return;
+    }
     cfg->loadFileDir = QFileInfo(path).absolutePath();
     ConfigMgr::syncHistory();
 }

@@ -5,7 +5,7 @@
 #include "ui/start/ErrorBox.h"
 #include "ui/mainwnd/MainWindow.h"
 #include "ui/start/MessageLog.h"
-#include "ui/widgets/OglExceptDlg.h"
+#include "ui/start/OglExceptDlg.h"
 #include "ui/start/TooltipEventFilter.h"
 
 #include <csignal>

@@ -4,8 +4,8 @@
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
-#include "ui/widgets/AboutDlg.h"
-#include "ui/widgets/PrefDlg.h"
+#include "ui/mainwnd/AboutDlg.h"
+#include "ui/mainwnd/PrefDlg.h"
 
 #include "testsupport/TempDir.h"
 

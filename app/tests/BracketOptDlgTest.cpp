@@ -4,8 +4,8 @@
 #include "base/PathMgr.h"
 #include "fake/GraphScript.h"
 #include "back/facade/GraphMgr.h"
-#include "ui/widgets/BracketOptDlg.h"
-#include "ui/widgets/StackLayerDlg.h"
+#include "ui/overlay/BracketOptDlg.h"
+#include "ui/overlay/StackLayerDlg.h"
 
 #include <QComboBox>
 #include <QDir>

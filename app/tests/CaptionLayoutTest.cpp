@@ -14,7 +14,7 @@
 #include "ui/edit/EditDlg.h"
 #include "ui/edit/EditMenu.h"
 #include "ui/widgets/ImgExpandBtn.h"
-#include "ui/widgets/MSelectDlg.h"
+#include "ui/mainwnd/MSelectDlg.h"
 #include "ui/widgets/ScaledIndicatorStyle.h"
 #include "ui/mainwnd/MainWindow.h"
 #include "ui/overlay/OverlayMenu.h"

@@ -2,8 +2,8 @@
 // view's shape from the header, the preview picture at 0 and layers above,
 // an emptied layer field, and the picture's zoom bounds and snapping drag.
 #include "back/facade/GraphMgr.h"
-#include "ui/widgets/ImgViewDlg.h"
-#include "ui/widgets/ImgViewWgt.h"
+#include "ui/mainwnd/ImgViewDlg.h"
+#include "ui/mainwnd/ImgViewWgt.h"
 
 #include "graph/JxgModel.h"
 

@@ -1,8 +1,8 @@
 // The auto layout and model list dialogs on Qt's offscreen platform, with a
 // scene of names standing in for the scene facade.
 #include "base/ConfigMgr.h"
-#include "ui/widgets/AutoLayoutDlg.h"
-#include "ui/widgets/FileListDlg.h"
+#include "ui/mainwnd/AutoLayoutDlg.h"
+#include "ui/mainwnd/FileListDlg.h"
 #include "ui/widgets/WgtUtils.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"
 #include "base/TextMgr.h"
-#include "ui/widgets/MSelectDlg.h"
-#include "ui/widgets/MTypeMenu.h"
+#include "ui/mainwnd/MSelectDlg.h"
+#include "ui/mainwnd/MTypeMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "back/facade/TaskMgr.h"
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"
-#include "ui/widgets/AutoLayoutDlg.h"
-#include "ui/widgets/FileListDlg.h"
-#include "ui/widgets/MTypeMenu.h"
+#include "ui/mainwnd/AutoLayoutDlg.h"
+#include "ui/mainwnd/FileListDlg.h"
+#include "ui/mainwnd/MTypeMenu.h"
 #include "ui/mainwnd/MainWindow.h"
 #include "ui/mainwnd/UiStateDlg.h"
 

@@ -2,7 +2,7 @@
 // renderer (which offers OpenGL 2.1), and with injected driver answers.
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"
-#include "ui/widgets/OglExceptDlg.h"
+#include "ui/start/OglExceptDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "fake/GraphScript.h"
 
 #include "base/TextMgr.h"
-#include "ui/widgets/SupportEditDlg.h"
+#include "ui/view/SupportEditDlg.h"
 
 #include "AppTestEnv.h"
 

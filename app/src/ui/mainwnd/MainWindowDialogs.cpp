@@ -5,7 +5,7 @@
 
 #include "back/facade/GraphMgr.h"
 #include "back/facade/UiStateMgr.h"
-#include "ui/widgets/MTypeMenu.h"
+#include "ui/mainwnd/MTypeMenu.h"
 
 #include "com/ComMgr.h"
 

@@ -9,7 +9,7 @@
 #include "ui/status/ExtractShellDlgMgr.h"
 #include "ui/files/FileTreeMenu.h"
 #include "ui/frontend/LoadDlgMgr.h"
-#include "ui/widgets/MTypeMenu.h"
+#include "ui/mainwnd/MTypeMenu.h"
 #include "ui/start/RecentMenu.h"
 
 #include "com/ComMgr.h"

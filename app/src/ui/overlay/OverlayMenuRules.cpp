@@ -17,7 +17,7 @@
 #include "ui/widgets/LHeightColorWgt.h"
 #include "ui/widgets/LHeightEditWgt.h"
 #include "ui/print/PrintDlgMgr.h"
-#include "ui/widgets/StackLayerDlg.h"
+#include "ui/overlay/StackLayerDlg.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 #include "back/facade/TaskMgr.h"
 #include "ui/view/GraphicsScene.h"
 #include "ui/widgets/MainWndPtr.h"
-#include "ui/widgets/SupportEditDlg.h"
+#include "ui/view/SupportEditDlg.h"
 #include "ui/frontend/LoadDlgMgr.h"
 
 #include <QGLFormat>

@@ -1,4 +1,4 @@
-#include "ui/widgets/ImgViewWgt.h"
+#include "ui/mainwnd/ImgViewWgt.h"
 
 #include <QMouseEvent>
 #include <QPainter>

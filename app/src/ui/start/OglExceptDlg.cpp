@@ -1,4 +1,4 @@
-#include "ui/widgets/OglExceptDlg.h"
+#include "ui/start/OglExceptDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"

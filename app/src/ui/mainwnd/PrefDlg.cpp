@@ -1,4 +1,4 @@
-#include "ui/widgets/PrefDlg.h"
+#include "ui/mainwnd/PrefDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/MSelectDlg.h"
+#include "ui/mainwnd/MSelectDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"

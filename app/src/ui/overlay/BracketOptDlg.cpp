@@ -1,4 +1,4 @@
-#include "ui/widgets/BracketOptDlg.h"
+#include "ui/overlay/BracketOptDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/SupportEditDlg.h"
+#include "ui/view/SupportEditDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/CustomSupSlnMgr.h"

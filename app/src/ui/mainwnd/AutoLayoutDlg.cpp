@@ -1,4 +1,4 @@
-#include "ui/widgets/AutoLayoutDlg.h"
+#include "ui/mainwnd/AutoLayoutDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/AboutDlg.h"
+#include "ui/mainwnd/AboutDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/PathMgr.h"

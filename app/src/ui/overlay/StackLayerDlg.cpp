@@ -1,10 +1,10 @@
-#include "ui/widgets/StackLayerDlg.h"
+#include "ui/overlay/StackLayerDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "back/facade/GraphMgr.h"
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"
-#include "ui/widgets/BracketOptDlg.h"
+#include "ui/overlay/BracketOptDlg.h"
 #include "ui/widgets/MainWndPtr.h"
 #include "ui/widgets/WgtUtils.h"
 

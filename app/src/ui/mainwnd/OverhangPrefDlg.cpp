@@ -1,4 +1,4 @@
-#include "ui/widgets/OverhangPrefDlg.h"
+#include "ui/mainwnd/OverhangPrefDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"

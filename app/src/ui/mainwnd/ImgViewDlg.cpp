@@ -1,7 +1,7 @@
-#include "ui/widgets/ImgViewDlg.h"
+#include "ui/mainwnd/ImgViewDlg.h"
 
 #include "back/facade/GraphMgr.h"
-#include "ui/widgets/ImgViewWgt.h"
+#include "ui/mainwnd/ImgViewWgt.h"
 #include "ui/widgets/IntValidator.h"
 
 #include <QFileInfo>

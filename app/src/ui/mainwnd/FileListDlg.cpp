@@ -1,4 +1,4 @@
-#include "ui/widgets/FileListDlg.h"
+#include "ui/mainwnd/FileListDlg.h"
 
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"

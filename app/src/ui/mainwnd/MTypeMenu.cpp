@@ -1,4 +1,4 @@
-#include "ui/widgets/MTypeMenu.h"
+#include "ui/mainwnd/MTypeMenu.h"
 
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"

@@ -6,6 +6,7 @@
 
 #include "graph/JxsModel.h"
 
+#include "binio/FileCommit.h"
 #include "binio/WriteError.h"
 
 #include "testsupport/StdoutCapture.h"
@@ -220,16 +221,16 @@ TEST_F(ProjectTest, FailedSaveKeepsTheOldFile)
     EXPECT_TRUE(m_manager.isDirty());
 }
 
-// A file smaller than the file library's buffer reaches the disk only at the
-// commit, where a cut write once went unseen and the cut file was kept.
+// A project cut in its last bytes (the file-size limit one byte short of it)
+// must be a failed save that keeps the old file, not a cut file committed.
 TEST_F(ProjectTest, ASmallProjectCutInItsLastBytesIsAFailedWrite)
 {
     m_scene->addModel(std::make_shared<MeshModel>(qvmesh::Simple3DObject::makeCube(5.0f)));
     uint64_t size = 0;
     {
         const QString whole = QString::fromStdString(m_dir.file("whole.jxd"));
-        QSaveFile file(whole);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        binio::FileCommit file(whole.toStdString());
+        ASSERT_TRUE(file.open());
         ASSERT_TRUE(ProjectWriter(file, m_scene->scaffolds(), nullptr, nullptr).write(QImage(), QImage()));
         ASSERT_TRUE(file.commit());
         size = std::filesystem::file_size(whole.toStdString());

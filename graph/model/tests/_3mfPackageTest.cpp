@@ -393,26 +393,28 @@ TEST_F(ThreeMfPackageTest, ComponentBombsAreRefusedWhateverTheSpellingOfTheirNum
             const Spell refer = inDefinitions ? plain : s.spell;
             // The measurement is asked itself: the library's own count would
             // refuse the bomb too, only after building it.
-            const auto measured = [&](int depth) {
+            const auto measured = [&](const QString& path) {
                 graph::PackageSize size;
-                EXPECT_EQ(graph::measurePackage(QString::fromStdString(write({{"[Content_Types].xml", kContentTypes},
-                                                                              {"_rels/.rels", rels("")},
-                                                                              {"3D/3dmodel.model",
-                                                                               tenfoldSpelt(depth, define, refer)}})),
-                                                _3mfParser::kMaxObjects, _3mfParser::kMaxTriangles, size),
+                EXPECT_EQ(graph::measurePackage(path, _3mfParser::kMaxObjects, _3mfParser::kMaxTriangles, size),
                           graph::PackageScan::Measured);
                 return size.objects;
             };
+            const auto package = [&](int depth) {
+                return QString::fromStdString(write({{"[Content_Types].xml", kContentTypes},
+                                                     {"_rels/.rels", rels("")},
+                                                     {"3D/3dmodel.model", tenfoldSpelt(depth, define, refer)}}));
+            };
             std::vector<std::shared_ptr<MeshModel>> models;
             lumitest::StdoutCapture out;
-            EXPECT_EQ(measured(1), 11u); // the top object and its ten
-            ASSERT_EQ(_3mfParser().loadModels(models, QString::fromStdString(m_dir.file("in.3mf"))), 0)
-                << out.take();
+            const QString sound = package(1);
+            EXPECT_EQ(measured(sound), 11u); // the top object and its ten
+            ASSERT_EQ(_3mfParser().loadModels(models, sound), 0) << out.take();
             EXPECT_EQ(models.size(), 10u);
             models.clear();
-            EXPECT_GT(measured(9), _3mfParser::kMaxObjects);
+            const QString bomb = package(9);
+            EXPECT_GT(measured(bomb), _3mfParser::kMaxObjects);
             qvmesh::takeLoadProblem();
-            EXPECT_EQ(_3mfParser().loadModels(models, QString::fromStdString(m_dir.file("in.3mf"))), 3);
+            EXPECT_EQ(_3mfParser().loadModels(models, bomb), 3);
             EXPECT_TRUE(models.empty());
             EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::TooManyObjects);
             EXPECT_NE(out.take().find("objects; refused"), std::string::npos);

@@ -1917,6 +1917,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>لا يحتوي الملف %1 على أي سطح: لا يغطي أي من أوجهه مساحة، فلا يوجد ما يُعرض أو يُطبع.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>يحتوي الملف %1 على جزء أكبر من %2 بايت، وهذا أكثر مما يمكن فتحه.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>يحتوي الملف %1 على نص أو وسم أطول من %2 حرف، وهذا أكثر مما يمكن فتحه.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1917,6 +1917,14 @@ Chcete jej nahradit?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Soubor %1 neobsahuje žádný povrch: žádná z jeho ploch nepokrývá žádnou oblast, takže není co zobrazit ani vytisknout.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>Soubor %1 obsahuje část větší než %2 bajtů, více, než lze otevřít.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>Soubor %1 obsahuje text nebo značku delší než %2 znaků, více, než lze otevřít.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

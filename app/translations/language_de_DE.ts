@@ -1917,6 +1917,14 @@ Soll sie überschrieben werden?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Die Datei %1 enthält keine Oberfläche: keine ihrer Flächen bedeckt eine Fläche, es gibt also nichts anzuzeigen oder zu drucken.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>Die Datei %1 enthält einen Teil, der größer als %2 Byte ist, mehr als geöffnet werden kann.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>Die Datei %1 enthält einen Text oder ein Tag, länger als %2 Zeichen, mehr als geöffnet werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1917,6 +1917,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>El archivo %1 no contiene ninguna superficie: ninguna de sus caras cubre un área, así que no hay nada que mostrar ni imprimir.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>El archivo %1 contiene una parte de más de %2 bytes, más de lo que se puede abrir.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>El archivo %1 contiene un texto o una etiqueta de más de %2 caracteres, más de lo que se puede abrir.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1917,6 +1917,14 @@ Voulez-vous le remplacer ?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Le fichier %1 ne contient aucune surface : aucune de ses faces ne couvre une aire, il n&apos;y a donc rien à afficher ni à imprimer.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>Le fichier %1 contient une partie de plus de %2 octets, plus qu&apos;il n&apos;est possible d&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>Le fichier %1 contient un texte ou une balise de plus de %2 caractères, plus qu&apos;il n&apos;est possible d&apos;ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1917,6 +1917,14 @@ Sostituirlo?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Il file %1 non contiene alcuna superficie: nessuna delle sue facce copre un&apos;area, quindi non c&apos;è nulla da mostrare o stampare.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>Il file %1 contiene una parte più grande di %2 byte, più di quanto si possa aprire.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>Il file %1 contiene un testo o un tag più lungo di %2 caratteri, più di quanto si possa aprire.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1917,6 +1917,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>ファイル %1 には面がありません。どの面も面積を持たないため、表示や印刷するものがありません。</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>ファイル %1 には %2 バイトを超える部分が含まれており、開ける大きさを超えています。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>ファイル %1 には %2 文字を超えるテキストまたはタグが含まれており、開ける長さを超えています。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1917,6 +1917,14 @@ Czy chcesz go zastąpić?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Plik %1 nie zawiera żadnej powierzchni: żadna z jego ścian nie pokrywa obszaru, więc nie ma nic do wyświetlenia ani wydrukowania.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>Plik %1 zawiera część większą niż %2 bajtów, więcej niż można otworzyć.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>Plik %1 zawiera tekst lub znacznik dłuższy niż %2 znaków, więcej niż można otworzyć.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

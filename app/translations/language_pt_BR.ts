@@ -1917,6 +1917,14 @@ Deseja substituí-lo?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>O arquivo %1 não contém nenhuma superfície: nenhuma de suas faces cobre uma área, então não há nada para mostrar ou imprimir.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>O arquivo %1 contém uma parte maior que %2 bytes, mais do que é possível abrir.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>O arquivo %1 contém um texto ou uma tag com mais de %2 caracteres, mais do que é possível abrir.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1917,6 +1917,14 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>%1 dosyası hiçbir yüzey içermiyor: yüzlerinden hiçbiri bir alan kaplamıyor, bu yüzden gösterilecek veya yazdırılacak bir şey yok.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>%1 dosyası %2 bayttan büyük bir bölüm içeriyor, bu açılabilecek boyuttan fazla.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>%1 dosyası %2 karakterden uzun bir metin veya etiket içeriyor, bu açılabilecek uzunluktan fazla.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

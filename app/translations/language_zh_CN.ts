@@ -1917,6 +1917,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>文件 %1 不含任何表面：其所有面都不覆盖面积，因此没有可显示或打印的内容。</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>文件 %1 包含大于 %2 字节的部分，超出了可以打开的大小。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>文件 %1 包含长于 %2 个字符的文本或标记，超出了可以打开的长度。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1917,6 +1917,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>檔案 %1 不含任何表面：其所有面都不覆蓋面積，因此沒有可顯示或列印的內容。</translation>
     </message>
+    <message>
+        <source>The file %1 holds a part larger than %2 bytes, more than can be opened.</source>
+        <translation>檔案 %1 包含大於 %2 位元組的部分，超出了可以開啟的大小。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
+        <translation>檔案 %1 包含長於 %2 個字元的文字或標記，超出了可以開啟的長度。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

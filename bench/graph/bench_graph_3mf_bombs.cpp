@@ -3,7 +3,11 @@
 // hide them from the package measurement: the root part named through the
 // relationship only, the package padded past the entry bound (refused
 // unread) and up to it (measured), the bomb in a related part reached by a
-// production path. Each load must be refused;
+// production path, the object numbers spelt as the library reads them alike
+// ("02", " 2", "+2", "2 ", 2 + 2^32) in the definitions or the references;
+// and packages of a few hundred kilobytes that unpack to what is costly to
+// read (10 million build items, 2 million components of one object, a 500 MB
+// attribute, 500 MB and 1.1 GB of white space). Each load must be refused;
 // the time per refusal and the peak resident memory of the process are
 // reported (run one filter at a time for the memory of one case; the files
 // are written by a child process).
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "graph/_3mfParser.h"
+#include "testsupport/RepeatZip.h"
 
 namespace {
 
@@ -57,6 +62,23 @@ std::string tenfold(int depth)
     return r;
 }
 
+using Spell = std::string (*)(int);
+std::string plain(int n) { return std::to_string(n); }
+
+// tenfold with the numbers of the objects spelt by define, of the
+// components and the build item by refer.
+std::string tenfoldSpelt(int depth, Spell define, Spell refer)
+{
+    std::string r = "<object id=\"" + define(1) + R"(" type="model"><mesh><vertices><vertex x="0" y="0" z="0"/><vertex x="1" y="0" z="0"/><vertex x="0" y="1" z="0"/></vertices><triangles><triangle v1="0" v2="1" v3="2"/></triangles></mesh></object>)";
+    for (int level = 2; level <= depth + 1; ++level) {
+        r += "<object id=\"" + define(level) + "\" type=\"model\"><components>";
+        for (int i = 0; i < 10; ++i)
+            r += "<component objectid=\"" + refer(level - 1) + "\"/>";
+        r += "</components></object>";
+    }
+    return model(r, "<item objectid=\"" + refer(depth + 1) + "\"/>");
+}
+
 std::string item(int depth) { return "<item objectid=\"" + std::to_string(depth + 1) + "\"/>"; }
 
 bool writeZip(const std::string& path, const Entries& entries, int padding)
@@ -84,7 +106,29 @@ bool writeZip(const std::string& path, const Entries& entries, int padding)
     return zip_close(zip) == 0;
 }
 
-enum Kind { RootNamedXml, PaddedPastBound, PaddedToBound, InRelatedPart };
+enum Kind {
+    RootNamedXml,
+    PaddedPastBound,
+    PaddedToBound,
+    InRelatedPart,
+    LeadingZero,
+    LeadingSpace,
+    PlusSign,
+    TrailingSpace,
+    Past2To32,
+};
+
+Spell spelling(Kind kind)
+{
+    switch (kind) {
+    case LeadingZero: return [](int n) { return "0" + std::to_string(n); };
+    case LeadingSpace: return [](int n) { return " " + std::to_string(n); };
+    case PlusSign: return [](int n) { return "+" + std::to_string(n); };
+    case TrailingSpace: return [](int n) { return std::to_string(n) + " "; };
+    case Past2To32: return [](int n) { return std::to_string(n + 4294967296ull); };
+    default: return plain;
+    }
+}
 
 Entries bomb(Kind kind, int depth)
 {
@@ -100,6 +144,15 @@ Entries bomb(Kind kind, int depth)
         return {{"[Content_Types].xml", types},
                 {"_rels/.rels", rels("/3D/3dmodel.model")},
                 {"3D/3dmodel.model", model(tenfold(depth), item(depth))}};
+    case LeadingZero:
+    case LeadingSpace:
+    case PlusSign:
+    case TrailingSpace:
+    case Past2To32:
+        // Spelt in the definitions; the references are spelt plainly.
+        return {{"[Content_Types].xml", types},
+                {"_rels/.rels", rels("/3D/3dmodel.model")},
+                {"3D/3dmodel.model", tenfoldSpelt(depth, spelling(kind), plain)}};
     case InRelatedPart:
         return {{"[Content_Types].xml", types},
                 {"_rels/.rels", rels("/3D/3dmodel.model")},
@@ -118,16 +171,17 @@ long peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
-void refuse(benchmark::State& state, Kind kind)
+// Times the refused loads of the package write makes at path; the peak
+// memory counted is the loads' (the package is written by a child process).
+template <typename Write>
+void refuseWritten(benchmark::State& state, Write write)
 {
-    const int depth = int(state.range(0));
     const std::string path = (std::filesystem::temp_directory_path()
                               / ("bench-3mf-bomb-" + std::to_string(::getpid()) + ".3mf"))
                                  .string();
-    // Written by a child process, so the peak memory below is the loads'.
     const pid_t child = ::fork();
     if (child == 0)
-        ::_exit(writeZip(path, bomb(kind, depth), kind == PaddedPastBound ? 100001 : kind == PaddedToBound ? 100000 - 3 : 0) ? 0 : 1);
+        ::_exit(write(path) ? 0 : 1);
     int status = 1;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         state.SkipWithError("could not write the package");
@@ -157,11 +211,79 @@ void refuse(benchmark::State& state, Kind kind)
     std::filesystem::remove(path);
 }
 
+void refuse(benchmark::State& state, Kind kind)
+{
+    const int depth = int(state.range(0));
+    const int padding = kind == PaddedPastBound ? 100001 : kind == PaddedToBound ? 100000 - 3 : 0;
+    refuseWritten(state, [&](const std::string& path) { return writeZip(path, bomb(kind, depth), padding); });
+}
+
+enum Large { BuildItems, Components, LongAttribute, WhiteSpace, MoreWhiteSpace };
+
+// A model part of head, piece repeated, tail; never held whole.
+std::vector<lumitest::RepeatEntry> large(Large kind)
+{
+    const std::string types =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="model" ContentType="application/vnd.ms-package.3dmanufacturing-3dmodel+xml"/></Types>)";
+    const std::string mesh = R"(<object id="1" type="model"><mesh><vertices><vertex x="0" y="0" z="0"/><vertex x="1" y="0" z="0"/><vertex x="0" y="1" z="0"/></vertices><triangles><triangle v1="0" v2="1" v3="2"/></triangles></mesh></object>)";
+    const std::string head = R"(<?xml version="1.0" encoding="UTF-8"?>
+<model unit="millimeter" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02">)";
+    const std::string build = R"(<build><item objectid="1"/></build></model>)";
+    const auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    const std::string space(1 << 20, ' ');
+    std::vector<lumitest::RepeatPiece> part;
+    switch (kind) {
+    case BuildItems:
+        part = {{head + "<resources>" + mesh + "</resources><build>", 1},
+                {times(R"(<item objectid="1"/>)", 1000), 10000},
+                {"</build></model>", 1}};
+        break;
+    case Components:
+        part = {{head + "<resources>" + mesh + R"(<object id="2" type="model"><components>)", 1},
+                {times(R"(<component objectid="1"/>)", 1000), 2000},
+                {"</components></object></resources>" + build, 1}};
+        break;
+    case LongAttribute:
+        part = {{head + "<resources>" + mesh + R"(<object id="2" type="model" name=")", 1},
+                {std::string(1 << 20, 'n'), 500},
+                {R"("><components><component objectid="1"/></components></object></resources>)" + build, 1}};
+        break;
+    case WhiteSpace:
+        part = {{head + "<resources>", 1}, {space, 500}, {mesh + "</resources>" + build, 1}};
+        break;
+    case MoreWhiteSpace:
+        part = {{head + "<resources>", 1}, {space, 1100}, {mesh + "</resources>" + build, 1}};
+        break;
+    }
+    return {{"[Content_Types].xml", {{types, 1}}}, {"_rels/.rels", {{rels("/3D/3dmodel.model"), 1}}},
+            {"3D/3dmodel.model", part}};
+}
+
+void refuseLarge(benchmark::State& state, Large kind)
+{
+    refuseWritten(state, [&](const std::string& path) { return lumitest::writeRepeatZip(path, large(kind)); });
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(refuse, root_named_3dmodel_xml, RootNamedXml)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuse, padded_past_entry_bound, PaddedPastBound)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuse, padded_to_entry_bound, PaddedToBound)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuse, in_related_part, InRelatedPart)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, id_leading_zero, LeadingZero)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, id_leading_space, LeadingSpace)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, id_plus_sign, PlusSign)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, id_trailing_space, TrailingSpace)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, id_past_2_to_32, Past2To32)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuseLarge, build_items_10M, BuildItems)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuseLarge, components_2M_in_one_object, Components)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuseLarge, name_attribute_500MB, LongAttribute)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuseLarge, white_space_500MB, WhiteSpace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuseLarge, white_space_1100MB, MoreWhiteSpace)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -444,7 +444,9 @@ enum TextId : int {
     TxtNoFeedbackAccountConfigured = 438,
     TxtFileHoldsMoreEntries = 439,
     TxtFileHoldsNoSurface = 440,
+    TxtFileHoldsLargePart = 441,
+    TxtFileHoldsLongToken = 442,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 441;
+constexpr int TextIdCount = 443;

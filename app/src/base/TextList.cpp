@@ -449,6 +449,8 @@ const TextSource kTexts[TextIdCount] = {
     {TxtNoFeedbackAccountConfigured, "def", QT_TRANSLATE_NOOP("def", "No feedback mail account is configured, so feedback cannot be sent.")},
     {TxtFileHoldsMoreEntries, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 entries, more than can be opened.")},
     {TxtFileHoldsNoSurface, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.")},
+    {TxtFileHoldsLargePart, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds a part larger than %2 bytes, more than can be opened.")},
+    {TxtFileHoldsLongToken, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds a text or tag longer than %2 characters, more than can be opened.")},
 };
 
 } // namespace

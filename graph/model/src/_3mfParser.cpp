@@ -95,6 +95,16 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
         std::printf("could not parse file: a relationship or model part is broken\n");
         qvmesh::noteLoadProblem(qvmesh::LoadProblem::Damaged);
         return 2;
+    case PackageScan::PartTooLarge:
+        std::printf("3MF part %s unpacks to more than %llu bytes; refused\n", size.part.toUtf8().constData(),
+                    static_cast<unsigned long long>(kMaxModelPartBytes));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::PartTooLarge, kMaxModelPartBytes + 1, kMaxModelPartBytes);
+        return 3;
+    case PackageScan::TokenTooLong:
+        std::printf("3MF part %s holds a text or tag of more than %llu characters; refused\n",
+                    size.part.toUtf8().constData(), static_cast<unsigned long long>(kMaxTokenChars));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TokenTooLong, kMaxTokenChars + 1, kMaxTokenChars);
+        return 3;
     case PackageScan::NoArchive:
         break; // the library says what it finds
     }
@@ -275,7 +285,7 @@ bool _3mfParser::withinBounds(Handle model)
         bool cut = false;
         total.add(measureObject(object.get(), 0, cache, cut));
     }
-    return withinBounds(PackageSize{0, total.objects, total.triangles});
+    return withinBounds(PackageSize{0, total.objects, total.triangles, QString()});
 }
 
 bool _3mfParser::withinBounds(const PackageSize& total)

@@ -9,6 +9,7 @@
 #include "graph/_3mfParser.h"
 #include "qvmesh/LoadProblem.h"
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/RepeatZip.h"
 #include "testsupport/StdoutCapture.h"
 #include "testsupport/TempDir.h"
 
@@ -88,6 +89,23 @@ std::string tenfold(int depth)
         resources += "</components></object>";
     }
     return resources;
+}
+
+// Ten components of ten components as tenfold does, the object numbers
+// spelt by define in the objects and by refer in the components and the
+// build item.
+using Spell = std::string (*)(int);
+std::string tenfoldSpelt(int depth, Spell define, Spell refer)
+{
+    std::string resources = meshObject(1, 1);
+    resources.replace(resources.find("id=\"1\""), 6, "id=\"" + define(1) + "\"");
+    for (int level = 2; level <= depth + 1; ++level) {
+        resources += "<object id=\"" + define(level) + "\" type=\"model\"><components>";
+        for (int i = 0; i < 10; ++i)
+            resources += "<component objectid=\"" + refer(level - 1) + "\"/>";
+        resources += "</components></object>";
+    }
+    return model(resources, "<item objectid=\"" + refer(depth + 1) + "\"/>");
 }
 
 // A chain of objects from id first up to id last, each placing the one
@@ -348,5 +366,201 @@ TEST_F(ThreeMfPackageTest, BrokenModelOrRelationshipPartIsRefused)
                   2);
         EXPECT_TRUE(models.empty());
         EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::Damaged);
+    }
+}
+
+// The library reads object numbers as numbers: "02", " 2", "+2", "2 " and
+// 2 + 2^32 are all object 2 to it. A package spelt so loads as one object,
+// and a bomb spelt so, in its definitions or in its references, is refused
+// at the object bound before the library builds it.
+TEST_F(ThreeMfPackageTest, ComponentBombsAreRefusedWhateverTheSpellingOfTheirNumbers)
+{
+    const struct {
+        const char* name;
+        Spell spell;
+    } spellings[] = {
+        {"leading zero", [](int n) { return "0" + std::to_string(n); }},
+        {"leading space", [](int n) { return " " + std::to_string(n); }},
+        {"plus sign", [](int n) { return "+" + std::to_string(n); }},
+        {"trailing space", [](int n) { return std::to_string(n) + " "; }},
+        {"past 2^32", [](int n) { return std::to_string(n + 4294967296ull); }},
+    };
+    const Spell plain = [](int n) { return std::to_string(n); };
+    for (const auto& s : spellings) {
+        for (bool inDefinitions : {true, false}) {
+            SCOPED_TRACE(std::string(s.name) + (inDefinitions ? " in definitions" : " in references"));
+            const Spell define = inDefinitions ? s.spell : plain;
+            const Spell refer = inDefinitions ? plain : s.spell;
+            // The measurement is asked itself: the library's own count would
+            // refuse the bomb too, only after building it.
+            const auto measured = [&](const QString& path) {
+                graph::PackageSize size;
+                EXPECT_EQ(graph::measurePackage(path, _3mfParser::kMaxObjects, _3mfParser::kMaxTriangles, size),
+                          graph::PackageScan::Measured);
+                return size.objects;
+            };
+            const auto package = [&](int depth) {
+                return QString::fromStdString(write({{"[Content_Types].xml", kContentTypes},
+                                                     {"_rels/.rels", rels("")},
+                                                     {"3D/3dmodel.model", tenfoldSpelt(depth, define, refer)}}));
+            };
+            std::vector<std::shared_ptr<MeshModel>> models;
+            lumitest::StdoutCapture out;
+            const QString sound = package(1);
+            EXPECT_EQ(measured(sound), 11u); // the top object and its ten
+            ASSERT_EQ(_3mfParser().loadModels(models, sound), 0) << out.take();
+            EXPECT_EQ(models.size(), 10u);
+            models.clear();
+            const QString bomb = package(9);
+            EXPECT_GT(measured(bomb), _3mfParser::kMaxObjects);
+            qvmesh::takeLoadProblem();
+            EXPECT_EQ(_3mfParser().loadModels(models, bomb), 3);
+            EXPECT_TRUE(models.empty());
+            EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::TooManyObjects);
+            EXPECT_NE(out.take().find("objects; refused"), std::string::npos);
+        }
+    }
+}
+
+namespace {
+
+// A model part of head, then piece repeated, then tail: streamed, so the
+// test never holds what the package unpacks to.
+std::vector<lumitest::RepeatEntry> repeatedPackage(const std::string& head, const std::string& piece,
+                                                   uint64_t repeat, const std::string& tail)
+{
+    return {{"[Content_Types].xml", {{kContentTypes, 1}}},
+            {"_rels/.rels", {{rels(""), 1}}},
+            {"3D/3dmodel.model", {{head, 1}, {piece, repeat}, {tail, 1}}}};
+}
+
+std::string repeated(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+const char kModelHead[] =
+    R"(<?xml version="1.0" encoding="UTF-8"?>
+<model unit="millimeter" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02">)";
+
+} // namespace
+
+// Packages of a few hundred kilobytes that unpack to what costs seconds and
+// gigabytes to read whole: each is refused at the first count past its
+// bound, the first token past the token bound, or the declared size of its
+// model part, with that bound's message and problem.
+TEST_F(ThreeMfPackageTest, PackagesAreRefusedAtTheirFirstBoundPassed)
+{
+    const std::string mesh = meshObject(1, 1);
+    const std::string space(1 << 20, ' ');
+    const struct {
+        const char* name;
+        std::vector<lumitest::RepeatEntry> package;
+        LoadProblem::Kind kind;
+        uint64_t expected;
+        const char* message;
+    } cases[] = {
+        {"10 million build items",
+         repeatedPackage(std::string(kModelHead) + "<resources>" + mesh + "</resources><build>",
+                         repeated(R"(<item objectid="1"/>)", 1000), 10000, "</build></model>"),
+         LoadProblem::TooManyObjects, _3mfParser::kMaxObjects, "objects; refused"},
+        {"2 million components in one object",
+         repeatedPackage(std::string(kModelHead) + "<resources>" + mesh
+                             + R"(<object id="2" type="model"><components>)",
+                         repeated(R"(<component objectid="1"/>)", 1000), 2000,
+                         R"(</components></object></resources><build><item objectid="2"/></build></model>)"),
+         LoadProblem::TooManyObjects, _3mfParser::kMaxObjects, "objects; refused"},
+        {"500 MB name attribute",
+         repeatedPackage(std::string(kModelHead) + R"(<resources><object id="2" type="model" name=")",
+                         std::string(1 << 20, 'n'), 500,
+                         R"("><components><component objectid="1"/></components></object>)" + mesh
+                             + R"(</resources><build><item objectid="1"/></build></model>)"),
+         LoadProblem::TokenTooLong, graph::kMaxTokenChars, "characters; refused"},
+        {"500 MB of white space among the resources",
+         repeatedPackage(std::string(kModelHead) + "<resources>", space, 500,
+                         mesh + R"(</resources><build><item objectid="1"/></build></model>)"),
+         LoadProblem::TokenTooLong, graph::kMaxTokenChars, "characters; refused"},
+        {"1.1 GB of white space before the model",
+         repeatedPackage(R"(<?xml version="1.0" encoding="UTF-8"?>)", space, 1100,
+                         std::string(kModelHead).substr(38) + "<resources>" + mesh
+                             + R"(</resources><build><item objectid="1"/></build></model>)"),
+         LoadProblem::TokenTooLong, graph::kMaxTokenChars, "characters; refused"},
+        {"model part declared past the part bound",
+         repeatedPackage(std::string(kModelHead) + "<resources>" + mesh + "</resources>", space,
+                         graph::kMaxModelPartBytes / space.size() + 1,
+                         R"(<build><item objectid="1"/></build></model>)"),
+         LoadProblem::PartTooLarge, graph::kMaxModelPartBytes, "bytes; refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_dir.file("big.3mf");
+        ASSERT_TRUE(lumitest::writeRepeatZip(path, c.package));
+        std::vector<std::shared_ptr<MeshModel>> models;
+        lumitest::StdoutCapture out;
+        qvmesh::takeLoadProblem();
+        EXPECT_EQ(_3mfParser().loadModels(models, QString::fromStdString(path)), 3);
+        EXPECT_TRUE(models.empty());
+        const LoadProblem problem = qvmesh::takeLoadProblem();
+        EXPECT_EQ(problem.kind, c.kind);
+        EXPECT_EQ(problem.expected, c.expected);
+        EXPECT_NE(out.take().find(c.message), std::string::npos);
+    }
+}
+
+// As another slicer writes it: indented, with its own metadata and
+// namespace, a thumbnail and its settings beside the model, every object a
+// components object over its mesh. It loads, and so does a package of
+// exactly as many entries as the bound allows.
+TEST_F(ThreeMfPackageTest, RealPackagesStillLoad)
+{
+    std::string box = "  <object id=\"1\" type=\"model\">\n   <mesh>\n    <vertices>\n";
+    for (int v = 0; v < 8; ++v)
+        box += "     <vertex x=\"" + std::to_string(v & 1) + "\" y=\"" + std::to_string((v >> 1) & 1) + "\" z=\""
+            + std::to_string(v >> 2) + "\"/>\n";
+    box += "    </vertices>\n    <triangles>\n";
+    const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                              {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+    for (const auto& f : faces)
+        box += "     <triangle v1=\"" + std::to_string(f[0]) + "\" v2=\"" + std::to_string(f[1]) + "\" v3=\""
+            + std::to_string(f[2]) + "\"/>\n";
+    box += "    </triangles>\n   </mesh>\n  </object>\n";
+    const std::string part =
+        R"(<?xml version="1.0" encoding="UTF-8"?>
+<model unit="millimeter" xml:lang="en-US" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02" xmlns:slic3rpe="http://schemas.slic3r.org/3mf/2017/06">
+ <metadata name="slic3rpe:Version3mf">1</metadata>
+ <metadata name="Title">box</metadata>
+ <metadata name="CreationDate">2024-01-01</metadata>
+ <resources>
+)" + box + R"(  <object id="2" type="model">
+   <components>
+    <component objectid="1" transform="1 0 0 0 1 0 0 0 1 0 0 0"/>
+   </components>
+  </object>
+ </resources>
+ <build>
+  <item objectid="2" transform="1 0 0 0 1 0 0 0 1 100 100 0" printable="1"/>
+ </build>
+</model>
+)";
+    const Entries package = {{"[Content_Types].xml", kContentTypes},
+                             {"_rels/.rels", rels(kThumbnailRel)},
+                             {"Metadata/thumbnail.png", std::string("\x89PNG\r\n\x1a\n", 8)},
+                             {"3D/3dmodel.model", part},
+                             {"Metadata/Slic3r_PE.config", "; generated by another slicer\n; layer_height = 0.05\n"},
+                             {"Metadata/Slic3r_PE_model.config",
+                              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<config>\n <object id=\"2\" "
+                              "instances_count=\"1\">\n  <metadata type=\"object\" key=\"name\" value=\"box\"/>\n "
+                              "</object>\n</config>\n"}};
+    for (int padding : {0, int(graph::kMaxPackageEntries) - int(package.size())}) {
+        SCOPED_TRACE(padding);
+        std::vector<std::shared_ptr<MeshModel>> models;
+        lumitest::StdoutCapture out;
+        ASSERT_EQ(load(package, models, padding), 0) << out.take();
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_EQ(models[0]->getModelMesh()->indices().size(), 36u);
+        EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::None);
     }
 }

@@ -16,6 +16,8 @@ struct LoadProblem {
         Damaged,           // not a file of its format, or broken inside
         TooManyEntries,    // an archive of more than expected (the limit) entries
         NoSurface,         // no face that covers an area: nothing to show or print
+        PartTooLarge,      // a part of an archive unpacks to more than expected (the limit) bytes
+        TokenTooLong,      // a text, tag or comment longer than expected (the limit) characters
     };
     Kind kind = None;
     uint64_t found = 0;

@@ -31,6 +31,10 @@ QString problemText(const qvmesh::LoadProblem& problem, const QString& path)
         return TextMgr::text(TxtFileHoldsMoreEntries).arg(path, expected);
     case qvmesh::LoadProblem::NoSurface:
         return TextMgr::text(TxtFileHoldsNoSurface).arg(path);
+    case qvmesh::LoadProblem::PartTooLarge:
+        return TextMgr::text(TxtFileHoldsLargePart).arg(path, expected);
+    case qvmesh::LoadProblem::TokenTooLong:
+        return TextMgr::text(TxtFileHoldsLongToken).arg(path, expected);
     case qvmesh::LoadProblem::None:
         break;
     }

@@ -486,12 +486,19 @@ void ModelRepairData::createFace2FaceTopology()
     }
     std::atomic<uint64_t> total{0};
     std::atomic<bool> over{false};
-    // Each face writes only its own list: faces are independent.
-    taskpool::runRanges(m_faces.size(), 50000, [&](size_t begin, size_t end) {
+    // Each face writes only its own list: faces are independent. Where faces
+    // crowd edges, a few of them are work enough for a thread.
+    const size_t grain = least > 8 * uint64_t(m_faces.size()) ? 64 : 50000;
+    taskpool::runRanges(m_faces.size(), grain, [&](size_t begin, size_t end) {
         uint64_t mine = 0;
         for (size_t i = begin; i < end; ++i) {
             Face* f = m_faces[i];
-            f->adjacentFaces.reserve(3); // a face inside a closed mesh has three neighbours
+            // A face inside a closed mesh has three neighbours, one on a
+            // crowded edge at least the other faces of that edge.
+            size_t most = 0;
+            for (int k = 0; k < 3; ++k)
+                most = std::max(most, edge(f->edgeIds[k])->faceIds.size());
+            f->adjacentFaces.reserve(std::max<size_t>(3, most > 0 ? most - 1 : 0));
             appendAdjacentFaces(f);
             mine += f->adjacentFaces.size();
             if (mine >= (uint64_t(1) << 20) || i + 1 == end) {

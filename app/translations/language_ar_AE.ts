@@ -2400,6 +2400,11 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>لا يحتوي الملف %1 على أي سطح: لا يغطي أي من أوجهه مساحة، فلا يوجد ما يُعرض أو يُطبع.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>يقع الملف %1 خارج النطاق الذي يمكن فحصه: إحدى الزوايا تبعد أكثر من 1000000000 مم عن نقطة الأصل، لذا لا يُعرف ما إذا كان نموذجه مغلقًا.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -2400,6 +2400,11 @@ Chcete jej nahradit?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Soubor %1 neobsahuje žádný povrch: žádná z jeho ploch nepokrývá žádnou oblast, takže není co zobrazit ani vytisknout.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Soubor %1 leží mimo rozsah, který lze zkontrolovat: některý roh je od počátku vzdálen více než 1000000000 mm, takže není známo, zda je jeho model uzavřený.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

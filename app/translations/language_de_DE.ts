@@ -2400,6 +2400,11 @@ Soll sie überschrieben werden?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Die Datei %1 enthält keine Oberfläche: keine ihrer Flächen bedeckt eine Fläche, es gibt also nichts anzuzeigen oder zu drucken.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Die Datei %1 liegt außerhalb des prüfbaren Bereichs: eine Ecke ist mehr als 1000000000 mm vom Ursprung entfernt, daher ist nicht bekannt, ob ihr Modell geschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

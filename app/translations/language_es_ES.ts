@@ -2400,6 +2400,11 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>El archivo %1 no contiene ninguna superficie: ninguna de sus caras cubre un área, así que no hay nada que mostrar ni imprimir.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>El archivo %1 está fuera del rango que se puede comprobar: una esquina está a más de 1000000000 mm del origen, así que no se sabe si su modelo está cerrado.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

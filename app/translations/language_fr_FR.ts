@@ -2400,6 +2400,11 @@ Voulez-vous le remplacer ?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Le fichier %1 ne contient aucune surface : aucune de ses faces ne couvre une aire, il n&apos;y a donc rien à afficher ni à imprimer.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Le fichier %1 se trouve hors de la plage vérifiable : un sommet est à plus de 1000000000 mm de l&apos;origine, on ne sait donc pas si son modèle est fermé.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

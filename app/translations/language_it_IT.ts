@@ -2400,6 +2400,11 @@ Sostituirlo?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Il file %1 non contiene alcuna superficie: nessuna delle sue facce copre un&apos;area, quindi non c&apos;è nulla da mostrare o stampare.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Il file %1 si trova oltre l&apos;intervallo verificabile: un vertice dista più di 1000000000 mm dall&apos;origine, quindi non si sa se il suo modello è chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

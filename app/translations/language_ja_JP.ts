@@ -2400,6 +2400,11 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>ファイル %1 には面がありません。どの面も面積を持たないため、表示や印刷するものがありません。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>ファイル %1 は検査できる範囲の外にあります。頂点が原点から 1000000000 mm より離れているため、モデルが閉じているかどうかは分かりません。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

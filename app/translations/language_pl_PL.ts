@@ -2400,6 +2400,11 @@ Czy chcesz go zastąpić?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>Plik %1 nie zawiera żadnej powierzchni: żadna z jego ścian nie pokrywa obszaru, więc nie ma nic do wyświetlenia ani wydrukowania.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Plik %1 leży poza zakresem, który można sprawdzić: jeden z wierzchołków jest oddalony od początku układu o ponad 1000000000 mm, więc nie wiadomo, czy jego model jest zamknięty.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

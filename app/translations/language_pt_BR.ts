@@ -2400,6 +2400,11 @@ Deseja substituí-lo?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>O arquivo %1 não contém nenhuma superfície: nenhuma de suas faces cobre uma área, então não há nada para mostrar ou imprimir.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>O arquivo %1 está além do intervalo que pode ser verificado: um vértice está a mais de 1000000000 mm da origem, então não se sabe se o seu modelo está fechado.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

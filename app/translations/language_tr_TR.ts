@@ -2400,6 +2400,11 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>%1 dosyası hiçbir yüzey içermiyor: yüzlerinden hiçbiri bir alan kaplamıyor, bu yüzden gösterilecek veya yazdırılacak bir şey yok.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>%1 dosyası denetlenebilen aralığın dışında: bir köşe başlangıç noktasından 1000000000 mm&apos;den daha uzakta, bu yüzden modelinin kapalı olup olmadığı bilinmiyor.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

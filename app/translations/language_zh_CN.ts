@@ -2400,6 +2400,11 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>文件 %1 不含任何表面：其所有面都不覆盖面积，因此没有可显示或打印的内容。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>文件 %1 超出了可检查的范围：有顶点距原点超过 1000000000 mm，因此无法得知其模型是否封闭。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -2400,6 +2400,11 @@ Do you want to replace it?</source>
         <source>The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.</source>
         <translation>檔案 %1 不含任何表面：其所有面都不覆蓋面積，因此沒有可顯示或列印的內容。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>檔案 %1 超出了可檢查的範圍：有頂點距原點超過 1000000000 mm，因此無法得知其模型是否封閉。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -444,7 +444,8 @@ enum TextId : int {
     TxtNoFeedbackAccountConfigured = 438,
     TxtFileHoldsMoreEntries = 439,
     TxtFileHoldsNoSurface = 440,
+    TxtFileBeyondCheckRange = 441,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 441;
+constexpr int TextIdCount = 442;

@@ -449,6 +449,7 @@ const TextSource kTexts[TextIdCount] = {
     {TxtNoFeedbackAccountConfigured, "def", QT_TRANSLATE_NOOP("def", "No feedback mail account is configured, so feedback cannot be sent.")},
     {TxtFileHoldsMoreEntries, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 entries, more than can be opened.")},
     {TxtFileHoldsNoSurface, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.")},
+    {TxtFileBeyondCheckRange, "def", QT_TRANSLATE_NOOP("def", "The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.")},
 };
 
 } // namespace

@@ -741,4 +741,33 @@ TEST_F(LoadDlgMgrTest, RepairOfFarOffTrianglesDoesNotReportSuccess)
         EXPECT_NE(r.text, TextMgr::text(TxtModelHasBeenRepaired));
 }
 
+// A closed cube beyond the range the mesh check takes: its repair says so and
+// counts no fault it did not find.
+TEST_F(LoadDlgMgrTest, RepairOfAFarOffClosedCubeSaysItLiesBeyondTheCheck)
+{
+    const float x0 = 2e9f, s = 2048.0f;
+    auto corner = [&](int i) {
+        return std::array<float, 3>{x0 + ((i & 1) ? s : 0.0f), (i & 2) ? s : 0.0f, (i & 4) ? s : 0.0f};
+    };
+    const int quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    std::vector<std::array<float, 9>> facets;
+    for (const auto& q : quads)
+        for (const auto& t : {std::array<int, 3>{q[0], q[1], q[2]}, std::array<int, 3>{q[0], q[2], q[3]}}) {
+            std::array<float, 9> f;
+            for (int k = 0; k < 3; ++k)
+                for (int c = 0; c < 3; ++c)
+                    f[size_t(3 * k + c)] = corner(t[size_t(k)])[size_t(c)];
+            facets.push_back(f);
+        }
+    Answers answers;
+    answers.button(QMessageBox::No); // leave it where it is
+    answers.button(2);               // "Repair model"
+    const QString path = stlOf(file("farcube.stl"), facets);
+    LOAD(path);
+    waitIdle();
+    ASSERT_FALSE(answers.asked.empty());
+    EXPECT_EQ(answers.asked.back().kind, FileAskRequest::Warning);
+    EXPECT_EQ(answers.asked.back().text, TextMgr::text(TxtFileBeyondCheckRange).arg(QFileInfo(path).fileName()));
+}
+
 } // namespace

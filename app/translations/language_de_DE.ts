@@ -1925,6 +1925,10 @@ Soll sie überschrieben werden?</translation>
         <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
         <translation>Die Datei %1 enthält einen Text oder ein Tag, länger als %2 Zeichen, mehr als geöffnet werden kann.</translation>
     </message>
+    <message>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Die Datei %1 liegt außerhalb des prüfbaren Bereichs: eine Ecke ist mehr als 1000000000 mm vom Ursprung entfernt, daher ist nicht bekannt, ob ihr Modell geschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

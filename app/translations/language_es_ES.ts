@@ -1925,6 +1925,10 @@ Do you want to replace it?</source>
         <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
         <translation>El archivo %1 contiene un texto o una etiqueta de más de %2 caracteres, más de lo que se puede abrir.</translation>
     </message>
+    <message>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>El archivo %1 está fuera del rango que se puede comprobar: una esquina está a más de 1000000000 mm del origen, así que no se sabe si su modelo está cerrado.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1925,6 +1925,10 @@ Sostituirlo?</translation>
         <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
         <translation>Il file %1 contiene un testo o un tag più lungo di %2 caratteri, più di quanto si possa aprire.</translation>
     </message>
+    <message>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Il file %1 si trova oltre l&apos;intervallo verificabile: un vertice dista più di 1000000000 mm dall&apos;origine, quindi non si sa se il suo modello è chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1925,6 +1925,10 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
         <translation>%1 dosyası %2 karakterden uzun bir metin veya etiket içeriyor, bu açılabilecek uzunluktan fazla.</translation>
     </message>
+    <message>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>%1 dosyası denetlenebilen aralığın dışında: bir köşe başlangıç noktasından 1000000000 mm&apos;den daha uzakta, bu yüzden modelinin kapalı olup olmadığı bilinmiyor.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1925,6 +1925,10 @@ Do you want to replace it?</source>
         <source>The file %1 holds a text or tag longer than %2 characters, more than can be opened.</source>
         <translation>檔案 %1 包含長於 %2 個字元的文字或標記，超出了可以開啟的長度。</translation>
     </message>
+    <message>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>檔案 %1 超出了可檢查的範圍：有頂點距原點超過 1000000000 mm，因此無法得知其模型是否封閉。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

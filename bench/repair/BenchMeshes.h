@@ -162,6 +162,33 @@ inline _s_mesh_data damage(const _s_mesh_data& clean, int singles, int quads, in
     return m;
 }
 
+// n copies of one facet on the same three vertices: one edge of n faces
+// three times over.
+inline _s_mesh_data makeFacetCopies(long n)
+{
+    _s_mesh_data m;
+    m.vertices = {0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 0.0f, 0.0f, 10.0f, 0.0f};
+    m.indices.reserve(size_t(3 * n));
+    for (long i = 0; i < n; ++i)
+        m.indices.insert(m.indices.end(), {0u, 1u, 2u});
+    m.normals.assign(size_t(3 * n), 0.0f);
+    return m;
+}
+
+// A book of n pages (0, 1, 2 + i) fanned around one spine.
+inline _s_mesh_data makeBook(long n)
+{
+    _s_mesh_data m;
+    m.vertices = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 10.0f};
+    for (long i = 0; i < n; ++i) {
+        const double a = 2.0 * 3.14159265358979 * double(i) / double(n);
+        m.vertices.insert(m.vertices.end(), {float(10.0 * std::cos(a)), float(10.0 * std::sin(a)), 5.0f});
+        m.indices.insert(m.indices.end(), {0u, 1u, uint32_t(2 + i)});
+    }
+    m.normals.assign(size_t(3 * n), 0.0f);
+    return m;
+}
+
 // Open height field of nx * ny quads (2 * nx * ny faces): one large boundary.
 inline _s_mesh_data makeHeightField(int nx, int ny)
 {

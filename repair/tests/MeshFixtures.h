@@ -87,4 +87,31 @@ inline _s_mesh_data makeSphere(int rings, int segments, float r = 10.0f)
     return m;
 }
 
+// n copies of one facet, all on the same three vertices.
+inline _s_mesh_data makeFacetCopies(int n)
+{
+    _s_mesh_data m;
+    addVertex(m, 0.0f, 0.0f, 0.0f);
+    addVertex(m, 10.0f, 0.0f, 0.0f);
+    addVertex(m, 0.0f, 10.0f, 0.0f);
+    for (int i = 0; i < n; ++i)
+        addFace(m, 0, 1, 2);
+    return m;
+}
+
+// A book of n pages: faces (0, 1, 2 + i) on the spine from (0, 0, 0) to
+// (0, 0, 10), page i turned by 360 * i / n degrees around it.
+inline _s_mesh_data makeBook(int n)
+{
+    _s_mesh_data m;
+    addVertex(m, 0.0f, 0.0f, 0.0f);
+    addVertex(m, 0.0f, 0.0f, 10.0f);
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * 3.14159265358979 * i / n;
+        addVertex(m, float(10.0 * std::cos(a)), float(10.0 * std::sin(a)), 5.0f);
+        addFace(m, 0, 1, uint32_t(2 + i));
+    }
+    return m;
+}
+
 } // namespace qvrepair::test

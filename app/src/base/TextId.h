@@ -446,7 +446,8 @@ enum TextId : int {
     TxtFileHoldsNoSurface = 440,
     TxtFileHoldsLargePart = 441,
     TxtFileHoldsLongToken = 442,
+    TxtFileBeyondCheckRange = 443,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 443;
+constexpr int TextIdCount = 444;

@@ -173,6 +173,14 @@ bool _3mfParser::writeModel(Handle model, const QString& path)
     return true;
 }
 
+bool _3mfParser::withinCheckRange(const qvmesh::Mesh& mesh)
+{
+    for (const qvmesh::Vector3& v : mesh.vertices())
+        if (badCoordinate(v.x) || badCoordinate(v.y) || badCoordinate(v.z))
+            return false;
+    return true;
+}
+
 int _3mfParser::isManifoldAndOriented(const std::shared_ptr<qvmesh::Mesh>& mesh, bool& ok)
 {
     // What cannot be checked is not sound: the library refuses a mesh whose

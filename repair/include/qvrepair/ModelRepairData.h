@@ -155,6 +155,8 @@ private:
     void createFaceVertexTopology();
     void createFaceEdgeTopology();
     void createFace2FaceTopology();
+    // The neighbours of one face over its three edges, without repeats.
+    void appendAdjacentFaces(Face* face) const;
     void createVertexToEdge();
     // Takes a deleted face out of its edges' and vertices' lists at once.
     void detachFaceFromEdgesAndVertices(const Face* face);

@@ -23,12 +23,16 @@ public:
 
     bool checkModel(std::vector<float>& segments);
     // 0 when done; -1 (record untouched, no progress) without repair data.
+    // When so many faces share one edge that the topology cannot be held,
+    // the record given to the constructor comes back as it was (progress
+    // 100, result 0): the repair ends, and the mesh check finds the edge.
     int repairAuto(_s_mesh_data& out, RepairProgress cb, void* user);
 
     ModelRepairData* data() const { return m_repairData.get(); }
 
 private:
     std::unique_ptr<ModelRepairData> m_repairData;
+    std::unique_ptr<_s_mesh_data> m_unmended; // set only for such a mesh
 };
 
 } // namespace qvrepair

@@ -13,41 +13,45 @@ namespace {
 
 bool undirected(const EdgeGraph* g) { return g->kind == 2 || g->kind == 3; }
 
+uint64_t arcKey(int from, int to) { return (uint64_t(uint32_t(from)) << 32) | uint32_t(to); }
+
 EdgeNode* findArc(const EdgeGraph* g, int from, int to)
 {
-    for (EdgeNode* a = g->vertices[from].firstEdge; a; a = a->next)
-        if (a->adjVex == to)
-            return a;
-    return nullptr;
+    const auto it = g->arcOf.find(arcKey(from, to));
+    return it == g->arcOf.end() ? nullptr : it->second;
 }
 
-int arcCount(const EdgeGraph* g, int v)
-{
-    int n = 0;
-    for (EdgeNode* a = g->vertices[v].firstEdge; a; a = a->next)
-        ++n;
-    return n;
-}
+int arcCount(const EdgeGraph* g, int v) { return g->vertices[v].arcCount; }
 
+// The caller has made sure no arc joins the two yet.
 void appendArc(EdgeGraph* g, int from, EdgeNode* arc)
 {
-    EdgeNode** slot = &g->vertices[from].firstEdge;
-    while (*slot)
-        slot = &(*slot)->next;
-    *slot = arc;
+    VertexNode& v = g->vertices[from];
+    if (v.lastEdge)
+        v.lastEdge->next = arc;
+    else
+        v.firstEdge = arc;
+    v.lastEdge = arc;
+    ++v.arcCount;
+    g->arcOf.emplace(arcKey(from, arc->adjVex), arc);
 }
 
 void unlinkArc(EdgeGraph* g, int from, int to)
 {
-    EdgeNode** slot = &g->vertices[from].firstEdge;
-    while (*slot) {
+    VertexNode& v = g->vertices[from];
+    EdgeNode* before = nullptr;
+    for (EdgeNode** slot = &v.firstEdge; *slot; slot = &(*slot)->next) {
         if ((*slot)->adjVex == to) {
             EdgeNode* dead = *slot;
             *slot = dead->next;
+            if (v.lastEdge == dead)
+                v.lastEdge = before;
+            --v.arcCount;
+            g->arcOf.erase(arcKey(from, to));
             delete dead;
             return;
         }
-        slot = &(*slot)->next;
+        before = *slot;
     }
 }
 

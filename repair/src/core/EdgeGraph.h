@@ -23,6 +23,10 @@ struct EdgeNode {
 struct VertexNode {
     uint32_t vertexId = 0;
     EdgeNode* firstEdge = nullptr;
+    // Last arc and number of arcs of the list: a vertex of thousands of
+    // boundary edges is neither walked to append nor to count.
+    EdgeNode* lastEdge = nullptr;
+    int32_t arcCount = 0;
 };
 
 // Adjacency-list graph of boundary vertices. Kinds 2 and 3 are undirected.
@@ -36,6 +40,9 @@ struct EdgeGraph {
     const std::vector<Vector3>* coords = nullptr;
     // Vertex id -> graph index of its entry, so that lookups are not linear scans.
     std::unordered_map<uint32_t, int32_t> indexOf;
+    // (from index << 32 | to index) -> the one arc between them, so that
+    // finding an arc is not a walk of its vertex's list.
+    std::unordered_map<uint64_t, EdgeNode*> arcOf;
 };
 
 using GraphVisit = void (*)(const uint32_t&);

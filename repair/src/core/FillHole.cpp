@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 namespace qvrepair {
 
@@ -78,10 +79,17 @@ int FillHole::triangulateHole(bool)
 {
     std::printf("hole num = %d\n", int(m_holeLists.size()));
     int closed = 0;
+    // The new faces join their vertices only at the end, so a vertex's
+    // normal and Laplacian stay what they were for all holes of this call:
+    // each is computed once, not once per hole around a vertex of
+    // thousands of faces.
+    std::unordered_set<int32_t> current;
     for (DList* list : m_holeLists) {
         for (Node* n = list->head; n; n = n->next) {
             HoleEdge* h = rec(n);
             h->angleValid = false;
+            if (!current.insert(h->vertexId).second)
+                continue;
             m_model->calVertexNormalAngleAverage(h->vertexId);
             getLapacianCoord(m_model->vertex(h->vertexId));
         }

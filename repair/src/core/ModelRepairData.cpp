@@ -1,15 +1,18 @@
 #include "qvrepair/ModelRepairData.h"
 
+#include "core/CrowdedEdge.h"
 #include "core/EdgeTable.h"
 #include "core/ListUtil.h"
 #include "qvrepair/MeshRecord.h"
 #include "taskpool/Ranges.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace qvrepair {
 
@@ -383,8 +386,11 @@ void ModelRepairData::createFaceEdgeTopology()
             }
             if (found >= 0) {
                 Edge* e = edge(found);
-                if (crowded && v->faceIds.size() > kWalkLimit)
-                    pushUnique(e->faceIds, fid);
+                // Faces come in id order and only here add to these edges, so
+                // the face is already listed only when it is the last one.
+                if (crowded && v->faceIds.size() > kWalkLimit &&
+                    (e->faceIds.empty() || e->faceIds.back() != fid))
+                    e->faceIds.push_back(fid);
                 f->edgeIds[k] = e->id;
             } else {
                 if (m_edges.empty())
@@ -424,35 +430,114 @@ void ModelRepairData::createFaceEdgeTopology()
     });
 }
 
+namespace {
+
+bool hasEdge(const Face* f, int32_t edgeId)
+{
+    return f->edgeIds[0] == edgeId || f->edgeIds[1] == edgeId || f->edgeIds[2] == edgeId;
+}
+
+} // namespace
+
+void ModelRepairData::appendAdjacentFaces(Face* f) const
+{
+    const uint32_t own = uint32_t(f->id);
+    const int32_t* c = f->vertexIds;
+    if (!f->adjacentFaces.empty() || c[0] == c[1] || c[1] == c[2] || c[0] == c[2]) {
+        for (int k = 0; k < 3; ++k)
+            for (uint32_t other : edge(f->edgeIds[k])->faceIds)
+                if (other != own)
+                    pushUnique(f->adjacentFaces, other);
+        return;
+    }
+    // Right after the edges are built, a face lists an edge exactly when the
+    // edge lists the face. A face of a later edge therefore came in before
+    // exactly when it also holds an earlier edge of this face: two tests of
+    // its edge ids instead of a search of the growing list, which made a
+    // thousand faces on one edge cost a thousand million steps.
+    for (int k = 0; k < 3; ++k) {
+        for (uint32_t other : edge(f->edgeIds[k])->faceIds) {
+            if (other == own)
+                continue;
+            if (k > 0) {
+                const Face* g = face(other);
+                if (hasEdge(g, f->edgeIds[0]) || (k == 2 && hasEdge(g, f->edgeIds[1])))
+                    continue;
+            }
+            f->adjacentFaces.push_back(other);
+        }
+    }
+}
+
 void ModelRepairData::createFace2FaceTopology()
 {
-    // Each face writes only its own list: faces are independent.
-    taskpool::runRanges(m_faces.size(), 50000, [this](size_t begin, size_t end) {
+    // Every face has at least the other faces of its most crowded edge as
+    // neighbours: lists that would pass the limit are refused before any is
+    // made, and the exact sizes are summed while they are made.
+    const uint64_t limit = neighbourIdLimit(m_faces.size());
+    uint64_t least = 0;
+    for (const Face* f : m_faces) {
+        size_t most = 0;
+        for (int k = 0; k < 3; ++k)
+            most = std::max(most, edge(f->edgeIds[k])->faceIds.size());
+        least += most > 0 ? most - 1 : 0;
+        if (least > limit)
+            throw CrowdedEdgeError("too many faces share one edge");
+    }
+    std::atomic<uint64_t> total{0};
+    std::atomic<bool> over{false};
+    // Each face writes only its own list: faces are independent. Where faces
+    // crowd edges, a few of them are work enough for a thread.
+    const size_t grain = least > 8 * uint64_t(m_faces.size()) ? 64 : 50000;
+    taskpool::runRanges(m_faces.size(), grain, [&](size_t begin, size_t end) {
+        uint64_t mine = 0;
         for (size_t i = begin; i < end; ++i) {
             Face* f = m_faces[i];
-            f->adjacentFaces.reserve(3); // a face inside a closed mesh has three neighbours
-            for (int k = 0; k < 3; ++k) {
-                const Edge* e = edge(f->edgeIds[k]);
-                for (uint32_t other : e->faceIds)
-                    if (other != uint32_t(f->id))
-                        pushUnique(f->adjacentFaces, other);
+            // A face inside a closed mesh has three neighbours, one on a
+            // crowded edge at least the other faces of that edge.
+            size_t most = 0;
+            for (int k = 0; k < 3; ++k)
+                most = std::max(most, edge(f->edgeIds[k])->faceIds.size());
+            f->adjacentFaces.reserve(std::max<size_t>(3, most > 0 ? most - 1 : 0));
+            appendAdjacentFaces(f);
+            mine += f->adjacentFaces.size();
+            if (mine >= (uint64_t(1) << 20) || i + 1 == end) {
+                if (total.fetch_add(mine) + mine > limit)
+                    over = true;
+                mine = 0;
+                if (over)
+                    break;
             }
         }
     });
+    if (over)
+        throw CrowdedEdgeError("too many faces share one edge");
 }
 
 void ModelRepairData::createVertexToEdge()
 {
-    // Each vertex writes only its own list: vertices are independent.
+    // Each vertex writes only its own list: vertices are independent. Around
+    // a vertex of many faces a set answers which edges are listed already.
+    constexpr size_t kSearchLimit = 32;
     taskpool::runRanges(m_vertices.size(), 25000, [this](size_t begin, size_t end) {
+        std::unordered_set<int32_t> listed;
         for (size_t i = begin; i < end; ++i) {
             Vertex* v = m_vertices[i];
+            const bool many = v->faceIds.size() > kSearchLimit;
+            if (many) {
+                listed.clear();
+                listed.insert(v->edgeIds.begin(), v->edgeIds.end());
+            }
             for (uint32_t fid : v->faceIds) {
                 const Face* f = face(fid);
                 for (int k = 0; k < 3; ++k) {
                     const Edge* e = edge(f->edgeIds[k]);
-                    if (e->vertexIds[0] == v->id || e->vertexIds[1] == v->id)
+                    if (e->vertexIds[0] != v->id && e->vertexIds[1] != v->id)
+                        continue;
+                    if (!many)
                         pushUnique(v->edgeIds, e->id);
+                    else if (listed.insert(e->id).second)
+                        v->edgeIds.push_back(e->id);
                 }
             }
         }

@@ -3,7 +3,10 @@
 #include "qvrepair/ModelRepairData.h"
 #include "taskpool/Ranges.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
+#include <utility>
 
 namespace qvrepair {
 
@@ -56,17 +59,76 @@ void ModelRepairData::detachFaceFromEdgesAndVertices(const Face* f)
     }
 }
 
+namespace {
+
+// Takes the deleted faces of each pair (live neighbour, deleted face) out of
+// the neighbour's list, one pass over each list.
+void eraseFromNeighbours(const ModelRepairData& d, std::vector<std::pair<uint32_t, uint32_t>>& pending)
+{
+    std::sort(pending.begin(), pending.end());
+    std::vector<uint32_t> gone;
+    for (size_t i = 0; i < pending.size();) {
+        size_t j = i;
+        gone.clear();
+        for (; j < pending.size() && pending[j].first == pending[i].first; ++j)
+            if (gone.empty() || gone.back() != pending[j].second)
+                gone.push_back(pending[j].second); // sorted: the pairs are
+        std::vector<uint32_t>& list = d.face(pending[i].first)->adjacentFaces;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](uint32_t id) {
+                                      return std::binary_search(gone.begin(), gone.end(), id);
+                                  }),
+                   list.end());
+        i = j;
+    }
+    pending.clear();
+}
+
+} // namespace
+
 void ModelRepairData::updateAdjFaceForDelFace(std::vector<uint32_t>& faceIds)
 {
-    for (uint32_t fid : faceIds) {
-        const Face* f = face(fid);
-        detachFaceFromEdgesAndVertices(f);
-        for (uint32_t nid : f->adjacentFaces) {
-            Face* n = face(nid);
-            if (!(n->flags & FACE_DELETED))
-                eraseAll(n->adjacentFaces, f->id);
+    // Each deleted face leaves the lists of its live neighbours. When every
+    // listed face carries its deleted flag, an entry the erasures take away
+    // names a deleted face, which the walk skips anyway, and erasing values
+    // commutes: gathering the erasures and making them one list at a time
+    // gives the face-by-face result, without searching a list of thousands
+    // once for each of thousands of faces around one edge. What was gathered
+    // is made also when an id throws.
+    const bool allDeleted = std::all_of(faceIds.begin(), faceIds.end(), [this](uint32_t fid) {
+        return fid < m_faces.size() && (m_faces[fid]->flags & FACE_DELETED);
+    });
+    if (!allDeleted) {
+        for (uint32_t fid : faceIds) {
+            const Face* f = face(fid);
+            detachFaceFromEdgesAndVertices(f);
+            for (uint32_t nid : f->adjacentFaces) {
+                Face* n = face(nid);
+                if (!(n->flags & FACE_DELETED))
+                    eraseAll(n->adjacentFaces, f->id);
+            }
         }
+        return;
     }
+    constexpr size_t kPendingLimit = size_t(1) << 22;
+    std::vector<std::pair<uint32_t, uint32_t>> pending;
+    try {
+        for (uint32_t fid : faceIds) {
+            const Face* f = face(fid);
+            detachFaceFromEdgesAndVertices(f);
+            for (uint32_t nid : f->adjacentFaces) {
+                if (face(nid)->flags & FACE_DELETED)
+                    continue;
+                pending.emplace_back(nid, uint32_t(f->id));
+                if (pending.size() >= kPendingLimit)
+                    eraseFromNeighbours(*this, pending);
+            }
+        }
+    } catch (...) {
+        eraseFromNeighbours(*this, pending);
+        throw;
+    }
+    eraseFromNeighbours(*this, pending);
 }
 
 bool ModelRepairData::isFoldedPair(const Edge* e) const
@@ -236,17 +298,31 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
             }
         }
     }
+    // Around a vertex of many faces a set answers which edges are listed
+    // already: a search of the list per edge made a hole next to a thousand
+    // faces on one vertex cost a million steps per new face.
+    constexpr size_t kSearchLimit = 32;
+    std::unordered_set<int32_t> listed;
     for (Face* f : faces) {
         for (int k = 0; k < 3; ++k) {
             Vertex* v = vertex(f->vertexIds[k]);
             if (v->faceIds.empty())
                 continue;
+            const bool many = v->faceIds.size() > kSearchLimit;
+            if (many) {
+                listed.clear();
+                listed.insert(v->edgeIds.begin(), v->edgeIds.end());
+            }
             for (uint32_t fid : v->faceIds) {
                 const Face* g = face(fid);
                 for (int j = 0; j < 3; ++j) {
                     const Edge* e = edge(g->edgeIds[j]);
-                    if (e->vertexIds[0] == v->id || e->vertexIds[1] == v->id)
+                    if (e->vertexIds[0] != v->id && e->vertexIds[1] != v->id)
+                        continue;
+                    if (!many)
                         pushUnique(v->edgeIds, e->id);
+                    else if (listed.insert(e->id).second)
+                        v->edgeIds.push_back(e->id);
                 }
             }
             break; // only the first corner with faces

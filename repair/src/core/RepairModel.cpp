@@ -1,5 +1,6 @@
 #include "qvrepair/RepairModel.h"
 
+#include "core/CrowdedEdge.h"
 #include "qvrepair/ModelRepairData.h"
 
 #include <cmath>
@@ -125,6 +126,13 @@ RepairModel::RepairModel(const _s_mesh_data& data)
         repair->init();
         std::vector<uint32_t>().swap(repair->m_indices);
         m_repairData = std::move(repair);
+    } catch (const CrowdedEdgeError&) {
+        m_repairData.reset();
+        try {
+            m_unmended = std::make_unique<_s_mesh_data>(data);
+        } catch (...) {
+            m_unmended.reset();
+        }
     } catch (...) {
         m_repairData.reset();
     }
@@ -141,6 +149,12 @@ bool RepairModel::checkModel(std::vector<float>& segments)
 
 int RepairModel::repairAuto(_s_mesh_data& out, RepairProgress cb, void* user)
 {
+    if (!m_repairData && m_unmended) {
+        out = *m_unmended;
+        if (cb)
+            cb(100, user);
+        return 0;
+    }
     if (!m_repairData)
         return -1;
     ModelRepairData& d = *m_repairData;

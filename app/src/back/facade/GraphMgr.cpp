@@ -7,6 +7,7 @@
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"
 #include "back/facade/MeshFaults.h"
+#include "graph/_3mfParser.h"
 #include "base/PathMgr.h"
 #include "base/TextMgr.h"
 #include "graph/MeshModel.h"
@@ -229,7 +230,7 @@ void GraphMgr::onRepairModel(graph::ModelPtrs models)
     // Success only for models that pass the mesh check now; the rest is
     // counted for the message, and a model of no surface named by its file.
     MeshFaults left;
-    QStringList empty;
+    QStringList empty, beyond;
     for (const graph::ModelPtr& model : models) {
         const auto mesh = graph::PublicFunc::modelToMeshModel(model);
         if (!mesh || !mesh->getModelMesh() || !modelManager->isMeshError(model))
@@ -244,8 +245,15 @@ void GraphMgr::onRepairModel(graph::ModelPtrs models)
         left.openEdges += f.openEdges;
         left.looseFaces += f.looseFaces;
         left.badEdges += f.badEdges;
-        if (!f.any())
+        // Beyond its range the mesh check cannot run: that is what was
+        // found, not a fault to be counted.
+        if (!graph::_3mfParser::withinCheckRange(*mesh->getModelMesh())) {
+            const QString file = QString::fromStdString(mesh->pureName());
+            if (!beyond.contains(file))
+                beyond << file;
+        } else if (!f.any()) {
             ++left.badEdges; // a fault only the mesh check sees still counts
+        }
     }
     const QLocale locale;
     QStringList lines;
@@ -256,6 +264,8 @@ void GraphMgr::onRepairModel(graph::ModelPtrs models)
                           locale.toString(qulonglong(left.badEdges)));
     for (const QString& file : empty)
         lines << TextMgr::text(TxtFileHoldsNoSurface).arg(file);
+    for (const QString& file : beyond)
+        lines << TextMgr::text(TxtFileBeyondCheckRange).arg(file);
     m_repairLeft = lines.join('\n');
     emit modelRepaired();
     emit pickedModelChanged();

@@ -44,6 +44,9 @@ public:
     // 0 answered (ok set), 1 library version, 2 model not created, 3 mesh not
     // converted or not checked; ok is false whenever no answer could be had.
     int isManifoldAndOriented(const std::shared_ptr<qvmesh::Mesh>& mesh, bool& ok);
+    // False when a corner is not finite or lies farther than the library
+    // takes (1e9 mm on an axis): isManifoldAndOriented cannot answer then.
+    static bool withinCheckRange(const qvmesh::Mesh& mesh);
 
     // The placement of a build item or component in millimetres: the stored
     // transform (3 rows of 4) under the scale of the file's unit, translation

@@ -167,13 +167,7 @@ protected:
         clearScene();
     }
     void TearDown() override { clearScene(); }
-    void clearScene()
-    {
-        graph::ModelPtrs all;
-        g->getModelList(all);
-        g->deleteModelList(all);
-        g->clearUndoStack();
-    }
+    void clearScene() { graphtest::clearScene(g); }
     int modelCount()
     {
         graph::ModelPtrs all;

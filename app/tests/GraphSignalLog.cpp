@@ -99,4 +99,12 @@ GraphMgr* graphMgr()
     return GraphMgr::inst();
 }
 
+void clearScene(GraphMgr* g)
+{
+    graph::ModelPtrs all;
+    g->getModelList(all);
+    g->deleteModelList(all);
+    g->clearUndoStack();
+}
+
 } // namespace graphtest

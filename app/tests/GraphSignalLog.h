@@ -40,4 +40,7 @@ void onTaskThread(const std::function<void()>& fn);
 // GraphMgr, made once with the view's context current.
 GraphMgr* graphMgr();
 
+// Deletes every model of the scene and empties the undo stacks.
+void clearScene(GraphMgr* g);
+
 } // namespace graphtest

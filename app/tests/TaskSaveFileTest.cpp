@@ -41,13 +41,7 @@ protected:
         ASSERT_EQ(code, 0);
     }
     void TearDown() override { clearScene(); }
-    void clearScene()
-    {
-        graph::ModelPtrs all;
-        g->getModelList(all);
-        g->deleteModelList(all);
-        g->clearUndoStack();
-    }
+    void clearScene() { graphtest::clearScene(g); }
     QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
     // What the save job reports for a save of the scene to path.

@@ -16,6 +16,16 @@ constexpr size_t kMaxHeader = 2048;
 constexpr size_t kReserved = 256;
 constexpr uint32_t kEndMarker = 0xFFFFFFFFu;
 constexpr float kInch = 25.4f;
+// Points beyond this (mm), and NaN or infinite ones, would overflow the
+// integer maths of the contour containment test and of the slicing engine,
+// whose loader refuses the same range.
+constexpr float kMaxCoordMm = 1000000.0f;
+
+bool usablePoint(const Vector2& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kMaxCoordMm
+        && std::fabs(p.y) <= kMaxCoordMm;
+}
 
 template <typename T>
 bool readValue(std::istream& in, T& v)
@@ -121,6 +131,9 @@ SlcParser::LayerStatus SlcParser::readLayer(std::istream& in, SlcLayer& layer, b
         if (!millimetre)
             for (Vector2& p : contour)
                 p *= scale;
+        for (const Vector2& p : contour)
+            if (!usablePoint(p))
+                return LayerRefused;
         layer.push_back(std::move(contour));
     }
     return LayerRead;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "qvmesh/SlcParser.h"
 #include "TestFiles.h"
 
@@ -93,6 +95,7 @@ TEST(SlcParser, Refusals)
     const std::string headerOnly = slcFile("-SLCVER 2.0 -UNIT MM", 1, 0, 1, "");
     const std::string beforeTable = headerOnly.substr(0, headerOnly.size() - 17);
     const std::string insideTable = headerOnly.substr(0, headerOnly.size() - 5);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* what;
         std::string bytes;
@@ -108,6 +111,11 @@ TEST(SlcParser, Refusals)
         {"no terminator in 2048 bytes", std::string(2048, 'a') + "\r\n\x1a", -2},
         {"table size 2", slcFile("-SLCVER 2.0 -UNIT MM", 2, 0, 1, ok), -3},
         {"gap count", slcFile("-SLCVER 2.0 -UNIT MM", 1, 0, 1, layer(0, {kSquare}, 1) + endMarker(1)), -4},
+        {"a NaN point", slcFile("-SLCVER 2.0 -UNIT MM", 1, 0, 1, layer(0, {{{0, 0}, {nan, 1}, {0, 0}}}) + endMarker(1)), -4},
+        {"a point near the int64 limit",
+         slcFile("-SLCVER 2.0 -UNIT MM", 1, 0, 1, layer(0, {{{0, 0}, {1, -9.2e18f}, {0, 0}}}) + endMarker(1)), -4},
+        {"a point beyond 1000000 mm once inches become mm",
+         slcFile("-SLCVER 2.0 -UNIT INCH", 1, 0, 1, layer(0, {{{0, 0}, {50000, 1}, {0, 0}}}) + endMarker(1)), -4},
         {"ends inside a layer", truncated, -5},
         {"contour count beyond the file", hugeCount, -5},
         {"empty file", "", -2},

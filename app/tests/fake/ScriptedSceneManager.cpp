@@ -42,6 +42,7 @@ public:
     // The 3D view's calls: nothing is drawn.
     void render() override {}
     void setViewport(int, int, int, int) override {}
+    void setCoveredBottom(int) override {}
     void setViewMode(const graph::ViewMode& view) override
     {
         static const char* const names[] = {"setHomeView",  "setTopView",  "setBottomView",

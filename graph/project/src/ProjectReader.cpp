@@ -31,6 +31,17 @@ static_assert(sizeof(qvmesh::Vector2) == 8, "contour points are read as two pack
 #error "project files are little-endian and read as the bytes of the values"
 #endif
 
+// Contour coordinates beyond this (mm), and NaN or infinite ones, would
+// overflow the integer maths of the containment test and of the slicer; the
+// engine's contour loader refuses the same range.
+constexpr float kMaxContourMm = 1000000.0f;
+
+bool usableContourPoint(const qvmesh::Vector2& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kMaxContourMm
+        && std::fabs(p.y) <= kMaxContourMm;
+}
+
 } // namespace
 
 void generateNormal(qvmesh::Mesh& mesh)
@@ -326,6 +337,10 @@ void ProjectReader::getSlcLayers(qvmesh::slc_data_t& data, bool millimetres)
                     p.x *= 25.4f;
                     p.y *= 25.4f;
                 }
+            // Bounded in millimetres, as the later maths takes them.
+            for (const qvmesh::Vector2& p : polygon)
+                if (!usableContourPoint(p))
+                    fail("contour point that is not a number or beyond 1000000 mm");
         }
         report();
     }

@@ -81,6 +81,8 @@ void SceneManagerImpl::setViewport(int x, int y, int width, int height)
     scene()->setViewPort(x, y, width, height);
 }
 
+void SceneManagerImpl::setCoveredBottom(int pixels) { scene()->setCoveredBottom(pixels); }
+
 void SceneManagerImpl::setViewMode(const ViewMode& view)
 {
     requireInitialized("setViewMode", __LINE__);

@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 
 using namespace graph;
 using namespace graph::test;
@@ -455,4 +456,55 @@ TEST_F(ProjectTest, HostileFilesEndWithCodeOne)
     EXPECT_EQ(Singleton<DataCache>::instance()->currentSupportParam().structureParam.postSize,
               before.structureParam.postSize);
     EXPECT_EQ(Singleton<DataCache>::instance()->currentSupportParam().type, before.type);
+}
+
+TEST_F(ProjectTest, ContourPointsOutOfRangeAreRefused)
+{
+    // One contour model of one square contour; the third point is the case's.
+    auto file = [](int32_t unit, float x, float y) {
+        ProjectBytes b("#Lumivexaline17 Project File: 20260101 01:00:00");
+        b.i32(0).i32(0).i32(1).i32(1);
+        b.i32(1).name("rings.slc").i32(1).i32(unit).f32(0.1f).f32(0.0f);
+        b.i32(1).i32(5).f32(0).f32(0).f32(10).f32(0).f32(x).f32(y).f32(0).f32(10).f32(0).f32(0);
+        b.level(0.0f, 0, 0, 1);
+        b.model(1, 0, 0, 0, 0, 0);
+        return b.bytes();
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        int32_t unit;
+        float x, y;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"NaN", 1, nan, 10.0f, false},
+        {"NaN in y", 1, 10.0f, nan, false},
+        {"infinite", 1, 10.0f, -inf, false},
+        {"near the int64 limit", 1, 9.2e18f, 10.0f, false},
+        {"near the negative int64 limit", 1, 10.0f, -9.2e18f, false},
+        {"just past the range", 1, 1000001.0f, 10.0f, false},
+        {"in range only before inches become mm", 0, 50000.0f, 1.0f, false},
+        {"at the range's edge", 1, 1000000.0f, -1000000.0f, true},
+        {"an ordinary corner", 1, 10.0f, 10.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = m_dir.write("rings.jxd", file(c.unit, c.x, c.y));
+        ProjectPtr project;
+        std::string printed;
+        if (c.opens) {
+            ASSERT_EQ(open(path, project, &printed), 0) << printed;
+            ASSERT_TRUE(project);
+            auto rings = std::dynamic_pointer_cast<SlcModel>(project->levels[0].models[0]);
+            ASSERT_TRUE(rings);
+            EXPECT_EQ(rings->data()->data()->layers[0][0][2], qvmesh::Vector2(c.x, c.y));
+        } else {
+            EXPECT_EQ(open(path, project, &printed), 1);
+            EXPECT_FALSE(project);
+            EXPECT_NE(printed.find(path), std::string::npos) << printed;
+            EXPECT_NE(printed.find("contour point"), std::string::npos) << printed;
+        }
+    }
 }

@@ -117,27 +117,35 @@ void Frustum::mouseScale(float x, float y, float factor)
 
 void Frustum::zoomToFit(const qvmesh::Rect& rect)
 {
+    zoomToFit(rect, qvmesh::Rect(qvmesh::Vector2(0.0f, 0.0f), qvmesh::Vector2(m_width, m_height)));
+}
+
+void Frustum::zoomToFit(const qvmesh::Rect& rect, const qvmesh::Rect& target)
+{
     const float dx = rect.max.x - rect.min.x;
     const float dy = rect.max.y - rect.min.y;
+    const float tx = target.max.x - target.min.x;
+    const float ty = target.max.y - target.min.y;
     // A point-like rectangle (or an empty one) would make the zoom infinite
     // and the view blank; an axis without extent does not limit the fit.
     const bool useX = std::isfinite(dx) && dx >= 1e-6f;
     const bool useY = std::isfinite(dy) && dy >= 1e-6f;
-    if (!useX && !useY)
+    if ((!useX && !useY) || !(tx > 0.0f) || !(ty > 0.0f))
         return;
     float s = 0.0f;
     if (useX && useY)
-        s = std::min(m_width / dx, m_height / dy);
+        s = std::min(tx / dx, ty / dy);
     else
-        s = useX ? m_width / dx : m_height / dy;
+        s = useX ? tx / dx : ty / dy;
     const qvmesh::Vector2 c = rect.getCenter();
+    const qvmesh::Vector2 t = target.getCenter();
     const float cx = viewportToLogical(c.x, m_width);
     const float cy = viewportToLogical(c.y, m_height);
     qvmesh::Matrix4 fit = qvmesh::Matrix4::identity;
     fit[0][0] = s;
-    fit[0][3] = -s * cx;
+    fit[0][3] = viewportToLogical(t.x, m_width) - s * cx;
     fit[1][1] = s;
-    fit[1][3] = -s * cy;
+    fit[1][3] = viewportToLogical(t.y, m_height) - s * cy;
     m_zoom = fit * m_zoom;
     m_dirty = true;
 }

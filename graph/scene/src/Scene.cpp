@@ -5,6 +5,7 @@
 #include "graph/ScaffoldPlane.h"
 #include "graph/Support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -123,6 +124,18 @@ void Scene::setViewPort(int x, int y, int width, int height)
     updateFrustum();
     std::printf("Scene, viewport(%i, %i, %i, %i)\n", m_viewport[0], m_viewport[1], m_viewport[2],
                 m_viewport[3]);
+    if (m_platformFitted)
+        scaleToFit();
+}
+
+void Scene::setCoveredBottom(int pixels)
+{
+    pixels = std::max(pixels, 0);
+    if (pixels == m_coveredBottom)
+        return;
+    m_coveredBottom = pixels;
+    if (m_platformFitted)
+        scaleToFit();
 }
 
 void Scene::getViewport(int* out) const

@@ -180,6 +180,7 @@ void Scene::rotate(const qvmesh::Vector3& degrees, const qvmesh::Vector3& centre
                          degrees.z * 0.017453292f);
     const qvmesh::Matrix4 turn =
         qvmesh::translationMatrix(centre) * qvmesh::Matrix4(r) * qvmesh::translationMatrix(-centre);
+    m_platformFitted = false;
     m_sceneViewMatrix = space == 0 ? m_sceneViewMatrix * turn : turn * m_sceneViewMatrix;
 }
 
@@ -213,6 +214,7 @@ void Scene::mouseScale(float factor, float x, float y)
     if (!m_frustum || !canScale(factor))
         return;
     m_scaleFactor *= factor;
+    m_platformFitted = false;
     m_frustum->mouseScale(x, y, factor);
 }
 
@@ -221,14 +223,17 @@ void Scene::scale(float factor)
     if (!m_frustum)
         return;
     m_scaleFactor *= factor;
+    m_platformFitted = false;
     m_frustum->mouseScale(float(int((m_viewport[2] - m_viewport[0]) / 2)),
                           float(int((m_viewport[3] - m_viewport[1]) / 2)), factor);
 }
 
 void Scene::translate(float x0, float y0, float x1, float y1)
 {
-    if (m_frustum)
-        m_frustum->translate(x0, y0, x1, y1);
+    if (!m_frustum)
+        return;
+    m_platformFitted = false;
+    m_frustum->translate(x0, y0, x1, y1);
 }
 
 void Scene::scaleToFit()
@@ -239,7 +244,14 @@ void Scene::scaleToFit()
     qvmesh::Rect rect = frameProjectRect();
     const qvmesh::Vector2 size = rect.getSize();
     rect.extend(qvmesh::Vector2(size.x / 10.0f, size.y / 10.0f));
-    m_frustum->zoomToFit(rect);
+    // Window y runs up: the covered band is the bottom of the window. One
+    // covering more than half the view is not left out, so that the
+    // platform never shrinks to nothing in a small window.
+    const float width = float(m_viewport[2] - m_viewport[0]);
+    const float height = float(m_viewport[3] - m_viewport[1]);
+    const float band = float(m_coveredBottom) <= height / 2.0f ? float(m_coveredBottom) : 0.0f;
+    m_frustum->zoomToFit(rect, qvmesh::Rect(qvmesh::Vector2(0.0f, band), qvmesh::Vector2(width, height)));
+    m_platformFitted = true;
 }
 
 void Scene::scaleToFit(const ModelPtrs& models)
@@ -251,6 +263,7 @@ void Scene::scaleToFit(const ModelPtrs& models)
     qvmesh::Rect rect = PublicFunc::getModelProjectRect(models, sceneView(), projection, m_viewport);
     const qvmesh::Vector2 size = rect.getSize();
     rect.extend(qvmesh::Vector2(size.x / 5.0f, size.y / 5.0f));
+    m_platformFitted = false;
     m_frustum->zoomToFit(rect);
 }
 
@@ -263,8 +276,10 @@ void Scene::scaleToFitWindow(float x1, float y1, float x2, float y2)
     const qvmesh::Vector2 size = rect.getSize();
     const float factor = std::min(float(m_viewport[3] - m_viewport[1]) / size.y,
                                   float(m_viewport[2] - m_viewport[0]) / size.x);
-    if (canScale(factor))
-        m_frustum->zoomToFit(rect);
+    if (!canScale(factor))
+        return;
+    m_platformFitted = false;
+    m_frustum->zoomToFit(rect);
 }
 
 void Scene::setProjectionMode(int mode)

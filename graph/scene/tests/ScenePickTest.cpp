@@ -2,6 +2,9 @@
 #include "SceneFixture.h"
 
 #include "graph/BaseFrame.h"
+#include "graph/Frustum.h"
+
+#include <algorithm>
 
 using namespace graph;
 using namespace graph::test;
@@ -220,6 +223,51 @@ TEST_F(SceneViewTest, NewFrameSizeShowsTheWholeVolumeFromTheStartView)
         m_scene->setView(0);
         EXPECT_TRUE(view == m_scene->getViewMatrix()) << "the start view's turn";
     }
+}
+
+// The platform fit leaves out the band covered at the bottom of the window,
+// and is redone when the window or the band changes until the view is
+// zoomed; a band over half the window is not left out.
+TEST_F(SceneViewTest, PlatformFitLeavesOutTheCoveredBandAndFollowsItUntilZoomed)
+{
+    auto lowest = [this] {
+        float y = 1e30f;
+        for (const qvmesh::Vector3& corner : m_scene->baseFrame()->frameVertices())
+            y = std::min(y, windowOf(*m_scene, corner).y);
+        return y;
+    };
+    auto highest = [this] {
+        float y = -1e30f;
+        for (const qvmesh::Vector3& corner : m_scene->baseFrame()->frameVertices())
+            y = std::max(y, windowOf(*m_scene, corner).y);
+        return y;
+    };
+    m_scene->setView(0);
+    EXPECT_LT(lowest(), 60.0f) << "the whole window is used without a band";
+    m_scene->setCoveredBottom(60);
+    EXPECT_GT(lowest(), 60.0f);
+    EXPECT_LT(highest(), float(kWindowHeight));
+    // A taller window: the fit follows it, above the same band.
+    m_scene->setViewPort(0, 0, kWindowWidth, 2 * kWindowHeight);
+    EXPECT_GT(lowest(), 60.0f);
+    EXPECT_LT(highest(), float(2 * kWindowHeight));
+    EXPECT_GT(highest(), float(kWindowHeight)) << "the fit fills the taller window";
+    m_scene->setViewPort(0, 0, kWindowWidth, kWindowHeight);
+    // Once zoomed, neither the band nor the window changes the zoom.
+    m_scene->mouseScale(1.5f, 100, 100);
+    const qvmesh::Matrix4 zoomed = m_scene->frustum()->zoomMatrix();
+    m_scene->setCoveredBottom(90);
+    m_scene->setViewPort(0, 0, kWindowWidth, kWindowHeight - 1);
+    EXPECT_TRUE(zoomed == m_scene->frustum()->zoomMatrix());
+    m_scene->setViewPort(0, 0, kWindowWidth, kWindowHeight);
+    // A machine change fits again; a band over half the window is ignored.
+    m_scene->setFrameSize({192, 120, 200});
+    EXPECT_GT(lowest(), 90.0f);
+    m_scene->setCoveredBottom(kWindowHeight / 2 + 1);
+    EXPECT_GT(lowest(), 0.0f);
+    EXPECT_LT(lowest(), 60.0f);
+    EXPECT_LT(highest(), float(kWindowHeight));
+    m_scene->setCoveredBottom(0);
 }
 
 } // namespace

@@ -167,6 +167,8 @@ public:
     // ---- View and display (GUI thread).
     void render();
     void setViewport(int x, int y, int width, int height);
+    // The band the status bar covers at the bottom of the 3D view (pixels).
+    void setCoveredBottom(int pixels);
     void setViewMode(int x, int y);
     void yaw(float angle);
     void pitch(float angle);

@@ -11,6 +11,12 @@ void GraphMgr::setViewport(int x, int y, int width, int height)
     emit sceneUpdated();
 }
 
+void GraphMgr::setCoveredBottom(int pixels)
+{
+    sceneManager->setCoveredBottom(pixels);
+    emit sceneUpdated();
+}
+
 void GraphMgr::setViewMode(int x, int y) { repaintIf(sceneManager->setViewMode(x, y)); }
 
 void GraphMgr::setHomeView() { sceneManager->setViewMode(graph::ViewMode(0)); emit sceneUpdated(); }

@@ -9,6 +9,7 @@
 #include "ui/widgets/AppResources.h"
 #include "ui/print/ConnectMgr.h"
 #include "ui/status/ExtractShellDlgMgr.h"
+#include "ui/status/StatusBar.h"
 #include "ui/status/TaskAbortMgr.h"
 #include "ui/widgets/WgtUtils.h"
 
@@ -65,7 +66,13 @@ MainWindow::MainWindow()
     loadConfig();
 }
 
-MainWindow::~MainWindow() { AdMgr::inst()->forget(&m_adDlg); }
+MainWindow::~MainWindow()
+{
+    AdMgr::inst()->forget(&m_adDlg);
+    // The members go after this body: their last events find no filter.
+    m_overlayMenu.removeEventFilter(this);
+    m_overlayMenu.statusBar()->removeEventFilter(this);
+}
 
 void MainWindow::translate()
 {
@@ -138,6 +145,9 @@ void MainWindow::setupLayout()
     m_imageView.setEnabled(false);
     m_view.scene()->addWidget(&m_overlayMenu);
     m_view.scene()->addWidget(&m_wizardMenu);
+    // The status bar's height follows the font and the UI mode's layout.
+    m_overlayMenu.installEventFilter(this);
+    m_overlayMenu.statusBar()->installEventFilter(this);
     // A geometry remembered on a larger screen (or with a larger font)
     // opens inside this one.
     const QRect stored = ConfigMgr::inst()->windowRect;
@@ -156,6 +166,26 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     m_overlayMenu.setFixedSize(m_view.size());
     m_wizardMenu.setFixedSize(m_view.size());
     QMainWindow::resizeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool geometry = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show
+        || type == QEvent::Hide;
+    if (geometry && (watched == &m_overlayMenu || watched == m_overlayMenu.statusBar()))
+        updateCoveredBottom();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::updateCoveredBottom()
+{
+    // The overlay lies over the whole view, its bottom on the view's bottom.
+    const QWidget* bar = m_overlayMenu.statusBar();
+    int band = 0;
+    if (bar->isVisibleTo(&m_overlayMenu))
+        band = m_overlayMenu.height() - bar->mapTo(&m_overlayMenu, QPoint(0, 0)).y();
+    GraphMgr::inst()->setCoveredBottom(band);
 }
 
 void MainWindow::onFontSizeChanged(int fontSize, const int* sizes)

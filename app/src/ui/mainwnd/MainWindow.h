@@ -46,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     void onNewProj();
@@ -68,6 +69,10 @@ public slots:
     void onUiModeChanged(int mode);
 
 private:
+    // Hands the scene the height of the band the status bar covers at the
+    // bottom of the 3D view, as the overlay lays it out now.
+    void updateCoveredBottom();
+
     // Sets the pointer before any member is built, and clears it when the
     // window goes, so that no box is ever parented to a deleted window.
     struct PtrInit {

@@ -59,6 +59,9 @@ public:
         return r.translated(pos());
     }
 
+    // The strip at the bottom, whose band the 3D view's fit leaves out.
+    StatusBar* statusBar() const { return m_statusBar; }
+
     void translate();
     QBoxLayout* createBtnLblLayout(ImgPushBtn* button, QLabel* label);
     void setupLayout();

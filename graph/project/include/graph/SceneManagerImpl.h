@@ -27,6 +27,7 @@ public:
 
     void render() override;
     void setViewport(int x, int y, int width, int height) override;
+    void setCoveredBottom(int pixels) override;
     void setViewMode(const ViewMode& view) override;
     bool setViewMode(int x, int y) override;
     void yaw(float degrees) override;

@@ -40,6 +40,8 @@ public:
     // Centres the window rectangle and scales it to fill the window. A
     // rectangle without extent leaves the zoom unchanged.
     void zoomToFit(const qvmesh::Rect& rect);
+    // The same into the target, a part of the window (window pixels).
+    void zoomToFit(const qvmesh::Rect& rect, const qvmesh::Rect& target);
 
     float left() const { return m_left; }
     float right() const { return m_right; }

@@ -61,6 +61,10 @@ public:
 
     // A height of 0 or less becomes 1.
     void setViewPort(int x, int y, int width, int height);
+    // The band at the bottom of the viewport (pixels) that widgets over the
+    // view cover, such as the status bar; the platform fit leaves it out.
+    void setCoveredBottom(int pixels);
+    int coveredBottom() const { return m_coveredBottom; }
     void getViewport(int* out) const;
     void updateFrustum();
     void setFrameSize(const qvmesh::Vector3& size);
@@ -74,7 +78,11 @@ public:
     BaseFrame* baseFrame() const { return m_baseFrame; }
     Light* light() const { return m_light; }
     const qvmesh::Matrix4& sceneViewMatrix() const { return m_sceneViewMatrix; }
-    void setSceneViewMatrix(const qvmesh::Matrix4& m) { m_sceneViewMatrix = m; }
+    void setSceneViewMatrix(const qvmesh::Matrix4& m)
+    {
+        m_sceneViewMatrix = m;
+        m_platformFitted = false;
+    }
     int projectionMode() const { return m_projectionMode; }
 
     // Models. The one-argument forms work on the top level; the level form
@@ -251,7 +259,12 @@ public:
     void mouseScale(float factor, float x, float y);
     void scale(float factor);
     void translate(float x0, float y0, float x1, float y1);
+    // Fits the build volume into the viewport above the covered band. Until
+    // the view is turned, zoomed or panned, the fit is redone when the
+    // viewport or the band changes (the window is laid out after the start
+    // view is set).
     void scaleToFit();
+    bool isPlatformFitted() const { return m_platformFitted; }
     void scaleToFit(const ModelPtrs& models);
     void scaleToFitWindow(float x1, float y1, float x2, float y2);
     void setProjectionMode(int mode);
@@ -357,6 +370,8 @@ private:
     float m_upperClip = 3.4028235e38f;
     float m_lowerClip = -3.4028235e38f;
     int m_viewport[4] = {0, 0, 800, 600};
+    int m_coveredBottom = 0;
+    bool m_platformFitted = false;
     Camera* m_camera = nullptr; // owned
     Frustum* m_frustum = nullptr; // owned
     BaseFrame* m_baseFrame = nullptr; // owned

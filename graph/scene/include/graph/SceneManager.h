@@ -47,6 +47,9 @@ public:
     // initialize.
     virtual void render() = 0;
     virtual void setViewport(int x, int y, int width, int height) = 0;
+    // The band at the viewport's bottom that widgets over the view cover
+    // (pixels); the fit of the build volume leaves it out.
+    virtual void setCoveredBottom(int pixels) = 0;
     virtual void setViewMode(const ViewMode& view) = 0;
     // The view of the build-volume face under a window point.
     virtual bool setViewMode(int x, int y) = 0;

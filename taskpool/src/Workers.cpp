@@ -77,12 +77,28 @@ void Workers::release()
 
 size_t Workers::prepare(int threads)
 {
+    try {
+        return fit(threads);
+    } catch (...) {
+        // Out of memory while remaking: the claim goes back before the caller
+        // hears of it, so later runs still get the workers.
+        release();
+        throw;
+    }
+}
+
+size_t Workers::fit(int threads)
+{
+    // Counts come from settings and files: the set stays within a bound
+    // however many threads one asks for (the handle's numbering stands).
+    constexpr size_t kMostWorkers = 255;
     const int rule = threadCount();
-    const size_t wanted = size_t(std::max(1, threads) - 1);
+    const size_t wanted = std::min(size_t(std::max(1, threads) - 1), kMostWorkers);
     // A handle asking for more than the rule grows the set; a new rule
     // remakes it at its own count (or the handle's, if larger).
     if (!m_made || rule != m_rule || wanted > m_target) {
-        const size_t target = std::max(size_t(std::max(1, rule) - 1), wanted);
+        const size_t target =
+            std::max(std::min(size_t(std::max(1, rule) - 1), kMostWorkers), wanted);
         if (!m_made || target != m_target)
             remake(target);
         m_rule = rule;

@@ -43,7 +43,8 @@ public:
     bool claim();
     void release();
     // With the set claimed: makes it fit a run of `threads` threads (the
-    // caller counted) and returns how many workers that run may use.
+    // caller counted) and returns how many workers that run may use. What
+    // it throws (no memory) comes after the claim was released.
     size_t prepare(int threads);
 
     // Publishes batch to workers 1 .. wake (none beyond the run's share).
@@ -58,6 +59,7 @@ public:
 private:
     struct Worker;
     Workers() = default;
+    size_t fit(int threads);
     void remake(size_t count);
     void loop(Worker& self, unsigned index, size_t seen);
 

@@ -12,11 +12,12 @@
 // process, made on the first parallel run and kept. One run at a time has
 // them, the calling thread working beside them; a run asked for meanwhile
 // (from a task, or from another thread) runs serially on its own thread.
+#include <cstddef>
+#include <functional>
+// Callers have long had these through this header.
 #include <atomic>
 #include <condition_variable>
-#include <cstddef>
 #include <exception>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>

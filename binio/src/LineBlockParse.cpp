@@ -48,8 +48,8 @@ void parseLineBlocks(const LineBlocks::ReadFn& read, size_t sizeHint, size_t lin
     std::vector<std::exception_ptr> thrown;
     size_t bytesDone = 0;
     size_t blocksDone = 0;
-    // The pieces' threads and one for reading the next block meanwhile,
-    // started once for the whole read.
+    // The pieces' threads and one for reading the next block meanwhile, on
+    // the process's workers.
     taskpool::TaskPool pool(threads > 1 ? int(threads) + 1 : 1);
     while (have) {
         const char* nb = nullptr;

@@ -5,6 +5,7 @@
 #include "MeshFixtures.h"
 
 #include "qvrepair/RepairModel.h"
+#include "taskpool/ThreadCount.h"
 
 #include <gtest/gtest.h>
 
@@ -144,9 +145,9 @@ _s_mesh_data brokenSphere()
 
 // A finer sphere with many one- and two-face holes and fins spread over it,
 // large enough for every size-dependent path of the road.
-_s_mesh_data damagedFineSphere()
+_s_mesh_data damagedFineSphere(int rings = 64, int segments = 128)
 {
-    const _s_mesh_data sphere = makeSphere(64, 128);
+    const _s_mesh_data sphere = makeSphere(rings, segments);
     const size_t faces = sphere.indices.size() / 3;
     std::vector<size_t> holes;
     for (size_t f = 150; f + 1 < faces; f += 97) {
@@ -202,4 +203,23 @@ TEST(RepairRoadDigest, OutputOnFixedBrokenMeshesIsUnchanged)
         EXPECT_EQ(o.faces, c.faces) << c.name;
         EXPECT_EQ(o.digest, c.digest) << c.name;
     }
+}
+
+// The road spreads its steps over threads only from 50 000 or 100 000 records
+// per range; a mesh this large takes those branches, and must come out as
+// one thread makes it.
+TEST(RepairRoadDigest, ThreadedBranchesGiveOneThreadsOutput)
+{
+    struct Restore {
+        ~Restore() { taskpool::setThreadSetting(0); }
+    } restore;
+    const _s_mesh_data mesh = damagedFineSphere(330, 420);
+    ASSERT_GE(mesh.indices.size() / 3, size_t(2 * 100000));
+    taskpool::setThreadSetting(1);
+    const Outcome one = repairDigest(mesh);
+    taskpool::setThreadSetting(4);
+    const Outcome four = repairDigest(mesh);
+    EXPECT_EQ(four.digest, one.digest);
+    EXPECT_EQ(four.faces, one.faces);
+    EXPECT_EQ(one.faces, size_t(2 * 420 * (330 - 1))) << "every hole filled, every fin gone";
 }

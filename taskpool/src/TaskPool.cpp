@@ -1,43 +1,19 @@
 #include "taskpool/TaskPool.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "TaskPoolBatch.h"
+#include "Workers.h"
 
 namespace taskpool {
 
 namespace {
 thread_local TaskPool* t_current = nullptr;
-thread_local bool t_onWorker = false;
 } // namespace
 
-TaskPool::TaskPool(int threads)
-{
-    // A pool made by a task of another pool is serial: no nested parallel runs.
-    const int workers = t_onWorker ? 0 : std::max(0, (threads == 0 ? threadCount() : threads) - 1);
-    m_workers.reserve(size_t(workers));
-    for (int i = 0; i < workers; ++i) {
-        try {
-            m_workers.emplace_back([this, i] { workerLoop(unsigned(i + 1)); });
-        } catch (const std::system_error&) {
-            break; // no more threads to be had: the started ones share the work
-        }
-    }
-}
+namespace detail {
 
-TaskPool::~TaskPool()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    for (std::thread& t : m_workers)
-        t.join();
-}
-
-void TaskPool::work(Batch& batch, unsigned worker)
+void workBatch(Workers& set, Batch& batch, unsigned worker)
 {
     for (;;) {
         const size_t i = batch.next.fetch_add(1);
@@ -51,41 +27,22 @@ void TaskPool::work(Batch& batch, unsigned worker)
         batch.finished[i].store(true, std::memory_order_release);
         bool last;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::lock_guard<std::mutex> lock(set.mutex);
             last = --batch.remaining == 0;
         }
         // The caller waits for each index in turn when it reports in order,
         // otherwise only for the last one.
         if (last || batch.ordered)
-            m_finished.notify_all();
+            set.finished.notify_all();
     }
 }
 
-void TaskPool::workerLoop(unsigned worker)
+} // namespace detail
+
+TaskPool::TaskPool(int threads)
+    // A pool made by a task of a run is serial: no nested parallel runs.
+    : m_threads(detail::Working::on() ? 1 : std::max(1, threads == 0 ? threadCount() : threads))
 {
-    t_onWorker = true;
-    size_t seen = 0;
-    for (;;) {
-        Batch* batch = nullptr;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [&] { return m_stop || (m_batch && m_generation != seen); });
-            if (m_stop)
-                return;
-            seen = m_generation;
-            batch = m_batch;
-            ++batch->active;
-        }
-        if (batch->pipe)
-            workPipe(*batch, worker);
-        else
-            work(*batch, worker);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            --batch->active;
-        }
-        m_finished.notify_all();
-    }
 }
 
 void TaskPool::run(size_t n, const Task& task)
@@ -120,9 +77,16 @@ void TaskPool::runBatch(size_t n, const WorkerTask& task, const Report& done,
                         const std::function<void()>* alongside)
 {
     const bool hasAlongside = alongside && *alongside;
-    // A run asked for while one is on (by a task of this pool) gets it serially.
-    const bool serial = m_workers.empty() || n <= 1 || m_running.exchange(true);
-    if (serial) {
+    // A run asked for while one is on (by a task, or on another thread) gets
+    // it serially; so does a run asked for on a thread working tasks.
+    const bool nested = detail::Working::on();
+    const detail::Working working;
+    detail::Workers& set = detail::Workers::instance();
+    const bool owned = m_threads > 1 && n > 1 && !nested && set.claim();
+    const size_t workers = owned ? set.prepare(m_threads) : 0;
+    if (owned && workers == 0)
+        set.release();
+    if (workers == 0) {
         // The same tasks in index order on this thread.
         std::exception_ptr taskError;
         try {
@@ -143,30 +107,18 @@ void TaskPool::runBatch(size_t n, const WorkerTask& task, const Report& done,
         }
         return;
     }
-    // From here on this thread owns the run until it returns.
-    struct Release {
-        std::atomic<bool>& running;
-        ~Release() { running = false; }
-    } release{m_running};
-    Batch batch;
+    // From here on this thread owns the workers until it returns.
+    const detail::Release release{set};
+    detail::Batch batch;
     batch.count = n;
     batch.task = &task;
+    batch.workers = workers;
     batch.finished = std::vector<std::atomic<bool>>(n);
     batch.errors.resize(n);
     batch.remaining = n;
     batch.ordered = bool(done);
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_batch = &batch;
-        ++m_generation;
-    }
     // Wake no more workers than there are tasks beside the caller's own.
-    if (n - 1 < m_workers.size()) {
-        for (size_t k = 0; k + 1 < n; ++k)
-            m_wake.notify_one();
-    } else {
-        m_wake.notify_all();
-    }
+    set.start(batch, std::min(workers, n - 1));
 
     std::exception_ptr alongsideError;
     if (hasAlongside) {
@@ -209,13 +161,13 @@ void TaskPool::runBatch(size_t n, const WorkerTask& task, const Report& done,
         }
         batch.finished[i].store(true, std::memory_order_release);
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::lock_guard<std::mutex> lock(set.mutex);
             --batch.remaining;
         }
         reportReady();
     }
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(set.mutex);
         for (;;) {
             lock.unlock();
             reportReady();
@@ -224,9 +176,9 @@ void TaskPool::runBatch(size_t n, const WorkerTask& task, const Report& done,
                 break;
             if (batch.remaining == 0 && batch.active == 0)
                 continue; // report what is left
-            m_finished.wait(lock);
+            set.finished.wait(lock);
         }
-        m_batch = nullptr;
+        set.finish();
     }
     if (alongsideError)
         std::rethrow_exception(alongsideError);
@@ -243,14 +195,18 @@ TaskPool& TaskPool::current()
 {
     if (t_current)
         return *t_current;
-    // No workers: it runs every task on the asking thread.
+    // One handle per thread, so that no other thread's call changes it.
     thread_local TaskPool serial(1);
-    return serial;
+    thread_local TaskPool process(1);
+    if (detail::Working::on())
+        return serial;
+    process.m_threads = threadCount();
+    return process;
 }
 
 bool TaskPool::onWorker()
 {
-    return t_onWorker;
+    return detail::Working::on();
 }
 
 TaskPool::Scope::Scope(TaskPool& pool) : m_previous(t_current)

@@ -1,5 +1,5 @@
 #pragma once
-// The state of one run of a TaskPool, shared by its workers.
+// The state of one run, shared by the caller and the workers taking part.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -10,21 +10,26 @@
 #include "taskpool/TaskPool.h"
 
 namespace taskpool {
+namespace detail {
 
-struct TaskPool::Batch {
+class Workers;
+struct Pipe;
+
+struct Batch {
     size_t count = 0;
-    const WorkerTask* task = nullptr;
+    const TaskPool::WorkerTask* task = nullptr;
+    size_t workers = 0; // workers 1 .. workers may take part
     std::atomic<size_t> next{0};
     std::vector<std::atomic<bool>> finished;
     std::vector<std::exception_ptr> errors;
     bool ordered = false; // the caller reports each finished index
-    size_t remaining = 0; // guarded by the pool's mutex
+    size_t remaining = 0; // guarded by the set's mutex
     int active = 0;       // workers inside the run, guarded by the mutex
     Pipe* pipe = nullptr; // a pipeline: the workers take fed items only
 };
 
-// A pipeline's items, all guarded by the pool's mutex.
-struct TaskPool::Pipe {
+// A pipeline's items, all guarded by the set's mutex.
+struct Pipe {
     size_t window = 1;
     size_t fed = 0;     // items fed so far
     size_t claimed = 0; // items taken by a thread so far
@@ -32,7 +37,7 @@ struct TaskPool::Pipe {
     size_t idle = 0;    // workers waiting for an item
     bool closed = false; // no more items are taken
     // Slot s is always worked by worker s + 1 (its buffers stay in that
-    // core's caches), when there are as many workers as slots or more.
+    // core's caches), when the run has as many workers as slots or more.
     bool pinned = false;
     std::vector<size_t> pending; // pinned: per slot the fed item + 1, 0 if none
     std::unique_ptr<std::condition_variable[]> slotFed; // pinned: per slot
@@ -42,4 +47,15 @@ struct TaskPool::Pipe {
     std::condition_variable fedCv;
 };
 
+// Hands the process's workers back on every way out of a run.
+struct Release {
+    Workers& set;
+    ~Release();
+};
+
+// A worker's share of an indexed run and of a pipeline.
+void workBatch(Workers& set, Batch& batch, unsigned worker);
+void workPipe(Workers& set, Batch& batch, unsigned worker);
+
+} // namespace detail
 } // namespace taskpool

@@ -4,13 +4,16 @@
 #include <algorithm>
 
 #include "TaskPoolBatch.h"
+#include "Workers.h"
 
 namespace taskpool {
 
-void TaskPool::workPipe(Batch& batch, unsigned worker)
+namespace detail {
+
+void workPipe(Workers& set, Batch& batch, unsigned worker)
 {
     Pipe& pipe = *batch.pipe;
-    std::unique_lock<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(set.mutex);
     const size_t slot = size_t(worker) - 1;
     if (pipe.pinned && slot >= pipe.window) {
         pipe.fedCv.wait(lock, [&] { return pipe.closed; }); // no slot of its own
@@ -45,9 +48,11 @@ void TaskPool::workPipe(Batch& batch, unsigned worker)
         pipe.ready[i % pipe.window] = 1;
         --pipe.inWork;
         if (i == pipe.awaited || pipe.closed)
-            m_finished.notify_all();
+            set.finished.notify_all();
     }
 }
+
+} // namespace detail
 
 bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t)>& feed,
                         const WorkerTask& work, const std::function<bool(size_t)>& done)
@@ -55,7 +60,16 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
     if (n == 0)
         return true;
     window = std::max<size_t>(1, window);
-    if (m_workers.empty() || m_running.exchange(true)) {
+    // As an indexed run: serial when another run has the workers, and on a
+    // thread working tasks; feed and done count as the caller's tasks.
+    const bool nested = detail::Working::on();
+    const detail::Working working;
+    detail::Workers& set = detail::Workers::instance();
+    const bool owned = m_threads > 1 && !nested && set.claim();
+    const size_t workers = owned ? set.prepare(m_threads) : 0;
+    if (owned && workers == 0)
+        set.release();
+    if (workers == 0) {
         for (size_t i = 0; i < n; ++i) {
             if (feed && !feed(i))
                 return false;
@@ -65,28 +79,25 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
         }
         return true;
     }
-    struct Release {
-        std::atomic<bool>& running;
-        ~Release() { running = false; }
-    } release{m_running};
-    Pipe pipe;
+    const detail::Release release{set};
+    detail::Pipe pipe;
     pipe.window = window;
     pipe.ready.assign(window, 0);
     pipe.errors.resize(window);
-    pipe.pinned = window <= m_workers.size();
+    pipe.pinned = window <= workers;
     if (pipe.pinned) {
         pipe.pending.assign(window, 0);
         pipe.slotFed.reset(new std::condition_variable[window]);
     }
-    Batch batch;
+    detail::Batch batch;
     batch.count = n;
     batch.task = &work;
+    batch.workers = workers;
     batch.pipe = &pipe;
 
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_batch = &batch;
-    ++m_generation;
-    m_wake.notify_all();
+    // Pinned, a worker beyond the window would only wait for the end.
+    set.start(batch, pipe.pinned ? window : workers);
+    std::unique_lock<std::mutex> lock(set.mutex);
 
     size_t fed = 0;
     size_t reported = 0;
@@ -162,15 +173,15 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
             --pipe.inWork;
             continue;
         }
-        m_finished.wait(lock);
+        set.finished.wait(lock);
     }
     // The items in work use the caller's frame: wait for them on every way out.
     pipe.closed = true;
     pipe.fedCv.notify_all();
     for (size_t k = 0; pipe.pinned && k < window; ++k)
         pipe.slotFed[k].notify_all();
-    m_finished.wait(lock, [&] { return pipe.inWork == 0 && batch.active == 0; });
-    m_batch = nullptr;
+    set.finished.wait(lock, [&] { return pipe.inWork == 0 && batch.active == 0; });
+    set.finish();
     lock.unlock();
     if (error)
         std::rethrow_exception(error);

@@ -154,7 +154,9 @@ void report(const char* where, const char* cause)
 
 bool run(int mode, const KitObject& a, const KitObject& b, KitObject& out)
 {
-    // The two inputs are checked side by side.
+    // The two inputs are checked side by side. The kit links none of the
+    // tree's libraries (a pool linked in here would be a second one), so
+    // this one thread is its own.
     SurfaceMesh meshA, meshB, result;
     Refusal whyA, whyB;
     std::future<bool> checkedB =

@@ -1,17 +1,23 @@
 #pragma once
-// The thread pool of the whole tree: persistent workers plus the calling
-// thread, in two shapes. run/runOrdered run task(i) for every index of a
-// range (the indexed parallel-for); pipeline feeds items in order on the
-// calling thread, works them on the pool and hands the results back in order
-// (the ordered producer -> consumer). Results stay identical to a serial run
-// because every task writes only its own slot and the caller takes the
-// results in index order. No exception leaves a worker thread: what a task
-// throws comes back to the caller once every task has ended.
+// The thread pool of the whole process, in two shapes. run/runOrdered run
+// task(i) for every index of a range (the indexed parallel-for); pipeline
+// feeds items in order on the calling thread, works them on the pool and
+// hands the results back in order (the ordered producer -> consumer).
+// Results stay identical to a serial run because every task writes only its
+// own slot and the caller takes the results in index order. No exception
+// leaves a worker thread: what a task throws comes back to the caller once
+// every task has ended.
+//
+// A TaskPool is a cheap handle: the workers are one set for the whole
+// process, made on the first parallel run and kept. One run at a time has
+// them, the calling thread working beside them; a run asked for meanwhile
+// (from a task, or from another thread) runs serially on its own thread.
+#include <cstddef>
+#include <functional>
+// Callers have long had these through this header.
 #include <atomic>
 #include <condition_variable>
-#include <cstddef>
 #include <exception>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -29,14 +35,16 @@ public:
     using Report = std::function<void(size_t i)>;
 
     // threads counts the caller: 0 takes threadCount()'s rule, 1 runs
-    // everything on the calling thread, and so does a pool made on a worker
-    // thread of another pool.
+    // everything on the calling thread, and so does a pool made on a thread
+    // working a run's tasks (onWorker()).
     explicit TaskPool(int threads = 0);
-    ~TaskPool();
     TaskPool(const TaskPool&) = delete;
     TaskPool& operator=(const TaskPool&) = delete;
 
-    int threads() const { return int(m_workers.size()) + 1; }
+    // The most threads a run of this handle uses, the caller counted: every
+    // task's worker number is below it. A run may get fewer (the process
+    // could not start as many, or another run has them).
+    int threads() const { return m_threads; }
 
     // Runs task(i) for every i in [0, n) and returns when all are done. When
     // tasks throw, the first exception (lowest index) is rethrown here after
@@ -69,11 +77,12 @@ public:
     bool pipeline(size_t n, size_t window, const std::function<bool(size_t)>& feed,
                   const WorkerTask& work, const std::function<bool(size_t)>& done);
 
-    // The pool installed on this thread by a Scope, or a serial one: code
-    // asks for it, and tasks running on workers always get the serial one
-    // (no nested parallel runs).
+    // The pool installed on this thread by a Scope, else the process's pool
+    // at threadCount()'s rule; a serial one on a thread working a run's
+    // tasks (no nested parallel runs).
     static TaskPool& current();
-    // True on a worker thread of any pool.
+    // True on every thread while it works a run's tasks: the workers, and the
+    // calling thread during its run.
     static bool onWorker();
     class Scope {
     public:
@@ -87,24 +96,10 @@ public:
     };
 
 private:
-    struct Batch;
-    struct Pipe;
-    void workerLoop(unsigned worker);
-    void work(Batch& batch, unsigned worker);
-    void workPipe(Batch& batch, unsigned worker);
     void runBatch(size_t n, const WorkerTask& task, const Report& done,
                   const std::function<void()>* alongside);
 
-    std::vector<std::thread> m_workers;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_finished;
-    Batch* m_batch = nullptr;
-    size_t m_generation = 0;
-    bool m_stop = false;
-    // Set while a run is on: a run asked for meanwhile (a task's, or another
-    // thread's) runs serially on its own thread.
-    std::atomic<bool> m_running{false};
+    int m_threads = 1;
 };
 
 } // namespace taskpool

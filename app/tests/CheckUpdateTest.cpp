@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <functional>
 
 using apptest::onlinePath;
@@ -290,6 +292,24 @@ TEST_F(CheckUpdateTest, RequestsDuringACheckAreAnsweredByIt)
     waitUntil([] { return false; }, 1200);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(onlineServer().hits(onlinePath("appInfo")), 1);
+}
+
+// A request made as soon as the answer is out (here by the receiver itself,
+// before the checking thread goes on) starts the next check: it is never
+// cleared by the end of the one that answered.
+TEST_F(CheckUpdateTest, ARequestRightAfterTheAnswerStartsTheNextCheck)
+{
+    serve(appInfo("2.3.0", kPage, {}));
+    std::atomic<int> answers{0};
+    QObject::connect(&m_thd, &_CheckUpdateThd::checkDone, &m_thd,
+                     [&] {
+                         if (++answers == 1)
+                             m_thd.startCheck("en_US", false);
+                     },
+                     Qt::DirectConnection);
+    m_thd.startCheck("en_US", false);
+    EXPECT_TRUE(waitUntil([&] { return answers.load() == 2; }, 5000));
+    EXPECT_EQ(onlineServer().hits(onlinePath("appInfo")), 2);
 }
 
 TEST(CheckUpdateVersion, DottedIntegers)

@@ -70,16 +70,21 @@ void _CheckUpdateThd::run()
         if (m_stop)
             break;
         QString serverVer;
+        bool isNew = false;
+        bool failed = true;
         const WebReply reply = WebRequest::get(manager, url, 0, kMaxInfoBytes);
         if (!reply.ok) {
             std::printf("update check: %s: %s\n", qPrintable(url.left(200)), qPrintable(reply.error));
-            emit checkDone(false, true, QString());
         } else if (readData(reply.body, &serverVer)) {
-            emit checkDone(!pageUrl().isEmpty(), false, serverVer);
-        } else {
-            emit checkDone(false, true, serverVer);
+            isNew = !pageUrl().isEmpty();
+            failed = false;
         }
+        // The requests made during this check are answered by it. The wake is
+        // taken back before the answer goes out: a request made once the
+        // answer is out (the receiver's next one, on its own thread) must
+        // start the next check, not be cleared after it.
         m_wake.set(false);
+        emit checkDone(isNew, failed, reply.ok ? serverVer : QString());
     }
 }
 

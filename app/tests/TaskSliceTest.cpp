@@ -271,6 +271,22 @@ TEST_F(TaskSliceTest, EngineFailureIsErrorTenWithTheJobsText)
     EXPECT_EQ(d.width(), 8);
 }
 
+// A print file that cannot be written names itself and the system's reason
+// under the job's text; the run's other failures keep the text alone (above).
+TEST_F(TaskSliceTest, AnUnwritablePrintFileSaysWhichAndWhy)
+{
+    qputenv("FAKE_ENGINE_MODE", "normal");
+    engine::ModelPtr cube = makeModel();
+    QImage small, normal;
+    TaskSlice job;
+    const QString out = dir.filePath("missing/cube.svgx");
+    job.setArgs({cube}, fakeProfile(), out, false, small, normal);
+    const std::string text = TextMgr::text(TxtSomethingWentWrongDuring379).toStdString() + "\n"
+        + QDir::toNativeSeparators(out).toStdString() + ": " + std::strerror(ENOENT);
+    EXPECT_EQ(runJob(job), (std::vector<std::string>{"started", "errored 10 " + text, "stoped"}));
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
 TEST_F(TaskSliceTest, AbortWhileTheEngineRuns)
 {
     qputenv("FAKE_ENGINE_MODE", "hang");

@@ -1,5 +1,6 @@
 #include "engine/QVConverter.h"
 #include "binio/FileCommit.h"
+#include "binio/WriteError.h"
 
 #include <QFileInfo>
 
@@ -77,12 +78,18 @@ int QVConverter::convert(const QString& path, const QString& enginePath, const S
     // An old print file of that name stays until the new one is whole and
     // replaces it in one rename: a failed, aborted or killed run keeps it.
     binio::FileCommit file(QFile::encodeName(path).toStdString());
-    if (!file.open())
+    // A write that fails notes the system's reason for the run's message;
+    // cleared first, so a failure without one notes nothing.
+    errno = 0;
+    if (!file.open()) {
+        binio::noteWriteErrno(errno);
         return 2;
+    }
     const QString tmpPath = QFile::decodeName(QByteArray::fromStdString(file.tempPath()));
 
     int result = 0;
     bool written = true;
+    errno = 0;
     if (path.endsWith(QLatin1String(".svgx"), Qt::CaseInsensitive)) {
         written = writeSvgx(tmpPath, enginePath, smallThumb, normalThumb);
     } else if (path.endsWith(QLatin1String(".jxg"), Qt::CaseInsensitive)) {
@@ -96,9 +103,16 @@ int QVConverter::convert(const QString& path, const QString& enginePath, const S
     }
     // A converter's failure (negative) is a failed conversion; 1 is an abort.
     // Without a commit the temporary file goes with `file`.
+    if (!written)
+        binio::noteWriteErrno(errno);
     if (result != 0 || !written)
         return result > 0 ? result : 2;
-    return file.commit() ? 0 : 2;
+    errno = 0;
+    if (!file.commit()) {
+        binio::noteWriteErrno(errno);
+        return 2;
+    }
+    return 0;
 }
 
 bool QVConverter::copyFile(const QString& tmpPath, const QString& enginePath)

@@ -1,8 +1,11 @@
 #include "back/printing/TaskSlice.h"
 
 #include "base/TextMgr.h"
+#include "binio/WriteError.h"
 
 #include "engine/SliceMgr.h"
+
+#include <QDir>
 
 #include <utility>
 
@@ -44,9 +47,17 @@ void TaskSlice::run()
         engine::ModelPtrs& list;
         ~Release() { engine::ModelPtrs().swap(list); }
     } release{models};
+    binio::takeWriteError(); // no reason an earlier failure left
     const int result = mgr->slice(models, profile, thumbnail, thumbnail2, outputPath, &TaskSlice::updateCall, this);
-    if (result == 1)
+    if (result == 1) {
         emit aborted();
-    else if (result != 0)
-        emit errored(TaskError{TaskErrPrepareSlicePrint, TextMgr::text(TxtSomethingWentWrongDuring379)});
+    } else if (result != 0) {
+        // A print file that could not be written says which and why; other
+        // failures keep the text alone.
+        QString text = TextMgr::text(TxtSomethingWentWrongDuring379);
+        const QString cause = QString::fromStdString(binio::takeWriteError());
+        if (!cause.isEmpty())
+            text += "\n" + QDir::toNativeSeparators(outputPath) + ": " + cause;
+        emit errored(TaskError{TaskErrPrepareSlicePrint, text});
+    }
 }

@@ -3,7 +3,6 @@
 
 #include "qvmesh/base/Maths.h"
 #include "qvmesh/base/Matrix3.h"
-
 #include "qvmesh/base/Matrix4.h"
 
 namespace graph {

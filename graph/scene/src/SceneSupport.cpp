@@ -2,7 +2,6 @@
 // switch and the support picks over the top level.
 #include <cmath>
 
-#include "qvmesh/base/Matrix4.h"
 #include "graph/DataCache.h"
 #include "graph/HoleStructure.h"
 #include "graph/Singleton.h"
@@ -10,6 +9,7 @@
 #include "graph/Scene.h"
 #include "graph/Support.h"
 #include "graph/SupportBatch.h"
+#include "qvmesh/base/Matrix4.h"
 
 namespace graph {
 

@@ -8,9 +8,8 @@
 #include "graph/Frustum.h"
 #include "graph/PublicFunc.h"
 
-#include "qvmesh/base/Matrix4.h"
-
 #include "qvmesh/base/Matrix3.h"
+#include "qvmesh/base/Matrix4.h"
 #include "qvmesh/base/QVAssert.h"
 
 #include <GL/glu.h>

@@ -185,6 +185,10 @@ void MainWindow::updateCoveredBottom()
     int band = 0;
     if (bar->isVisibleTo(&m_overlayMenu))
         band = m_overlayMenu.height() - bar->mapTo(&m_overlayMenu, QPoint(0, 0)).y();
+    // Moves that leave the band as it was need no refit and no repaint.
+    if (band == m_coveredBottom)
+        return;
+    m_coveredBottom = band;
     GraphMgr::inst()->setCoveredBottom(band);
 }
 

@@ -110,6 +110,7 @@ private:
     GraphicsView m_view;
     ImageViewWgt m_imageView;
     OverlayMenu m_overlayMenu;
+    int m_coveredBottom = -1; // the band last handed to the scene
     WizardMenu m_wizardMenu;
     AutoLayoutDlg m_autoLayoutDlg;
     FeedbackDlg m_feedbackDlg;

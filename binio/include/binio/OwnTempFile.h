@@ -63,14 +63,15 @@ inline std::string extOf(const std::string& name)
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
-// The longest name in bytes any file system here takes. vfat and exFAT report
-// 1530 (255 UTF-16 units of up to 6 bytes) but take 255 characters.
+// The longest temporary's name in bytes: every file system takes it. vfat and
+// exFAT report 1530 (255 UTF-16 units of up to 6 bytes) but take 255
+// characters, only 255 bytes of plain letters.
 constexpr size_t kNameMaxBytes = 255;
 
 inline long pathconfNameMax(const char* folder) { return ::pathconf(folder, _PC_NAME_MAX); }
 
 // Where the name limit a folder reports comes from: the folder itself, or
-// what a test reports in its place (a stick this machine cannot mount).
+// what a test reports in its place (a stick the test machine cannot mount).
 using NameMaxQuery = long (*)(const char* folder);
 inline std::atomic<NameMaxQuery>& nameMaxQuery()
 {

@@ -350,7 +350,7 @@ TEST_F(SliceCfgWgtTest, SaveAsNewThatCannotBeWrittenSaysWhy)
     wgt.nextName = tooLong;
     wgt.onSaveAsNewMat();
     const QString path = CustomSlnMgrDLP::getSlnFileName(DMachineId(kMachine), tooLong);
-    EXPECT_EQ(wgt.warnings, QStringList{TextMgr::text(TxtSaveFileFailed) + "\n" + QDir::toNativeSeparators(path)
+    EXPECT_EQ(wgt.warnings, QStringList{TextMgr::text(TxtSaveFileFailed) + " " + QDir::toNativeSeparators(path)
                                         + ": File name too long"});
     EXPECT_FALSE(QFileInfo::exists(path));
 }

@@ -602,7 +602,7 @@ TEST_F(SliceDlgAidTest, AFailedExportNamesTheFileAndTheReason)
     ASSERT_EQ(a.asked.size(), 2u);
     EXPECT_EQ(a.asked[1].kind, FileAskRequest::Warning);
     EXPECT_EQ(a.asked[1].text,
-              TextMgr::text(TxtSaveFileFailed) + "\n" + QDir::toNativeSeparators(path) + ": File name too long");
+              TextMgr::text(TxtSaveFileFailed) + " " + QDir::toNativeSeparators(path) + ": File name too long");
     EXPECT_NE(ConfigMgr::inst()->loadFileDir, dir.path());
 }
 

@@ -305,10 +305,10 @@ TEST_F(SupportOptDlgTest, AFailedSaveNamesTheFileAndTheReason)
         },
         false);
     ASSERT_EQ(dlg.messages.size(), 2);
-    EXPECT_EQ(dlg.messages[0], TextMgr::text(TxtSaveFileFailed) + "\n"
+    EXPECT_EQ(dlg.messages[0], TextMgr::text(TxtSaveFileFailed) + " "
                                    + QDir::toNativeSeparators(CustomSupSlnMgr::getSlnFileName(kMachine, tooLong))
                                    + ": File name too long");
-    EXPECT_EQ(dlg.messages[1], TextMgr::text(TxtSaveFileFailed) + ": " + QDir::toNativeSeparators(exported)
+    EXPECT_EQ(dlg.messages[1], TextMgr::text(TxtSaveFileFailed) + " " + QDir::toNativeSeparators(exported)
                                    + ": File name too long");
     EXPECT_FALSE(QFileInfo::exists(exported));
 }

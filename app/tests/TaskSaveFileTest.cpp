@@ -7,6 +7,9 @@
 
 #include "back/facade/TaskSaveFile.h"
 #include "base/TextMgr.h"
+#include "base/WriteCause.h"
+#include "binio/WriteError.h"
+#include "qvmesh/MeshLoader.h"
 #include "testsupport/QGLTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -117,9 +121,36 @@ TEST_F(TaskSaveFileTest, AFailedSaveNamesTheFileAndTheSystemsReason)
         SCOPED_TRACE(row.path.right(12).toStdString());
         EXPECT_EQ(save(row.path), (std::vector<std::string>{failed(row.path, row.cause), "stoped"}));
     }
-    // A later save that works reports no stale reason.
+    // A later save that works reports no stale reason; a name of only the
+    // extension is a model of that format.
     EXPECT_EQ(save(file("ok.stl")), (std::vector<std::string>{"finished", "stoped"}));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // cube.stl, ok.stl
+    EXPECT_EQ(save(file(".stl")), (std::vector<std::string>{"finished", "stoped"}));
+    EXPECT_EQ(save(file(".obj")), (std::vector<std::string>{"finished", "stoped"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".obj", ".stl", "cube.stl", "ok.stl"}));
+    for (const QString& name : {".stl", ".obj"}) {
+        const auto mesh = qvmesh::MeshLoader::loadMesh(QFile::encodeName(file(name)).toStdString(), nullptr, nullptr);
+        ASSERT_TRUE(mesh) << name.toStdString();
+        EXPECT_EQ(mesh->triangleCount(), 12u) << name.toStdString();
+    }
+}
+
+// Every failed save reads "Save file failed <name>: <reason>", the reason
+// being the one its writer noted; without one the name ends the message, and
+// a reason serves one message only.
+TEST(SaveFailedMessage, TheTextTheNameAndTheNotedReason)
+{
+    ASSERT_EQ(TextMgr::text(TxtSaveFileFailed), "Save file failed");
+    clearWriteCause();
+    binio::noteWriteErrno(EFBIG);
+    EXPECT_EQ(saveFailedMessage("/a/b.jxd"), "Save file failed /a/b.jxd: File too large");
+    EXPECT_EQ(saveFailedMessage("MyScene"), "Save file failed MyScene");
+
+    binio::noteWriteErrno(ENOSPC);
+    clearWriteCause();
+    EXPECT_EQ(saveFailedMessage("/a/b c.stl"), "Save file failed /a/b c.stl");
+    binio::noteWriteErrno(0); // nothing known notes nothing
+    EXPECT_EQ(saveFailedMessage("/a/.stl"), "Save file failed /a/.stl");
 }
 
 TEST_F(TaskSaveFileTest, AFileSizeLimitIsAFailedWriteThatKeepsTheOldFile)

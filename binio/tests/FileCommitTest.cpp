@@ -3,6 +3,8 @@
 // other file, the user's own or a running save's, is touched.
 #include "binio/FileCommit.h"
 
+#include "testsupport/ReportedNameMax.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -237,7 +239,10 @@ TEST_F(FileCommitTest, NamesUpToTheFolderLimitAreSavedAndTheirLeftoversRemoved)
         {"85 CJK characters, no extension", repeat(kCjk, 85), ""},
         {"mixed widths", "x" + repeat("\xC3\xA9" + kCjk + "\xF0\x9F\x98\x80", 27) + ".slc", ".slc"},
         {"an extension too long to keep twice", "m." + repeat("e", 200), ".tmp"},
-        {"a hidden name", "." + repeat(kCjk, 84), ""},
+        {"a hidden name", "." + repeat(kCjk, 84), ".tmp"}, // all of it is its extension
+        {"only an extension", ".stl", ".stl"},
+        {"only another extension", ".obj", ".obj"},
+        {"a short hidden name", ".profile", ".profile"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,6 +284,31 @@ TEST_F(FileCommitTest, NamesUpToTheFolderLimitAreSavedAndTheirLeftoversRemoved)
     }
 }
 
+// A folder that reports more than 255 bytes (vfat and exFAT: 1530) still
+// takes no longer name: the temporaries of the longest names are cut to 255
+// bytes, and the names are saved with nothing left beside them.
+TEST_F(FileCommitTest, ALimitReportedAbove255BytesStillGivesTemporariesThatFit)
+{
+    struct Limit {
+        long reported;
+        size_t used;
+    };
+    for (const Limit& l : std::vector<Limit>{{1530, 255}, {4096, 255}, {255, 255}, {14, 14}, {0, 255}, {-1, 255}}) {
+        lumitest::ReportedNameMax reported(l.reported);
+        EXPECT_EQ(binio::folderNameMax(m_dir), l.used) << l.reported;
+    }
+    lumitest::ReportedNameMax stick(1530);
+    for (const std::string& name : {repeat("s", 246) + ".stl", repeat("j", 246) + ".jxs", repeat("n", 250),
+                                    repeat("x", 251) + ".3mf", repeat("e", 239) + ".obj"}) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+        const std::string target = m_dir + "/" + name;
+        ASSERT_TRUE(save(target, "on the stick")) << std::strerror(errno);
+        EXPECT_EQ(read(target), "on the stick");
+        EXPECT_EQ(names(), std::set<std::string>{name});
+        ::unlink(target.c_str());
+    }
+}
+
 // The cut follows the folder's limit, whatever it is, and stays on a
 // character boundary; a limit with no room for our mark gives no name.
 TEST(OwnTempParts, TheCutFitsTheLimitAtACharacterBoundary)
@@ -297,6 +327,8 @@ TEST(OwnTempParts, TheCutFitsTheLimitAtACharacterBoundary)
         {"noext" + kCjk, 20, "noext", ""},
         {"a.longext", 24, "a.longe", ".tmp"},          // ".longext" twice does not fit
         {"part.stl", 17, "", ""},                       // no room
+        {".stl", 255, ".stl", ".stl"},                  // only an extension keeps it
+        {".stl", 20, ".st", ".tmp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + " in " + std::to_string(c.nameMax));

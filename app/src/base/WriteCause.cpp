@@ -1,13 +1,15 @@
 #include "base/WriteCause.h"
 
+#include "base/TextMgr.h"
 #include "binio/WriteError.h"
 
 #include <QSettings>
 
 #include <cerrno>
 
-QString withWriteCause(const QString& message)
+QString saveFailedMessage(const QString& name)
 {
+    const QString message = TextMgr::text(TxtSaveFileFailed) + QLatin1Char(' ') + name;
     const QString cause = QString::fromStdString(binio::takeWriteError());
     return cause.isEmpty() ? message : message + QStringLiteral(": ") + cause;
 }

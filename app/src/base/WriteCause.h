@@ -4,11 +4,12 @@
 
 class QSettings;
 
-// A failed save's message completed with the system's reason its writer
+// The message of every failed save: the system's text "Save file failed", a
+// space, the name as shown to the user, and the system's reason its writer
 // noted (binio/WriteError.h): "Save file failed /a/b.jxd: File too large".
-// The message is kept as it is when no reason was noted. The reason is taken:
-// the next failure starts without it.
-QString withWriteCause(const QString& message);
+// Without a noted reason the message ends with the name. The reason is
+// taken: the next failure starts without it.
+QString saveFailedMessage(const QString& name);
 
 // Forgets a reason an earlier failure on this thread left, before a save.
 void clearWriteCause();

@@ -8,11 +8,13 @@
 // the folder's name limit is cut to fit, at a character boundary before its
 // extension (".HEAD.EXT.lumi-XXXXXX.EXT"), so every name the folder takes can
 // be saved; the clean-up of a target looks for the part its own temporaries
-// carry. The writer holds a file lock on its temporary for as long as it
+// carry. No temporary's name passes 255 bytes, whatever the folder reports.
+// The writer holds a file lock on its temporary for as long as it
 // writes; the kernel drops it however the process ends. A clean-up removes
 // only regular files of that shape, of our user, that no running writer
 // holds; a user's file of any other shape stays.
 // POSIX only.
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -52,11 +54,29 @@ inline std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// ".EXT" of a file name, "" when it has none (a leading dot is no extension).
+// ".EXT" of a file name, from its last dot; "" when it has none. A name of
+// only an extension (".stl") is its extension, as the writers that choose
+// their format by it read it.
 inline std::string extOf(const std::string& name)
 {
     const size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+// The longest temporary's name in bytes: every file system takes it. vfat and
+// exFAT report 1530 (255 UTF-16 units of up to 6 bytes) but take 255
+// characters, only 255 bytes of plain letters.
+constexpr size_t kNameMaxBytes = 255;
+
+inline long pathconfNameMax(const char* folder) { return ::pathconf(folder, _PC_NAME_MAX); }
+
+// Where the name limit a folder reports comes from: the folder itself, or
+// what a test reports in its place (a stick the test machine cannot mount).
+using NameMaxQuery = long (*)(const char* folder);
+inline std::atomic<NameMaxQuery>& nameMaxQuery()
+{
+    static std::atomic<NameMaxQuery> query{&pathconfNameMax};
+    return query;
 }
 
 inline bool isAlnum(char c)
@@ -104,11 +124,13 @@ inline mode_t currentUmask()
     return mask;
 }
 
-// The longest file name in bytes that folder takes; 255 where it says none.
+// The longest file name in bytes that folder takes: what it reports, never
+// more than 255 bytes; 255 where it says none.
 inline size_t folderNameMax(const std::string& folder)
 {
-    const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    return max > 0 ? size_t(max) : 255;
+    using owntemp_detail::kNameMaxBytes;
+    const long max = owntemp_detail::nameMaxQuery().load()(folder.c_str());
+    return max > 0 && size_t(max) < kNameMaxBytes ? size_t(max) : kNameMaxBytes;
 }
 
 // The part of a temporary's name taken from the target's name, and the

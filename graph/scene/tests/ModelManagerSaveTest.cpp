@@ -15,6 +15,7 @@
 #include "binio/WriteError.h"
 #include "qvmesh/MeshLoader.h"
 
+#include "testsupport/ReportedNameMax.h"
 #include "testsupport/StdoutCapture.h"
 #include "testsupport/TempDir.h"
 
@@ -22,6 +23,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 using namespace graph;
 using namespace graph::test;
@@ -146,7 +148,9 @@ TEST_F(ModelSaveTest, TheNextSaveRemovesALeftoverOfAKilledOneAndNoUsersFile)
 }
 
 // Any name the folder takes is saved in every format, the longest ones too
-// (255 bytes; 80 three-byte characters), and nothing stays beside the file.
+// (255 bytes; 80 three-byte characters), a name of only the extension, and
+// 250 characters where the folder reports 1530 bytes as a USB stick does;
+// nothing stays beside the file.
 TEST_F(ModelSaveTest, NamesAtTheFolderLimitAreSavedInEveryFormat)
 {
     const ModelPtrs models{addCube()};
@@ -160,10 +164,18 @@ TEST_F(ModelSaveTest, NamesAtTheFolderLimitAreSavedInEveryFormat)
     std::string cjk;
     for (int i = 0; i < 80; ++i)
         cjk += "\xE6\xA8\xA1";
+    struct Stem {
+        std::string text;
+        long reported; // the folder's name limit, 0: its own
+    };
     for (const std::string ext : {".stl", ".obj", ".qvm", ".3mf", ".slc"}) {
-        for (const std::string& stem : {std::string(255 - ext.size(), 'n'), cjk}) {
-            const std::string name = stem + ext;
-            SCOPED_TRACE(std::to_string(name.size()) + " bytes, " + ext);
+        for (const Stem& stem : {Stem{std::string(255 - ext.size(), 'n'), 0}, Stem{cjk, 0}, Stem{"", 0},
+                                 Stem{std::string(250 - ext.size(), 'u'), 1530}}) {
+            const std::string name = stem.text + ext;
+            SCOPED_TRACE(std::to_string(name.size()) + " bytes, " + ext + ", limit " + std::to_string(stem.reported));
+            std::optional<lumitest::ReportedNameMax> reported;
+            if (stem.reported != 0)
+                reported.emplace(stem.reported);
             lumitest::TempDir dir("lumilong");
             const QString path = QString::fromStdString(dir.file(name));
             if (ext == ".slc") {

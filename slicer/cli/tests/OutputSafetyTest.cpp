@@ -213,6 +213,28 @@ TEST(OutputSafety, OutputsNamedAtTheFolderLimitAreWritten)
     }
 }
 
+// A USB stick (vfat, exFAT) reports a name limit of 1530 bytes and takes 255
+// characters: names up to the longest are still written whole, with nothing
+// left beside them.
+TEST(OutputSafety, OutputsOnAStickThatReportsMoreThanItTakesAreWritten)
+{
+    for (const char* option : {"--svg", "--jxs"}) {
+        const std::string ext = std::string(".") + (option + 2);
+        for (const size_t size : {size_t(250), size_t(255)}) {
+            SCOPED_TRACE(std::string(option) + ", " + std::to_string(size) + " bytes");
+            EngineRun run;
+            const std::string out = run.dir.file(std::string(size - ext.size(), 'u') + ext);
+            std::string script = "LD_PRELOAD='" LUMI_STICK_NAME_MAX "' exec '" QVSLICER_DLP_PATH "'";
+            for (const std::string& a : with(run.base(), {"--small-thumb", run.small, "--normal-thumb", run.normal, option, out}))
+                script += " '" + a + "'";
+            const lumitest::ProcessResult r = run.shell(script);
+            ASSERT_EQ(r.status, 0) << r.out;
+            EXPECT_GT(fs::file_size(out), 0u);
+            EXPECT_TRUE(run.leftovers().empty());
+        }
+    }
+}
+
 TEST(OutputSafety, ARunKilledDuringItsWriteKeepsTheOldFileAndTheNextRunRemovesItsDebris)
 {
     EngineRun run;

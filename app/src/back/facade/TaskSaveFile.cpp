@@ -28,11 +28,10 @@ void TaskSaveFile::run()
 {
     updateCall(-1, this);
     GraphMgr* graph = GraphMgr::inst();
-    const QString failed = TextMgr::text(TxtSaveFileFailed) + " ";
     clearWriteCause();
     if (!toFile) {
         if (!graph->saveProj(thumbnail, &TaskSaveFile::updateCall, this))
-            emit errored(TaskError{TaskErrSave, withWriteCause(failed + graph->getProjectName())});
+            emit errored(TaskError{TaskErrSave, saveFailedMessage(graph->getProjectName())});
         return;
     }
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -43,5 +42,5 @@ void TaskSaveFile::run()
         ok = graph->saveProj(fileName, thumbnail, &TaskSaveFile::updateCall, this);
     // Any other suffix: nothing is written and nothing reported.
     if (!ok)
-        emit errored(TaskError{TaskErrSave, withWriteCause(failed + fileName)});
+        emit errored(TaskError{TaskErrSave, saveFailedMessage(fileName)});
 }

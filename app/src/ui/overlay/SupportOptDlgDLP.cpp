@@ -532,8 +532,7 @@ void SupportOptDlgDLP::onSaveAsNew()
     clearWriteCause();
     if (!CustomSupSlnMgr::saveNewSln(machine, name, pref)) {
         message(QMessageBox::Warning, TextMgr::text(TxtWarning),
-                withWriteCause(TextMgr::text(TxtSaveFileFailed) + "\n"
-                               + QDir::toNativeSeparators(CustomSupSlnMgr::getSlnFileName(machine, name))));
+                saveFailedMessage(QDir::toNativeSeparators(CustomSupSlnMgr::getSlnFileName(machine, name))));
         return;
     }
     resetSlnCmb(-1, name);

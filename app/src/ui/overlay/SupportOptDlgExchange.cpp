@@ -92,7 +92,7 @@ void SupportOptDlgDLP::onExport()
     clearWriteCause();
     if (!exportConfig(path)) {
         message(QMessageBox::Warning, TextMgr::text(TxtWarning),
-                withWriteCause(QString("%1: %2").arg(TextMgr::text(TxtSaveFileFailed), QDir::toNativeSeparators(path))));
+                saveFailedMessage(QDir::toNativeSeparators(path)));
         return;
     }
     cfg->loadFileDir = QFileInfo(path).absolutePath();

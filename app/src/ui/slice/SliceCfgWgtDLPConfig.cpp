@@ -350,8 +350,7 @@ void SliceCfgWgtDLP::onSaveAsNewMat()
     if (!CustomSlnMgrDLP::saveNewSln(machine, name, sln)) {
         // Refused (its file belongs to another profile) or not written: the
         // user must know it is not stored, and why.
-        warn(withWriteCause(TextMgr::text(TxtSaveFileFailed) + "\n"
-                            + QDir::toNativeSeparators(CustomSlnMgrDLP::getSlnFileName(machine, name))));
+        warn(saveFailedMessage(QDir::toNativeSeparators(CustomSlnMgrDLP::getSlnFileName(machine, name))));
         if (!CustomSlnMgrDLP::slnMap(machine).contains(name))
             return;
     }

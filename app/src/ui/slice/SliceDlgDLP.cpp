@@ -176,7 +176,7 @@ void SliceDlgDLP::onExport()
     clearWriteCause();
     if (!m_form->exportConfig(path)) {
         FileAsk::warning(TextMgr::text(TxtWarning),
-                         withWriteCause(TextMgr::text(TxtSaveFileFailed) + "\n" + QDir::toNativeSeparators(path)));
+                         saveFailedMessage(QDir::toNativeSeparators(path)));
         return;
     }
     cfg->loadFileDir = QFileInfo(path).absolutePath();

@@ -449,8 +449,13 @@ void StandInPrinter::reply(int client, const std::vector<std::string>& lines, bo
         text += line + "\r\n";
     if (withOk)
         text += "ok\r\n";
-    if (m_faults.replyDelayMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_faults.replyDelayMs));
+    int delay = m_faults.replyDelayMs;
+    if (m_faults.delayedReplies > 0) {
+        --m_faults.delayedReplies;
+        delay += m_faults.delayedReplyMs;
+    }
+    if (delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     const size_t firstEnd = text.find('\n');
     if (m_faults.lateRests > 0 && firstEnd != std::string::npos && firstEnd + 1 < text.size()) {
         --m_faults.lateRests;

@@ -45,6 +45,8 @@ public:
         int resetAfterAck = -1;          // resets the connection right after acknowledging this block
         bool refuseReconnect = false;    // after a close or reset, accepts no further connection
         int replyDelayMs = 0;            // pause before each reply
+        int delayedReplies = 0;          // the next N replies come delayedReplyMs late (a busy printer)
+        int delayedReplyMs = 3500;
         int ackDelayMs = 0;              // pause before each block's answer
     };
 

@@ -409,6 +409,15 @@ void StandInPrinter::handleCommand(int client, const std::string& line)
     } else if (word == "M650") {
         reply(client, {echo, "X: 0 Y: 0"});
     } else if (word == "M28") {
+        if (m_faults.misspeltUploadEchoes > 0) {
+            --m_faults.misspeltUploadEchoes;
+            echo = "CMD M28 Received";
+        }
+        if (m_faults.outOfSpaceUploads > 0) {
+            --m_faults.outOfSpaceUploads;
+            reply(client, {echo, "out of space"});
+            return;
+        }
         if (f.outOfSpace) {
             if (f.outOfSpaceOk)
                 reply(client, {echo, "out of space"});

@@ -37,6 +37,8 @@ public:
         bool infoRefused = false;        // the information command is answered wrongly
         bool outOfSpace = false;         // uploads are answered "out of space"
         bool outOfSpaceOk = true;        // ... followed by "ok", else by another line
+        int outOfSpaceUploads = 0;       // the next N uploads are answered "out of space" (and "ok")
+        int misspeltUploadEchoes = 0;    // the next N uploads are echoed "CMD M28 Received" without "."
         int refuseAcks = 0;              // the next N blocks are answered "error"
         int staleAcks = 0;               // the next N blocks are answered with the previous index
         int silentAcks = 0;              // the next N blocks get no answer at all

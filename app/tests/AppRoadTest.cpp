@@ -216,6 +216,118 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
                                 5000));
 }
 
+// A printer that refuses the first upload, with a misspelt echo or a full
+// card: Print in the preview shows that upload's message; the next Print
+// sends the file again and shows its own result, and so does a third.
+TEST_F(AppRoadTest, AnUploadThePrinterRefusedLeavesTheNextPrintFreeToTry)
+{
+    com::timing().closingDelayMs = 1;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    apptest::ModalAnswerer modal;
+    modal.onDialog([](QDialog* d) {
+        if (auto* c = qobject_cast<ConnectDlg*>(d))
+            c->connectButton()->click();
+        else
+            d->reject();
+    });
+    window = openMainWindow(DMachinePlax89);
+    lumitest::StandInPrinter printer;
+    ASSERT_TRUE(printer.start());
+    printer.setMachineType(DataMgr::machine(DMachinePlax89).typeName);
+    ConfigMgr::inst()->connectMode = 1;
+    ConfigMgr::inst()->connectIpPort = QString("127.0.0.1:%1").arg(printer.port());
+    FileAsk::setAnswerer([](const FileAskRequest&) { return FileAskAnswer{}; });
+    auto idle = [] { return !TaskMgr::inst()->isBusy(); };
+
+    ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
+    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
+    QCoreApplication::processEvents();
+    SliceDlgAid* aid = SliceDlgAid::inst();
+    engine::SliceProfile profile;
+    ASSERT_TRUE(aid->getBaseProfile(profile));
+    machinePicture(profile.config.poly2img, DataMgr::machine(DMachinePlax89));
+    const QString out = QDir(dir.path()).filePath("cube10.jxs");
+    aid->startSlice(out, profile, true, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle(); }, 120000));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(UiStateMgr::inst()->uiMode(), UiModePrintPreview);
+    auto* preview = window->findChild<ImageViewWgt*>();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->printButton()->isEnabled());
+    const std::string remote = "0:/user/cube10.jxs";
+    const std::string bytes = readAll(out).toStdString();
+    ASSERT_FALSE(bytes.empty());
+
+    auto uploads = [&printer] {
+        int n = 0;
+        for (const std::string& line : printer.commands())
+            n += line.compare(0, 5, "~M28 ") == 0;
+        return n;
+    };
+    auto selections = [&printer] {
+        int n = 0;
+        for (const std::string& line : printer.commands())
+            n += line.compare(0, 5, "~M23 ") == 0;
+        return n;
+    };
+    // One Print as a user makes it: the button, once the printer state shows
+    // the printer ready; then the run's end and whatever it showed.
+    auto print = [&]() -> std::string {
+        // The first Print connects.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return !ComMgr::inst()->isConnect() || ComDatMgr::inst()->status.state == 0; }, 20000));
+        modal.texts.clear();
+        QSignalSpy stopped(TaskMgr::inst(), &TaskMgr::taskStoped);
+        preview->printButton()->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.count() >= 1 && idle(); }, 30000));
+        // The error box comes queued after the run's end.
+        QTest::qWait(200);
+        return modal.texts.join(" | ").toStdString();
+    };
+
+    struct Case {
+        const char* what;
+        void (*refuse)(lumitest::StandInPrinter::Faults&);
+        TextId text;
+    };
+    const Case cases[] = {
+        {"misspelt echo", [](lumitest::StandInPrinter::Faults& f) { f.misspeltUploadEchoes = 1; },
+         TxtSomethingWentWrongDuring378},
+        {"full card", [](lumitest::StandInPrinter::Faults& f) { f.outOfSpaceUploads = 1; }, TxtPrinterSTFCard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lumitest::StandInPrinter::Faults faults;
+        c.refuse(faults);
+        printer.setFaults(faults);
+        const int before = uploads();
+        const int selected = selections();
+        EXPECT_EQ(print(), TextMgr::text(c.text).toStdString());
+        EXPECT_EQ(uploads(), before + 1);
+        EXPECT_EQ(selections(), selected);
+        for (int again = 1; again <= 2; ++again) {
+            printer.setFaults({});
+            EXPECT_EQ(print(), "") << again;
+            EXPECT_EQ(uploads(), before + 1 + again);
+            EXPECT_EQ(selections(), selected + again);
+            ASSERT_EQ(printer.files().count(remote), 1u);
+            EXPECT_TRUE(printer.files().at(remote) == bytes);
+        }
+    }
+
+    FileAsk::setAnswerer(nullptr);
+    ComMgr* com = ComMgr::inst();
+    if (com->isConnect() && com->disconnect())
+        EXPECT_TRUE(QTest::qWaitFor([com] { return !com->isConnect(); }, 20000));
+    FileAsk::setAnswerer([](const FileAskRequest&) { return FileAskAnswer{QMessageBox::No, {}}; });
+    window->close();
+    FileAsk::setAnswerer(nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
+                                5000));
+}
+
 // Closing while a slice of an unsaved scene runs: the abort question is up
 // when the run ends under it; it goes away by itself and the save question
 // comes (Cancel keeps the window); once idle, No closes.

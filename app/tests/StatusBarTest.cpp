@@ -1,6 +1,6 @@
 // The task status bar: a job on the real task thread (start, updates, end),
 // the success tip and its folder link, the repeat rule, sizes by font, the
-// machine name and a disabled bar.
+// machine name, a disabled bar and the bar of a disabled view.
 #include "TaskTestJob.h"
 #include "fake/GraphScript.h"
 
@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -213,4 +215,43 @@ TEST_F(StatusBarTest, FontSizesMachineNameAndADisabledBar)
     EXPECT_TRUE(bar.progress()->isHidden());
     bar.setEnabled(true);
     ui->setMachineId(static_cast<DMachineId>(before), nullptr);
+}
+
+TEST_F(StatusBarTest, OnlyTheBarOfAnEnabledViewShowsTheErrorBox)
+{
+    // The bar over the 3D view and the preview's bar, each in its view's
+    // scene; the preview replaces the 3D view, which is disabled meanwhile.
+    // Each scene owns its bar through the proxy.
+    QGraphicsScene modelScene, previewScene;
+    QGraphicsView modelView(&modelScene), previewView(&previewScene);
+    auto* modelBar = new TestStatusBar;
+    auto* previewBar = new TestStatusBar;
+    modelScene.addWidget(modelBar);
+    previewScene.addWidget(previewBar);
+    TestStatusBar alone;  // in no scene: its own state alone counts
+    const TaskError error{TaskErrPrepareSlicePrint, "refused"};
+
+    modelView.setEnabled(false);
+    ScriptJob job;
+    for (TestStatusBar* bar : {modelBar, previewBar, &alone}) {
+        bar->onTaskStarted(&job);
+        bar->onTaskErrored(&job, error);
+        bar->onTaskStoped(&job);
+    }
+    EXPECT_TRUE(modelBar->errors.isEmpty());
+    EXPECT_EQ(previewBar->errors, QStringList{"refused"});
+    EXPECT_EQ(alone.errors, QStringList{"refused"});
+    // The hidden bar still follows the tasks, so it is current when its
+    // view comes back.
+    modelBar->onTaskStarted(&job);
+    EXPECT_EQ(modelBar->message(), "script");
+    modelBar->onTaskStoped(&job);
+    EXPECT_EQ(modelBar->message(), machineName());
+
+    modelView.setEnabled(true);
+    previewView.setEnabled(false);
+    modelBar->onTaskErrored(&job, error);
+    previewBar->onTaskErrored(&job, error);
+    EXPECT_EQ(modelBar->errors, QStringList{"refused"});
+    EXPECT_EQ(previewBar->errors, QStringList{"refused"});
 }

@@ -15,6 +15,9 @@ constexpr int kClearTimeout = 1000;
 constexpr uint32_t kMaxSkipPerRead = 1u << 20;
 // At most this many lines of an earlier reply are skipped before an echo.
 constexpr int kMaxSkippedLines = 1024;
+// At most this many replies given up on are waited for; older ones are
+// taken as lost.
+constexpr size_t kMaxLateReplies = 8;
 
 bool starts_with(const std::string& text, const std::string& prefix)
 {
@@ -124,6 +127,7 @@ void Com::reset_input()
     clear_line_buffer();
     m_replyOpen = false;
     m_pendingEcho.clear();
+    m_lateReplies.clear();
 }
 
 com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int timeout,
@@ -300,6 +304,33 @@ void Com::drop_reply_rest()
     clear_line_buffer();
 }
 
+void Com::note_late_reply(const char* word)
+{
+    if (m_lateReplies.size() >= kMaxLateReplies)
+        m_lateReplies.erase(m_lateReplies.begin());
+    m_lateReplies.emplace_back(word);
+}
+
+bool Com::take_late_reply(const std::string& text, const char* word)
+{
+    if (m_lateReplies.empty() || !starts_with(text, "CMD "))
+        return false;
+    const size_t end = text.find(' ', 4);
+    const std::string itsWord = text.substr(4, end == std::string::npos ? std::string::npos : end - 4);
+    // An echo of this command's own word is taken as its own: the printer
+    // answers in order, and a reply that never comes must not make every
+    // later command of that word wait for one more.
+    if (itsWord == word)
+        return false;
+    for (auto it = m_lateReplies.begin(); it != m_lateReplies.end(); ++it) {
+        if (*it == itsWord) {
+            m_lateReplies.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 com_errno Com::read_echo(std::string& text, const char* word, int timeout)
 {
     const long long begin = get_steady_time();
@@ -307,14 +338,21 @@ com_errno Com::read_echo(std::string& text, const char* word, int timeout)
         int wait = timeout;
         if (timeout >= 1 && skipped > 0) {
             const long long left = timeout - (get_steady_time() - begin);
-            if (left < 1)
+            if (left < 1) {
+                note_late_reply(word);
                 return COM_TIMEOUT;
+            }
             wait = static_cast<int>(left);
         }
         if (skipped > kMaxSkippedLines)
             return COM_EXECUTE_FAILURE;
         const bool earlier = m_replyOpen;
         com_errno rc = read_line(text, wait);
+        if (rc == COM_TIMEOUT) {
+            // The command was sent: a busy printer may still answer it.
+            note_late_reply(word);
+            return rc;
+        }
         if (earlier) {
             // Lines of an earlier reply come first: its data lines, its "ok",
             // and its echo when that was still to come.
@@ -327,6 +365,13 @@ com_errno Com::read_echo(std::string& text, const char* word, int timeout)
                 note_reply_line(text);
                 continue;
             }
+        }
+        if (rc == COM_SUCCESS && take_late_reply(text, word)) {
+            // The reply of a command that gave up before it came: skipped up
+            // to its "ok" like any earlier reply.
+            m_replyOpen = true;
+            m_pendingEcho.clear();
+            continue;
         }
         if (rc != COM_SUCCESS && rc != COM_OVERFLOW)
             return rc;  // nothing of this reply was read

@@ -2,6 +2,8 @@
 // printer, faults included.
 #include "WifiFixture.h"
 
+#include <algorithm>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -179,6 +181,75 @@ TEST_F(WifiTest, ReplyBrokenAtItsFirstLineNeverSpillsIntoTheNextCommands)
     // Nothing of any of them is left behind.
     usleep(50000);
     EXPECT_EQ(m_com->com_clear_buffer(100), COM_TIMEOUT);
+}
+
+TEST_F(WifiTest, ReplyComingAfterItsCommandGaveUpNeverSpillsIntoTheNextCommands)
+{
+    connect();
+    // A busy printer answers the information command after its time-out: the
+    // command ends with 9, the printer still carries out the next commands,
+    // and they read their own replies. Followed by another command first, and
+    // by the same command first (which may take the late reply for its own).
+    struct Case {
+        int timeout;
+        int lateMs;
+        bool sameNext;
+    };
+    const Case cases[] = {{3000, 3500, false}, {1000, 1300, false}, {1000, 1300, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.timeout << " ms, answered after " << c.lateMs << " ms"
+                                        << (c.sameNext ? ", same command next" : ""));
+        StandInPrinter::Faults faults;
+        faults.delayedReplies = 1;
+        faults.delayedReplyMs = c.lateMs;
+        m_printer.setFaults(faults);
+        std::string type, name, firmware, serial, mac;
+        float x, y, z;
+        int tools;
+        EXPECT_EQ(m_com->get_machine_info(type, name, firmware, serial, x, y, z, tools, mac, c.timeout), COM_TIMEOUT);
+        if (c.sameNext) {
+            EXPECT_EQ(m_com->get_machine_info(type, name, firmware, serial, x, y, z, tools, mac, c.timeout),
+                      COM_SUCCESS);
+            EXPECT_EQ(mac, "00:11:22:33:44:55");
+        }
+        auto pauses = [this] {
+            const std::vector<std::string> lines = m_printer.commands();
+            return std::count(lines.begin(), lines.end(), "~M25");
+        };
+        const auto before = pauses();
+        EXPECT_EQ(m_com->pause_print(c.timeout), COM_SUCCESS);
+        EXPECT_EQ(pauses(), before + 1);
+        int t0 = 0, t0t, t1, t1t, b, bt;
+        EXPECT_EQ(m_com->get_temp(t0, t0t, t1, t1t, b, bt, c.timeout), COM_SUCCESS);
+        EXPECT_EQ(t0, 25);
+        EXPECT_EQ(m_com->get_machine_info(type, name, firmware, serial, x, y, z, tools, mac, c.timeout), COM_SUCCESS);
+        EXPECT_EQ(type, "Stand-in DLP");
+    }
+    // Nothing of any late reply is left behind.
+    usleep(50000);
+    EXPECT_EQ(m_com->com_clear_buffer(100), COM_TIMEOUT);
+}
+
+TEST_F(WifiTest, CommandsOfAPrinterThatStopsAnsweringStillTimeOutAlone)
+{
+    connect();
+    // Replies given up on that never come hold no later command: each waits
+    // its own time and no longer, and once the printer answers again every
+    // command reads its own reply.
+    StandInPrinter::Faults faults;
+    faults.silent = true;
+    m_printer.setFaults(faults);
+    int t0 = 0, t0t, t1, t1t, b, bt;
+    for (int i = 0; i < 12; ++i) {
+        const long long begin = get_steady_time();
+        EXPECT_EQ(i % 2 ? m_com->pause_print(150) : m_com->get_temp(t0, t0t, t1, t1t, b, bt, 150), COM_TIMEOUT);
+        EXPECT_LT(get_steady_time() - begin, 1500);
+    }
+    m_printer.setFaults({});
+    EXPECT_EQ(m_com->pause_print(3000), COM_SUCCESS);
+    EXPECT_EQ(m_com->get_temp(t0, t0t, t1, t1t, b, bt, 3000), COM_SUCCESS);
+    EXPECT_EQ(t0, 25);
+    EXPECT_EQ(m_com->get_temp(t0, t0t, t1, t1t, b, bt, 3000), COM_SUCCESS);
 }
 
 TEST_F(WifiTest, LongLineInsideTheInformationReplyTakesTheRestOfTheReplyWithIt)

@@ -409,6 +409,15 @@ void StandInPrinter::handleCommand(int client, const std::string& line)
     } else if (word == "M650") {
         reply(client, {echo, "X: 0 Y: 0"});
     } else if (word == "M28") {
+        if (m_faults.misspeltUploadEchoes > 0) {
+            --m_faults.misspeltUploadEchoes;
+            echo = "CMD M28 Received";
+        }
+        if (m_faults.outOfSpaceUploads > 0) {
+            --m_faults.outOfSpaceUploads;
+            reply(client, {echo, "out of space"});
+            return;
+        }
         if (f.outOfSpace) {
             if (f.outOfSpaceOk)
                 reply(client, {echo, "out of space"});
@@ -449,8 +458,13 @@ void StandInPrinter::reply(int client, const std::vector<std::string>& lines, bo
         text += line + "\r\n";
     if (withOk)
         text += "ok\r\n";
-    if (m_faults.replyDelayMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_faults.replyDelayMs));
+    int delay = m_faults.replyDelayMs;
+    if (m_faults.delayedReplies > 0) {
+        --m_faults.delayedReplies;
+        delay += m_faults.delayedReplyMs;
+    }
+    if (delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     const size_t firstEnd = text.find('\n');
     if (m_faults.lateRests > 0 && firstEnd != std::string::npos && firstEnd + 1 < text.size()) {
         --m_faults.lateRests;

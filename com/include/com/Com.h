@@ -212,6 +212,10 @@ private:
     // "CMD <word> " of the open reply while its echo is still to come (the
     // line in its place was refused), so that echo is skipped too.
     std::string m_pendingEcho;
+    // Command words whose echo had not come when they gave up, oldest first:
+    // a busy printer still answers them, and the next commands skip those
+    // replies whole.
+    std::vector<std::string> m_lateReplies;
 
     std::atomic<bool> m_abort{false};
 
@@ -230,6 +234,11 @@ private:
     // Notes a reply line read: its "ok" ends the reply, its echo is no longer
     // to come.
     void note_reply_line(const std::string& text);
+    // The command of word gave up waiting for its echo.
+    void note_late_reply(const char* word);
+    // True when text is the echo of a reply given up on by another command
+    // than word; that reply is then no longer to come.
+    bool take_late_reply(const std::string& text, const char* word);
 };
 
 // True when the text holds a control character (below 0x20, or 0x7F), which

@@ -37,6 +37,8 @@ public:
         bool infoRefused = false;        // the information command is answered wrongly
         bool outOfSpace = false;         // uploads are answered "out of space"
         bool outOfSpaceOk = true;        // ... followed by "ok", else by another line
+        int outOfSpaceUploads = 0;       // the next N uploads are answered "out of space" (and "ok")
+        int misspeltUploadEchoes = 0;    // the next N uploads are echoed "CMD M28 Received" without "."
         int refuseAcks = 0;              // the next N blocks are answered "error"
         int staleAcks = 0;               // the next N blocks are answered with the previous index
         int silentAcks = 0;              // the next N blocks get no answer at all
@@ -45,6 +47,8 @@ public:
         int resetAfterAck = -1;          // resets the connection right after acknowledging this block
         bool refuseReconnect = false;    // after a close or reset, accepts no further connection
         int replyDelayMs = 0;            // pause before each reply
+        int delayedReplies = 0;          // the next N replies come delayedReplyMs late (a busy printer)
+        int delayedReplyMs = 3500;
         int ackDelayMs = 0;              // pause before each block's answer
     };
 

@@ -22,6 +22,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -124,6 +127,27 @@ void StatusBar::changeEvent(QEvent* event)
     OverlayDlg::changeEvent(event);
 }
 
+namespace {
+
+// A widget in a view's scene (through the proxy of its outermost widget)
+// keeps its own enabled state when the view is disabled; the view's state is
+// what tells whether the user sees it. True for a widget in no scene.
+bool inEnabledView(const QWidget* widget)
+{
+    const QWidget* outer = widget;
+    while (outer->parentWidget())
+        outer = outer->parentWidget();
+    const QGraphicsProxyWidget* proxy = outer->graphicsProxyWidget();
+    if (!proxy || !proxy->scene() || proxy->scene()->views().isEmpty())
+        return true;
+    for (const QGraphicsView* view : proxy->scene()->views())
+        if (view->isEnabled())
+            return true;
+    return false;
+}
+
+} // namespace
+
 void StatusBar::showError(const QString& text)
 {
     MessageTurn::wait();
@@ -172,7 +196,10 @@ void StatusBar::onTaskStoped(TaskBase*)
 
 void StatusBar::onTaskErrored(TaskBase*, TaskError error)
 {
-    if (!isEnabled())
+    // Both bars hear every task; only the one of the view the user sees
+    // shows the box, so one error is never reported twice (the bar over the
+    // 3D view stays enabled while the print-file preview replaces that view).
+    if (!isEnabled() || !inEnabledView(this))
         return;
     showError(error.text);
 }

@@ -623,15 +623,24 @@ TEST_F(SliceCfgWgtTest, CombosHoldTheirLongestItemInEveryLanguage)
         QApplication::setStyle(new ScaledIndicatorStyle);
     ConfigMgr* cfg = ConfigMgr::inst();
     const QString before = cfg->language;
-    wgt.onFontSizeChanged(FontSizeLarge);
-    wgt.show();
+    const int beforeSize = cfg->fontSize;
+    // Built at the largest font, as the program builds it when started so.
+    cfg->fontSize = FontSizeLarge;
+    TestSliceCfgWgt form;
+    cfg->fontSize = beforeSize;
+    form.setLinks(links);
+    bool changed = false;
+    form.loadConfig(changed);
+    form.show();
+    settle();
+    ASSERT_EQ(form.findChild<QComboBox*>()->font().pixelSize(), 24);
     QPushButton* more = nullptr;
-    for (QPushButton* b : wgt.findChildren<QPushButton*>())
+    for (QPushButton* b : form.findChildren<QPushButton*>())
         if (b->isCheckable())
             more = b;
     ASSERT_NE(more, nullptr);
     more->setChecked(true);
-    QTabWidget* tabs = wgt.findChild<QTabWidget*>();
+    QTabWidget* tabs = form.findChild<QTabWidget*>();
     ASSERT_NE(tabs, nullptr);
     QStringList faults;
     for (const DatLanguage& language : DataMgr::inst()->languages) {
@@ -642,10 +651,10 @@ TEST_F(SliceCfgWgtTest, CombosHoldTheirLongestItemInEveryLanguage)
             tabs->setCurrentIndex(page);
             // As the slicing dialog fits it: its own fit, then its size
             // hint (a window alone would stop at two thirds of the screen).
-            wgt.adjustSize();
-            wgt.resize(wgt.sizeHint());
+            form.adjustSize();
+            form.resize(form.sizeHint());
             settle();
-            for (QComboBox* combo : wgt.findChildren<QComboBox*>()) {
+            for (QComboBox* combo : form.findChildren<QComboBox*>()) {
                 if (!combo->isVisible())
                     continue;
                 for (int i = 0; i < combo->count(); ++i) {

@@ -1,7 +1,8 @@
 // The print-file preview: a jxs written by the real engine from a 10 mm cube
 // (facts, slider, inverted layers), stand-in models for the time rule, the
 // pixel-density cases and a file without layers, the Print button's rule,
-// Back and a refused drop, over the scene facade on scripted graph managers.
+// Back, a refused drop and the machine status panel's look beside the one
+// over the 3D view, over the scene facade on scripted graph managers.
 #include "support/CubeEngineSource.h"
 #include "fake/GraphScript.h"
 
@@ -12,6 +13,9 @@
 #include "ui/preview/ImageGScene.h"
 #include "ui/preview/ImageGView.h"
 #include "ui/preview/ImageViewWgt.h"
+#include "ui/overlay/OverlayMenu.h"
+#include "ui/status/MStatusDlg.h"
+#include "ui/widgets/ImgPushBtn.h"
 #include "ui/widgets/RangeSlider.h"
 #include "ui/widgets/RangeSliderWgt.h"
 
@@ -30,6 +34,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFontInfo>
 #include <QGraphicsPixmapItem>
 #include <QLabel>
 #include <QLineF>
@@ -304,3 +309,40 @@ TEST_F(ImageViewTest, DropOfAModelIsRefusedInThisMode)
 }
 
 } // namespace
+
+// The machine status panel over the print-file preview reads as the one over
+// the 3D view: one font and one size of its buttons at each font setting.
+TEST_F(ImageViewTest, StatusPanelTakesTheFontAndButtonsOfTheOneOverTheView)
+{
+    OverlayMenu menu;
+    menu.resize(1000, 700);
+    menu.show();
+    MStatusDlg* overView = menu.findChild<MStatusDlg*>();
+    MStatusDlg* overPreview = scene()->overlay()->findChild<MStatusDlg*>();
+    ASSERT_NE(overView, nullptr);
+    ASSERT_NE(overPreview, nullptr);
+    // What a panel shows: its captions' pixel size, then its buttons' sizes.
+    auto look = [](MStatusDlg* panel) {
+        panel->show();
+        QApplication::processEvents();
+        std::vector<int> out;
+        for (QLabel* l : panel->findChildren<QLabel*>())
+            out.push_back(QFontInfo(l->font()).pixelSize());
+        for (ImgPushBtn* b : panel->findChildren<ImgPushBtn*>()) {
+            out.push_back(b->width());
+            out.push_back(b->height());
+        }
+        return out;
+    };
+    UiStateMgr* ui = UiStateMgr::inst();
+    for (FontSize size : {FontSizeLarge, FontSizeSmall, FontSizeMedium}) {
+        ui->setFontSize(size, nullptr);
+        QApplication::processEvents();
+        const std::vector<int> view = look(overView);
+        EXPECT_EQ(look(overPreview), view) << "font size " << int(size);
+        ASSERT_FALSE(view.empty());
+        EXPECT_EQ(view.front(), ui->fontPixels()[0]) << "font size " << int(size);
+        EXPECT_EQ(view.back(), size == FontSizeSmall ? 16 : size == FontSizeMedium ? 24 : 32);
+    }
+    ui->setFontSize(FontSizeSmall, nullptr);
+}

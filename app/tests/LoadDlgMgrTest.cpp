@@ -741,10 +741,16 @@ TEST_F(LoadDlgMgrTest, RepairOfFarOffTrianglesDoesNotReportSuccess)
         EXPECT_NE(r.text, TextMgr::text(TxtModelHasBeenRepaired));
 }
 
-// A closed cube beyond the range the mesh check takes: its repair says so and
+// A closed cube beyond the range the mesh check takes: its repair says so,
+// the range's digits grouped as the counts of the other messages are, and
 // counts no fault it did not find.
 TEST_F(LoadDlgMgrTest, RepairOfAFarOffClosedCubeSaysItLiesBeyondTheCheck)
 {
+    struct LocaleBack {
+        QLocale was;
+        ~LocaleBack() { QLocale::setDefault(was); }
+    } localeBack;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const float x0 = 2e9f, s = 2048.0f;
     auto corner = [&](int i) {
         return std::array<float, 3>{x0 + ((i & 1) ? s : 0.0f), (i & 2) ? s : 0.0f, (i & 4) ? s : 0.0f};
@@ -767,7 +773,9 @@ TEST_F(LoadDlgMgrTest, RepairOfAFarOffClosedCubeSaysItLiesBeyondTheCheck)
     waitIdle();
     ASSERT_FALSE(answers.asked.empty());
     EXPECT_EQ(answers.asked.back().kind, FileAskRequest::Warning);
-    EXPECT_EQ(answers.asked.back().text, TextMgr::text(TxtFileBeyondCheckRange).arg(QFileInfo(path).fileName()));
+    const QString text = answers.asked.back().text;
+    EXPECT_EQ(text, TextMgr::text(TxtFileBeyondCheckRange).arg(QFileInfo(path).fileName(), "1,000,000,000"));
+    EXPECT_TRUE(text.contains("more than 1,000,000,000 mm")) << text.toStdString();
 }
 
 } // namespace

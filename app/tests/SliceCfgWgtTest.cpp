@@ -1,6 +1,8 @@
 // The slice settings form on Qt's offscreen platform: form values against
 // the engine keys (through the slice settings record), materials and user profiles, stored overrides, the name
-// counters and the fall-backs of loading stored settings.
+// counters, the fall-backs of loading stored settings and the combos' room
+// for their items in every language.
+#include "back/facade/UiStateMgr.h"
 #include "back/printing/SliceProfileFromPref.h"
 #include "base/ConfigMgr.h"
 #include "base/CustomSlnMgrDLP.h"
@@ -9,9 +11,11 @@
 #include "base/TextMgr.h"
 #include "base/Utils.h"
 #include "ui/slice/SliceCfgWgtDLP.h"
+#include "ui/widgets/ScaledIndicatorStyle.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +26,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -583,3 +589,85 @@ TEST_F(SliceCfgExchangeTest, ImportedValuesAreClampedAndBadOnesSkipped)
 }
 
 } // namespace
+
+namespace {
+
+// The room a combo gives the text of its current item: the edit field less
+// the pixel the style keeps free at each side.
+int textRoom(QComboBox* combo)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.frame = combo->hasFrame();
+    opt.subControls = QStyle::SC_All;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width()
+           - 2;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// Each combo of the form is wide enough for its longest item in every
+// language at the largest font, also after switching languages while shown.
+TEST_F(SliceCfgWgtTest, CombosHoldTheirLongestItemInEveryLanguage)
+{
+    if (!dynamic_cast<ScaledIndicatorStyle*>(QApplication::style()))
+        QApplication::setStyle(new ScaledIndicatorStyle);
+    ConfigMgr* cfg = ConfigMgr::inst();
+    const QString before = cfg->language;
+    const int beforeSize = cfg->fontSize;
+    // Built at the largest font, as the program builds it when started so.
+    cfg->fontSize = FontSizeLarge;
+    TestSliceCfgWgt form;
+    cfg->fontSize = beforeSize;
+    form.setLinks(links);
+    bool changed = false;
+    form.loadConfig(changed);
+    form.show();
+    settle();
+    ASSERT_EQ(form.findChild<QComboBox*>()->font().pixelSize(), 24);
+    QPushButton* more = nullptr;
+    for (QPushButton* b : form.findChildren<QPushButton*>())
+        if (b->isCheckable())
+            more = b;
+    ASSERT_NE(more, nullptr);
+    more->setChecked(true);
+    QTabWidget* tabs = form.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    QStringList faults;
+    for (const DatLanguage& language : DataMgr::inst()->languages) {
+        cfg->language = language.code;
+        TextMgr::retranslate();
+        settle();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            // As the slicing dialog fits it: its own fit, then its size
+            // hint (a window alone would stop at two thirds of the screen).
+            form.adjustSize();
+            form.resize(form.sizeHint());
+            settle();
+            for (QComboBox* combo : form.findChildren<QComboBox*>()) {
+                if (!combo->isVisible())
+                    continue;
+                for (int i = 0; i < combo->count(); ++i) {
+                    const int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+                    if (need > textRoom(combo))
+                        faults << QStringLiteral("%1 tab %2: \"%3\" needs %4 px, has %5")
+                                      .arg(language.code).arg(page).arg(combo->itemText(i)).arg(need)
+                                      .arg(textRoom(combo));
+                }
+            }
+        }
+    }
+    cfg->language = before;
+    TextMgr::retranslate();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}

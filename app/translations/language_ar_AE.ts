@@ -1926,8 +1926,8 @@ Do you want to replace it?</source>
         <translation>يحتوي الملف %1 على نص أو وسم أطول من %2 حرف، وهذا أكثر مما يمكن فتحه.</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>يقع الملف %1 خارج النطاق الذي يمكن فحصه: إحدى الزوايا تبعد أكثر من 1000000000 مم عن نقطة الأصل، لذا لا يُعرف ما إذا كان نموذجه مغلقًا.</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>يقع الملف %1 خارج النطاق الذي يمكن فحصه: إحدى الزوايا تبعد أكثر من %2 مم عن نقطة الأصل، لذا لا يُعرف ما إذا كان نموذجه مغلقًا.</translation>
     </message>
 </context>
 <context>

@@ -1926,8 +1926,8 @@ Chcete jej nahradit?</translation>
         <translation>Soubor %1 obsahuje text nebo značku delší než %2 znaků, více, než lze otevřít.</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>Soubor %1 leží mimo rozsah, který lze zkontrolovat: některý roh je od počátku vzdálen více než 1000000000 mm, takže není známo, zda je jeho model uzavřený.</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Soubor %1 leží mimo rozsah, který lze zkontrolovat: některý roh je od počátku vzdálen více než %2 mm, takže není známo, zda je jeho model uzavřený.</translation>
     </message>
 </context>
 <context>

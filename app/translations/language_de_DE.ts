@@ -1926,8 +1926,8 @@ Soll sie überschrieben werden?</translation>
         <translation>Die Datei %1 enthält einen Text oder ein Tag, länger als %2 Zeichen, mehr als geöffnet werden kann.</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>Die Datei %1 liegt außerhalb des prüfbaren Bereichs: eine Ecke ist mehr als 1000000000 mm vom Ursprung entfernt, daher ist nicht bekannt, ob ihr Modell geschlossen ist.</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Die Datei %1 liegt außerhalb des prüfbaren Bereichs: eine Ecke ist mehr als %2 mm vom Ursprung entfernt, daher ist nicht bekannt, ob ihr Modell geschlossen ist.</translation>
     </message>
 </context>
 <context>

@@ -1926,8 +1926,8 @@ Do you want to replace it?</source>
         <translation>El archivo %1 contiene un texto o una etiqueta de más de %2 caracteres, más de lo que se puede abrir.</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>El archivo %1 está fuera del rango que se puede comprobar: una esquina está a más de 1000000000 mm del origen, así que no se sabe si su modelo está cerrado.</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>El archivo %1 está fuera del rango que se puede comprobar: una esquina está a más de %2 mm del origen, así que no se sabe si su modelo está cerrado.</translation>
     </message>
 </context>
 <context>

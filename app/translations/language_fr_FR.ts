@@ -1926,8 +1926,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le fichier %1 contient un texte ou une balise de plus de %2 caractères, plus qu&apos;il n&apos;est possible d&apos;ouvrir.</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>Le fichier %1 se trouve hors de la plage vérifiable : un sommet est à plus de 1000000000 mm de l&apos;origine, on ne sait donc pas si son modèle est fermé.</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Le fichier %1 se trouve hors de la plage vérifiable : un sommet est à plus de %2 mm de l&apos;origine, on ne sait donc pas si son modèle est fermé.</translation>
     </message>
 </context>
 <context>

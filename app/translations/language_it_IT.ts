@@ -1926,8 +1926,8 @@ Sostituirlo?</translation>
         <translation>Il file %1 contiene un testo o un tag più lungo di %2 caratteri, più di quanto si possa aprire.</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>Il file %1 si trova oltre l&apos;intervallo verificabile: un vertice dista più di 1000000000 mm dall&apos;origine, quindi non si sa se il suo modello è chiuso.</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Il file %1 si trova oltre l&apos;intervallo verificabile: un vertice dista più di %2 mm dall&apos;origine, quindi non si sa se il suo modello è chiuso.</translation>
     </message>
 </context>
 <context>

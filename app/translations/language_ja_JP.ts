@@ -1926,8 +1926,8 @@ Do you want to replace it?</source>
         <translation>ファイル %1 には %2 文字を超えるテキストまたはタグが含まれており、開ける長さを超えています。</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>ファイル %1 は検査できる範囲の外にあります。頂点が原点から 1000000000 mm より離れているため、モデルが閉じているかどうかは分かりません。</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>ファイル %1 は検査できる範囲の外にあります。頂点が原点から %2 mm より離れているため、モデルが閉じているかどうかは分かりません。</translation>
     </message>
 </context>
 <context>

@@ -1926,8 +1926,8 @@ Czy chcesz go zastąpić?</translation>
         <translation>Plik %1 zawiera tekst lub znacznik dłuższy niż %2 znaków, więcej niż można otworzyć.</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>Plik %1 leży poza zakresem, który można sprawdzić: jeden z wierzchołków jest oddalony od początku układu o ponad 1000000000 mm, więc nie wiadomo, czy jego model jest zamknięty.</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>Plik %1 leży poza zakresem, który można sprawdzić: jeden z wierzchołków jest oddalony od początku układu o ponad %2 mm, więc nie wiadomo, czy jego model jest zamknięty.</translation>
     </message>
 </context>
 <context>

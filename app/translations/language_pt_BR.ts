@@ -1926,8 +1926,8 @@ Deseja substituí-lo?</translation>
         <translation>O arquivo %1 contém um texto ou uma tag com mais de %2 caracteres, mais do que é possível abrir.</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>O arquivo %1 está além do intervalo que pode ser verificado: um vértice está a mais de 1000000000 mm da origem, então não se sabe se o seu modelo está fechado.</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>O arquivo %1 está além do intervalo que pode ser verificado: um vértice está a mais de %2 mm da origem, então não se sabe se o seu modelo está fechado.</translation>
     </message>
 </context>
 <context>

@@ -1926,8 +1926,8 @@ Değiştirmek istiyor musunuz?</translation>
         <translation>%1 dosyası %2 karakterden uzun bir metin veya etiket içeriyor, bu açılabilecek uzunluktan fazla.</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>%1 dosyası denetlenebilen aralığın dışında: bir köşe başlangıç noktasından 1000000000 mm&apos;den daha uzakta, bu yüzden modelinin kapalı olup olmadığı bilinmiyor.</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>%1 dosyası denetlenebilen aralığın dışında: bir köşe başlangıç noktasından %2 mm&apos;den daha uzakta, bu yüzden modelinin kapalı olup olmadığı bilinmiyor.</translation>
     </message>
 </context>
 <context>

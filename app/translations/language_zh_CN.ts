@@ -1926,8 +1926,8 @@ Do you want to replace it?</source>
         <translation>文件 %1 包含长于 %2 个字符的文本或标记，超出了可以打开的长度。</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>文件 %1 超出了可检查的范围：有顶点距原点超过 1000000000 mm，因此无法得知其模型是否封闭。</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>文件 %1 超出了可检查的范围：有顶点距原点超过 %2 mm，因此无法得知其模型是否封闭。</translation>
     </message>
 </context>
 <context>

@@ -1926,8 +1926,8 @@ Do you want to replace it?</source>
         <translation>檔案 %1 包含長於 %2 個字元的文字或標記，超出了可以開啟的長度。</translation>
     </message>
     <message>
-        <source>The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.</source>
-        <translation>檔案 %1 超出了可檢查的範圍：有頂點距原點超過 1000000000 mm，因此無法得知其模型是否封閉。</translation>
+        <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
+        <translation>檔案 %1 超出了可檢查的範圍：有頂點距原點超過 %2 mm，因此無法得知其模型是否封閉。</translation>
     </message>
 </context>
 <context>

@@ -451,7 +451,7 @@ const TextSource kTexts[TextIdCount] = {
     {TxtFileHoldsNoSurface, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds no surface: none of its faces covers an area, so there is nothing to show or print.")},
     {TxtFileHoldsLargePart, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds a part larger than %2 bytes, more than can be opened.")},
     {TxtFileHoldsLongToken, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds a text or tag longer than %2 characters, more than can be opened.")},
-    {TxtFileBeyondCheckRange, "def", QT_TRANSLATE_NOOP("def", "The file %1 lies beyond the range that can be checked: a corner is more than 1000000000 mm from the origin, so whether its model is closed is not known.")},
+    {TxtFileBeyondCheckRange, "def", QT_TRANSLATE_NOOP("def", "The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.")},
 };
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 
 // Coordinates beyond this (and NaN or infinite ones) mark a vertex that the
 // library would refuse: it is written as the origin and its triangles dropped.
-constexpr double kMaxCoordinate = 1e9;
+constexpr double kMaxCoordinate = double(_3mfParser::checkRangeMm);
 
 NMR::PLib3MFBase* handle(void** h) { return static_cast<NMR::PLib3MFBase*>(h); }
 

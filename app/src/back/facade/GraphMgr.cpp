@@ -265,7 +265,8 @@ void GraphMgr::onRepairModel(graph::ModelPtrs models)
     for (const QString& file : empty)
         lines << TextMgr::text(TxtFileHoldsNoSurface).arg(file);
     for (const QString& file : beyond)
-        lines << TextMgr::text(TxtFileBeyondCheckRange).arg(file);
+        lines << TextMgr::text(TxtFileBeyondCheckRange)
+                     .arg(file, locale.toString(qulonglong(graph::_3mfParser::checkRangeMm)));
     m_repairLeft = lines.join('\n');
     emit modelRepaired();
     emit pickedModelChanged();

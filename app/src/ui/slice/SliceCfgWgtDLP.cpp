@@ -5,6 +5,7 @@
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"
 #include "base/TextMgr.h"
+#include "ui/widgets/ItemFitComboBox.h"
 #include "ui/widgets/WgtUtils.h"
 
 #include <QCheckBox>
@@ -83,13 +84,12 @@ void SliceCfgWgtDLP::buildFields()
     m_previewChk = new QCheckBox;
     m_printChk = new QCheckBox;
     m_materialLbl = new QLabel;
-    m_materialCmb = new QComboBox;
-    m_materialCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_materialCmb = new ItemFitComboBox;
     m_operationLbl = new QLabel;
     m_saveAsNewBtn = new QPushButton;
     m_removeBtn = new QPushButton;
     m_heightLbl = new QLabel;
-    m_heightCmb = new QComboBox;
+    m_heightCmb = new ItemFitComboBox;
     m_customHeightSpin = newSpin(0.01, 0.25, 0.005, 3, "mm");
     m_customHeightSpin->hide();
     m_customHeightSpin->setEnabled(false);
@@ -109,12 +109,12 @@ void SliceCfgWgtDLP::buildFields()
     m_lightSpin = newSpin(1, 200, 10, 0, "%");
 
     m_raftModeLbl = new QLabel;
-    m_raftModeCmb = new QComboBox;
+    m_raftModeCmb = new ItemFitComboBox;
     m_raftModeCmb->addItem(QString(), static_cast<int>(SvgRaftMode::Base));
     m_raftModeCmb->addItem(QString(), static_cast<int>(SvgRaftMode::Bevel));
     m_raftModeCmb->addItem(QString(), static_cast<int>(SvgRaftMode::Disabled));
     m_raftShapeLbl = new QLabel;
-    m_raftShapeCmb = new QComboBox;
+    m_raftShapeCmb = new ItemFitComboBox;
     m_raftShapeCmb->addItem(QString(), true);
     m_raftShapeCmb->addItem(QString(), false);
     m_raftThickLbl = new QLabel;
@@ -136,12 +136,12 @@ void SliceCfgWgtDLP::buildFields()
     m_fillThickLbl = new QLabel;
     m_fillThickSpin = newSpin(0.1, 5, 0.5, 1, "mm");
     m_hollowLbl = new QLabel;
-    m_hollowCmb = new QComboBox;
+    m_hollowCmb = new ItemFitComboBox;
     m_hollowCmb->addItem(QString(), true);
     m_hollowCmb->addItem(QString(), false);
 
     m_engraveLbl = new QLabel;
-    m_engraveCmb = new QComboBox;
+    m_engraveCmb = new ItemFitComboBox;
     m_engraveCmb->addItem(QString(), true);
     m_engraveCmb->addItem(QString(), false);
     m_supportSpaceLbl = new QLabel;

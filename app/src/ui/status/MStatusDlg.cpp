@@ -144,6 +144,11 @@ void MStatusDlg::adjustSize()
 
 void MStatusDlg::onFontSizeChanged(int fontSize)
 {
+    // The panel sets its own font: over the print-file preview no parent
+    // passes one down, and both placements read alike.
+    int pixels[5];
+    UiStateMgr::initFontSize(static_cast<FontSize>(fontSize), pixels);
+    setStyleSheet(QStringLiteral("QWidget{font-size:%1px;}").arg(pixels[0]));
     const int side = fontSize == 0 ? 16 : fontSize == 1 ? 24 : 32;
     for (ImgPushBtn* b : {m_pauseBtn, m_continueBtn, m_abortBtn})
         b->setFixedSize(side, side);

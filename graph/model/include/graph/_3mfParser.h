@@ -45,8 +45,10 @@ public:
     // converted or not checked; ok is false whenever no answer could be had.
     int isManifoldAndOriented(const std::shared_ptr<qvmesh::Mesh>& mesh, bool& ok);
     // False when a corner is not finite or lies farther than the library
-    // takes (1e9 mm on an axis): isManifoldAndOriented cannot answer then.
+    // takes (checkRangeMm on an axis): isManifoldAndOriented cannot answer
+    // then.
     static bool withinCheckRange(const qvmesh::Mesh& mesh);
+    static constexpr long long checkRangeMm = 1000000000;
 
     // The placement of a build item or component in millimetres: the stored
     // transform (3 rows of 4) under the scale of the file's unit, translation

@@ -468,6 +468,20 @@ TEST_F(SliceCfgWgtTest, LightIntensityRowFollowsTheMachine)
     ConfigMgr::inst()->machineId = kMachine;
 }
 
+TEST_F(SliceCfgWgtTest, FontSizeOfThePreferencesReachesTheForm)
+{
+    UiStateMgr* ui = UiStateMgr::inst();
+    const FontSize before = ui->fontSize();
+    struct { FontSize size; int minWidth, maxWidth; } cases[] = {
+        {FontSizeLarge, 600, 1200}, {FontSizeMedium, 450, 900}, {FontSizeSmall, 300, 600}};
+    for (const auto& c : cases) {
+        ui->setFontSize(c.size, nullptr);
+        EXPECT_EQ(wgt.minimumWidth(), c.minWidth) << c.size;
+        EXPECT_EQ(wgt.maximumWidth(), c.maxWidth) << c.size;
+    }
+    ui->setFontSize(before, nullptr);
+}
+
 // The exported slicing profile, written and read back through the form.
 class SliceCfgExchangeTest : public SliceCfgWgtTest {
 protected:

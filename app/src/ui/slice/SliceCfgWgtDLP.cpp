@@ -2,6 +2,7 @@
 // form; its settings and presets are in SliceCfgWgtDLPConfig.cpp.
 #include "ui/slice/SliceCfgWgtDLP.h"
 
+#include "back/facade/UiStateMgr.h"
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"
 #include "base/TextMgr.h"
@@ -274,8 +275,9 @@ void SliceCfgWgtDLP::connectEvent()
     for (QComboBox* combo : {m_hollowCmb, m_engraveCmb})
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SliceCfgWgtDLP::configChanged);
     connect(m_defaultBtn, &QPushButton::clicked, this, &SliceCfgWgtDLP::onLoadDefault);
-    // UiStateMgr's fontSizeChanged and machineIdChanged are connected to
-    // onFontSizeChanged and onMachineIdChanged by whoever owns the UI state.
+    UiStateMgr* ui = UiStateMgr::inst();
+    connect(ui, &UiStateMgr::fontSizeChanged, this, [this](int size) { onFontSizeChanged(size); });
+    connect(ui, &UiStateMgr::machineIdChanged, this, &SliceCfgWgtDLP::onMachineIdChanged);
 }
 
 void SliceCfgWgtDLP::changeEvent(QEvent* event)

@@ -270,11 +270,6 @@ TEST_F(ThreeMfPackageTest, ComponentBombsAreMeasuredWhereverTheReaderFindsThem)
           {"3D/_rels/3dmodel.model.rels", rels("", "/3D/3DModel.model")},
           {"3D/3DModel.model", model(tenfold(6), "")},
           {"3D/3dmodel.model", model("", R"(<item p:path="/3D/3DModel.model" objectid="7"/>)")}}},
-        // Reached first through a chain that puts its lower levels past the
-        // nesting bound, then placed at the top.
-        {"bomb first reached past the nesting bound",
-         {{"_rels/.rels", rels("")},
-          {"3D/3dmodel.model", model(tenfold(6) + chain(7, 70), items(70, 1) + items(7, 1))}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,10 +49,22 @@ void appendAscii(const QChar* s, int n, std::string& out)
         out[at + size_t(i)] = char(s[i].unicode());
 }
 
+// text without the white space around it, which the library passes over.
+QStringRef trimmed(const QStringRef& text)
+{
+    int begin = 0, end = text.size();
+    while (begin < end && space(text.at(begin).unicode()))
+        ++begin;
+    while (end > begin && space(text.at(end - 1).unicode()))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 } // namespace
 
-bool appendNumber(const QStringRef& text, std::string& out)
+bool appendNumber(const QStringRef& spelt, std::string& out)
 {
+    const QStringRef text = trimmed(spelt);
     const int n = numberLength(text.constData(), text.size());
     if (n == 0 || n != text.size() || n > kMaxNumberChars)
         return false;
@@ -60,10 +72,11 @@ bool appendNumber(const QStringRef& text, std::string& out)
     return true;
 }
 
-bool appendIndex(const QStringRef& text, std::string& out)
+bool appendIndex(const QStringRef& spelt, std::string& out)
 {
+    const QStringRef text = trimmed(spelt);
     const int n = text.size();
-    if (n == 0 || n > 10)
+    if (n == 0 || n > kMaxNumberChars)
         return false;
     for (int i = 0; i < n; ++i)
         if (!digit(text.at(i).unicode()))

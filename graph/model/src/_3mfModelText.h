@@ -9,12 +9,15 @@
 namespace graph {
 namespace modeltext {
 
-// Appends a coordinate or matrix entry: an optional sign, digits with an
-// optional point and an optional exponent, at most kMaxNumberChars long.
-// False (nothing appended) for any other text.
+// Appends a coordinate: an optional sign, digits with an optional point and
+// an optional exponent, at most kMaxNumberChars long, without the white space
+// around it. False (nothing appended) for any other text: the library would
+// read some of them (a hexadecimal number, the digits before a comma, an
+// empty text as 0) as no writer means them.
 bool appendNumber(const QStringRef& text, std::string& out);
 
-// Appends a vertex index: 1 to 10 digits. False for any other text.
+// Appends a vertex index: 1 to kMaxNumberChars digits, without the white
+// space around them. False for any other text.
 bool appendIndex(const QStringRef& text, std::string& out);
 
 // Appends a transform: twelve numbers as appendNumber takes them, apart by

@@ -114,12 +114,12 @@ void appendPlacement(std::string& out, const char* element, uint32_t id, const s
 }
 
 // The one model part of the package the library reads: the unit, the mesh
-// objects as the scan wrote them, the components objects in order, the
-// build.
-bool writePackage(const scan3mf::Scanner& scanner, const Resolver& resolver, std::vector<unsigned char>& package)
+// objects as the scan wrote them (taken from it, not copied), the components
+// objects in order, the build.
+bool writePackage(scan3mf::Scanner& scanner, const Resolver& resolver, std::vector<unsigned char>& package)
 {
     const auto idOf = [&](const ObjectKey& key) { return scanner.objects.at(key).id; };
-    std::string model =
+    const std::string head =
         R"(<?xml version="1.0" encoding="UTF-8"?><model unit=")" + scanner.unit
         + R"(" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02"><resources>)";
     std::string tail;
@@ -133,14 +133,15 @@ bool writePackage(const scan3mf::Scanner& scanner, const Resolver& resolver, std
     for (const Placement& item : scanner.items)
         appendPlacement(tail, "item", idOf(item.object), item.transform);
     tail += "</build></model>";
-    if (model.size() + scanner.meshes.size() + tail.size() > kMaxModelPartBytes)
+    if (head.size() + scanner.meshes.size() + tail.size() > kMaxModelPartBytes)
         return false;
-    model.reserve(model.size() + scanner.meshes.size() + tail.size());
-    model += scanner.meshes;
+    std::string model = std::move(scanner.meshes);
+    model.reserve(head.size() + model.size() + tail.size());
+    model.insert(0, head);
     model += tail;
-    const std::string types = kContentTypes, rels = kRootRels;
-    return zip3mf::storedArchive({{"[Content_Types].xml", &types}, {"_rels/.rels", &rels}, {"3D/3dmodel.model", &model}},
-                                 package);
+    std::vector<zip3mf::NamedBytes> entries{
+        {"3D/3dmodel.model", std::move(model)}, {"[Content_Types].xml", kContentTypes}, {"_rels/.rels", kRootRels}};
+    return zip3mf::storedArchive(entries, package);
 }
 
 } // namespace

@@ -133,7 +133,9 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     NMRAutoPtr model;
     if (NMR::lib3mf_createmodel(model.out()) != 0 || !model)
         return 2;
-    if (!readModel(model.get(), path, package))
+    const bool read = readModel(model.get(), path, package);
+    std::vector<unsigned char>().swap(package); // the library holds what it read
+    if (!read)
         return 2;
     std::vector<std::shared_ptr<MeshModel>> loaded;
     const bool converted = convertModel(model.get(), loaded);

@@ -85,7 +85,7 @@ uint64_t declaredEntries(const QString& path)
     return count;
 }
 
-bool storedArchive(const std::vector<NamedBytes>& entries, std::vector<unsigned char>& bytes)
+bool storedArchive(std::vector<NamedBytes>& entries, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
     zip_error_t error;
@@ -101,8 +101,8 @@ bool storedArchive(const std::vector<NamedBytes>& entries, std::vector<unsigned 
     zip_source_keep(memory); // read back after the archive is closed
     bool ok = true;
     for (const NamedBytes& entry : entries) {
-        // The entry's bytes outlive the archive: they are not copied.
-        zip_source_t* source = zip_source_buffer(out, entry.second->data(), entry.second->size(), 0);
+        // The entry's bytes outlive the archive's close: they are not copied.
+        zip_source_t* source = zip_source_buffer(out, entry.second.data(), entry.second.size(), 0);
         const zip_int64_t index = source ? zip_file_add(out, entry.first, source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (source)
@@ -118,6 +118,8 @@ bool storedArchive(const std::vector<NamedBytes>& entries, std::vector<unsigned 
         zip_source_free(memory);
         return false;
     }
+    for (NamedBytes& entry : entries)
+        std::string().swap(entry.second);
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_source_stat(memory, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || zip_source_open(memory) != 0) {

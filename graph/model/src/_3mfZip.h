@@ -40,9 +40,11 @@ QString sourceFolder(const QString& relsName);
 uint64_t declaredEntries(const QString& path);
 
 // A whole archive in memory of the named entries, stored uncompressed (it
-// is read once, at once). False when it could not be made.
-using NamedBytes = std::pair<const char*, const std::string*>;
-bool storedArchive(const std::vector<NamedBytes>& entries, std::vector<unsigned char>& bytes);
+// is read once, at once). The entries are emptied as the archive is made,
+// so no more than two copies of them are held at once. False when it could
+// not be made.
+using NamedBytes = std::pair<const char*, std::string>;
+bool storedArchive(std::vector<NamedBytes>& entries, std::vector<unsigned char>& bytes);
 
 } // namespace zip3mf
 } // namespace graph

@@ -300,8 +300,10 @@ std::string tenfoldWithForeignObjects(int depth)
     std::string resources = tenfold(depth);
     const std::string open = "<components>";
     for (size_t at = resources.find(open); at != std::string::npos; at = resources.find(open, at + 1))
-        resources.insert(at + open.size(), R"(<x:object xmlns:x="urn:other" id="99"/>)");
-    return model(resources, items(depth + 1, 1));
+        resources.insert(at + open.size(), R"(<x:object id="99"/>)");
+    std::string part = model(resources, items(depth + 1, 1));
+    part.insert(part.find("<model ") + 7, R"(xmlns:x="urn:other" )");
+    return part;
 }
 
 } // namespace

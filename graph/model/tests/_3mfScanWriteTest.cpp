@@ -196,11 +196,11 @@ TEST_F(ThreeMfPackageTest, TheLibraryReadsOnlyWhatTheScanWrote)
     EXPECT_EQ(size.triangles, 2u);
     const auto entries = unzip(package);
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].first, "[Content_Types].xml");
-    EXPECT_EQ(entries[1].first, "_rels/.rels");
-    EXPECT_EQ(entries[1].second.find("thumbnail"), std::string::npos);
-    EXPECT_EQ(entries[2].first, "3D/3dmodel.model");
-    EXPECT_EQ(entries[2].second,
+    EXPECT_EQ(entries[1].first, "[Content_Types].xml");
+    EXPECT_EQ(entries[2].first, "_rels/.rels");
+    EXPECT_EQ(entries[2].second.find("thumbnail"), std::string::npos);
+    EXPECT_EQ(entries[0].first, "3D/3dmodel.model");
+    EXPECT_EQ(entries[0].second,
               R"(<?xml version="1.0" encoding="UTF-8"?><model unit="inch" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02"><resources>)"
               R"(<object id="1"><mesh><vertices><vertex x="0" y="0" z="0"/><vertex x="1.5" y="-2e-3" z="+3"/><vertex x=".25" y="4." z="1E2"/></vertices>)"
               R"(<triangles><triangle v1="0" v2="1" v3="2"/></triangles></mesh></object>)"

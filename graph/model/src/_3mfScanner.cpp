@@ -435,6 +435,9 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
             } else if (token == QXmlStreamReader::EndElement) {
                 end();
             }
+            // What is written goes into one model part of the part bound.
+            if (meshes.size() > kMaxModelPartBytes)
+                return finish(file, Stop::Unwritable, part);
             if (beyondAllowance())
                 return finish(file, Stop::Uncounted, part);
         }

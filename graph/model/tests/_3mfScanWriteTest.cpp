@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Lib3mfFixture.h"
 #include "NMRAutoPtr.h"
 #include "_3mfPackage.h"
 #include "_3mfPackageFixture.h"
 #include "_3mfScanner.h"
 #include "graph/_3mfParser.h"
 #include "qvmesh/LoadProblem.h"
+#include "qvmesh/Simple3DObject.h"
 #include "testsupport/StdoutCapture.h"
 
 #include <QString>
@@ -20,6 +22,7 @@
 #include <zip.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -28,6 +31,9 @@
 using graph::_3mfParser;
 using graph::MeshModel;
 using graph::NMRAutoPtr;
+using graph::test::Lib3mfFixture;
+using graph::test::quarterTurnZ;
+using graph::test::translation;
 using qvmesh::LoadProblem;
 using namespace graph::test;
 
@@ -68,8 +74,37 @@ struct LibraryMesh {
     qvmesh::Matrix4 matrix;
 };
 
-// The build of a file of mesh objects only, read by the library from the
-// file; empty when it refuses the file.
+void collect(NMR::PLib3MFBase* object, const qvmesh::Matrix4& matrix, std::vector<LibraryMesh>& meshes)
+{
+    BOOL components = false;
+    NMR::lib3mf_object_iscomponentsobject(object, &components);
+    if (components) {
+        DWORD count = 0;
+        NMR::lib3mf_componentsobject_getcomponentcount(object, &count);
+        for (DWORD i = 0; i < count; ++i) {
+            NMRAutoPtr component, child;
+            NMR::lib3mf_componentsobject_getcomponent(object, i, component.out());
+            NMR::lib3mf_component_getobjectresource(component.get(), child.out());
+            NMR::MODELTRANSFORM t{};
+            NMR::lib3mf_component_gettransform(component.get(), &t);
+            collect(child.get(), matrix * _3mfParser::convertMatrix(t.m_fFields, 1), meshes);
+        }
+        return;
+    }
+    LibraryMesh mesh;
+    mesh.matrix = matrix;
+    DWORD vertices = 0, triangles = 0, got = 0;
+    NMR::lib3mf_meshobject_getvertexcount(object, &vertices);
+    NMR::lib3mf_meshobject_gettrianglecount(object, &triangles);
+    mesh.vertices.resize(vertices);
+    mesh.triangles.resize(triangles);
+    NMR::lib3mf_meshobject_getvertices(object, mesh.vertices.data(), vertices, &got);
+    NMR::lib3mf_meshobject_gettriangleindices(object, mesh.triangles.data(), triangles, &got);
+    meshes.push_back(std::move(mesh));
+}
+
+// The build of a file, read by the library from the file itself, each mesh
+// where its items and components place it; empty when it refuses the file.
 std::vector<LibraryMesh> readByTheLibrary(const std::string& path)
 {
     std::vector<LibraryMesh> meshes;
@@ -87,16 +122,7 @@ std::vector<LibraryMesh> readByTheLibrary(const std::string& path)
         NMR::lib3mf_builditem_getobjectresource(item.get(), object.out());
         NMR::MODELTRANSFORM t{};
         NMR::lib3mf_builditem_getobjecttransform(item.get(), &t);
-        LibraryMesh mesh;
-        mesh.matrix = _3mfParser::convertMatrix(t.m_fFields, unit);
-        DWORD vertices = 0, triangles = 0, got = 0;
-        NMR::lib3mf_meshobject_getvertexcount(object.get(), &vertices);
-        NMR::lib3mf_meshobject_gettrianglecount(object.get(), &triangles);
-        mesh.vertices.resize(vertices);
-        mesh.triangles.resize(triangles);
-        NMR::lib3mf_meshobject_getvertices(object.get(), mesh.vertices.data(), vertices, &got);
-        NMR::lib3mf_meshobject_gettriangleindices(object.get(), mesh.triangles.data(), triangles, &got);
-        meshes.push_back(std::move(mesh));
+        collect(object.get(), _3mfParser::convertMatrix(t.m_fFields, unit), meshes);
     }
     return meshes;
 }
@@ -249,6 +275,26 @@ TEST_F(ThreeMfPackageTest, MeshesComeOutAsTheLibraryReadsTheFile)
                                           QString::fromStdString(path)),
                   0);
         expectAsTheLibraryReadsIt(path);
+    }
+    {
+        SCOPED_TRACE("nested components in inches, as the library writes them");
+        Lib3mfFixture file;
+        const auto box = qvmesh::Simple3DObject::makeCube(1.5f);
+        NMR::PLib3MFBase* mesh = file.addMesh(*box);
+        NMR::PLib3MFBase* inner = file.addComponents({{mesh, translation(0.1f, 0.2f, 0.3f)}, {mesh, quarterTurnZ()}});
+        NMR::PLib3MFBase* outer = file.addComponents({{inner, quarterTurnZ() * translation(7, 8, 9)}, {mesh, translation(-1, 0, 0)}});
+        file.addItem(outer, translation(12.5f, -3, 0.25f));
+        file.addItem(mesh, quarterTurnZ());
+        file.setUnit(NMR::MODELUNIT_INCH);
+        const std::string path = m_dir.file("nested.3mf");
+        ASSERT_TRUE(file.write(path));
+        expectAsTheLibraryReadsIt(path);
+    }
+    {
+        SCOPED_TRACE("the fuzzer's triangle seed");
+        const char* seeds = std::getenv("LUMI_3MF_SEEDS");
+        ASSERT_NE(seeds, nullptr);
+        expectAsTheLibraryReadsIt(std::string(seeds) + "/triangle.3mf");
     }
     {
         SCOPED_TRACE("numbers as other writers spell them");

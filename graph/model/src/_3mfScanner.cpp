@@ -262,7 +262,9 @@ bool Scanner::triangle(const QXmlStreamAttributes& a)
 bool Scanner::start(QXmlStreamReader& xml, uint32_t partKey, const QString& part, bool root)
 {
     Where next = Where::Leaf;
-    bool taken = xml.namespaceUri() == QLatin1String(kCoreNs);
+    // Compared as UTF-16 once made: it is asked of every element.
+    static const QString core = QString::fromLatin1(kCoreNs);
+    bool taken = xml.namespaceUri() == core;
     const QStringRef name = xml.name();
     const Where at = m_where.empty() ? Where::Outside : m_where.back();
     if (taken) {

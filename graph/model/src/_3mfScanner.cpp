@@ -256,15 +256,17 @@ bool Scanner::triangle(const QXmlStreamAttributes& a)
     return true;
 }
 
-// One element of the core namespace where the core places it is taken;
-// any other is left behind with all it holds. False when the element is
+// One element of the core namespace (or of none) where the core places it is
+// taken; any other is left behind with all it holds. False when the element is
 // taken but cannot be written as it stands.
 bool Scanner::start(QXmlStreamReader& xml, uint32_t partKey, const QString& part, bool root)
 {
     Where next = Where::Leaf;
-    // Compared as UTF-16 once made: it is asked of every element.
+    // Compared as UTF-16 once made: it is asked of every element. A model
+    // part of no namespace is read by the library as of the core.
     static const QString core = QString::fromLatin1(kCoreNs);
-    bool taken = xml.namespaceUri() == core;
+    const QStringRef ns = xml.namespaceUri();
+    bool taken = ns.isEmpty() || ns == core;
     const QStringRef name = xml.name();
     const Where at = m_where.empty() ? Where::Outside : m_where.back();
     if (taken) {

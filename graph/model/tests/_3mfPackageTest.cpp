@@ -161,6 +161,10 @@ TEST_F(ThreeMfPackageTest, SoundPackagesOfOtherNamesStillLoad)
           {"3D/_rels/3dmodel.model.rels", rels("", "/3D/other.model")},
           {"3D/other.model", model(meshObject(1, 4), "")},
           {"3D/3dmodel.model", model("", R"(<item p:path="/3D/other.model" objectid="1"/>)")}}},
+        {"model part of no namespace",
+         {{"_rels/.rels", rels("")},
+          {"3D/3dmodel.model", R"(<?xml version="1.0"?><model unit="millimeter"><resources>)" + meshObject(1, 4)
+                                   + R"(</resources><build><item objectid="1"/></build></model>)"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,7 +24,8 @@ bool appendIndex(const QStringRef& text, std::string& out);
 // white space, written apart by one space. False for any other text.
 bool appendTransform(const QStringRef& text, std::string& out);
 
-// The unit names of the 3MF core; false for any other.
+// The unit names of the 3MF core; false for any other (which the library
+// reads as millimetres).
 bool knownUnit(const QStringRef& text);
 
 constexpr int kMaxNumberChars = 64;

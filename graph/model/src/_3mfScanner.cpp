@@ -276,12 +276,10 @@ bool Scanner::start(QXmlStreamReader& xml, uint32_t partKey, const QString& part
             next = Where::Model;
             if (taken && root && !m_unitRead) {
                 m_unitRead = true;
+                // The library reads a unit it does not know as millimetres.
                 const QStringRef u = xml.attributes().value(QLatin1String("unit"));
-                if (!u.isNull()) {
-                    if (!modeltext::knownUnit(u))
-                        return false;
+                if (modeltext::knownUnit(u))
                     unit = u.toString().toStdString();
-                }
             }
             break;
         case Where::Model:

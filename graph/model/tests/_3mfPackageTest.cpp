@@ -161,6 +161,10 @@ TEST_F(ThreeMfPackageTest, SoundPackagesOfOtherNamesStillLoad)
           {"3D/_rels/3dmodel.model.rels", rels("", "/3D/other.model")},
           {"3D/other.model", model(meshObject(1, 4), "")},
           {"3D/3dmodel.model", model("", R"(<item p:path="/3D/other.model" objectid="1"/>)")}}},
+        {"unit the core does not know, read as millimetres",
+         {{"_rels/.rels", rels("")},
+          {"3D/3dmodel.model", R"(<?xml version="1.0"?><model unit="mm" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02"><resources>)"
+                                   + meshObject(1, 4) + R"(</resources><build><item objectid="1"/></build></model>)"}}},
         {"model part of no namespace",
          {{"_rels/.rels", rels("")},
           {"3D/3dmodel.model", R"(<?xml version="1.0"?><model unit="millimeter"><resources>)" + meshObject(1, 4)

@@ -335,7 +335,7 @@ TEST_F(ThreeMfPackageTest, MeshesComeOutAsTheLibraryReadsTheFile)
 // What the scan cannot write as it stands is refused, naming the file:
 // numbers the library would read as nobody meant them, an object number
 // defined twice, an object of a mesh and components, a reference to no
-// object, a unit the core does not know.
+// object.
 TEST_F(ThreeMfPackageTest, PackagesTheScanCannotWriteAreRefused)
 {
     const auto withVertex = [](const std::string& x) {
@@ -343,8 +343,6 @@ TEST_F(ThreeMfPackageTest, PackagesTheScanCannotWriteAreRefused)
         object.replace(object.find("x=\"0\""), 5, "x=\"" + x + "\"");
         return model(object, items(1, 1));
     };
-    std::string unit = model(meshObject(1, 1), items(1, 1));
-    unit.replace(unit.find("millimeter"), 10, "furlong");
     std::string index = meshObject(1, 1);
     index.replace(index.find("v1=\"0\""), 6, "v1=\"0.0\"");
     const struct {
@@ -361,7 +359,6 @@ TEST_F(ThreeMfPackageTest, PackagesTheScanCannotWriteAreRefused)
                                                           R"(<components><component objectid="1"/></components>)"),
                items(2, 1))},
         {"build item of no object", model(meshObject(1, 1), items(2, 1))},
-        {"unknown unit", unit},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,52 +41,12 @@ qvmesh::Matrix4 fromTransform(const float (&t)[3][4])
                            t[2][0], t[2][1], t[2][2], t[2][3], 0, 0, 0, 1);
 }
 
-} // namespace
-
-bool _3mfParser::checkVersion()
+// The line, problem and result of a package the scan refused.
+int refused(PackageScan scan, const PackageSize& size, const QString& path)
 {
-    DWORD major = 0, minor = 0, micro = 0;
-    const LIB3MFRESULT result = NMR::lib3mf_getinterfaceversion(&major, &minor, &micro);
-    if (result != 0) {
-        std::printf("could not get 3MF Library version: %x\n", unsigned(result));
-        return false;
-    }
-    // The 1.x interface reports three parts; what is used here is there from 1.8 on.
-    if (major != 1 || minor < 8) {
-        std::printf("invalid 3MF Library version: %d.%d.%d\n", int(major), int(minor), int(micro));
-        return false;
-    }
-    return true;
-}
-
-bool _3mfParser::checkInterface() { return checkVersion(); }
-
-qvmesh::Matrix4 _3mfParser::convertMatrix(const float (&transform)[3][4], unsigned unit)
-{
-    const qvmesh::Matrix4 m = fromTransform(transform);
-    const float f = unitFactor(unit);
-    if (f == 1.0f)
-        return m;
-    // The whole placement goes to millimetres, translation included, so the
-    // parts of an inch file keep their distances as well as their sizes.
-    const qvmesh::Matrix4 scale(f, 0, 0, 0, 0, f, 0, 0, 0, 0, f, 0, 0, 0, 0, 1);
-    return scale * m;
-}
-
-int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, const QString& path)
-{
-    if (!checkVersion())
-        return 1;
-    // The library reads no byte of the file itself: the package scan reads
-    // every model part, measures what its build resolves to and writes what
-    // it read and counted as a new package, which is all the library sees.
-    PackageSize size;
-    std::vector<unsigned char> package;
     const QByteArray file = path.toUtf8();
-    switch (measurePackage(path, kMaxObjects, kMaxTriangles, size, &package)) {
+    switch (scan) {
     case PackageScan::Measured:
-        if (!withinBounds(size))
-            return 3;
         break;
     case PackageScan::TooManyEntries:
         std::printf("3MF file holds more than %llu entries; refused\n",
@@ -130,6 +90,55 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
                                 uint64_t(kMaxNestingDepth));
         return 3;
     }
+    return 2;
+}
+
+} // namespace
+
+bool _3mfParser::checkVersion()
+{
+    DWORD major = 0, minor = 0, micro = 0;
+    const LIB3MFRESULT result = NMR::lib3mf_getinterfaceversion(&major, &minor, &micro);
+    if (result != 0) {
+        std::printf("could not get 3MF Library version: %x\n", unsigned(result));
+        return false;
+    }
+    // The 1.x interface reports three parts; what is used here is there from 1.8 on.
+    if (major != 1 || minor < 8) {
+        std::printf("invalid 3MF Library version: %d.%d.%d\n", int(major), int(minor), int(micro));
+        return false;
+    }
+    return true;
+}
+
+bool _3mfParser::checkInterface() { return checkVersion(); }
+
+qvmesh::Matrix4 _3mfParser::convertMatrix(const float (&transform)[3][4], unsigned unit)
+{
+    const qvmesh::Matrix4 m = fromTransform(transform);
+    const float f = unitFactor(unit);
+    if (f == 1.0f)
+        return m;
+    // The whole placement goes to millimetres, translation included, so the
+    // parts of an inch file keep their distances as well as their sizes.
+    const qvmesh::Matrix4 scale(f, 0, 0, 0, 0, f, 0, 0, 0, 0, f, 0, 0, 0, 0, 1);
+    return scale * m;
+}
+
+int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, const QString& path)
+{
+    if (!checkVersion())
+        return 1;
+    // The library reads no byte of the file itself: the package scan reads
+    // every model part, measures what its build resolves to and writes what
+    // it read and counted as a new package, which is all the library sees.
+    PackageSize size;
+    std::vector<unsigned char> package;
+    const PackageScan scan = measurePackage(path, kMaxObjects, kMaxTriangles, size, &package);
+    if (scan != PackageScan::Measured)
+        return refused(scan, size, path);
+    if (!withinBounds(size))
+        return 3;
     NMRAutoPtr model;
     if (NMR::lib3mf_createmodel(model.out()) != 0 || !model)
         return 2;

@@ -160,7 +160,7 @@ ObjectKey Scanner::reference(const QXmlStreamAttributes& a, const QString& part)
 // Each count stops the scan at the first step past its bound.
 bool Scanner::counted(uint64_t& count, uint64_t bound, Stop stop)
 {
-    ++m_partCounted;
+    ++m_counted;
     if (++count <= bound)
         return true;
     m_stop = stop;
@@ -325,7 +325,7 @@ bool Scanner::start(QXmlStreamReader& xml, uint32_t partKey, const QString& part
         case Where::Vertices:
             taken = name == QLatin1String("vertex");
             if (taken) {
-                ++m_partCounted;
+                ++m_counted;
                 if (!vertex(xml.attributes()))
                     return false;
             }
@@ -411,12 +411,12 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
     m_current = nullptr;
     m_where.clear();
     m_skipped = 0;
-    m_partCounted = 0;
     uint64_t unpacked = 0;
     qint64 tokenStart = 0; // the reader's offset after its last token
+    // One allowance for all model parts: many parts hold no more than one.
     const auto beyondAllowance = [&] {
-        const uint64_t allowed = kFixedAllowance + kAllowancePerCounted * m_partCounted;
-        if (uint64_t(xml.characterOffset()) <= allowed)
+        const uint64_t allowed = kFixedAllowance + kAllowancePerCounted * m_counted;
+        if (m_read + uint64_t(xml.characterOffset()) <= allowed)
             return false;
         allowance = allowed;
         return true;
@@ -467,6 +467,7 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
         // addData copies; the chunk is reused for the next read.
         xml.addData(QByteArray::fromRawData(chunk.constData(), int(got)));
     }
+    m_read += uint64_t(xml.characterOffset());
     zip_fclose(file);
     m_current = nullptr;
 }

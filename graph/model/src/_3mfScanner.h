@@ -97,7 +97,8 @@ private:
     const uint64_t m_maxObjects, m_maxTriangles;
     Stop m_stop = Stop::None;
     uint64_t m_items = 0, m_components = 0, m_definitions = 0, m_triangles = 0;
-    uint64_t m_partCounted = 0;        // what the part being read contributes
+    uint64_t m_counted = 0;            // what the model parts read contribute
+    uint64_t m_read = 0;               // characters of the model parts read before this one
     std::vector<Where> m_where;        // of the open elements taken
     uint64_t m_skipped = 0;            // open elements left behind
     bool m_unitRead = false;           // of the first root part
@@ -112,11 +113,12 @@ private:
     uint32_t m_lastPart = kNoPart;
 };
 
-// What a model part may hold beyond what it contributes: this many
-// characters, and kAllowancePerCounted more for every vertex, triangle,
-// object, component and build item read from it so far. Far beyond what
-// indentation and metadata take; what it does not count costs no more than
-// what it does.
+// What the model parts of a package may hold beyond what they contribute:
+// all of them together at most this many characters, and
+// kAllowancePerCounted more for every vertex, triangle, object, component
+// and build item read from them so far. Far beyond what indentation and
+// metadata take; what the scan does not count costs no more than what it
+// does.
 constexpr uint64_t kFixedAllowance = uint64_t(8) << 20;
 constexpr uint64_t kAllowancePerCounted = 1024;
 

@@ -392,10 +392,11 @@ TEST_F(ThreeMfPackageTest, ContentBeyondTheAllowanceIsRefused)
 {
     const std::string mesh = meshObject(1, 1);
     const std::string build = R"(<build><item objectid="1"/></build></model>)";
-    const struct {
+    struct Case {
         const char* name;
         std::vector<lumitest::RepeatEntry> package;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"512 MiB of empty foreign elements",
          repeatedPackage(std::string(kModelOpen) + "<resources>" + mesh, repeated("<x:a/>", 1 << 16), 1400,
                          "</resources>" + build)},
@@ -408,6 +409,21 @@ TEST_F(ThreeMfPackageTest, ContentBeyondTheAllowanceIsRefused)
          repeatedPackage(std::string(kModelOpen) + "<resources>", std::string(1 << 20, ' ') + "<!---->", 1024,
                          mesh + "</resources>" + build)},
     };
+    // Below the allowance in each part, past it in all: the parts share one.
+    std::vector<lumitest::RepeatEntry> spread = repeatedPackage(std::string(kModelOpen) + "<resources>" + mesh,
+                                                                "", 0, "</resources>" + build);
+    std::string related;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "3D/pad" + std::to_string(i) + ".model";
+        related += R"(<Relationship Target="/)" + name + R"(" Id="p)" + std::to_string(i)
+            + R"(" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel"/>)";
+        spread.push_back({name,
+                          {{std::string(kModelOpen) + "<resources>", 1},
+                           {repeated("<x:a/>", 1 << 12), 128},
+                           {"</resources></model>", 1}}});
+    }
+    spread.push_back({"3D/_rels/3dmodel.model.rels", {{rels(related, "/3D/pad0.model"), 1}}});
+    cases.push_back({"3 MiB of empty foreign elements in each of four related parts", spread});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = m_dir.file("padded.3mf");

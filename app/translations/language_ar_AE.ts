@@ -1929,6 +1929,14 @@ Do you want to replace it?</source>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>يقع الملف %1 خارج النطاق الذي يمكن فحصه: إحدى الزوايا تبعد أكثر من %2 مم عن نقطة الأصل، لذا لا يُعرف ما إذا كان نموذجه مغلقًا.</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>يضع الملف %1 أجزاءً داخل أجزاء بعمق يزيد على %2 مستوى، وهو أكثر مما يمكن فتحه.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>يحتوي الملف %1 على أكثر من %2 حرفًا إلى جانب نماذجه، وهو أكثر مما يمكن فتحه.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

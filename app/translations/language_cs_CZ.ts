@@ -1929,6 +1929,14 @@ Chcete jej nahradit?</translation>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>Soubor %1 leží mimo rozsah, který lze zkontrolovat: některý roh je od počátku vzdálen více než %2 mm, takže není známo, zda je jeho model uzavřený.</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>Soubor %1 vnořuje díly do dílů hlouběji než %2 úrovní, více, než lze otevřít.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>Soubor %1 obsahuje kromě svých modelů více než %2 znaků, více, než lze otevřít.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

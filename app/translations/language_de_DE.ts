@@ -1929,6 +1929,14 @@ Soll sie überschrieben werden?</translation>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>Die Datei %1 liegt außerhalb des prüfbaren Bereichs: eine Ecke ist mehr als %2 mm vom Ursprung entfernt, daher ist nicht bekannt, ob ihr Modell geschlossen ist.</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>Die Datei %1 setzt Teile in Teile mehr als %2 Ebenen tief, mehr als geöffnet werden kann.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>Die Datei %1 enthält neben ihren Modellen mehr als %2 Zeichen, mehr als geöffnet werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

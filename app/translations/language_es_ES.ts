@@ -1929,6 +1929,14 @@ Do you want to replace it?</source>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>El archivo %1 está fuera del rango que se puede comprobar: una esquina está a más de %2 mm del origen, así que no se sabe si su modelo está cerrado.</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>El archivo %1 coloca piezas dentro de piezas a más de %2 niveles de profundidad, más de lo que se puede abrir.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>El archivo %1 contiene más de %2 caracteres además de sus modelos, más de lo que se puede abrir.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1929,6 +1929,14 @@ Voulez-vous le remplacer ?</translation>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>Le fichier %1 se trouve hors de la plage vérifiable : un sommet est à plus de %2 mm de l&apos;origine, on ne sait donc pas si son modèle est fermé.</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>Le fichier %1 place des pièces dans des pièces sur plus de %2 niveaux, plus qu&apos;il n&apos;est possible d&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>Le fichier %1 contient plus de %2 caractères en dehors de ses modèles, plus qu&apos;il n&apos;est possible d&apos;ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

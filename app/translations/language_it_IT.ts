@@ -1929,6 +1929,14 @@ Sostituirlo?</translation>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>Il file %1 si trova oltre l&apos;intervallo verificabile: un vertice dista più di %2 mm dall&apos;origine, quindi non si sa se il suo modello è chiuso.</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>Il file %1 colloca parti dentro parti per più di %2 livelli, più di quanto si possa aprire.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>Il file %1 contiene più di %2 caratteri oltre ai suoi modelli, più di quanto si possa aprire.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

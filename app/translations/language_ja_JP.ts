@@ -1929,6 +1929,14 @@ Do you want to replace it?</source>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>ファイル %1 は検査できる範囲の外にあります。頂点が原点から %2 mm より離れているため、モデルが閉じているかどうかは分かりません。</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>ファイル %1 は部品の中に部品を %2 階層を超えて入れ子にしており、開ける深さを超えています。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>ファイル %1 にはモデル以外に %2 文字を超える内容が含まれており、開ける量を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

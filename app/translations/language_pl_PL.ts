@@ -1929,6 +1929,14 @@ Czy chcesz go zastąpić?</translation>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>Plik %1 leży poza zakresem, który można sprawdzić: jeden z wierzchołków jest oddalony od początku układu o ponad %2 mm, więc nie wiadomo, czy jego model jest zamknięty.</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>Plik %1 zagnieżdża części w częściach głębiej niż na %2 poziomów, więcej, niż można otworzyć.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>Plik %1 zawiera poza swoimi modelami ponad %2 znaków, więcej, niż można otworzyć.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

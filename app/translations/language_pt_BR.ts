@@ -1929,6 +1929,14 @@ Deseja substituí-lo?</translation>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>O arquivo %1 está além do intervalo que pode ser verificado: um vértice está a mais de %2 mm da origem, então não se sabe se o seu modelo está fechado.</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>O arquivo %1 coloca peças dentro de peças em mais de %2 níveis, mais do que é possível abrir.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>O arquivo %1 contém mais de %2 caracteres além de seus modelos, mais do que é possível abrir.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

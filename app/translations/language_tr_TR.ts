@@ -1929,6 +1929,14 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>%1 dosyası denetlenebilen aralığın dışında: bir köşe başlangıç noktasından %2 mm&apos;den daha uzakta, bu yüzden modelinin kapalı olup olmadığı bilinmiyor.</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>%1 dosyası parçaları parçaların içine %2 düzeyden daha derin yerleştiriyor; bu, açılabilecek olandan fazla.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>%1 dosyası modellerinin yanı sıra %2 karakterden fazla içerik barındırıyor; bu, açılabilecek olandan fazla.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

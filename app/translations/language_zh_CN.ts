@@ -1929,6 +1929,14 @@ Do you want to replace it?</source>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>文件 %1 超出了可检查的范围：有顶点距原点超过 %2 mm，因此无法得知其模型是否封闭。</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>文件 %1 中部件嵌套部件超过 %2 层，超出可打开的范围。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>文件 %1 除模型外包含超过 %2 个字符的内容，超出可打开的范围。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

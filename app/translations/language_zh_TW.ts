@@ -1929,6 +1929,14 @@ Do you want to replace it?</source>
         <source>The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.</source>
         <translation>檔案 %1 超出了可檢查的範圍：有頂點距原點超過 %2 mm，因此無法得知其模型是否封閉。</translation>
     </message>
+    <message>
+        <source>The file %1 places parts in parts more than %2 levels deep, more than can be opened.</source>
+        <translation>檔案 %1 中零件巢狀零件超過 %2 層，超出可開啟的範圍。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
+        <translation>檔案 %1 除模型外包含超過 %2 個字元的內容，超出可開啟的範圍。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

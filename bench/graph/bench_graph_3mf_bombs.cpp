@@ -7,7 +7,12 @@
 // ("02", " 2", "+2", "2 ", 2 + 2^32) in the definitions or the references;
 // and packages of a few hundred kilobytes that unpack to what is costly to
 // read (10 million build items, 2 million components of one object, a 500 MB
-// attribute, 500 MB and 1.1 GB of white space). Each load must be refused;
+// attribute, 500 MB and 1.1 GB of white space); bombs of object numbers past
+// the range of strtoul ("-1", "18446744073709551615"), of an element of
+// another namespace named object among the components, and below a chain of
+// 70 objects; and packages of what the scan does not count (512 MiB of empty
+// foreign elements, 1 GiB of white space broken by an empty comment every
+// MiB). Each load must be refused;
 // the time per refusal and the peak resident memory of the process are
 // reported (run one filter at a time for the memory of one case; the files
 // are written by a child process).
@@ -116,6 +121,9 @@ enum Kind {
     PlusSign,
     TrailingSpace,
     Past2To32,
+    Overflowing,
+    ForeignObject,
+    UnderChain,
 };
 
 Spell spelling(Kind kind)
@@ -153,6 +161,32 @@ Entries bomb(Kind kind, int depth)
         return {{"[Content_Types].xml", types},
                 {"_rels/.rels", rels("/3D/3dmodel.model")},
                 {"3D/3dmodel.model", tenfoldSpelt(depth, spelling(kind), plain)}};
+    case Overflowing: {
+        std::string r = tenfold(depth);
+        const std::string top = "<object id=\"" + std::to_string(depth + 1) + "\"";
+        r.replace(r.find(top), top.size(), "<object id=\"-1\"");
+        return {{"[Content_Types].xml", types},
+                {"_rels/.rels", rels("/3D/3dmodel.model")},
+                {"3D/3dmodel.model", model(r, "<item objectid=\"18446744073709551615\"/>")}};
+    }
+    case ForeignObject: {
+        std::string r = tenfold(depth);
+        for (size_t at = r.find("<components>"); at != std::string::npos; at = r.find("<components>", at + 1))
+            r.insert(at + 12, R"(<x:object id="99"/>)");
+        std::string part = model(r, item(depth));
+        part.insert(part.find("<model ") + 7, R"(xmlns:x="urn:other" )");
+        return {{"[Content_Types].xml", types}, {"_rels/.rels", rels("/3D/3dmodel.model")}, {"3D/3dmodel.model", part}};
+    }
+    case UnderChain: {
+        std::string r = tenfold(depth);
+        const int top = depth + 1, last = top + 70;
+        for (int id = top + 1; id <= last; ++id)
+            r += "<object id=\"" + std::to_string(id) + "\" type=\"model\"><components><component objectid=\""
+                + std::to_string(id - 1) + "\"/></components></object>";
+        return {{"[Content_Types].xml", types},
+                {"_rels/.rels", rels("/3D/3dmodel.model")},
+                {"3D/3dmodel.model", model(r, "<item objectid=\"" + std::to_string(last) + "\"/>")}};
+    }
     case InRelatedPart:
         return {{"[Content_Types].xml", types},
                 {"_rels/.rels", rels("/3D/3dmodel.model")},
@@ -218,7 +252,7 @@ void refuse(benchmark::State& state, Kind kind)
     refuseWritten(state, [&](const std::string& path) { return writeZip(path, bomb(kind, depth), padding); });
 }
 
-enum Large { BuildItems, Components, LongAttribute, WhiteSpace, MoreWhiteSpace };
+enum Large { BuildItems, Components, LongAttribute, WhiteSpace, MoreWhiteSpace, EmptyForeign, BrokenSpace };
 
 // A model part of head, piece repeated, tail; never held whole.
 std::vector<lumitest::RepeatEntry> large(Large kind)
@@ -259,6 +293,14 @@ std::vector<lumitest::RepeatEntry> large(Large kind)
     case MoreWhiteSpace:
         part = {{head + "<resources>", 1}, {space, 1100}, {mesh + "</resources>" + build, 1}};
         break;
+    case EmptyForeign:
+        part = {{head + R"(<resources xmlns:x="urn:other">)" + mesh, 1},
+                {times("<x:a/>", 1 << 16), 1400},
+                {"</resources>" + build, 1}};
+        break;
+    case BrokenSpace:
+        part = {{head + "<resources>", 1}, {space + "<!---->", 1024}, {mesh + "</resources>" + build, 1}};
+        break;
     }
     return {{"[Content_Types].xml", {{types, 1}}}, {"_rels/.rels", {{rels("/3D/3dmodel.model"), 1}}},
             {"3D/3dmodel.model", part}};
@@ -280,10 +322,15 @@ BENCHMARK_CAPTURE(refuse, id_leading_space, LeadingSpace)->Arg(8)->Arg(9)->Unit(
 BENCHMARK_CAPTURE(refuse, id_plus_sign, PlusSign)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuse, id_trailing_space, TrailingSpace)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuse, id_past_2_to_32, Past2To32)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, id_overflowing, Overflowing)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, foreign_object_in_components, ForeignObject)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, under_chain_of_70, UnderChain)->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuseLarge, build_items_10M, BuildItems)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuseLarge, components_2M_in_one_object, Components)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuseLarge, name_attribute_500MB, LongAttribute)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuseLarge, white_space_500MB, WhiteSpace)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(refuseLarge, white_space_1100MB, MoreWhiteSpace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuseLarge, empty_foreign_elements_525MB, EmptyForeign)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuseLarge, white_space_1GB_broken_by_comments, BrokenSpace)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

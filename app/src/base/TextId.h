@@ -447,7 +447,9 @@ enum TextId : int {
     TxtFileHoldsLargePart = 441,
     TxtFileHoldsLongToken = 442,
     TxtFileBeyondCheckRange = 443,
+    TxtFileNestsTooDeep = 444,
+    TxtFileHoldsUncountedContent = 445,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 444;
+constexpr int TextIdCount = 446;

@@ -452,6 +452,8 @@ const TextSource kTexts[TextIdCount] = {
     {TxtFileHoldsLargePart, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds a part larger than %2 bytes, more than can be opened.")},
     {TxtFileHoldsLongToken, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds a text or tag longer than %2 characters, more than can be opened.")},
     {TxtFileBeyondCheckRange, "def", QT_TRANSLATE_NOOP("def", "The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.")},
+    {TxtFileNestsTooDeep, "def", QT_TRANSLATE_NOOP("def", "The file %1 places parts in parts more than %2 levels deep, more than can be opened.")},
+    {TxtFileHoldsUncountedContent, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 characters besides its models, more than can be opened.")},
 };
 
 } // namespace

@@ -1,8 +1,6 @@
 #pragma once
-// A 3MF package whose relationships name parts the archive does not hold (a
-// thumbnail another program listed but never wrote): the 3MF library refuses
-// such a package as a whole. This copies it into memory without those
-// relationships, so the library can read the model from the buffer.
+// The package scan of a 3MF file: what its build resolves to, measured from
+// the raw parts, and the package the 3MF library reads in its place.
 #include <QString>
 #include <QStringList>
 
@@ -11,14 +9,11 @@
 
 namespace graph {
 
-// True when the package at path names missing parts other than a model part
-// and a cleaned copy was made: bytes holds the whole package without those
-// relationships, dropped the names of the missing parts. False when nothing
-// needs to change or the file is no readable archive (the library then reads
-// the file itself and reports what it finds). A relationship to a missing
-// model part is kept, so such a package is still refused.
-bool withoutDanglingRelationships(const QString& path, std::vector<unsigned char>& bytes,
-                                  QStringList& dropped);
+// The parts the relationships of the package at path name but the archive
+// lacks (a thumbnail another program listed but never wrote), model parts
+// left out: the library is never shown them, the user is told. Empty when
+// there are none or the file is no readable archive.
+QStringList missingRelatedParts(const QString& path);
 
 // Archives of more entries than this are refused as a whole, unread.
 constexpr uint64_t kMaxPackageEntries = 100000;
@@ -32,31 +27,42 @@ constexpr uint64_t kMaxModelPartBytes = uint64_t(4) << 30;
 constexpr uint64_t kMaxTokenChars = uint64_t(4) << 20;
 
 // What the build of the package at path resolves to, read from its model
-// parts before the library sees them (the library itself resolves nested
-// components without limit). The model parts are found as the library finds
-// them, through the relationships (the root part, whatever its name, and the
-// parts the model parts relate to or name in a production path): objects
-// (every build item and component, each with all below it) and triangles of
-// all models. Objects are keyed by number as the library reads them. The
-// scan stops at the first count past its bound (build items, components or
-// object definitions past maxObjects, triangles read past maxTriangles),
-// then reports just past that bound; entries stops just past
-// kMaxPackageEntries.
+// parts before the library sees them. The model parts are found as the
+// library finds them, through the relationships (the root part, whatever its
+// name, and the parts the model parts relate to or name in a production
+// path): objects (every build item and component, each with all below it)
+// and triangles of all models. The scan stops at the first count past its
+// bound (build items, components or object definitions past maxObjects,
+// triangles read past maxTriangles), then reports just past that bound;
+// entries stops just past kMaxPackageEntries.
 struct PackageSize {
     uint64_t entries = 0;
     uint64_t objects = 0;
     uint64_t triangles = 0;
-    QString part; // of PartTooLarge and TokenTooLong
+    QString part;           // of PartTooLarge, TokenTooLong, Unwritable and Uncounted
+    uint64_t allowance = 0; // the bound an Uncounted package passed
 };
 enum class PackageScan {
     Measured,       // size holds what the build resolves to
-    NoArchive,      // no readable archive: the library says what it finds
+    NoArchive,      // no readable archive
     TooManyEntries, // more than kMaxPackageEntries entries; nothing else read
     Damaged,        // a relationship or model part the scan could not read through
     PartTooLarge,   // size.part unpacks to more than kMaxModelPartBytes
     TokenTooLong,   // size.part holds a token of more than kMaxTokenChars
+    Unwritable,     // size.part holds what the scan cannot write as it stands
+    Uncounted,      // size.part holds more than size.allowance beyond what it contributes
+    NestedTooDeep,  // components nest more than kMaxNestingDepth levels
 };
+
+// Components below a build item nest at most this many levels deep.
+constexpr int kMaxNestingDepth = 64;
+
+// When package is given and the build is measured within the bounds, it
+// receives the package the 3MF library is to read: the unit, the mesh
+// objects, the components objects the build reaches and the build items,
+// every transform and production path resolved into one model part, written
+// by the scan from what it read and counted, and nothing else.
 PackageScan measurePackage(const QString& path, uint64_t maxObjects, uint64_t maxTriangles,
-                           PackageSize& size);
+                           PackageSize& size, std::vector<unsigned char>* package = nullptr);
 
 } // namespace graph

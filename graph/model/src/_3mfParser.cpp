@@ -12,8 +12,8 @@ namespace graph {
 
 namespace {
 
-// Components nest; a deeper tree than this is taken as a broken file.
-constexpr int kMaxComponentDepth = 64;
+// Components nest; the package scan refuses a deeper tree than this.
+constexpr int kMaxComponentDepth = kMaxNestingDepth;
 
 static_assert(sizeof(NMR::MODELMESHVERTEX) == sizeof(qvmesh::Vector3),
               "lib3mf vertices are read straight into the mesh");
@@ -39,6 +39,58 @@ qvmesh::Matrix4 fromTransform(const float (&t)[3][4])
 {
     return qvmesh::Matrix4(t[0][0], t[0][1], t[0][2], t[0][3], t[1][0], t[1][1], t[1][2], t[1][3],
                            t[2][0], t[2][1], t[2][2], t[2][3], 0, 0, 0, 1);
+}
+
+// The line, problem and result of a package the scan refused.
+int refused(PackageScan scan, const PackageSize& size, const QString& path)
+{
+    const QByteArray file = path.toUtf8();
+    switch (scan) {
+    case PackageScan::Measured:
+        break;
+    case PackageScan::TooManyEntries:
+        std::printf("3MF file holds more than %llu entries; refused\n",
+                    static_cast<unsigned long long>(kMaxPackageEntries));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TooManyEntries, size.entries, kMaxPackageEntries);
+        return 3;
+    case PackageScan::Damaged:
+        std::printf("could not parse file: a relationship or model part is broken\n");
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::Damaged);
+        return 2;
+    case PackageScan::NoArchive:
+        std::printf("could not parse file: %s is no readable 3MF archive\n", file.constData());
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::Damaged);
+        return 2;
+    case PackageScan::Unwritable:
+        std::printf("could not parse file: 3MF file %s holds a model that cannot be read as it is written%s%s; "
+                    "refused\n",
+                    file.constData(), size.part.isEmpty() ? "" : " in ", size.part.toUtf8().constData());
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::Damaged);
+        return 2;
+    case PackageScan::PartTooLarge:
+        std::printf("3MF part %s unpacks to more than %llu bytes; refused\n", size.part.toUtf8().constData(),
+                    static_cast<unsigned long long>(kMaxModelPartBytes));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::PartTooLarge, kMaxModelPartBytes + 1, kMaxModelPartBytes);
+        return 3;
+    case PackageScan::TokenTooLong:
+        std::printf("3MF part %s holds a text or tag of more than %llu characters; refused\n",
+                    size.part.toUtf8().constData(), static_cast<unsigned long long>(kMaxTokenChars));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TokenTooLong, kMaxTokenChars + 1, kMaxTokenChars);
+        return 3;
+    case PackageScan::Uncounted:
+        std::printf("3MF file %s: part %s holds more than %llu characters besides its models; refused\n",
+                    file.constData(), size.part.toUtf8().constData(),
+                    static_cast<unsigned long long>(size.allowance));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::UncountedContent, size.allowance + 1, size.allowance);
+        return 3;
+    case PackageScan::NestedTooDeep:
+        std::printf("3MF file %s nests components more than %d levels deep; refused\n", file.constData(),
+                    kMaxNestingDepth);
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::NestedTooDeep, uint64_t(kMaxNestingDepth) + 1,
+                                uint64_t(kMaxNestingDepth));
+        return 3;
+    }
+    return 2;
 }
 
 } // namespace
@@ -77,41 +129,22 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
 {
     if (!checkVersion())
         return 1;
-    // The library resolves nested components while it reads, without limit:
-    // the package is measured before it gets there.
+    // The library reads no byte of the file itself: the package scan reads
+    // every model part, measures what its build resolves to and writes what
+    // it read and counted as a new package, which is all the library sees.
     PackageSize size;
-    switch (measurePackage(path, kMaxObjects, kMaxTriangles, size)) {
-    case PackageScan::Measured:
-        if (!withinBounds(size))
-            return 3;
-        break;
-    case PackageScan::TooManyEntries:
-        std::printf("3MF file holds more than %llu entries; refused\n",
-                    static_cast<unsigned long long>(kMaxPackageEntries));
-        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TooManyEntries, size.entries, kMaxPackageEntries);
+    std::vector<unsigned char> package;
+    const PackageScan scan = measurePackage(path, kMaxObjects, kMaxTriangles, size, &package);
+    if (scan != PackageScan::Measured)
+        return refused(scan, size, path);
+    if (!withinBounds(size))
         return 3;
-    case PackageScan::Damaged:
-        // What cannot be measured is not handed to the library either.
-        std::printf("could not parse file: a relationship or model part is broken\n");
-        qvmesh::noteLoadProblem(qvmesh::LoadProblem::Damaged);
-        return 2;
-    case PackageScan::PartTooLarge:
-        std::printf("3MF part %s unpacks to more than %llu bytes; refused\n", size.part.toUtf8().constData(),
-                    static_cast<unsigned long long>(kMaxModelPartBytes));
-        qvmesh::noteLoadProblem(qvmesh::LoadProblem::PartTooLarge, kMaxModelPartBytes + 1, kMaxModelPartBytes);
-        return 3;
-    case PackageScan::TokenTooLong:
-        std::printf("3MF part %s holds a text or tag of more than %llu characters; refused\n",
-                    size.part.toUtf8().constData(), static_cast<unsigned long long>(kMaxTokenChars));
-        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TokenTooLong, kMaxTokenChars + 1, kMaxTokenChars);
-        return 3;
-    case PackageScan::NoArchive:
-        break; // the library says what it finds
-    }
     NMRAutoPtr model;
     if (NMR::lib3mf_createmodel(model.out()) != 0 || !model)
         return 2;
-    if (!readModel(model.get(), path))
+    const bool read = readModel(model.get(), path, package);
+    std::vector<unsigned char>().swap(package); // the library holds what it read
+    if (!read)
         return 2;
     std::vector<std::shared_ptr<MeshModel>> loaded;
     const bool converted = convertModel(model.get(), loaded);
@@ -122,25 +155,17 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     return 0;
 }
 
-bool _3mfParser::readModel(Handle model, const QString& path)
+bool _3mfParser::readModel(Handle model, const QString& path, std::vector<unsigned char>& package)
 {
     NMRAutoPtr reader;
     if (NMR::lib3mf_model_queryreader(handle(model), "3mf", reader.out()) != 0 || !reader)
         return false;
-    // Relationships to parts the archive lacks make the library refuse the
-    // whole package: such a package is read from a copy without them.
-    std::vector<unsigned char> cleaned;
-    QStringList dropped;
-    LIB3MFRESULT result = 0;
-    if (withoutDanglingRelationships(path, cleaned, dropped)) {
-        for (const QString& part : dropped)
-            std::printf("warning: 3MF file %s names the missing part %s; read without it\n",
-                        path.toUtf8().constData(), part.toUtf8().constData());
-        result = NMR::lib3mf_reader_readfrombuffer(reader.get(), cleaned.data(), cleaned.size());
-    } else {
-        const QByteArray utf8 = path.toUtf8();
-        result = NMR::lib3mf_reader_readfromfileutf8(reader.get(), utf8.constData());
-    }
+    // Parts another program listed but never wrote (a thumbnail) are not in
+    // the package the library reads; the user is still told of them.
+    for (const QString& part : missingRelatedParts(path))
+        std::printf("warning: 3MF file %s names the missing part %s; read without it\n",
+                    path.toUtf8().constData(), part.toUtf8().constData());
+    const LIB3MFRESULT result = NMR::lib3mf_reader_readfrombuffer(reader.get(), package.data(), package.size());
     if (result != 0) {
         std::printf("could not parse file: %x\n", unsigned(result));
         qvmesh::noteLoadProblem(qvmesh::LoadProblem::Damaged);

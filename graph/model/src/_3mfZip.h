@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace graph {
 namespace zip3mf {
@@ -35,6 +38,13 @@ QString sourceFolder(const QString& relsName);
 // opening the archive: opening reads the whole directory into memory. 0 when
 // no end record is found; the count of the opened archive is checked too.
 uint64_t declaredEntries(const QString& path);
+
+// A whole archive in memory of the named entries, stored uncompressed (it
+// is read once, at once). The entries are emptied as the archive is made,
+// so no more than two copies of them are held at once. False when it could
+// not be made.
+using NamedBytes = std::pair<const char*, std::string>;
+bool storedArchive(std::vector<NamedBytes>& entries, std::vector<unsigned char>& bytes);
 
 } // namespace zip3mf
 } // namespace graph

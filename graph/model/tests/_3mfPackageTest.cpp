@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "_3mfPackage.h"
+#include "_3mfPackageFixture.h"
 #include "graph/_3mfParser.h"
 #include "qvmesh/LoadProblem.h"
 #include "testsupport/QGLTestFixture.h"
@@ -25,148 +26,7 @@ using graph::_3mfParser;
 using graph::MeshModel;
 using qvmesh::LoadProblem;
 
-namespace {
-
-const char kContentTypes[] =
-    R"(<?xml version="1.0" encoding="UTF-8"?>
-<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
-<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
-<Default Extension="model" ContentType="application/vnd.ms-package.3dmanufacturing-3dmodel+xml"/>
-<Default Extension="png" ContentType="image/png"/>
-</Types>)";
-
-// A relationship part whose model relationship points at target.
-std::string rels(const std::string& extra, const std::string& target = "/3D/3dmodel.model")
-{
-    return R"(<?xml version="1.0" encoding="UTF-8"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Target=")" + target + R"(" Id="rel0" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel"/>
-)" + extra + "</Relationships>";
-}
-
-const char kThumbnailRel[] =
-    R"(<Relationship Target="/Metadata/thumbnail.png" Id="rel1" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/thumbnail"/>
-)";
-
-// A model part; p: is the production extension's prefix.
-std::string model(const std::string& resources, const std::string& build)
-{
-    return R"(<?xml version="1.0" encoding="UTF-8"?>
-<model unit="millimeter" xml:lang="en-US" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02" xmlns:p="http://schemas.microsoft.com/3dmanufacturing/production/2015/06">
-<resources>)" + resources + "</resources><build>" + build + "</build></model>";
-}
-
-// A mesh object of n triangles: a fan of the n + 2 vertices of a zigzag.
-std::string meshObject(int id, int triangles)
-{
-    std::string s = "<object id=\"" + std::to_string(id) + "\" type=\"model\"><mesh><vertices>";
-    for (int v = 0; v < triangles + 2; ++v)
-        s += "<vertex x=\"" + std::to_string(v) + "\" y=\"" + std::to_string(v % 2) + "\" z=\"0\"/>";
-    s += "</vertices><triangles>";
-    for (int t = 0; t < triangles; ++t)
-        s += "<triangle v1=\"" + std::to_string(t) + "\" v2=\"" + std::to_string(t + 1) + "\" v3=\""
-            + std::to_string(t + 2) + "\"/>";
-    return s + "</triangles></mesh></object>";
-}
-
-std::string items(int object, int count)
-{
-    std::string s;
-    for (int i = 0; i < count; ++i)
-        s += "<item objectid=\"" + std::to_string(object) + "\"/>";
-    return s;
-}
-
-// Ten components of ten components, depth levels over a one-triangle mesh
-// (id 1): the top object is id depth + 1, and places 10^depth meshes.
-std::string tenfold(int depth)
-{
-    std::string resources = meshObject(1, 1);
-    for (int level = 2; level <= depth + 1; ++level) {
-        resources += "<object id=\"" + std::to_string(level) + "\" type=\"model\"><components>";
-        for (int i = 0; i < 10; ++i)
-            resources += "<component objectid=\"" + std::to_string(level - 1) + "\"/>";
-        resources += "</components></object>";
-    }
-    return resources;
-}
-
-// Ten components of ten components as tenfold does, the object numbers
-// spelt by define in the objects and by refer in the components and the
-// build item.
-using Spell = std::string (*)(int);
-std::string tenfoldSpelt(int depth, Spell define, Spell refer)
-{
-    std::string resources = meshObject(1, 1);
-    resources.replace(resources.find("id=\"1\""), 6, "id=\"" + define(1) + "\"");
-    for (int level = 2; level <= depth + 1; ++level) {
-        resources += "<object id=\"" + define(level) + "\" type=\"model\"><components>";
-        for (int i = 0; i < 10; ++i)
-            resources += "<component objectid=\"" + refer(level - 1) + "\"/>";
-        resources += "</components></object>";
-    }
-    return model(resources, "<item objectid=\"" + refer(depth + 1) + "\"/>");
-}
-
-// A chain of objects from id first up to id last, each placing the one
-// below it once.
-std::string chain(int first, int last)
-{
-    std::string resources;
-    for (int id = first + 1; id <= last; ++id)
-        resources += "<object id=\"" + std::to_string(id) + "\" type=\"model\"><components><component objectid=\""
-            + std::to_string(id - 1) + "\"/></components></object>";
-    return resources;
-}
-
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-// padding empty entries are added after the others.
-bool writeZip(const std::string& path, const Entries& entries, int padding = 0)
-{
-    int error = 0;
-    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip)
-        return false;
-    for (const auto& entry : entries) {
-        zip_source_t* source = zip_source_buffer(zip, entry.second.data(), entry.second.size(), 0);
-        if (!source || zip_file_add(zip, entry.first.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(zip);
-            return false;
-        }
-    }
-    for (int i = 0; i < padding; ++i) {
-        zip_source_t* source = zip_source_buffer(zip, nullptr, 0, 0);
-        if (!source || zip_file_add(zip, ("pad/" + std::to_string(i)).c_str(), source, 0) < 0) {
-            zip_source_free(source);
-            zip_discard(zip);
-            return false;
-        }
-    }
-    return zip_close(zip) == 0;
-}
-
-class ThreeMfPackageTest : public lumitest::GLTest {
-protected:
-    int load(const Entries& entries, std::vector<std::shared_ptr<MeshModel>>& models, int padding = 0)
-    {
-        const std::string path = write(entries, padding);
-        qvmesh::takeLoadProblem();
-        return _3mfParser().loadModels(models, QString::fromStdString(path));
-    }
-
-    std::string write(const Entries& entries, int padding = 0)
-    {
-        const std::string path = m_dir.file("in.3mf");
-        EXPECT_TRUE(writeZip(path, entries, padding));
-        return path;
-    }
-
-    lumitest::TempDir m_dir{"lumi3mfpkg"};
-};
-
-} // namespace
+using namespace graph::test;
 
 // As another slicer writes it: the package lists a thumbnail it never wrote.
 TEST_F(ThreeMfPackageTest, MissingThumbnailIsLeftOutAndTheModelLoads)
@@ -270,11 +130,6 @@ TEST_F(ThreeMfPackageTest, ComponentBombsAreMeasuredWhereverTheReaderFindsThem)
           {"3D/_rels/3dmodel.model.rels", rels("", "/3D/3DModel.model")},
           {"3D/3DModel.model", model(tenfold(6), "")},
           {"3D/3dmodel.model", model("", R"(<item p:path="/3D/3DModel.model" objectid="7"/>)")}}},
-        // Reached first through a chain that puts its lower levels past the
-        // nesting bound, then placed at the top.
-        {"bomb first reached past the nesting bound",
-         {{"_rels/.rels", rels("")},
-          {"3D/3dmodel.model", model(tenfold(6) + chain(7, 70), items(70, 1) + items(7, 1))}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,6 +161,14 @@ TEST_F(ThreeMfPackageTest, SoundPackagesOfOtherNamesStillLoad)
           {"3D/_rels/3dmodel.model.rels", rels("", "/3D/other.model")},
           {"3D/other.model", model(meshObject(1, 4), "")},
           {"3D/3dmodel.model", model("", R"(<item p:path="/3D/other.model" objectid="1"/>)")}}},
+        {"unit the core does not know, read as millimetres",
+         {{"_rels/.rels", rels("")},
+          {"3D/3dmodel.model", R"(<?xml version="1.0"?><model unit="mm" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02"><resources>)"
+                                   + meshObject(1, 4) + R"(</resources><build><item objectid="1"/></build></model>)"}}},
+        {"model part of no namespace",
+         {{"_rels/.rels", rels("")},
+          {"3D/3dmodel.model", R"(<?xml version="1.0"?><model unit="millimeter"><resources>)" + meshObject(1, 4)
+                                   + R"(</resources><build><item objectid="1"/></build></model>)"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -424,29 +287,116 @@ TEST_F(ThreeMfPackageTest, ComponentBombsAreRefusedWhateverTheSpellingOfTheirNum
 
 namespace {
 
-// A model part of head, then piece repeated, then tail: streamed, so the
-// test never holds what the package unpacks to.
-std::vector<lumitest::RepeatEntry> repeatedPackage(const std::string& head, const std::string& piece,
-                                                   uint64_t repeat, const std::string& tail)
+// The object numbers strtoul overflows on: all object 4294967295 to the
+// library, and so to the scan.
+const char* const kOverflowing[] = {"-1", "18446744073709551615", "99999999999999999999"};
+
+// tenfold(depth) with its top object numbered define and the build item
+// naming refer.
+std::string tenfoldTopSpelt(int depth, const std::string& define, const std::string& refer)
 {
-    return {{"[Content_Types].xml", {{kContentTypes, 1}}},
-            {"_rels/.rels", {{rels(""), 1}}},
-            {"3D/3dmodel.model", {{head, 1}, {piece, repeat}, {tail, 1}}}};
+    std::string resources = tenfold(depth);
+    const std::string top = "<object id=\"" + std::to_string(depth + 1) + "\"";
+    resources.replace(resources.find(top), top.size(), "<object id=\"" + define + "\"");
+    return model(resources, "<item objectid=\"" + refer + "\"/>");
 }
 
-std::string repeated(const std::string& s, int n)
+// tenfold(depth) with an element of another namespace named object as the
+// first child of every components element.
+std::string tenfoldWithForeignObjects(int depth)
 {
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
+    std::string resources = tenfold(depth);
+    const std::string open = "<components>";
+    for (size_t at = resources.find(open); at != std::string::npos; at = resources.find(open, at + 1))
+        resources.insert(at + open.size(), R"(<x:object id="99"/>)");
+    std::string part = model(resources, items(depth + 1, 1));
+    part.insert(part.find("<model ") + 7, R"(xmlns:x="urn:other" )");
+    return part;
 }
-
-const char kModelHead[] =
-    R"(<?xml version="1.0" encoding="UTF-8"?>
-<model unit="millimeter" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02">)";
 
 } // namespace
+
+// Bombs of about a kilobyte that the scan once measured as small while the
+// library built them whole: overflowing object numbers, an element of
+// another namespace named object among the components, a bomb below a chain
+// deeper than the nesting bound, and a nesting without end. Each is refused
+// with its bound's message before the library sees a byte of it.
+TEST_F(ThreeMfPackageTest, ComponentBombsTheScanOnceMissedAreRefused)
+{
+    struct Case {
+        std::string name, model;
+        LoadProblem::Kind kind;
+        uint64_t expected;
+        const char* message;
+    };
+    std::vector<Case> cases;
+    for (const char* define : kOverflowing)
+        for (const char* refer : kOverflowing)
+            cases.push_back({std::string("defined as ") + define + ", placed as " + refer,
+                             tenfoldTopSpelt(8, define, refer), LoadProblem::TooManyObjects, _3mfParser::kMaxObjects,
+                             "objects; refused"});
+    cases.push_back({"foreign object element first in every components element", tenfoldWithForeignObjects(8),
+                     LoadProblem::TooManyObjects, _3mfParser::kMaxObjects, "objects; refused"});
+    cases.push_back({"bomb below a chain of 70", model(tenfold(8) + chain(9, 79), items(79, 1)),
+                     LoadProblem::NestedTooDeep, uint64_t(graph::kMaxNestingDepth), "levels deep; refused"});
+    cases.push_back({"bomb first reached past the nesting bound, then placed at the top",
+                     model(tenfold(6) + chain(7, 70), items(70, 1) + items(7, 1)), LoadProblem::NestedTooDeep,
+                     uint64_t(graph::kMaxNestingDepth), "levels deep; refused"});
+    cases.push_back({"two objects placing each other",
+                     model(meshObject(1, 1)
+                               + R"(<object id="2"><components><component objectid="3"/></components></object>)"
+                               + R"(<object id="3"><components><component objectid="2"/></components></object>)",
+                           items(2, 1)),
+                     LoadProblem::NestedTooDeep, uint64_t(graph::kMaxNestingDepth), "levels deep; refused"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::shared_ptr<MeshModel>> models;
+        lumitest::StdoutCapture out;
+        EXPECT_EQ(load({{"[Content_Types].xml", kContentTypes}, {"_rels/.rels", rels("")}, {"3D/3dmodel.model", c.model}},
+                       models),
+                  3);
+        EXPECT_TRUE(models.empty());
+        const LoadProblem problem = qvmesh::takeLoadProblem();
+        EXPECT_EQ(problem.kind, c.kind);
+        EXPECT_EQ(problem.expected, c.expected);
+        EXPECT_NE(out.take().find(c.message), std::string::npos);
+    }
+}
+
+// What the bombs above are made of loads when it is small: the overflowing
+// numbers name one object, the foreign element is left behind, and a chain
+// of exactly the nesting bound places its mesh.
+TEST_F(ThreeMfPackageTest, SmallPackagesOfTheSameMakeLoad)
+{
+    const int bound = graph::kMaxNestingDepth;
+    const struct {
+        std::string name, model;
+        size_t models;
+    } cases[] = {
+        {"defined as -1, placed as 99999999999999999999", tenfoldTopSpelt(1, "-1", "99999999999999999999"), 10},
+        {"foreign object element in components", tenfoldWithForeignObjects(2), 100},
+        {"chain as deep as the bound", model(meshObject(1, 1) + chain(1, bound + 1), items(bound + 1, 1)), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::shared_ptr<MeshModel>> models;
+        lumitest::StdoutCapture out;
+        ASSERT_EQ(load({{"[Content_Types].xml", kContentTypes}, {"_rels/.rels", rels("")}, {"3D/3dmodel.model", c.model}},
+                       models),
+                  0)
+            << out.take();
+        EXPECT_EQ(models.size(), c.models);
+        EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::None);
+    }
+    std::vector<std::shared_ptr<MeshModel>> models;
+    lumitest::StdoutCapture out;
+    EXPECT_EQ(load({{"[Content_Types].xml", kContentTypes},
+                    {"_rels/.rels", rels("")},
+                    {"3D/3dmodel.model", model(meshObject(1, 1) + chain(1, bound + 2), items(bound + 2, 1))}},
+                   models),
+              3);
+    EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::NestedTooDeep);
+}
 
 // Packages of a few hundred kilobytes that unpack to what costs seconds and
 // gigabytes to read whole: each is refused at the first count past its

@@ -18,6 +18,8 @@ struct LoadProblem {
         NoSurface,         // no face that covers an area: nothing to show or print
         PartTooLarge,      // a part of an archive unpacks to more than expected (the limit) bytes
         TokenTooLong,      // a text, tag or comment longer than expected (the limit) characters
+        NestedTooDeep,     // parts placed in parts more than expected (the limit) levels deep
+        UncountedContent,  // a part holds more than expected (the limit) characters beyond its models
     };
     Kind kind = None;
     uint64_t found = 0;

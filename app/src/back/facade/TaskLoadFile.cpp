@@ -35,6 +35,10 @@ QString problemText(const qvmesh::LoadProblem& problem, const QString& path)
         return TextMgr::text(TxtFileHoldsLargePart).arg(path, expected);
     case qvmesh::LoadProblem::TokenTooLong:
         return TextMgr::text(TxtFileHoldsLongToken).arg(path, expected);
+    case qvmesh::LoadProblem::NestedTooDeep:
+        return TextMgr::text(TxtFileNestsTooDeep).arg(path, expected);
+    case qvmesh::LoadProblem::UncountedContent:
+        return TextMgr::text(TxtFileHoldsUncountedContent).arg(path, expected);
     case qvmesh::LoadProblem::None:
         break;
     }

@@ -63,7 +63,7 @@ private:
         bool sound = true;
     };
 
-    bool readModel(Handle model, const QString& path);
+    bool readModel(Handle model, const QString& path, std::vector<unsigned char>& package);
     bool convertModel(Handle model, std::vector<std::shared_ptr<MeshModel>>& models);
     bool convertModel(Handle model, const qvmesh::MeshMatrixList& meshes);
     bool convertObject(Handle object, const qvmesh::Matrix4& matrix,

@@ -65,6 +65,15 @@ struct LayerFacets {
     }
 };
 
+// The segment cut from facet f, or -1; the segments are in facet order.
+int32_t segmentOf(const std::vector<StlSlicer::Segment>& segments, int32_t f)
+{
+    const auto it = std::lower_bound(
+        segments.begin(), segments.end(), f,
+        [](const StlSlicer::Segment& s, int32_t facet) { return s.facetIndex < facet; });
+    return it != segments.end() && it->facetIndex == f ? int32_t(it - segments.begin()) : -1;
+}
+
 int64_t dist2(const IntPoint& a, const IntPoint& b)
 {
     const int64_t dx = a.X - b.X, dy = a.Y - b.Y;
@@ -98,11 +107,8 @@ void StlSlicer::doSlice(const std::vector<TriMesh>& meshes, float layerHeight, S
 {
     const int64_t thickness = std::llround(double(layerHeight) * 10000.0);
     int64_t zMax = std::numeric_limits<int32_t>::min();
-    size_t maxFacets = 0;
-    for (const TriMesh& mesh : meshes) {
+    for (const TriMesh& mesh : meshes)
         zMax = std::max<int64_t>(zMax, mesh.maxZ);
-        maxFacets = std::max(maxFacets, mesh.facets.size());
-    }
     const int n = meshes.empty() ? 0 : layerCount(zMax, thickness);
     data.layers.resize(size_t(n));
 
@@ -111,10 +117,10 @@ void StlSlicer::doSlice(const std::vector<TriMesh>& meshes, float layerHeight, S
     for (const TriMesh& mesh : meshes)
         perMesh.emplace_back(mesh, n, thickness);
 
-    // Layers are cut independently; each thread keeps its own scratch.
+    // Layers are cut independently; each thread keeps its own candidate list
+    // (a layer's size, not the mesh's, so that many threads hold little).
     taskpool::TaskPool& pool = taskpool::TaskPool::current();
     struct Scratch {
-        std::vector<int32_t> facetToSegment;
         std::vector<int32_t> candidates;
     };
     std::vector<Scratch> scratch(size_t(pool.threads()));
@@ -131,14 +137,12 @@ void StlSlicer::doSlice(const std::vector<TriMesh>& meshes, float layerHeight, S
                 s = idle.back();
                 idle.pop_back();
             }
-            if (s->facetToSegment.size() != maxFacets)
-                s->facetToSegment.assign(maxFacets, -1);
             const int z = int(thickness / 2 + int64_t(i) * thickness);
             LayerData& layer = data.layers[i];
             layer.models.resize(meshes.size());
             for (size_t k = 0; k < meshes.size(); ++k) {
                 perMesh[k].layer(int(i), s->candidates);
-                sliceLayer(meshes[k], s->candidates, z, s->facetToSegment, layer.models[k]);
+                sliceLayer(meshes[k], s->candidates, z, layer.models[k]);
             }
             std::lock_guard<std::mutex> lock(scratchMutex);
             idle.push_back(s);
@@ -152,23 +156,20 @@ void StlSlicer::doSlice(const std::vector<TriMesh>& meshes, float layerHeight, S
 }
 
 void StlSlicer::sliceLayer(const TriMesh& mesh, const std::vector<int32_t>& candidates, int z,
-                           std::vector<int32_t>& facetToSegment, ModelLayer& out)
+                           ModelLayer& out)
 {
     out.modelId = mesh.modelId;
     out.polygons.clear();
     std::vector<Segment> segments;
-    intersectFacets(mesh, candidates, z, segments, facetToSegment);
-    generatePolygons(mesh.facets, segments, facetToSegment, out.polygons);
-    for (const Segment& s : segments)
-        facetToSegment[size_t(s.facetIndex)] = -1;
+    intersectFacets(mesh, candidates, z, segments);
+    generatePolygons(mesh.facets, segments, out.polygons);
     Polygon::removeInvalidPath(out.polygons, 3);
     Polygon::union_(out.polygons, out.polygons);
     Polygon::optimizePolygons(out.polygons, m_tolerance, m_minEdge, kStraight);
 }
 
 void StlSlicer::intersectFacets(const TriMesh& mesh, const std::vector<int32_t>& candidates,
-                                int z, std::vector<Segment>& segments,
-                                std::vector<int32_t>& facetToSegment)
+                                int z, std::vector<Segment>& segments)
 {
     for (const int32_t f : candidates) {
         const TriFacet& facet = mesh.facets[size_t(f)];
@@ -192,7 +193,6 @@ void StlSlicer::intersectFacets(const TriMesh& mesh, const std::vector<int32_t>&
             instrectFace(*v[apex], predecessor, successor, z, s);
         else
             instrectFace(*v[apex], successor, predecessor, z, s);
-        facetToSegment[size_t(f)] = int32_t(segments.size());
         segments.push_back(s);
     }
 }
@@ -218,7 +218,7 @@ bool StlSlicer::instrectFace(const Point3i& apex, const Point3i& p1, const Point
 
 void StlSlicer::generatePolygons(const std::vector<TriFacet>& facets,
                                  const std::vector<Segment>& segments,
-                                 const std::vector<int32_t>& facetToSegment, Paths& out)
+                                 Paths& out)
 {
     std::vector<bool> taken(segments.size(), false);
     std::vector<Chain> open;
@@ -237,7 +237,7 @@ void StlSlicer::generatePolygons(const std::vector<TriFacet>& facets,
                 const int32_t nb = facet.adjacent[slot];
                 if (nb == TriFacet::kNoNeighbour)
                     continue;
-                const int32_t cand = facetToSegment[size_t(nb)];
+                const int32_t cand = segmentOf(segments, nb);
                 if (cand < 0 || !(segments[size_t(cand)].start == seg.end))
                     continue;
                 if (!taken[size_t(cand)])

@@ -29,18 +29,17 @@ public:
     // up, in single precision; never negative.
     static int layerCount(int64_t zMax, int64_t thickness);
 
-    // One segment per facet of the candidate list crossing z; a vertex on the
-    // plane counts as above. facetToSegment (one slot per facet, -1 when
-    // unset) records each segment's index.
+    // One segment per facet of the candidate list crossing z, in the list's
+    // order; a vertex on the plane counts as above.
     static void intersectFacets(const TriMesh& mesh, const std::vector<int32_t>& candidates,
-                                int z, std::vector<Segment>& segments,
-                                std::vector<int32_t>& facetToSegment);
+                                int z, std::vector<Segment>& segments);
     static bool instrectFace(const Point3i& apex, const Point3i& p1, const Point3i& p2, int z,
                              Segment& out); // name kept as the interface gives it
 
-    // Chains the segments through the facets' neighbours into rings.
+    // Chains the segments through the facets' neighbours into rings; the
+    // segments are in facet order (a layer's candidates are).
     void generatePolygons(const std::vector<TriFacet>& facets, const std::vector<Segment>& segments,
-                          const std::vector<int32_t>& facetToSegment, Paths& out);
+                          Paths& out);
     bool makePolygon(const std::vector<Segment>& segments, const Chain& chain, Paths& out);
     // Joins open chains by exact, then near ends; true when a ring was added.
     bool connectUnclosedPaths(const std::vector<Segment>& segments, std::vector<Chain>& chains,
@@ -50,7 +49,7 @@ public:
 
 private:
     void sliceLayer(const TriMesh& mesh, const std::vector<int32_t>& candidates, int z,
-                    std::vector<int32_t>& facetToSegment, ModelLayer& out);
+                    ModelLayer& out);
 
     int m_tolerance;
     int m_minEdge;

@@ -151,9 +151,8 @@ TEST(StlSlicer, JoinedRingIsTurnedCounterClockwise)
     EXPECT_LT(ClipperLib::Area(out[0]), 0);
     {
         std::vector<TriFacet> facets(4);
-        std::vector<int32_t> toSeg = {0, 1, 2, 3};
         Paths rings;
-        slicer.generatePolygons(facets, segs, toSeg, rings); // no neighbours: four open chains
+        slicer.generatePolygons(facets, segs, rings); // no neighbours: four open chains
         ASSERT_EQ(rings.size(), 1u);
         EXPECT_GT(ClipperLib::Area(rings[0]), 0);
     }

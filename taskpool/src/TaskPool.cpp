@@ -24,16 +24,14 @@ void workBatch(Workers& set, Batch& batch, unsigned worker)
         } catch (...) {
             batch.errors[i] = std::current_exception();
         }
-        batch.finished[i].store(true, std::memory_order_release);
-        bool last;
-        {
-            std::lock_guard<std::mutex> lock(set.mutex);
-            last = --batch.remaining == 0;
-        }
+        // Sequentially consistent with the caller's announcing its wait: one
+        // of the two sees the other.
+        batch.finished[i].store(true);
+        const bool last = batch.remaining.fetch_sub(1) == 1;
         // The caller waits for each index in turn when it reports in order,
         // otherwise only for the last one.
-        if (last || batch.ordered)
-            set.finished.notify_all();
+        if ((last || batch.ordered) && batch.callerWaits.load())
+            set.wakeCaller();
     }
 }
 
@@ -117,8 +115,10 @@ void TaskPool::runBatch(size_t n, const WorkerTask& task, const Report& done,
     batch.errors.resize(n);
     batch.remaining = n;
     batch.ordered = bool(done);
-    // Wake no more workers than there are tasks beside the caller's own.
-    set.start(batch, std::min(workers, n - 1));
+    // Wake no more workers than there are tasks beside the caller's own, nor
+    // than processors beside its own: more would only take turns with it
+    // there (on one processor the caller works every task, in the same run).
+    set.start(batch, std::min({workers, n - 1, detail::processorsAllowed() - 1}));
 
     std::exception_ptr alongsideError;
     if (hasAlongside) {
@@ -160,23 +160,32 @@ void TaskPool::runBatch(size_t n, const WorkerTask& task, const Report& done,
             batch.errors[i] = std::current_exception();
         }
         batch.finished[i].store(true, std::memory_order_release);
-        {
-            std::lock_guard<std::mutex> lock(set.mutex);
-            --batch.remaining;
-        }
+        batch.remaining.fetch_sub(1);
         reportReady();
     }
+    const auto over = [&] { return batch.remaining.load() == 0 && batch.active.load() == 0; };
+    // The tasks still in work often end within microseconds: waiting awake
+    // for a moment spares the caller falling asleep and being woken.
+    detail::spinWhile([&] {
+        reportReady();
+        return !over();
+    });
     {
         std::unique_lock<std::mutex> lock(set.mutex);
         for (;;) {
             lock.unlock();
             reportReady();
             lock.lock();
-            if (batch.remaining == 0 && batch.active == 0 && reported == n)
+            if (over() && reported == n)
                 break;
-            if (batch.remaining == 0 && batch.active == 0)
+            if (over())
                 continue; // report what is left
-            set.finished.wait(lock);
+            // Announced before the last look, so a task ending meanwhile
+            // either is seen here or wakes this thread.
+            batch.callerWaits.store(true);
+            if (!over() && !(reported < n && batch.finished[reported].load()))
+                set.finished.wait(lock);
+            batch.callerWaits.store(false);
         }
         set.finish();
     }

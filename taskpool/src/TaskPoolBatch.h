@@ -1,10 +1,12 @@
 #pragma once
 // The state of one run, shared by the caller and the workers taking part.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "taskpool/TaskPool.h"
@@ -19,12 +21,18 @@ struct Batch {
     size_t count = 0;
     const TaskPool::WorkerTask* task = nullptr;
     size_t workers = 0; // workers 1 .. workers may take part
+    size_t wake = 0;    // workers 1 .. wake are woken for it
     std::atomic<size_t> next{0};
     std::vector<std::atomic<bool>> finished;
     std::vector<std::exception_ptr> errors;
     bool ordered = false; // the caller reports each finished index
-    size_t remaining = 0; // guarded by the set's mutex
-    int active = 0;       // workers inside the run, guarded by the mutex
+    // Tasks not finished. A task's end takes no lock: it wakes the caller
+    // only when the caller sleeps (callerWaits) and needs that end.
+    std::atomic<size_t> remaining{0};
+    std::atomic<bool> callerWaits{false};
+    // Workers inside the run; one enters under the set's mutex, and the last
+    // to leave wakes the caller.
+    std::atomic<int> active{0};
     Pipe* pipe = nullptr; // a pipeline: the workers take fed items only
 };
 
@@ -46,6 +54,24 @@ struct Pipe {
     std::vector<std::exception_ptr> errors; // per slot: what its item threw
     std::condition_variable fedCv;
 };
+
+// Calls busy() until it returns false or a few microseconds have passed:
+// waiting for work that ends that soon costs less awake than asleep.
+template <typename Busy>
+void spinWhile(Busy busy)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::microseconds(20);
+    for (unsigned k = 1; busy(); ++k) {
+        if (k % 16 == 0 && Clock::now() >= until)
+            return;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
+    }
+}
 
 // Hands the process's workers back on every way out of a run.
 struct Release {

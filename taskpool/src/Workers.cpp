@@ -1,7 +1,10 @@
 #include "Workers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <system_error>
 
 #include "TaskPoolBatch.h"
@@ -22,6 +25,15 @@ std::thread startThread(std::function<void()> body)
 std::atomic<ThreadStart> s_start{&startThread};
 
 } // namespace
+
+size_t processorsAllowed()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof(cpus), &cpus) != 0)
+        return SIZE_MAX;
+    return size_t(std::max(1, CPU_COUNT(&cpus)));
+}
 
 void setThreadStart(ThreadStart start)
 {
@@ -145,13 +157,38 @@ void Workers::remake(size_t count)
 
 void Workers::start(Batch& batch, size_t wake)
 {
+    batch.wake = std::min(wake, m_workers.size());
     {
         std::lock_guard<std::mutex> lock(mutex);
         m_batch = &batch;
         ++m_generation;
     }
-    for (size_t k = 0; k < wake && k < m_workers.size(); ++k)
-        m_workers[k]->wake.notify_one();
+    wakeAfter(batch, 0);
+}
+
+void Workers::wakeAfter(const Batch& batch, size_t index)
+{
+    // Waking a sleeping thread is a system call that costs as much as a small
+    // task: the caller wakes three workers and each woken one three more, so
+    // the caller's share stays small and the last worker is up after a few
+    // steps. An indexed run with every task taken needs no more helpers.
+    constexpr size_t kFanOut = 3;
+    const size_t first = kFanOut * index + 1;
+    for (size_t child = first; child < first + kFanOut && child <= batch.wake; ++child) {
+        if (!batch.pipe && batch.next.load(std::memory_order_relaxed) >= batch.count)
+            return;
+        m_workers[child - 1]->wake.notify_one();
+    }
+}
+
+void Workers::wakeCaller()
+{
+    // Passing through the lock orders this after the caller's last look at
+    // the run's state, so the caller is either still to look or asleep.
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+    }
+    finished.notify_all();
 }
 
 void Workers::loop(Worker& self, unsigned index, size_t seen)
@@ -169,13 +206,15 @@ void Workers::loop(Worker& self, unsigned index, size_t seen)
         Batch& batch = *m_batch;
         ++batch.active;
         lock.unlock();
+        wakeAfter(batch, index);
         if (batch.pipe)
             workPipe(*this, batch, index);
         else
             workBatch(*this, batch, index);
+        // Only the last one out can be what the caller waits for.
+        if (batch.active.fetch_sub(1) == 1)
+            wakeCaller();
         lock.lock();
-        --batch.active;
-        finished.notify_all();
     }
 }
 

@@ -23,6 +23,10 @@ using ThreadStart = std::thread (*)(std::function<void()> body);
 // default). Takes effect when the set is next remade.
 void setThreadStart(ThreadStart start);
 
+// The processors this process may run on (taskset, a container's share),
+// at least 1; unknown counts as no bound.
+size_t processorsAllowed();
+
 // Marks the calling thread as working a run's tasks for its lifetime, so that
 // a run asked for inside them runs serially.
 class Working {
@@ -47,10 +51,14 @@ public:
     // it throws (no memory) comes after the claim was released.
     size_t prepare(int threads);
 
-    // Publishes batch to workers 1 .. wake (none beyond the run's share).
+    // Publishes batch to workers 1 .. wake (none beyond the run's share):
+    // the caller wakes the first few, each woken worker the next few.
     void start(Batch& batch, size_t wake);
     // Takes the batch back once every worker has left it; the mutex is held.
     void finish() { m_batch = nullptr; }
+    // Wakes the caller waiting on `finished` for a change made without the
+    // mutex (an atomic of the batch).
+    void wakeCaller();
 
     std::mutex mutex;
     // A task or pipeline item finished, or a worker left a run.
@@ -62,6 +70,8 @@ private:
     size_t fit(int threads);
     void remake(size_t count);
     void loop(Worker& self, unsigned index, size_t seen);
+    // Wakes the workers that worker `index` (0: the caller) passes the run on to.
+    void wakeAfter(const Batch& batch, size_t index);
 
     std::vector<std::unique_ptr<Worker>> m_workers; // changed only while claimed
     size_t m_target = 0;   // the count the set was made for

@@ -266,7 +266,9 @@ TEST(TaskPoolShared, AWorkerThatFailsToStartLeavesTheOthersTheWork)
             [](size_t) {});
         EXPECT_EQ(std::count(ran.begin(), ran.end(), 1), 300);
         EXPECT_LE(*workers.rbegin(), 2u);
-        EXPECT_GT(workers.size(), 1u) << "the started workers still help";
+        if (taskpool::detail::processorsAllowed() > 1) {
+            EXPECT_GT(workers.size(), 1u) << "the started workers still help";
+        }
     }
     EXPECT_EQ(s_started.load(), 3) << "the same count tries no new start";
 }

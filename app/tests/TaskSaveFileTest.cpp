@@ -128,7 +128,7 @@ TEST_F(TaskSaveFileTest, AFailedSaveNamesTheFileAndTheSystemsReason)
     EXPECT_EQ(save(file(".obj")), (std::vector<std::string>{"finished", "stoped"}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{".obj", ".stl", "cube.stl", "ok.stl"}));
-    for (const QString& name : {".stl", ".obj"}) {
+    for (const QString name : {".stl", ".obj"}) {
         const auto mesh = qvmesh::MeshLoader::loadMesh(QFile::encodeName(file(name)).toStdString(), nullptr, nullptr);
         ASSERT_TRUE(mesh) << name.toStdString();
         EXPECT_EQ(mesh->triangleCount(), 12u) << name.toStdString();

@@ -6,6 +6,8 @@
 // (./dev bench starts one).
 #include "graph/GraphGL.h"
 
+#include "BenchGLWindow.h"
+
 #include "_3mfPackage.h"
 #include "graph/MeshModel.h"
 #include "graph/_3mfParser.h"
@@ -115,20 +117,11 @@ int run(const QString& path)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("QT_XCB_GL_INTEGRATION", "xcb_glx", 1);
+    benchUseGlx();
     QApplication app(argc, argv);
-    QGLFormat format;
-    format.setDoubleBuffer(true);
-    format.setDepth(true);
-    QGLWidget widget(format);
-    widget.setGeometry(0, 0, kWidth, kHeight);
-    widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget)) {
-        std::fprintf(stderr, "no window on the display\n");
+    QGLWidget widget(benchGLFormat(false));
+    if (!benchShowCurrent(widget, kWidth, kHeight))
         return 1;
-    }
-    widget.makeCurrent();
 
     // 708 x 708 segments: 2 * 708 * 707 = 1,001,112 triangles, placed twice
     // (a shared mesh) and in a turned and moved copy.

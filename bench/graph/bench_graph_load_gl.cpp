@@ -3,6 +3,8 @@
 // process's peak memory. Needs an X display with GLX (./dev bench starts one).
 #include "graph/GraphGL.h"
 
+#include "BenchGLWindow.h"
+
 #include "graph/MeshModel.h"
 #include "graph/ModelManagerImpl.h"
 #include "graph/Scene.h"
@@ -118,21 +120,11 @@ int run(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("QT_XCB_GL_INTEGRATION", "xcb_glx", 1);
+    benchUseGlx();
     QApplication app(argc, argv);
-    QGLFormat format;
-    format.setDoubleBuffer(true);
-    format.setDepth(true);
-    format.setStencil(true);
-    QGLWidget widget(format);
-    widget.setGeometry(0, 0, kWidth, kHeight);
-    widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget)) {
-        std::fprintf(stderr, "no window on the display\n");
+    QGLWidget widget(benchGLFormat(true));
+    if (!benchShowCurrent(widget, kWidth, kHeight))
         return 1;
-    }
-    widget.makeCurrent();
 
     // 708 x 708 segments: 2 * 708 * 707 = 1,001,112 triangles.
     const std::string path = QDir::temp().filePath("bench_graph_load_1m.stl").toStdString();

@@ -3,6 +3,8 @@
 // model picks on it. Needs an X display with GLX (./dev bench starts one).
 #include "graph/GraphGL.h"
 
+#include "BenchGLWindow.h"
+
 #include "graph/MeshModel.h"
 #include "graph/PublicFunc.h"
 #include "graph/Scene.h"
@@ -129,22 +131,12 @@ BENCHMARK(BM_RectanglePickMiss)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("QT_XCB_GL_INTEGRATION", "xcb_glx", 1);
+    benchUseGlx();
     QApplication app(argc, argv);
-    QGLFormat format;
-    format.setDoubleBuffer(true);
-    format.setDepth(true);
-    format.setStencil(true);
-    QGLWidget widget(format);
-    widget.setGeometry(0, 0, kWidth, kHeight);
-    widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget)) {
-        std::fprintf(stderr, "no window on the display\n");
+    QGLWidget widget(benchGLFormat(true));
+    if (!benchShowCurrent(widget, kWidth, kHeight))
         return 1;
-    }
     s_widget = &widget;
-    widget.makeCurrent();
     if (glewInit() != GLEW_OK) {
         std::fprintf(stderr, "glewInit failed\n");
         return 1;

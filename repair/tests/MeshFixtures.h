@@ -114,4 +114,29 @@ inline _s_mesh_data makeBook(int n)
     return m;
 }
 
+// An open cone of n faces, outward-facing: apex (0, 0, h) over a rim of n
+// vertices on the circle of radius r in z = 0, which is one hole of n edges.
+inline _s_mesh_data makeOpenCone(int n, float r = 20.0f, float h = 30.0f)
+{
+    _s_mesh_data m;
+    addVertex(m, 0.0f, 0.0f, h);
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * 3.14159265358979 * i / n;
+        addVertex(m, float(r * std::cos(a)), float(r * std::sin(a)), 0.0f);
+    }
+    for (int i = 0; i < n; ++i)
+        addFace(m, 0, uint32_t(1 + i), uint32_t(1 + (i + 1) % n));
+    return m;
+}
+
+// The cone closed by a fan from its first rim vertex: a base of n - 2
+// slivers, the thinner the nearer they lie to that vertex.
+inline _s_mesh_data makeFanClosedCone(int n)
+{
+    _s_mesh_data m = makeOpenCone(n);
+    for (int i = 1; i + 1 < n; ++i)
+        addFace(m, 1, uint32_t(2 + i), uint32_t(1 + i));
+    return m;
+}
+
 } // namespace qvrepair::test

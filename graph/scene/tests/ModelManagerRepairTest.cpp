@@ -8,7 +8,12 @@
 #include "graph/SlcModel.h"
 #include "graph/Support.h"
 
+#include "qvmesh/MeshLoader.h"
+
 #include "testsupport/StdoutCapture.h"
+#include "testsupport/TempDir.h"
+
+#include <cmath>
 
 using namespace graph;
 using namespace graph::test;
@@ -73,6 +78,47 @@ TEST_F(RepairTest, OpenBoxIsClosedInTwoSteps)
     const size_t faces = box->getModelMesh()->triangleCount();
     EXPECT_TRUE(m_manager.updateMesh({box}));
     EXPECT_EQ(box->getModelMesh()->triangleCount(), faces);
+}
+
+TEST_F(RepairTest, SecondRepairKeepsAnOpenConeSound)
+{
+    // An open cone of 30,000 faces read from a file, as loaded: its rim is
+    // one hole of 30,000 edges, closed by long thin faces.
+    constexpr int kRim = 30000;
+    auto cone = std::make_shared<qvmesh::Mesh>("cone");
+    cone->vertices().emplace_back(0.0f, 0.0f, 30.0f);
+    for (int i = 0; i < kRim; ++i) {
+        const double a = 2.0 * 3.14159265358979 * i / kRim;
+        cone->vertices().emplace_back(float(20.0 * std::cos(a)), float(20.0 * std::sin(a)), 0.0f);
+    }
+    for (int i = 0; i < kRim; ++i)
+        cone->indices().insert(cone->indices().end(), {0u, uint32_t(1 + i), uint32_t(1 + (i + 1) % kRim)});
+    cone->generateNormal();
+    lumitest::TempDir dir{"lumirepair"};
+    const std::string path = dir.file("cone.stl");
+    ASSERT_EQ(qvmesh::MeshLoader::saveMesh(path, {{cone, qvmesh::Matrix4::identity}}, true, nullptr, nullptr), 0);
+    ModelPtrs models;
+    bool error = false;
+    {
+        lumitest::StdoutCapture out;
+        ASSERT_EQ(m_manager.loadModel(models, error, QString::fromStdString(path), nullptr, nullptr), 0);
+    }
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_TRUE(error);
+    auto model = std::dynamic_pointer_cast<MeshModel>(models.front());
+    ASSERT_TRUE(model);
+    std::vector<uint32_t> afterFirst;
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        std::string printed;
+        ASSERT_EQ(repair({model}, printed), 0);
+        ASSERT_TRUE(m_manager.updateMesh({model}));
+        EXPECT_EQ(model->getModelMesh()->triangleCount(), size_t(2 * kRim - 2));
+        model->setMeshErrorState(0); // checked afresh
+        EXPECT_FALSE(m_manager.isMeshError(ModelPtr(model)));
+        if (pass == 0)
+            afterFirst = model->getModelMesh()->indices();
+    }
 }
 
 TEST_F(RepairTest, UnrepairableModelFailsAndKeepsItsMesh)

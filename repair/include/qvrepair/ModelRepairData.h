@@ -103,8 +103,8 @@ public:
     uint32_t findHole();
     bool checkHole(std::vector<float>& segments);
     EdgeGraph* createGraph();
-    uint32_t getExistEdge(std::vector<int32_t> edgeIds, int a, int b) const;
-    uint32_t getExistFace(std::vector<uint32_t> faceIds, int a, int b, int c) const;
+    uint32_t getExistEdge(const std::vector<int32_t>& edgeIds, int a, int b) const;
+    uint32_t getExistFace(const std::vector<uint32_t>& faceIds, int a, int b, int c) const;
     void fillTriAnleHole(std::vector<std::vector<uint32_t>> holes);
     uint32_t fillHole();
     Vector3 calVertexNormalAngleAverage(int vertexId);

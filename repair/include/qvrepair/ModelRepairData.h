@@ -160,6 +160,9 @@ private:
     void createVertexToEdge();
     // Takes a deleted face out of its edges' and vertices' lists at once.
     void detachFaceFromEdgesAndVertices(const Face* face);
+    // The same for many faces, as if one after the other in list order,
+    // each list touched once.
+    void detachFacesFromEdgesAndVertices(const std::vector<uint32_t>& faceIds);
     void collectBoundaryEdges(bool withThreeFaceEdges);
     // createGraph; edgeVisitsClear skips clearing edge visit marks that the
     // caller has just cleared.

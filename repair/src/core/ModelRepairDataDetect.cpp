@@ -113,10 +113,13 @@ void ModelRepairData::updateAdjFaceForDelFace(std::vector<uint32_t>& faceIds)
     }
     constexpr size_t kPendingLimit = size_t(1) << 22;
     std::vector<std::pair<uint32_t, uint32_t>> pending;
+    // The faces leave their edges and vertices together too; the walk over
+    // the neighbours reads neither.
+    size_t reached = 0;
     try {
         for (uint32_t fid : faceIds) {
             const Face* f = face(fid);
-            detachFaceFromEdgesAndVertices(f);
+            ++reached;
             for (uint32_t nid : f->adjacentFaces) {
                 if (face(nid)->flags & FACE_DELETED)
                     continue;
@@ -126,9 +129,12 @@ void ModelRepairData::updateAdjFaceForDelFace(std::vector<uint32_t>& faceIds)
             }
         }
     } catch (...) {
+        const std::vector<uint32_t> done(faceIds.begin(), faceIds.begin() + long(reached));
+        detachFacesFromEdgesAndVertices(done);
         eraseFromNeighbours(*this, pending);
         throw;
     }
+    detachFacesFromEdgesAndVertices(faceIds);
     eraseFromNeighbours(*this, pending);
 }
 

@@ -54,13 +54,15 @@ uint32_t ModelRepairData::removeIsolateFace(int limit)
                 Face* f = face(fid);
                 f->flags |= FACE_DELETED | FACE_ISOLATED;
                 removed.push_back(fid);
-                detachFaceFromEdgesAndVertices(f);
             }
             removedCount += uint32_t(members.size());
         }
         ++group;
         members.clear();
     }
+    // The walk reads only neighbours and flags, so the removed faces leave
+    // their edges and vertices together afterwards.
+    detachFacesFromEdgesAndVertices(removed);
     m_info = "del isolate face:" + std::to_string(removed.size());
     updateAdjFaceForDelFace(removed);
     formNormalDisplayLists();

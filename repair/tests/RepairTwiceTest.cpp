@@ -78,5 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"openCone30000", [] { return makeOpenCone(30000); }, 30000 + 29998},
                     Case{"openCone500", [] { return makeOpenCone(500); }, 500 + 498},
                     // A closed base of slivers fanned from one rim vertex.
-                    Case{"fanClosedCone3000", [] { return makeFanClosedCone(3000); }, 3000 + 2998}),
+                    Case{"fanClosedCone3000", [] { return makeFanClosedCone(3000); }, 3000 + 2998},
+                    // Closed and consistent, with one sliver folded over.
+                    Case{"boxWithFoldedSliver", [] { return makeBoxWithFoldedSliver(); }, 18}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });

@@ -107,7 +107,6 @@ TEST_F(RepairTest, SecondRepairKeepsAnOpenConeSound)
     EXPECT_TRUE(error);
     auto model = std::dynamic_pointer_cast<MeshModel>(models.front());
     ASSERT_TRUE(model);
-    std::vector<uint32_t> afterFirst;
     for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(pass);
         std::string printed;
@@ -116,8 +115,6 @@ TEST_F(RepairTest, SecondRepairKeepsAnOpenConeSound)
         EXPECT_EQ(model->getModelMesh()->triangleCount(), size_t(2 * kRim - 2));
         model->setMeshErrorState(0); // checked afresh
         EXPECT_FALSE(m_manager.isMeshError(ModelPtr(model)));
-        if (pass == 0)
-            afterFirst = model->getModelMesh()->indices();
     }
 }
 

@@ -84,6 +84,9 @@ public:
     uint32_t removeEdgeErr4Face();
     uint32_t removeEdgeErr3Face();
     uint32_t removeEdgeErr2Face();
+    // The same after a fill: a pair of two of the fill's new faces that run
+    // their shared edge in opposite ways is kept.
+    uint32_t removeEdgeErr2Face(const std::vector<Face*>& newFaces);
     uint32_t removeHangUpFace();
     uint32_t detectErrEdge();
     uint32_t detectErrEdge(std::vector<float>& segments);

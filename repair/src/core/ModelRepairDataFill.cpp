@@ -16,7 +16,7 @@ uint32_t ModelRepairData::fillHole()
             FillHole filler(this, m_holes);
             filler.fillAllHole(false);
             if (pass == 0)
-                removeEdgeErr2Face();
+                removeEdgeErr2Face(filler.m_newFaces);
             formNormalDisplayLists();
             left = findHole();
         }

@@ -135,15 +135,16 @@ inline _s_mesh_data makeBoxWithFoldedSliver()
     return m;
 }
 
-// An open cone of n faces, outward-facing: apex (0, 0, h) over a rim of n
-// vertices on the circle of radius r in z = 0, which is one hole of n edges.
-inline _s_mesh_data makeOpenCone(int n, float r = 20.0f, float h = 30.0f)
+// An open cone of n faces, outward-facing: apex (x0, 0, h) over a rim of n
+// vertices on the circle of radius r about (x0, 0) in z = 0, which is one
+// hole of n edges.
+inline _s_mesh_data makeOpenCone(int n, float r = 20.0f, float h = 30.0f, float x0 = 0.0f)
 {
     _s_mesh_data m;
-    addVertex(m, 0.0f, 0.0f, h);
+    addVertex(m, x0, 0.0f, h);
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * 3.14159265358979 * i / n;
-        addVertex(m, float(r * std::cos(a)), float(r * std::sin(a)), 0.0f);
+        addVertex(m, float(x0 + r * std::cos(a)), float(r * std::sin(a)), 0.0f);
     }
     for (int i = 0; i < n; ++i)
         addFace(m, 0, uint32_t(1 + i), uint32_t(1 + (i + 1) % n));

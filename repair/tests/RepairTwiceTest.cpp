@@ -76,9 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"sphere", [] { return makeSphere(24, 48); }, 2 * 48 * 23},
                     // One hole of 30,000 edges, closed by 29,998 long thin faces.
                     Case{"openCone30000", [] { return makeOpenCone(30000); }, 30000 + 29998},
+                    // Far from the origin its rim vertices lie so close in
+                    // single precision that many long thin fill faces come
+                    // out folded by rounding.
+                    Case{"openCone60000FarOut", [] { return makeOpenCone(60000, 20.0f, 30.0f, 500.0f); },
+                         60000 + 59998},
                     Case{"openCone500", [] { return makeOpenCone(500); }, 500 + 498},
                     // A closed base of slivers fanned from one rim vertex.
                     Case{"fanClosedCone3000", [] { return makeFanClosedCone(3000); }, 3000 + 2998},
                     // Closed and consistent, with one sliver folded over.
                     Case{"boxWithFoldedSliver", [] { return makeBoxWithFoldedSliver(); }, 18}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+

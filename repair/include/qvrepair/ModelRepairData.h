@@ -88,6 +88,8 @@ public:
     // their shared edge in opposite ways is kept.
     uint32_t removeEdgeErr2Face(const std::vector<Face*>& newFaces);
     uint32_t removeHangUpFace();
+    // Every edge in use has two faces that run along it in opposite ways.
+    bool isClosedAndConsistent() const;
     uint32_t detectErrEdge();
     uint32_t detectErrEdge(std::vector<float>& segments);
     void detectErrEdge2();

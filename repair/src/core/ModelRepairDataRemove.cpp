@@ -350,6 +350,19 @@ uint32_t ModelRepairData::removeEdgeErr2Face(const std::vector<Face*>& newFaces)
     return uint32_t(removed.size());
 }
 
+bool ModelRepairData::isClosedAndConsistent() const
+{
+    bool any = false;
+    for (const Edge* e : m_edges) {
+        if (e->faceIds.empty())
+            continue;
+        if (e->faceIds.size() != 2 || !runOpposite(*face(e->faceIds[0]), *face(e->faceIds[1]), *e))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 uint32_t ModelRepairData::removeHangUpFace()
 {
     clearEdgeVisitFlag();

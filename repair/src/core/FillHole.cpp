@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <queue>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -35,7 +34,8 @@ public:
     explicit EarQueue(const DList* list)
     {
         for (Node* n = list->head; n; n = n->next) {
-            m_slots.emplace(n, Slot{uint32_t(m_slots.size()), 0});
+            rec(n)->queueSlot = uint32_t(m_slots.size());
+            m_slots.push_back(Slot{n, 0});
         }
     }
 
@@ -43,23 +43,24 @@ public:
     // take (not a number) leaves the corner out until it changes again.
     void update(Node* n, float angle)
     {
-        Slot& s = m_slots.at(n);
+        const uint32_t order = rec(n)->queueSlot;
+        Slot& s = m_slots[order];
         ++s.version;
         if (angle <= FLT_MAX)
-            m_heap.push(Entry{angle, s.order, s.version, n});
+            m_heap.push(Entry{angle, order, s.version});
     }
 
-    void remove(Node* n) { m_slots.erase(n); }
+    void remove(Node* n) { m_slots[rec(n)->queueSlot].node = nullptr; }
 
     // The corner to clip with its angle, or null when none can be.
     Node* top(float& angle)
     {
         while (!m_heap.empty()) {
             const Entry& e = m_heap.top();
-            const auto found = m_slots.find(e.node);
-            if (found != m_slots.end() && found->second.version == e.version) {
+            const Slot& s = m_slots[e.order];
+            if (s.node && s.version == e.version) {
                 angle = e.angle;
-                return e.node;
+                return s.node;
             }
             m_heap.pop();
         }
@@ -68,14 +69,13 @@ public:
 
 private:
     struct Slot {
-        uint32_t order;
+        Node* node; // null once clipped
         uint32_t version;
     };
     struct Entry {
         float angle;
         uint32_t order;
         uint32_t version;
-        Node* node;
     };
     // The heap's top is its greatest entry: the smallest angle, then the
     // latest corner.
@@ -87,7 +87,7 @@ private:
             return a.order < b.order;
         }
     };
-    std::unordered_map<const Node*, Slot> m_slots;
+    std::vector<Slot> m_slots; // by order
     std::priority_queue<Entry, std::vector<Entry>, After> m_heap;
 };
 

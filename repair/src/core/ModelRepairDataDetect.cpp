@@ -399,19 +399,25 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
     // Each vertex lists the edges of its faces that touch it. Nothing here
     // changes a vertex's faces, so a vertex done once is complete and is
     // not walked again for the next of its thousands of new faces.
-    std::unordered_set<int32_t> done;
-    std::unordered_set<int32_t> listed;
+    // Marks by id rather than sets: a fill of a long hole passes here with
+    // hundreds of thousands of faces.
+    std::vector<char> done(m_vertices.size(), 0);
+    std::vector<uint32_t> listedBy(m_edges.size(), 0); // the mark of the vertex listing it
+    uint32_t mark = 0;
     for (Face* f : faces) {
         for (int k = 0; k < 3; ++k) {
             Vertex* v = vertex(f->vertexIds[k]);
             if (v->faceIds.empty())
                 continue;
-            if (!done.insert(v->id).second)
+            if (done[size_t(f->vertexIds[k])])
                 break;
+            done[size_t(f->vertexIds[k])] = 1;
             const bool many = v->faceIds.size() > kSearchLimit;
             if (many) {
-                listed.clear();
-                listed.insert(v->edgeIds.begin(), v->edgeIds.end());
+                ++mark;
+                for (int32_t eid : v->edgeIds)
+                    if (eid >= 0 && size_t(eid) < listedBy.size())
+                        listedBy[size_t(eid)] = mark;
             }
             for (uint32_t fid : v->faceIds) {
                 const Face* g = face(fid);
@@ -421,8 +427,10 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
                         continue;
                     if (!many)
                         pushUnique(v->edgeIds, e->id);
-                    else if (listed.insert(e->id).second)
+                    else if (listedBy[size_t(e->id)] != mark) {
+                        listedBy[size_t(e->id)] = mark;
                         v->edgeIds.push_back(e->id);
+                    }
                 }
             }
             break; // only the first corner with faces

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qvrepair;
@@ -88,3 +89,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"boxWithFoldedSliver", [] { return makeBoxWithFoldedSliver(); }, 18}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+
+// Beside a fault the repair leaves as it is (a sphere whose upper half faces
+// inward), the fill of a far-off finely divided cone, many of whose long thin
+// faces come out folded by rounding, still closes the cone.
+TEST(RepairLongHole, FillFoldedByRoundingClosesBesideAnotherFault)
+{
+    _s_mesh_data sphere = makeSphere(12, 24);
+    const size_t sphereFaces = sphere.indices.size() / 3;
+    for (size_t f = 0; f < sphereFaces / 2; ++f)
+        std::swap(sphere.indices[3 * f + 1], sphere.indices[3 * f + 2]);
+    _s_mesh_data mesh = makeOpenCone(60000, 20.0f, 30.0f, 500.0f);
+    append(mesh, sphere);
+    const _s_mesh_data out = repaired(mesh);
+    ASSERT_EQ(out.indices.size() / 3, size_t(60000 + 59998) + sphereFaces);
+    _s_mesh_data cone;
+    cone.vertices = out.vertices;
+    for (size_t i = 0; i + 2 < out.indices.size(); i += 3)
+        if (out.indices[i] <= 60000 && out.indices[i + 1] <= 60000 && out.indices[i + 2] <= 60000)
+            cone.indices.insert(cone.indices.end(), out.indices.begin() + long(i), out.indices.begin() + long(i) + 3);
+    EXPECT_TRUE(closedAndConsistent(cone));
+}

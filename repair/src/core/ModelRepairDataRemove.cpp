@@ -324,7 +324,7 @@ uint32_t ModelRepairData::removeEdgeErr2Face() { return removeEdgeErr2Face({}); 
 uint32_t ModelRepairData::removeEdgeErr2Face(const std::vector<Face*>& newFaces)
 {
     detectErrEdge2();
-    std::vector<char> fresh(m_faces.size(), 0);
+    std::vector<char> fresh(newFaces.empty() ? 0 : m_faces.size(), 0);
     for (const Face* f : newFaces)
         fresh[size_t(f->id)] = 1;
     std::vector<uint32_t> removed;
@@ -338,7 +338,7 @@ uint32_t ModelRepairData::removeEdgeErr2Face(const std::vector<Face*>& newFaces)
         // hole: the long thin ones of a finely divided rim lie folded only
         // by single-precision noise, and taking one out would open the hole
         // again through a vertex of thousands of faces.
-        if (fresh[size_t(f1->id)] && fresh[size_t(f2->id)] && runOpposite(*f1, *f2, *e))
+        if (!fresh.empty() && fresh[size_t(f1->id)] && fresh[size_t(f2->id)] && runOpposite(*f1, *f2, *e))
             continue;
         Face* victim = calOppositeAngleCos(*f1, e->id) > calOppositeAngleCos(*f2, e->id) ? f1 : f2;
         victim->flags |= FACE_DELETED;

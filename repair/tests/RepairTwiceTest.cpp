@@ -89,7 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"boxWithFoldedSliver", [] { return makeBoxWithFoldedSliver(); }, 18}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-
 // Beside a fault the repair leaves as it is (a sphere whose upper half faces
 // inward), the fill of a far-off finely divided cone, many of whose long thin
 // faces come out folded by rounding, still closes the cone.

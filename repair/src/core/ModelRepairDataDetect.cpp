@@ -372,6 +372,7 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
             } else {
                 Edge* e = newEdge(&m_positions, a, b);
                 e->id = int32_t(m_edges.size());
+                e->faceIds.reserve(2); // its second face nearly always follows
                 e->faceIds.push_back(uint32_t(f->id));
                 m_edges.push_back(e);
                 f->edgeIds[k] = e->id;
@@ -387,6 +388,8 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
         }
     }
     for (Face* f : faces) {
+        if (f->adjacentFaces.empty())
+            f->adjacentFaces.reserve(3); // one neighbour a side, grown once
         for (int k = 0; k < 3; ++k) {
             for (uint32_t other : edge(f->edgeIds[k])->faceIds) {
                 if (other == uint32_t(f->id))

@@ -229,3 +229,38 @@ inline bool writeBinaryStl(const std::string& path, const _s_mesh_data& m)
 }
 
 } // namespace qvrepair::bench
+
+namespace qvrepair::bench {
+
+// A star of n loose triangles that meet only at one common corner.
+inline _s_mesh_data makeStar(long n)
+{
+    _s_mesh_data m;
+    m.vertices = {0.0f, 0.0f, 0.0f};
+    for (long i = 0; i < n; ++i) {
+        const double a = 2.0 * 3.14159265358979 * double(i) / double(n);
+        const float c = float(std::cos(a)), s = float(std::sin(a));
+        m.vertices.insert(m.vertices.end(), {20.0f * c, 20.0f * s, 0.0f, 20.0f * c, 20.0f * s, 1.0f});
+        const uint32_t v = uint32_t(1 + 2 * i);
+        m.indices.insert(m.indices.end(), {0u, v, v + 1});
+    }
+    m.normals.assign(size_t(3 * n), 0.0f);
+    return m;
+}
+
+// An open cone of n faces: its rim is one hole of n edges.
+inline _s_mesh_data makeCone(long n, float r = 20.0f, float h = 30.0f)
+{
+    _s_mesh_data m;
+    m.vertices = {0.0f, 0.0f, h};
+    for (long i = 0; i < n; ++i) {
+        const double a = 2.0 * 3.14159265358979 * double(i) / double(n);
+        m.vertices.insert(m.vertices.end(), {float(r * std::cos(a)), float(r * std::sin(a)), 0.0f});
+    }
+    for (long i = 0; i < n; ++i)
+        m.indices.insert(m.indices.end(), {0u, uint32_t(1 + i), uint32_t(1 + (i + 1) % n)});
+    m.normals.assign(size_t(3 * n), 0.0f);
+    return m;
+}
+
+} // namespace qvrepair::bench

@@ -2,6 +2,7 @@
 
 #include "qvrepair/MeshRecord.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -111,6 +112,52 @@ inline _s_mesh_data makeBook(int n)
         addVertex(m, float(10.0 * std::cos(a)), float(10.0 * std::sin(a)), 5.0f);
         addFace(m, 0, 1, uint32_t(2 + i));
     }
+    return m;
+}
+
+// A closed box of side 4 whose top is cut into eight faces around a sliver
+// (8, 10, 9) whose middle corner lies just past the line of the other two:
+// the mesh agrees along every edge, but the sliver's normal points down
+// against the three faces around it.
+inline _s_mesh_data makeBoxWithFoldedSliver()
+{
+    _s_mesh_data m = makeCube(4.0f);
+    // The cube's two top faces are its faces 2 and 3.
+    m.indices.erase(m.indices.begin() + 6, m.indices.begin() + 12);
+    m.normals.erase(m.normals.begin() + 6, m.normals.begin() + 12);
+    addVertex(m, 1.0f, 2.0f, 4.0f);   // 8
+    addVertex(m, 3.0f, 2.0f, 4.0f);   // 9
+    addVertex(m, 2.0f, 2.001f, 4.0f); // 10
+    const uint32_t a = 4, b = 5, c = 7, d = 6, p = 8, q = 9, s = 10;
+    for (const auto& f : {std::array<uint32_t, 3>{p, q, c}, {p, c, d}, {a, b, q}, {a, q, s}, {a, s, p},
+                          {p, s, q}, {b, c, q}, {a, p, d}})
+        addFace(m, f[0], f[1], f[2]);
+    return m;
+}
+
+// An open cone of n faces, outward-facing: apex (x0, 0, h) over a rim of n
+// vertices on the circle of radius r about (x0, 0) in z = 0, which is one
+// hole of n edges.
+inline _s_mesh_data makeOpenCone(int n, float r = 20.0f, float h = 30.0f, float x0 = 0.0f)
+{
+    _s_mesh_data m;
+    addVertex(m, x0, 0.0f, h);
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * 3.14159265358979 * i / n;
+        addVertex(m, float(x0 + r * std::cos(a)), float(r * std::sin(a)), 0.0f);
+    }
+    for (int i = 0; i < n; ++i)
+        addFace(m, 0, uint32_t(1 + i), uint32_t(1 + (i + 1) % n));
+    return m;
+}
+
+// The cone closed by a fan from its first rim vertex: a base of n - 2
+// slivers, the thinner the nearer they lie to that vertex.
+inline _s_mesh_data makeFanClosedCone(int n)
+{
+    _s_mesh_data m = makeOpenCone(n);
+    for (int i = 1; i + 1 < n; ++i)
+        addFace(m, 1, uint32_t(2 + i), uint32_t(1 + i));
     return m;
 }
 

@@ -207,6 +207,21 @@ TEST(RepairTopology, FaceWhoseNeighboursAllFaceAwayIsTurnedOver)
     EXPECT_EQ(corners(two->m_faces[1]), (std::vector<int>{1, 2, 3}));
 }
 
+TEST(RepairTopology, FaceThatAgreesWithEveryNeighbourIsNotTurned)
+{
+    // The sliver faces against all three neighbours, but runs against each
+    // along their shared edge: turning it would open a sound mesh.
+    auto data = build(makeBoxWithFoldedSliver());
+    const auto sliver = std::find_if(data->m_faces.begin(), data->m_faces.end(), [](const Face* f) {
+        return std::set<int>{f->vertexIds[0], f->vertexIds[1], f->vertexIds[2]} == std::set<int>{8, 9, 10};
+    });
+    ASSERT_NE(sliver, data->m_faces.end());
+    EXPECT_EQ(corners(*sliver), (std::vector<int>{8, 10, 9}));
+    EXPECT_LT((*sliver)->normal.z, 0.0f);
+    for (const Edge* e : data->m_edges)
+        EXPECT_EQ(e->faceIds.size(), 2u);
+}
+
 TEST(RepairTopology, EmptyRecordBuilds)
 {
     _s_mesh_data empty;

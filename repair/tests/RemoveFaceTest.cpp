@@ -154,3 +154,47 @@ TEST(RepairRemoval, NewFaceOnAFullEdgeGetsItsOwnEdge)
     EXPECT_NE(f->edgeIds[0], 1); // edge (1, 2) already had two faces
     EXPECT_TRUE(data->m_edges[f->edgeIds[0]]->joins(1, 2));
 }
+
+TEST(RepairRemoval, LooseFacesAtOneVertexLeaveItsListsAsFaceByFace)
+{
+    // Loose triangles (0, 2i + 1, 2i + 2) meeting at vertex 0, few and many:
+    // each face leaves its vertices, and an edge left without faces leaves
+    // the list of the corner it starts from only, so vertex 0 keeps the
+    // edges that end at it, in their order.
+    for (int n : {5, 300}) {
+        SCOPED_TRACE(n);
+        _s_mesh_data m;
+        addVertex(m, 0, 0, 0);
+        for (int i = 0; i < n; ++i) {
+            const float a = 6.2831853f * float(i) / float(n);
+            addVertex(m, 20 * std::cos(a), 20 * std::sin(a), 0);
+            addVertex(m, 20 * std::cos(a), 20 * std::sin(a), 1);
+            addFace(m, 0, uint32_t(2 * i + 1), uint32_t(2 * i + 2));
+        }
+        auto data = build(m);
+        std::vector<int32_t> kept;
+        for (int32_t eid : data->m_vertices[0]->edgeIds)
+            if (data->m_edges[size_t(eid)]->vertexIds[1] % 2 == 0) // (0, 2i + 2)
+                kept.push_back(eid);
+        ASSERT_EQ(kept.size(), size_t(n));
+        EXPECT_EQ(data->removeIsolateFace(10), uint32_t(n));
+        EXPECT_EQ(data->m_vertices[0]->edgeIds, kept);
+        for (const Edge* e : data->m_edges) {
+            EXPECT_TRUE(e->faceIds.empty());
+            EXPECT_TRUE(e->flags & EDGE_DELETED);
+        }
+        for (int i = 0; i < n; ++i) {
+            const Vertex* first = data->m_vertices[size_t(2 * i + 1)];
+            const Vertex* second = data->m_vertices[size_t(2 * i + 2)];
+            EXPECT_TRUE(first->faceIds.empty());
+            EXPECT_TRUE(second->faceIds.empty());
+            // (0, 2i + 1) stays with its far end, (2i + 1, 2i + 2) with the second.
+            ASSERT_EQ(first->edgeIds.size(), 1u);
+            EXPECT_TRUE(data->m_edges[size_t(first->edgeIds[0])]->joins(0, 2 * i + 1));
+            ASSERT_EQ(second->edgeIds.size(), 1u);
+            EXPECT_TRUE(data->m_edges[size_t(second->edgeIds[0])]->joins(2 * i + 1, 2 * i + 2));
+        }
+        EXPECT_TRUE(data->m_vertices[0]->faceIds.empty());
+        EXPECT_EQ(data->m_vertices[0]->faceIdsAll.size(), size_t(n));
+    }
+}

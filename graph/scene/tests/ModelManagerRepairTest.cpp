@@ -8,7 +8,12 @@
 #include "graph/SlcModel.h"
 #include "graph/Support.h"
 
+#include "qvmesh/MeshLoader.h"
+
 #include "testsupport/StdoutCapture.h"
+#include "testsupport/TempDir.h"
+
+#include <cmath>
 
 using namespace graph;
 using namespace graph::test;
@@ -73,6 +78,58 @@ TEST_F(RepairTest, OpenBoxIsClosedInTwoSteps)
     const size_t faces = box->getModelMesh()->triangleCount();
     EXPECT_TRUE(m_manager.updateMesh({box}));
     EXPECT_EQ(box->getModelMesh()->triangleCount(), faces);
+}
+
+TEST_F(RepairTest, SecondRepairKeepsAnOpenConeSound)
+{
+    // Open cones read from a binary STL as loaded: the rim is one hole of
+    // that many edges, closed by long thin faces. Far from the origin the
+    // rim points lie so close in single precision that many of those faces
+    // come out folded by rounding, which a second repair must not take for
+    // faults of the closed model.
+    struct Cone {
+        int rim;
+        double radius, height; // a negative height puts the apex below the rim
+        double x0;             // the axis
+    };
+    for (const Cone& c : {Cone{30000, 20.0, 30.0, 0.0}, Cone{60000, 20.0, -30.0, 500.0}}) {
+        SCOPED_TRACE(testing::Message() << c.rim << " r " << c.radius << " h " << c.height << " x " << c.x0);
+        auto cone = std::make_shared<qvmesh::Mesh>("cone");
+        cone->vertices().emplace_back(float(c.x0), 0.0f, float(c.height));
+        for (int i = 0; i < c.rim; ++i) {
+            const double a = 2.0 * 3.14159265358979 * i / c.rim;
+            cone->vertices().emplace_back(float(c.x0 + c.radius * std::cos(a)), float(c.radius * std::sin(a)), 0.0f);
+        }
+        // Outward-facing either way up.
+        const bool down = c.height < 0;
+        for (int i = 0; i < c.rim; ++i) {
+            const uint32_t p = uint32_t(1 + i), q = uint32_t(1 + (i + 1) % c.rim);
+            cone->indices().insert(cone->indices().end(), {0u, down ? q : p, down ? p : q});
+        }
+        cone->generateNormal();
+        lumitest::TempDir dir{"lumirepair"};
+        const std::string path = dir.file("cone.stl");
+        ASSERT_EQ(qvmesh::MeshLoader::saveMesh(path, {{cone, qvmesh::Matrix4::identity}}, true, nullptr, nullptr), 0);
+        ModelPtrs models;
+        bool error = false;
+        {
+            lumitest::StdoutCapture out;
+            ASSERT_EQ(m_manager.loadModel(models, error, QString::fromStdString(path), nullptr, nullptr), 0);
+        }
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_TRUE(error);
+        auto model = std::dynamic_pointer_cast<MeshModel>(models.front());
+        ASSERT_TRUE(model);
+        for (int pass = 0; pass < 3; ++pass) {
+            SCOPED_TRACE(pass);
+            std::string printed;
+            ASSERT_EQ(repair({model}, printed), 0);
+            ASSERT_TRUE(m_manager.updateMesh({model}));
+            EXPECT_EQ(model->getModelMesh()->triangleCount(), size_t(2 * c.rim - 2));
+            model->setMeshErrorState(0); // checked afresh
+            EXPECT_FALSE(m_manager.isMeshError(ModelPtr(model)));
+        }
+    }
 }
 
 TEST_F(RepairTest, UnrepairableModelFailsAndKeepsItsMesh)

@@ -84,7 +84,12 @@ public:
     uint32_t removeEdgeErr4Face();
     uint32_t removeEdgeErr3Face();
     uint32_t removeEdgeErr2Face();
+    // The same after a fill: a pair of two of the fill's new faces that run
+    // their shared edge in opposite ways is kept.
+    uint32_t removeEdgeErr2Face(const std::vector<Face*>& newFaces);
     uint32_t removeHangUpFace();
+    // Every edge in use has two faces that run along it in opposite ways.
+    bool isClosedAndConsistent() const;
     uint32_t detectErrEdge();
     uint32_t detectErrEdge(std::vector<float>& segments);
     void detectErrEdge2();
@@ -103,8 +108,8 @@ public:
     uint32_t findHole();
     bool checkHole(std::vector<float>& segments);
     EdgeGraph* createGraph();
-    uint32_t getExistEdge(std::vector<int32_t> edgeIds, int a, int b) const;
-    uint32_t getExistFace(std::vector<uint32_t> faceIds, int a, int b, int c) const;
+    uint32_t getExistEdge(const std::vector<int32_t>& edgeIds, int a, int b) const;
+    uint32_t getExistFace(const std::vector<uint32_t>& faceIds, int a, int b, int c) const;
     void fillTriAnleHole(std::vector<std::vector<uint32_t>> holes);
     uint32_t fillHole();
     Vector3 calVertexNormalAngleAverage(int vertexId);
@@ -160,6 +165,9 @@ private:
     void createVertexToEdge();
     // Takes a deleted face out of its edges' and vertices' lists at once.
     void detachFaceFromEdgesAndVertices(const Face* face);
+    // The same for many faces, as if one after the other in list order,
+    // each list touched once.
+    void detachFacesFromEdgesAndVertices(const std::vector<uint32_t>& faceIds);
     void collectBoundaryEdges(bool withThreeFaceEdges);
     // createGraph; edgeVisitsClear skips clearing edge visit marks that the
     // caller has just cleared.

@@ -130,12 +130,21 @@ bool searchLoopPath(EdgeGraph* g, GraphVisit, int target, int start, std::vector
             setReverseVisited(g, d, false);
         }
     };
+    // Back at a vertex, its scan goes on after the arc it last went down:
+    // while it is on the stack the arcs before stay visited and their ends
+    // stay marked, so scanning them again (thousands of arcs around a vertex
+    // that many holes meet at) finds what it found before.
+    struct Scan {
+        EdgeNode* next;
+        bool clean;
+    };
+    std::vector<Scan> scans;
     stack.push_back(start);
+    scans.push_back(Scan{g->vertices[start].firstEdge, true});
     while (!stack.empty()) {
-        const int top = stack.back();
-        bool clean = true;
+        bool clean = scans.back().clean;
         bool descended = false;
-        for (EdgeNode* y = g->vertices[top].firstEdge; y; y = y->next) {
+        for (EdgeNode* y = scans.back().next; y; y = y->next) {
             if (y->visited)
                 continue;
             if (y->adjVex == target) {
@@ -151,7 +160,9 @@ bool searchLoopPath(EdgeGraph* g, GraphVisit, int target, int start, std::vector
                 mark[y->adjVex] = 1;
                 setReverseVisited(g, y, true);
                 path.push_back(y);
+                scans.back() = Scan{y->next, clean};
                 stack.push_back(y->adjVex);
+                scans.push_back(Scan{g->vertices[y->adjVex].firstEdge, true});
                 descended = true;
                 break;
             }
@@ -160,6 +171,7 @@ bool searchLoopPath(EdgeGraph* g, GraphVisit, int target, int start, std::vector
         if (descended)
             continue;
         stack.pop_back();
+        scans.pop_back();
         if (path.empty())
             continue;
         EdgeNode* z = path.back();

@@ -7,7 +7,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <queue>
 #include <unordered_set>
+#include <vector>
 
 namespace qvrepair {
 
@@ -21,6 +23,73 @@ Node* nextOf(const DList* list, Node* n) { return n->next ? n->next : list->head
 
 constexpr float kFourPi = 4.0f * Math::PI;
 constexpr float kTwoPi = 2.0f * Math::PI;
+
+// The corners of one hole by weighted angle, smallest first and, among equal
+// angles, the latest in list order: the corner a scan of the whole list
+// would choose. Corners are only ever taken out of the list, so their first
+// order stays their list order. A corner whose angle changes is queued
+// again; its older entries are dropped when they come up.
+class EarQueue {
+public:
+    explicit EarQueue(const DList* list)
+    {
+        for (Node* n = list->head; n; n = n->next) {
+            rec(n)->queueSlot = uint32_t(m_slots.size());
+            m_slots.push_back(Slot{n, 0});
+        }
+    }
+
+    // Queues the corner with its current angle. An angle that no scan would
+    // take (not a number) leaves the corner out until it changes again.
+    void update(Node* n, float angle)
+    {
+        const uint32_t order = rec(n)->queueSlot;
+        Slot& s = m_slots[order];
+        ++s.version;
+        if (angle <= FLT_MAX)
+            m_heap.push(Entry{angle, order, s.version});
+    }
+
+    void remove(Node* n) { m_slots[rec(n)->queueSlot].node = nullptr; }
+
+    // The corner to clip with its angle, or null when none can be.
+    Node* top(float& angle)
+    {
+        while (!m_heap.empty()) {
+            const Entry& e = m_heap.top();
+            const Slot& s = m_slots[e.order];
+            if (s.node && s.version == e.version) {
+                angle = e.angle;
+                return s.node;
+            }
+            m_heap.pop();
+        }
+        return nullptr;
+    }
+
+private:
+    struct Slot {
+        Node* node; // null once clipped
+        uint32_t version;
+    };
+    struct Entry {
+        float angle;
+        uint32_t order;
+        uint32_t version;
+    };
+    // The heap's top is its greatest entry: the smallest angle, then the
+    // latest corner.
+    struct After {
+        bool operator()(const Entry& a, const Entry& b) const
+        {
+            if (a.angle < b.angle || b.angle < a.angle)
+                return a.angle > b.angle;
+            return a.order < b.order;
+        }
+    };
+    std::vector<Slot> m_slots; // by order
+    std::priority_queue<Entry, std::vector<Entry>, After> m_heap;
+};
 
 } // namespace
 
@@ -93,21 +162,21 @@ int FillHole::triangulateHole(bool)
             m_model->calVertexNormalAngleAverage(h->vertexId);
             getLapacianCoord(m_model->vertex(h->vertexId));
         }
+        // Angles are cached per corner and change only for the two
+        // neighbours of a clipped corner; the queue keeps the choice of the
+        // smallest without a scan of the whole hole per clip.
+        EarQueue queue(list);
+        auto refresh = [&](Node* n) {
+            HoleEdge* h = rec(n);
+            h->angle = getAngleForTriangulation(list, n, prevOf(list, n), nextOf(list, n));
+            h->angleValid = true;
+            queue.update(n, h->angle);
+        };
+        for (Node* n = list->head; n; n = n->next)
+            refresh(n);
         while (list->count > 2) {
-            Node* chosen = nullptr;
             float best = FLT_MAX;
-            for (Node* n = list->head; n; n = n->next) {
-                HoleEdge* h = rec(n);
-                if (!h->angleValid) {
-                    h->angle = getAngleForTriangulation(list, n, prevOf(list, n), nextOf(list, n));
-                    h->angleValid = true;
-                }
-                // On equal angles the later corner wins.
-                if (h->angle <= best) {
-                    best = h->angle;
-                    chosen = n;
-                }
-            }
+            Node* chosen = queue.top(best);
             if (!chosen || best == FLT_MAX)
                 break;
             Node* prev = prevOf(list, chosen);
@@ -116,10 +185,13 @@ int FillHole::triangulateHole(bool)
             if (list->count == 3) {
                 list->removeNodes();
             } else {
+                queue.remove(chosen);
                 list->removeCell(chosen);
                 rec(prev)->angleValid = false;
                 rec(prev)->faceId = f;
                 rec(next)->angleValid = false;
+                refresh(prev);
+                refresh(next);
             }
         }
         if (list->count < 3)

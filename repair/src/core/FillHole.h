@@ -19,6 +19,7 @@ struct HoleEdge {
     int32_t faceId; // the edge's face; after a clip, the face just added
     float angle;
     bool angleValid;
+    uint32_t queueSlot = 0; // its place in the ear queue of its hole
 };
 
 // Greedy ear clipping of the holes of one filling pass.

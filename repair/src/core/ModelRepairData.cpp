@@ -546,8 +546,24 @@ void ModelRepairData::createVertexToEdge()
 
 namespace {
 
+// The neighbour runs along an edge it shares with the face in the other
+// direction: the two agree in orientation whatever their normals say.
+bool runsAgainst(const Face* f, const Face* n)
+{
+    for (int k = 0; k < 3; ++k) {
+        const int32_t a = f->vertexIds[k];
+        const int32_t b = f->vertexIds[(k + 1) % 3];
+        for (int j = 0; j < 3; ++j)
+            if (n->vertexIds[j] == b && n->vertexIds[(j + 1) % 3] == a)
+                return true;
+    }
+    return false;
+}
+
 // A face with two or more neighbours turns over when every live neighbour
-// faces nearly the opposite way.
+// faces nearly the opposite way, unless every one of them already agrees
+// with it along their shared edge: the normal of a sliver is noise, and
+// turning it would break a sound surface.
 bool facesAgainstAllNeighbours(const ModelRepairData& d, const Face* f)
 {
     if (f->adjacentFaces.size() < 2)
@@ -555,6 +571,7 @@ bool facesAgainstAllNeighbours(const ModelRepairData& d, const Face* f)
     // Every live neighbour must face away, so the first one that does not
     // settles it.
     bool anyLive = false;
+    bool allAgree = true;
     for (uint32_t nid : f->adjacentFaces) {
         const Face* n = d.face(nid);
         if (n->flags & FACE_DELETED)
@@ -563,8 +580,9 @@ bool facesAgainstAllNeighbours(const ModelRepairData& d, const Face* f)
         if (!(double(dot) < -0.8))
             return false;
         anyLive = true;
+        allAgree = allAgree && runsAgainst(f, n);
     }
-    return anyLive;
+    return anyLive && !allAgree;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -112,10 +113,13 @@ void ModelRepairData::updateAdjFaceForDelFace(std::vector<uint32_t>& faceIds)
     }
     constexpr size_t kPendingLimit = size_t(1) << 22;
     std::vector<std::pair<uint32_t, uint32_t>> pending;
+    // The faces leave their edges and vertices together too; the walk over
+    // the neighbours reads neither.
+    size_t reached = 0;
     try {
         for (uint32_t fid : faceIds) {
             const Face* f = face(fid);
-            detachFaceFromEdgesAndVertices(f);
+            ++reached;
             for (uint32_t nid : f->adjacentFaces) {
                 if (face(nid)->flags & FACE_DELETED)
                     continue;
@@ -125,9 +129,12 @@ void ModelRepairData::updateAdjFaceForDelFace(std::vector<uint32_t>& faceIds)
             }
         }
     } catch (...) {
+        const std::vector<uint32_t> done(faceIds.begin(), faceIds.begin() + long(reached));
+        detachFacesFromEdgesAndVertices(done);
         eraseFromNeighbours(*this, pending);
         throw;
     }
+    detachFacesFromEdgesAndVertices(faceIds);
     eraseFromNeighbours(*this, pending);
 }
 
@@ -247,31 +254,116 @@ void ModelRepairData::detectBoundaryEdge()
     }
 }
 
+namespace {
+
+// Lists longer than this are searched through a set built once instead of
+// from their start for every entry: a hole closed as a fan around one vertex
+// puts thousands of new faces and edges on it.
+constexpr size_t kSearchLimit = 32;
+
+// Which ids a long list holds, kept as entries are appended.
+class ListedIds {
+public:
+    template <typename T, typename U>
+    bool contains(const std::vector<T>& list, U value, int32_t owner)
+    {
+        if (list.size() <= kSearchLimit)
+            return listContains(list, value);
+        auto found = m_sets.find(owner);
+        if (found == m_sets.end())
+            found = m_sets.emplace(owner, std::unordered_set<int64_t>(list.begin(), list.end())).first;
+        return found->second.count(int64_t(value)) != 0;
+    }
+
+    // Call after every append to a list that `contains` was asked about.
+    void appended(int32_t owner, int64_t value)
+    {
+        const auto found = m_sets.find(owner);
+        if (found != m_sets.end())
+            found->second.insert(value);
+    }
+
+private:
+    std::unordered_map<int32_t, std::unordered_set<int64_t>> m_sets;
+};
+
+// The edges of a vertex's long edge list by their two ends, in list order,
+// kept as edges are appended.
+class EdgesByEnds {
+public:
+    explicit EdgesByEnds(const ModelRepairData& d) : m_data(d) {}
+
+    // The first listed edge joining a and b that has one face, or null.
+    Edge* findOpen(const Vertex* va, int32_t a, int32_t b)
+    {
+        if (va->edgeIds.size() <= kSearchLimit) {
+            for (int32_t eid : va->edgeIds) {
+                Edge* e = m_data.edge(eid);
+                if (e->faceIds.size() == 1 && e->joins(a, b))
+                    return e;
+            }
+            return nullptr;
+        }
+        auto found = m_index.find(va->id);
+        if (found == m_index.end()) {
+            found = m_index.emplace(va->id, Index()).first;
+            for (int32_t eid : va->edgeIds)
+                add(found->second, eid);
+        }
+        const auto ends = found->second.find(key(std::min(a, b), std::max(a, b)));
+        if (ends == found->second.end())
+            return nullptr;
+        for (int32_t eid : ends->second) {
+            Edge* e = m_data.edge(eid);
+            if (e->faceIds.size() == 1)
+                return e;
+        }
+        return nullptr;
+    }
+
+    void appended(int32_t vertexId, int32_t eid)
+    {
+        const auto found = m_index.find(vertexId);
+        if (found != m_index.end())
+            add(found->second, eid);
+    }
+
+private:
+    using Index = std::unordered_map<uint64_t, std::vector<int32_t>>;
+    static uint64_t key(int32_t lo, int32_t hi) { return (uint64_t(uint32_t(lo)) << 32) | uint32_t(hi); }
+    void add(Index& index, int32_t eid)
+    {
+        const Edge* e = m_data.edge(eid);
+        index[key(e->vertexIds[0], e->vertexIds[1])].push_back(eid);
+    }
+
+    const ModelRepairData& m_data;
+    std::unordered_map<int32_t, Index> m_index;
+};
+
+} // namespace
+
 void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
 {
+    ListedIds listedFaces;
     for (Face* f : faces) {
         for (int k = 0; k < 3; ++k) {
             Vertex* v = vertex(f->vertexIds[k]);
-            if (!listContains(v->faceIds, f->id)) {
+            if (!listedFaces.contains(v->faceIds, f->id, v->id)) {
                 v->faceIds.push_back(uint32_t(f->id));
                 v->faceIdsAll.push_back(uint32_t(f->id));
+                listedFaces.appended(v->id, f->id);
             }
         }
     }
+    EdgesByEnds open(*this);
     for (Face* f : faces) {
         for (int k = 0; k < 3; ++k) {
             const int32_t a = f->vertexIds[k];
             const int32_t b = f->vertexIds[(k + 1) % 3];
             Vertex* va = vertex(a);
-            Edge* reuse = nullptr;
-            for (int32_t eid : va->edgeIds) {
-                Edge* e = edge(eid);
-                // An edge that already has two or more faces is never reused.
-                if (e->faceIds.size() == 1 && e->joins(a, b)) {
-                    reuse = e;
-                    break;
-                }
-            }
+            // An edge that already has two or more faces is never reused.
+            Edge* reuse = open.findOpen(va, a, b);
             if (reuse) {
                 pushUnique(reuse->faceIds, f->id);
                 f->edgeIds[k] = reuse->id;
@@ -280,15 +372,24 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
             } else {
                 Edge* e = newEdge(&m_positions, a, b);
                 e->id = int32_t(m_edges.size());
+                e->faceIds.reserve(2); // its second face nearly always follows
                 e->faceIds.push_back(uint32_t(f->id));
                 m_edges.push_back(e);
                 f->edgeIds[k] = e->id;
-                pushUnique(va->edgeIds, e->id);
-                pushUnique(vertex(b)->edgeIds, e->id);
+                // A new id: no list holds it yet.
+                va->edgeIds.push_back(e->id);
+                open.appended(a, e->id);
+                Vertex* vb = vertex(b);
+                if (vb != va) {
+                    vb->edgeIds.push_back(e->id);
+                    open.appended(b, e->id);
+                }
             }
         }
     }
     for (Face* f : faces) {
+        if (f->adjacentFaces.empty())
+            f->adjacentFaces.reserve(3); // one neighbour a side, grown once
         for (int k = 0; k < 3; ++k) {
             for (uint32_t other : edge(f->edgeIds[k])->faceIds) {
                 if (other == uint32_t(f->id))
@@ -298,20 +399,28 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
             }
         }
     }
-    // Around a vertex of many faces a set answers which edges are listed
-    // already: a search of the list per edge made a hole next to a thousand
-    // faces on one vertex cost a million steps per new face.
-    constexpr size_t kSearchLimit = 32;
-    std::unordered_set<int32_t> listed;
+    // Each vertex lists the edges of its faces that touch it. Nothing here
+    // changes a vertex's faces, so a vertex done once is complete and is
+    // not walked again for the next of its thousands of new faces.
+    // Marks by id rather than sets: a fill of a long hole passes here with
+    // hundreds of thousands of faces.
+    std::vector<char> done(m_vertices.size(), 0);
+    std::vector<uint32_t> listedBy(m_edges.size(), 0); // the mark of the vertex listing it
+    uint32_t mark = 0;
     for (Face* f : faces) {
         for (int k = 0; k < 3; ++k) {
             Vertex* v = vertex(f->vertexIds[k]);
             if (v->faceIds.empty())
                 continue;
+            if (done[size_t(f->vertexIds[k])])
+                break;
+            done[size_t(f->vertexIds[k])] = 1;
             const bool many = v->faceIds.size() > kSearchLimit;
             if (many) {
-                listed.clear();
-                listed.insert(v->edgeIds.begin(), v->edgeIds.end());
+                ++mark;
+                for (int32_t eid : v->edgeIds)
+                    if (eid >= 0 && size_t(eid) < listedBy.size())
+                        listedBy[size_t(eid)] = mark;
             }
             for (uint32_t fid : v->faceIds) {
                 const Face* g = face(fid);
@@ -321,8 +430,10 @@ void ModelRepairData::updateTopologyForAddFace(std::vector<Face*> faces)
                         continue;
                     if (!many)
                         pushUnique(v->edgeIds, e->id);
-                    else if (listed.insert(e->id).second)
+                    else if (listedBy[size_t(e->id)] != mark) {
+                        listedBy[size_t(e->id)] = mark;
                         v->edgeIds.push_back(e->id);
+                    }
                 }
             }
             break; // only the first corner with faces

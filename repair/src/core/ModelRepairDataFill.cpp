@@ -15,8 +15,11 @@ uint32_t ModelRepairData::fillHole()
         {
             FillHole filler(this, m_holes);
             filler.fillAllHole(false);
-            if (pass == 0)
-                removeEdgeErr2Face();
+            // As on the road: a mesh the fill left closed and consistently
+            // oriented is not opened again for slivers that only rounding
+            // folds.
+            if (pass == 0 && !isClosedAndConsistent())
+                removeEdgeErr2Face(filler.m_newFaces);
             formNormalDisplayLists();
             left = findHole();
         }

@@ -96,7 +96,7 @@ EdgeGraph* ModelRepairData::buildGraph(bool edgeVisitsClear)
     return g;
 }
 
-uint32_t ModelRepairData::getExistEdge(std::vector<int32_t> edgeIds, int a, int b) const
+uint32_t ModelRepairData::getExistEdge(const std::vector<int32_t>& edgeIds, int a, int b) const
 {
     for (int32_t eid : edgeIds) {
         const Edge* e = edge(eid);
@@ -106,7 +106,7 @@ uint32_t ModelRepairData::getExistEdge(std::vector<int32_t> edgeIds, int a, int 
     return uint32_t(-1);
 }
 
-uint32_t ModelRepairData::getExistFace(std::vector<uint32_t> faceIds, int a, int b, int c) const
+uint32_t ModelRepairData::getExistFace(const std::vector<uint32_t>& faceIds, int a, int b, int c) const
 {
     const int orders[4][3] = {{a, b, c}, {a, c, b}, {c, b, a}, {b, a, c}};
     for (uint32_t fid : faceIds) {

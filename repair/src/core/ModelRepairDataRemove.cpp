@@ -17,6 +17,22 @@ bool nearlyParallel(const Face* a, const Face* b, double limit)
     return std::fabs(double(a->normal.dotProduct(b->normal))) > limit;
 }
 
+// The face has side a -> b in its winding.
+bool hasSide(const Face& f, int32_t a, int32_t b)
+{
+    for (int k = 0; k < 3; ++k)
+        if (f.vertexIds[k] == a && f.vertexIds[(k + 1) % 3] == b)
+            return true;
+    return false;
+}
+
+// The two faces of the edge run along it in opposite ways.
+bool runOpposite(const Face& f1, const Face& f2, const Edge& e)
+{
+    const int32_t a = e.vertexIds[0], b = e.vertexIds[1];
+    return (hasSide(f1, a, b) && hasSide(f2, b, a)) || (hasSide(f1, b, a) && hasSide(f2, a, b));
+}
+
 } // namespace
 
 uint32_t ModelRepairData::removeIsolateFace(int limit)
@@ -54,13 +70,15 @@ uint32_t ModelRepairData::removeIsolateFace(int limit)
                 Face* f = face(fid);
                 f->flags |= FACE_DELETED | FACE_ISOLATED;
                 removed.push_back(fid);
-                detachFaceFromEdgesAndVertices(f);
             }
             removedCount += uint32_t(members.size());
         }
         ++group;
         members.clear();
     }
+    // The walk reads only neighbours and flags, so the removed faces leave
+    // their edges and vertices together afterwards.
+    detachFacesFromEdgesAndVertices(removed);
     m_info = "del isolate face:" + std::to_string(removed.size());
     updateAdjFaceForDelFace(removed);
     formNormalDisplayLists();
@@ -301,9 +319,14 @@ uint32_t ModelRepairData::removeEdgeErr3Face()
     return uint32_t(count1 + count2 + removed.size());
 }
 
-uint32_t ModelRepairData::removeEdgeErr2Face()
+uint32_t ModelRepairData::removeEdgeErr2Face() { return removeEdgeErr2Face({}); }
+
+uint32_t ModelRepairData::removeEdgeErr2Face(const std::vector<Face*>& newFaces)
 {
     detectErrEdge2();
+    std::vector<char> fresh(newFaces.empty() ? 0 : m_faces.size(), 0);
+    for (const Face* f : newFaces)
+        fresh[size_t(f->id)] = 1;
     std::vector<uint32_t> removed;
     for (uint32_t eid : m_errEdges2) {
         Edge* e = edge(eid);
@@ -311,6 +334,12 @@ uint32_t ModelRepairData::removeEdgeErr2Face()
             continue;
         Face* f1 = face(e->faceIds[0]);
         Face* f2 = face(e->faceIds[1]);
+        // Two fill faces joined the right way round are what closed the
+        // hole: the long thin ones of a finely divided rim lie folded only
+        // by single-precision noise, and taking one out would open the hole
+        // again through a vertex of thousands of faces.
+        if (!fresh.empty() && fresh[size_t(f1->id)] && fresh[size_t(f2->id)] && runOpposite(*f1, *f2, *e))
+            continue;
         Face* victim = calOppositeAngleCos(*f1, e->id) > calOppositeAngleCos(*f2, e->id) ? f1 : f2;
         victim->flags |= FACE_DELETED;
         removed.push_back(uint32_t(victim->id));
@@ -319,6 +348,19 @@ uint32_t ModelRepairData::removeEdgeErr2Face()
     updateAdjFaceForDelFace(removed);
     formNormalDisplayLists();
     return uint32_t(removed.size());
+}
+
+bool ModelRepairData::isClosedAndConsistent() const
+{
+    bool any = false;
+    for (const Edge* e : m_edges) {
+        if (e->faceIds.empty())
+            continue;
+        if (e->faceIds.size() != 2 || !runOpposite(*face(e->faceIds[0]), *face(e->faceIds[1]), *e))
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 uint32_t ModelRepairData::removeHangUpFace()

@@ -168,7 +168,11 @@ int RepairModel::repairAuto(_s_mesh_data& out, RepairProgress cb, void* user)
     report(20);
     d.removeEdgeErr3Face();
     report(30);
-    d.removeEdgeErr2Face();
+    // A closed, consistently oriented mesh has no hole to close: a sliver
+    // that only rounding folds is part of it, and taking it out would open
+    // the mesh for a fill that need not give it back the same.
+    if (!d.isClosedAndConsistent())
+        d.removeEdgeErr2Face();
     report(40);
     d.removeHangUpFace();
     report(50);

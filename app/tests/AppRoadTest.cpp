@@ -109,6 +109,17 @@ protected:
         window.reset();
     }
 
+    // Starts printer as the given machine and points the connection at it.
+    static bool listenAsNetworkPrinter(lumitest::StandInPrinter& printer, int machine)
+    {
+        if (!printer.start())
+            return false;
+        printer.setMachineType(DataMgr::machine(machine).typeName);
+        ConfigMgr::inst()->connectMode = 1;
+        ConfigMgr::inst()->connectIpPort = QString("127.0.0.1:%1").arg(printer.port());
+        return true;
+    }
+
     std::unique_ptr<MainWindow> window;
 };
 
@@ -133,10 +144,7 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     // A machine that writes jxs files and talks over the network.
     window = openMainWindow(DMachinePlax89);
     lumitest::StandInPrinter printer;
-    ASSERT_TRUE(printer.start());
-    printer.setMachineType(DataMgr::machine(DMachinePlax89).typeName);
-    ConfigMgr::inst()->connectMode = 1;
-    ConfigMgr::inst()->connectIpPort = QString("127.0.0.1:%1").arg(printer.port());
+    ASSERT_TRUE(listenAsNetworkPrinter(printer, DMachinePlax89));
 
     QStringList asked;
     FileAsk::setAnswerer([&asked](const FileAskRequest& r) {
@@ -233,10 +241,7 @@ TEST_F(AppRoadTest, AnUploadThePrinterRefusedLeavesTheNextPrintFreeToTry)
     });
     window = openMainWindow(DMachinePlax89);
     lumitest::StandInPrinter printer;
-    ASSERT_TRUE(printer.start());
-    printer.setMachineType(DataMgr::machine(DMachinePlax89).typeName);
-    ConfigMgr::inst()->connectMode = 1;
-    ConfigMgr::inst()->connectIpPort = QString("127.0.0.1:%1").arg(printer.port());
+    ASSERT_TRUE(listenAsNetworkPrinter(printer, DMachinePlax89));
     FileAsk::setAnswerer([](const FileAskRequest&) { return FileAskAnswer{}; });
     auto idle = [] { return !TaskMgr::inst()->isBusy(); };
 

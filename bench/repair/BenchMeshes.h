@@ -4,6 +4,8 @@
 #include "qvrepair/MeshRecord.h"
 
 #include <array>
+#include <chrono>
+#include <map>
 #include <cmath>
 #include <vector>
 #include <cstdio>
@@ -15,6 +17,23 @@
 #include <unistd.h>
 
 namespace qvrepair::bench {
+
+// Seconds spent in each step of a repair, keyed by the progress value the
+// repair reports as the step ends; pass onProgress and a StepTimes.
+using Clock = std::chrono::steady_clock;
+
+struct StepTimes {
+    Clock::time_point last;
+    std::map<int, double> seconds; // by progress value
+};
+
+inline void onProgress(int percent, void* user)
+{
+    auto* t = static_cast<StepTimes*>(user);
+    const auto now = Clock::now();
+    t->seconds[percent] += std::chrono::duration<double>(now - t->last).count();
+    t->last = now;
+}
 
 // Closed UV sphere of about 2 * s * (s/2 - 1) faces.
 inline _s_mesh_data makeSphere(int segments, float r = 50.0f)

@@ -20,21 +20,6 @@ using namespace qvrepair::bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct StepTimes {
-    Clock::time_point last;
-    std::map<int, double> seconds; // by progress value
-};
-
-void onProgress(int percent, void* user)
-{
-    auto* t = static_cast<StepTimes*>(user);
-    const auto now = Clock::now();
-    t->seconds[percent] += std::chrono::duration<double>(now - t->last).count();
-    t->last = now;
-}
-
 std::map<std::string, double> g_totals;
 
 void runRoad(benchmark::State& state, const _s_mesh_data& mesh, const std::string& name)

@@ -16,21 +16,6 @@ using namespace qvrepair::bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct StepTimes {
-    Clock::time_point last;
-    std::map<int, double> seconds; // by progress value
-};
-
-void onProgress(int percent, void* user)
-{
-    auto* t = static_cast<StepTimes*>(user);
-    const auto now = Clock::now();
-    t->seconds[percent] += std::chrono::duration<double>(now - t->last).count();
-    t->last = now;
-}
-
 // Edges not shared by exactly two faces running along them in opposite ways.
 size_t unsoundEdges(const _s_mesh_data& m)
 {

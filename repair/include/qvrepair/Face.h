@@ -42,6 +42,8 @@ struct Face {
     bool hasFlag(int32_t f) const { return (flags & f) != 0; }
 };
 
+// The face's winding runs from corner a straight to corner b.
+bool hasSide(const Face& face, int32_t a, int32_t b);
 // Position of the corner opposite edge e, or ZERO when e is not on the face.
 Vector3 getOppositePoint(const Face& face, int32_t edgeId);
 // Cosine of the face's angle opposite edge e; 0 when e is not on the face.

@@ -50,6 +50,14 @@ int oppositeSlot(const Face& face, int32_t edgeId)
 
 } // namespace
 
+bool hasSide(const Face& face, int32_t a, int32_t b)
+{
+    for (int k = 0; k < 3; ++k)
+        if (face.vertexIds[k] == a && face.vertexIds[(k + 1) % 3] == b)
+            return true;
+    return false;
+}
+
 Vector3 getOppositePoint(const Face& face, int32_t edgeId)
 {
     const int slot = oppositeSlot(face, edgeId);

@@ -550,13 +550,9 @@ namespace {
 // direction: the two agree in orientation whatever their normals say.
 bool runsAgainst(const Face* f, const Face* n)
 {
-    for (int k = 0; k < 3; ++k) {
-        const int32_t a = f->vertexIds[k];
-        const int32_t b = f->vertexIds[(k + 1) % 3];
-        for (int j = 0; j < 3; ++j)
-            if (n->vertexIds[j] == b && n->vertexIds[(j + 1) % 3] == a)
-                return true;
-    }
+    for (int k = 0; k < 3; ++k)
+        if (hasSide(*n, f->vertexIds[(k + 1) % 3], f->vertexIds[k]))
+            return true;
     return false;
 }
 

@@ -17,15 +17,6 @@ bool nearlyParallel(const Face* a, const Face* b, double limit)
     return std::fabs(double(a->normal.dotProduct(b->normal))) > limit;
 }
 
-// The face has side a -> b in its winding.
-bool hasSide(const Face& f, int32_t a, int32_t b)
-{
-    for (int k = 0; k < 3; ++k)
-        if (f.vertexIds[k] == a && f.vertexIds[(k + 1) % 3] == b)
-            return true;
-    return false;
-}
-
 // The two faces of the edge run along it in opposite ways.
 bool runOpposite(const Face& f1, const Face& f2, const Edge& e)
 {

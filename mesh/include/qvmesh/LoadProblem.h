@@ -20,6 +20,8 @@ struct LoadProblem {
         TokenTooLong,      // a text, tag or comment longer than expected (the limit) characters
         NestedTooDeep,     // parts placed in parts more than expected (the limit) levels deep
         UncountedContent,  // a part holds more than expected (the limit) characters beyond its models
+        TooManyVertices,   // more vertices than the triangles can use (expected: the limit)
+        NotFinite,         // a placed coordinate is infinite or not a number
     };
     Kind kind = None;
     uint64_t found = 0;

@@ -8,7 +8,7 @@
 
 #include "BenchGLWindow.h"
 
-#include "_3mfPackage.h"
+#include "_3mfPackageScan.h"
 #include "graph/MeshModel.h"
 #include "graph/_3mfParser.h"
 

@@ -2,7 +2,8 @@
 #include "graph/_3mfParser.h"
 
 #include "NMRAutoPtr.h"
-#include "_3mfPackage.h"
+#include "_3mfPackageScan.h"
+#include "_3mfPackageWriter.h"
 #include "qvmesh/LoadProblem.h"
 #include "qvmesh/MeshSurface.h"
 
@@ -89,6 +90,15 @@ int refused(PackageScan scan, const PackageSize& size, const QString& path)
         qvmesh::noteLoadProblem(qvmesh::LoadProblem::NestedTooDeep, uint64_t(kMaxNestingDepth) + 1,
                                 uint64_t(kMaxNestingDepth));
         return 3;
+    case PackageScan::TooManyVertices:
+        std::printf("3MF file %s holds more than %llu vertices, more than its triangles can use; refused\n",
+                    file.constData(), static_cast<unsigned long long>(size.allowance));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TooManyVertices, size.vertices, size.allowance);
+        return 3;
+    case PackageScan::Unsaved:
+        std::printf("could not parse file: 3MF file %s could not be read through a temporary file: %s\n",
+                    file.constData(), size.cause.toUtf8().constData());
+        return 2;
     }
     return 2;
 }
@@ -133,18 +143,21 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     // every model part, measures what its build resolves to and writes what
     // it read and counted as a new package, which is all the library sees.
     PackageSize size;
-    std::vector<unsigned char> package;
+    write3mf::PackageWriter package;
     const PackageScan scan = measurePackage(path, kMaxObjects, kMaxTriangles, size, &package);
     if (scan != PackageScan::Measured)
         return refused(scan, size, path);
     if (!withinBounds(size))
         return 3;
+    // Parts another program listed but never wrote (a thumbnail) are not in
+    // the package the library reads; the user is still told of them.
+    for (const QString& part : size.missing)
+        std::printf("warning: 3MF file %s names the missing part %s; read without it\n",
+                    path.toUtf8().constData(), part.toUtf8().constData());
     NMRAutoPtr model;
     if (NMR::lib3mf_createmodel(model.out()) != 0 || !model)
         return 2;
-    const bool read = readModel(model.get(), path, package);
-    std::vector<unsigned char>().swap(package); // the library holds what it read
-    if (!read)
+    if (!readModel(model.get(), package))
         return 2;
     std::vector<std::shared_ptr<MeshModel>> loaded;
     const bool converted = convertModel(model.get(), loaded);
@@ -155,17 +168,15 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     return 0;
 }
 
-bool _3mfParser::readModel(Handle model, const QString& path, std::vector<unsigned char>& package)
+bool _3mfParser::readModel(Handle model, const write3mf::PackageWriter& package)
 {
     NMRAutoPtr reader;
     if (NMR::lib3mf_model_queryreader(handle(model), "3mf", reader.out()) != 0 || !reader)
         return false;
-    // Parts another program listed but never wrote (a thumbnail) are not in
-    // the package the library reads; the user is still told of them.
-    for (const QString& part : missingRelatedParts(path))
-        std::printf("warning: 3MF file %s names the missing part %s; read without it\n",
-                    path.toUtf8().constData(), part.toUtf8().constData());
-    const LIB3MFRESULT result = NMR::lib3mf_reader_readfrombuffer(reader.get(), package.data(), package.size());
+    // The library opens the written package by a path of its open file: the
+    // file has no name of its own.
+    const QByteArray file = package.path().toUtf8();
+    const LIB3MFRESULT result = NMR::lib3mf_reader_readfromfileutf8(reader.get(), file.constData());
     if (result != 0) {
         std::printf("could not parse file: %x\n", unsigned(result));
         qvmesh::noteLoadProblem(qvmesh::LoadProblem::Damaged);
@@ -180,12 +191,6 @@ bool _3mfParser::convertModel(Handle model, std::vector<std::shared_ptr<MeshMode
     if (NMR::lib3mf_model_getunit(handle(model), &unit) != 0)
         unit = NMR::MODELUNIT_MILLIMETER;
     m_unit = unit;
-    // Nesting multiplies: ten components of ten components six deep are a
-    // million models from a file of a kilobyte. Measured again as the library
-    // read it (the package scan reads the raw parts), before any model is
-    // built, so nothing of a file beyond the bounds is kept.
-    if (!withinBounds(model))
-        return false;
 
     NMRAutoPtr items;
     if (NMR::lib3mf_model_getbuilditems(handle(model), items.out()) != 0 || !items)
@@ -249,68 +254,6 @@ bool _3mfParser::convertObject(Handle object, const qvmesh::Matrix4& matrix,
         models.push_back(model);
     }
     return true;
-}
-
-_3mfParser::Size _3mfParser::measureObject(Handle object, int depth, SizeCache& cache, bool& cut)
-{
-    Size size;
-    DWORD id = 0;
-    if (NMR::lib3mf_resource_getresourceid(handle(object), &id) != 0)
-        return size; // the conversion refuses it on its own
-    const auto found = cache.find(id);
-    if (found != cache.end())
-        return found->second;
-    size.objects = 1;
-    if (depth > kMaxComponentDepth) {
-        // Kept for no other place: the same object may sit higher there.
-        cut = true;
-        return size;
-    }
-    BOOL isComponents = false, isMesh = false;
-    NMR::lib3mf_object_iscomponentsobject(handle(object), &isComponents);
-    NMR::lib3mf_object_ismeshobject(handle(object), &isMesh);
-    bool below = false;
-    if (isComponents) {
-        DWORD count = 0;
-        NMR::lib3mf_componentsobject_getcomponentcount(handle(object), &count);
-        for (DWORD i = 0; i < count && !size.beyondBounds(); ++i) {
-            NMRAutoPtr component, child;
-            if (NMR::lib3mf_componentsobject_getcomponent(handle(object), i, component.out()) != 0
-                || !component
-                || NMR::lib3mf_component_getobjectresource(component.get(), child.out()) != 0 || !child)
-                break;
-            size.add(measureObject(child.get(), depth + 1, cache, below));
-        }
-    } else if (isMesh) {
-        DWORD triangles = 0;
-        NMR::lib3mf_meshobject_gettrianglecount(handle(object), &triangles);
-        size.triangles = triangles;
-    }
-    if (below)
-        cut = true;
-    else
-        cache.emplace(id, size);
-    return size;
-}
-
-bool _3mfParser::withinBounds(Handle model)
-{
-    NMRAutoPtr items;
-    if (NMR::lib3mf_model_getbuilditems(handle(model), items.out()) != 0 || !items)
-        return true; // the conversion fails on its own
-    SizeCache cache;
-    Size total;
-    BOOL hasNext = true;
-    while (!total.beyondBounds() && NMR::lib3mf_builditemiterator_movenext(items.get(), &hasNext) == 0
-           && hasNext) {
-        NMRAutoPtr item, object;
-        if (NMR::lib3mf_builditemiterator_getcurrent(items.get(), item.out()) != 0 || !item
-            || NMR::lib3mf_builditem_getobjectresource(item.get(), object.out()) != 0 || !object)
-            break;
-        bool cut = false;
-        total.add(measureObject(object.get(), 0, cache, cut));
-    }
-    return withinBounds(PackageSize{0, total.objects, total.triangles, QString()});
 }
 
 bool _3mfParser::withinBounds(const PackageSize& total)

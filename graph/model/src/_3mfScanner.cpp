@@ -2,7 +2,9 @@
 
 #include "_3mfModelText.h"
 #include "_3mfObjectNumber.h"
-#include "_3mfPackage.h"
+#include "_3mfPackageScan.h"
+#include "_3mfPackageWriter.h"
+#include "_3mfTriangleCount.h"
 #include "_3mfZip.h"
 
 #include <QDir>
@@ -62,13 +64,17 @@ QStringList spellings(const QString& name)
 
 // Small beside the token bound: the reader's buffer stays near it.
 constexpr int kChunkBytes = 1 << 20;
+// Mesh text goes to the package in pieces of about this size.
+constexpr size_t kFlushBytes = size_t(1) << 20;
 
 } // namespace
 
-Scanner::Scanner(zip_t* zip, uint64_t maxObjects, uint64_t maxTriangles)
-    : m_zip(zip), m_maxObjects(maxObjects), m_maxTriangles(maxTriangles)
+Scanner::Scanner(zip_t* zip, uint64_t maxObjects, uint64_t maxTriangles, write3mf::PackageWriter* package)
+    : m_zip(zip), m_maxObjects(maxObjects), m_maxTriangles(maxTriangles), m_package(package)
 {
 }
+
+Scanner::~Scanner() = default;
 
 Stop Scanner::scan()
 {
@@ -123,19 +129,37 @@ bool Scanner::modelRelationships(const QString& rels, const QString& folder, std
         QByteArray bytes;
         if (!zip3mf::readEntry(m_zip, index, bytes))
             return false;
+        // A part read under two spellings tells of its missing parts once.
+        const bool firstRead = m_relsRead.insert(index).second;
         QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Relationship"))
                 continue;
             const QXmlStreamAttributes a = xml.attributes();
-            if (a.value("Type") == QLatin1String(kModelRelType)
-                && a.value("TargetMode").compare(QLatin1String("External"), Qt::CaseInsensitive) != 0)
+            if (a.value("TargetMode").compare(QLatin1String("External"), Qt::CaseInsensitive) == 0)
+                continue;
+            if (a.value("Type") == QLatin1String(kModelRelType))
                 targets.push_back(absoluteName(a.value("Target").toString(), folder));
+            else if (firstRead)
+                noteMissing(a.value("Target").toString(), folder);
         }
         if (xml.hasError())
             return false;
     }
     return true;
+}
+
+// A part another relationship names (a thumbnail, a texture) that the archive
+// lacks, under any spelling and in any case, named as written and unescaped.
+void Scanner::noteMissing(const QString& target, const QString& folder)
+{
+    const QString name = QUrl::fromPercentEncoding(target.toUtf8());
+    if (name.isEmpty())
+        return;
+    for (const QString& spelt : spellings(name))
+        if (zip_name_locate(m_zip, spelt.toUtf8().constData(), ZIP_FL_NOCASE) >= 0)
+            return;
+    missing << (name.startsWith('/') ? name : QDir::cleanPath(withoutSlash(folder) + name));
 }
 
 // The object a build item or component names: in the part its production
@@ -216,6 +240,7 @@ bool Scanner::beginMesh()
         return false;
     m_current->kind = ScannedObject::Mesh;
     m_meshTriangles = false;
+    m_meshVertices = 0;
     meshes += "<object id=\"" + std::to_string(m_current->id) + "\"><mesh><vertices>";
     return true;
 }
@@ -326,8 +351,14 @@ bool Scanner::start(QXmlStreamReader& xml, uint32_t partKey, const QString& part
             taken = name == QLatin1String("vertex");
             if (taken) {
                 ++m_counted;
+                ++m_meshVertices;
+                ++m_partVertices;
                 if (!vertex(xml.attributes()))
                     return false;
+                if (!verticesReachable()) {
+                    m_stop = Stop::Vertices;
+                    return true;
+                }
             }
             break;
         case Where::Triangles:
@@ -336,6 +367,7 @@ bool Scanner::start(QXmlStreamReader& xml, uint32_t partKey, const QString& part
                 if (!counted(m_triangles, m_maxTriangles, Stop::Triangles))
                     return true;
                 ++m_current->triangles;
+                ++m_partTriangles;
                 if (!triangle(xml.attributes()))
                     return false;
             }
@@ -385,9 +417,53 @@ void Scanner::end()
     const Where closed = m_where.back();
     m_where.pop_back();
     if (closed == Where::Mesh)
-        meshes += m_meshTriangles ? "</triangles></mesh></object>" : "</vertices></mesh></object>";
+        endMesh();
     else if (closed == Where::Object)
         m_current = nullptr;
+}
+
+// The vertices of the part read so far against what its triangles (those
+// read, and at most as many more as the rest of the part names) and the spare
+// vertices left can reach. A document type may define entities that expand
+// to triangles: its part is weighed when each mesh ends, not before.
+bool Scanner::verticesReachable()
+{
+    const uint64_t spare = kSpareVertices - std::min(kSpareVertices, m_unreachableBefore);
+    if (m_partVertices <= 3 * m_partTriangles + spare || m_entities)
+        return true;
+    if (!m_ahead)
+        m_ahead = std::make_unique<TriangleCount>(m_zip, m_entry);
+    const uint64_t needed = (m_partVertices - spare + 2) / 3;
+    if (m_ahead->atLeast(needed))
+        return true;
+    allowance = 3 * m_ahead->counted() + spare;
+    vertices = m_partVertices;
+    return false;
+}
+
+void Scanner::endMesh()
+{
+    meshes += m_meshTriangles ? "</triangles></mesh></object>" : "</vertices></mesh></object>";
+    const uint64_t reach = 3 * m_current->triangles;
+    if (m_meshVertices <= reach)
+        return;
+    const uint64_t spare = kSpareVertices - std::min(kSpareVertices, m_unreachable);
+    m_unreachable += m_meshVertices - reach;
+    if (m_unreachable > kSpareVertices) {
+        m_stop = Stop::Vertices;
+        allowance = reach + spare;
+        vertices = m_meshVertices;
+    }
+}
+
+// The mesh text made so far goes into the package.
+bool Scanner::flush()
+{
+    if (m_package && !m_package->appendMeshes(unit, meshes))
+        return false;
+    written += meshes.size();
+    meshes.clear();
+    return true;
 }
 
 // One model part, streamed in chunks; its unpacked size, each token and what
@@ -411,6 +487,11 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
     m_current = nullptr;
     m_where.clear();
     m_skipped = 0;
+    m_entry = index;
+    m_entities = false;
+    m_ahead.reset();
+    m_partVertices = m_partTriangles = 0;
+    m_unreachableBefore = m_unreachable;
     uint64_t unpacked = 0;
     qint64 tokenStart = 0; // the reader's offset after its last token
     // One allowance for all model parts: many parts hold no more than one.
@@ -429,6 +510,8 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
             if (xml.characterOffset() - tokenStart > qint64(kMaxTokenChars))
                 return finish(file, Stop::Token, part);
             tokenStart = xml.characterOffset();
+            if (token == QXmlStreamReader::DTD)
+                m_entities = true;
             if (token == QXmlStreamReader::StartElement) {
                 if (m_skipped)
                     ++m_skipped;
@@ -438,8 +521,10 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
                 end();
             }
             // What is written goes into one model part of the part bound.
-            if (meshes.size() > kMaxModelPartBytes)
+            if (written + meshes.size() > write3mf::kMaxWrittenModelBytes)
                 return finish(file, Stop::Unwritable, part);
+            if (meshes.size() >= kFlushBytes && !flush())
+                return finish(file, Stop::Unsaved, part);
             if (beyondAllowance())
                 return finish(file, Stop::Uncounted, part);
         }
@@ -470,10 +555,12 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
     m_read += uint64_t(xml.characterOffset());
     zip_fclose(file);
     m_current = nullptr;
+    m_ahead.reset();
 }
 
 void Scanner::finish(zip_file_t* file, Stop stop, const QString& part)
 {
+    m_ahead.reset();
     zip_fclose(file);
     m_current = nullptr;
     m_stop = stop;

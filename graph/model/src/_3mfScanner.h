@@ -1,11 +1,12 @@
 #pragma once
-// The package scan's reading of a 3MF package: every model part the library
-// would read, in the order it finds them, and of each what the program takes
-// from a 3MF (the unit, the objects with their meshes or components, the
-// build items), counted as it reads. The meshes are written as it goes into
-// the model part the library will read; everything else the scan did not
-// understand is left behind.
+// The first step of the package scan, its reading of a 3MF package: every
+// model part the library would read, in the order it finds them, and of each
+// what the program takes from a 3MF (the unit, the objects with their meshes
+// or components, the build items), counted as it reads. The meshes are
+// written as it goes into the model part the library will read; everything
+// else the scan did not understand is left behind.
 #include <QString>
+#include <QStringList>
 #include <QStringRef>
 #include <QXmlStreamReader>
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,7 +23,12 @@
 #include <vector>
 
 namespace graph {
+namespace write3mf {
+class PackageWriter;
+}
 namespace scan3mf {
+
+class TriangleCount;
 
 // An object as the scan keys it: the part it is defined in (by the index of
 // the part's key) and its number. A reference whose number cannot be read
@@ -52,11 +59,20 @@ struct ScannedObject {
 };
 
 // Why a scan stopped before the end.
-enum class Stop { None, Broken, Unwritable, Objects, Triangles, PartSize, Token, Uncounted };
+enum class Stop { None, Broken, Unwritable, Objects, Triangles, PartSize, Token, Uncounted, Vertices, Unsaved };
+
+// No triangle uses more than three vertices: the vertices of all meshes
+// beyond three for each of their triangles may number at most this many (the
+// spare vertices a writer leaves). A part's vertices are weighed against the
+// triangles it can still hold as they are read, so copies of one vertex are
+// refused before they are all read.
+constexpr uint64_t kSpareVertices = 100000;
 
 class Scanner {
 public:
-    Scanner(zip_t* zip, uint64_t maxObjects, uint64_t maxTriangles);
+    // The meshes are written into package when it is given.
+    Scanner(zip_t* zip, uint64_t maxObjects, uint64_t maxTriangles, write3mf::PackageWriter* package = nullptr);
+    ~Scanner();
 
     // Every model part the reader reads: the targets of the package's model
     // relationships (build items count there), then what those parts relate
@@ -67,9 +83,14 @@ public:
     std::unordered_map<ObjectKey, ScannedObject, ObjectKeyHash> objects;
     std::vector<Placement> items; // of the build
     std::string unit = "millimeter";
-    std::string meshes;           // the mesh objects as written for the library
+    std::string meshes;           // the mesh objects as written for the library, not yet in the package
+    uint64_t written = 0;         // bytes of mesh objects already in the package
     QString stoppedIn;            // the part of a PartSize, Token or Uncounted stop
-    uint64_t allowance = 0;       // the bound an Uncounted stop passed
+    uint64_t allowance = 0;       // the bound an Uncounted or Vertices stop passed
+    uint64_t vertices = 0;        // of a Vertices stop: those read against that bound
+    // Parts the relationships read name that the archive lacks (a thumbnail
+    // another program listed but never wrote), model parts left out.
+    QStringList missing;
 
 private:
     // Where in a model part the reader is; Skip marks what is left behind.
@@ -79,6 +100,10 @@ private:
     void queue(const QString& part, bool root);
     uint32_t partIndex(const QString& part);
     bool modelRelationships(const QString& rels, const QString& folder, std::vector<QString>& targets);
+    void noteMissing(const QString& target, const QString& folder);
+    bool flush();
+    bool verticesReachable();
+    void endMesh();
     ObjectKey reference(const QXmlStreamAttributes& a, const QString& part);
     bool counted(uint64_t& count, uint64_t bound, Stop stop);
     void scanPart(const QString& part, bool root);
@@ -111,6 +136,15 @@ private:
     std::unordered_map<QString, uint32_t> m_partIndex; // by part key
     QString m_lastName;                                // of reference
     uint32_t m_lastPart = kNoPart;
+    std::unordered_set<zip_uint64_t> m_relsRead;       // entries looked through for missing parts
+    write3mf::PackageWriter* m_package;
+    uint64_t m_meshVertices = 0;                        // of the mesh being read
+    uint64_t m_partVertices = 0, m_partTriangles = 0;   // of the part being read
+    uint64_t m_unreachable = 0;                         // vertices beyond three per triangle, of meshes read
+    uint64_t m_unreachableBefore = 0;                   // of the parts before this one
+    zip_uint64_t m_entry = 0;                           // being read
+    bool m_entities = false;                            // its document type may expand to triangles
+    std::unique_ptr<TriangleCount> m_ahead;             // of the part being read, made when needed
 };
 
 // What the model parts of a package may hold beyond what they contribute:

@@ -30,12 +30,6 @@ bool readEntry(zip_t* zip, zip_uint64_t index, QByteArray& out)
     return got == zip_int64_t(st.size);
 }
 
-QString sourceFolder(const QString& relsName)
-{
-    const int at = relsName.lastIndexOf("_rels/");
-    return at < 0 ? QString() : relsName.left(at);
-}
-
 namespace {
 
 uint64_t little(const char* p, int bytes)
@@ -83,58 +77,6 @@ uint64_t declaredEntries(const QString& path)
             count = std::max({count, little(record.constData() + 24, 8), little(record.constData() + 32, 8)});
     }
     return count;
-}
-
-bool storedArchive(std::vector<NamedBytes>& entries, std::vector<unsigned char>& bytes)
-{
-    bytes.clear();
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!memory)
-        return false;
-    zip_t* out = zip_open_from_source(memory, ZIP_TRUNCATE, &error);
-    if (!out) {
-        zip_source_free(memory);
-        return false;
-    }
-    zip_source_keep(memory); // read back after the archive is closed
-    bool ok = true;
-    for (const NamedBytes& entry : entries) {
-        // The entry's bytes outlive the archive's close: they are not copied.
-        zip_source_t* source = zip_source_buffer(out, entry.second.data(), entry.second.size(), 0);
-        const zip_int64_t index = source ? zip_file_add(out, entry.first, source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (source)
-                zip_source_free(source);
-            ok = false;
-            break;
-        }
-        zip_set_file_compression(out, zip_uint64_t(index), ZIP_CM_STORE, 0);
-    }
-    // A failed close leaves the archive to be freed here.
-    if (!ok || zip_close(out) != 0) {
-        zip_discard(out);
-        zip_source_free(memory);
-        return false;
-    }
-    for (NamedBytes& entry : entries)
-        std::string().swap(entry.second);
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_source_stat(memory, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || zip_source_open(memory) != 0) {
-        zip_source_free(memory);
-        return false;
-    }
-    bytes.resize(size_t(st.size));
-    const zip_int64_t got = st.size ? zip_source_read(memory, bytes.data(), st.size) : 0;
-    zip_source_close(memory);
-    zip_source_free(memory);
-    if (got != zip_int64_t(st.size)) {
-        bytes.clear();
-        return false;
-    }
-    return true;
 }
 
 } // namespace zip3mf

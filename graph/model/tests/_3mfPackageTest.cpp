@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "_3mfPackage.h"
+#include "_3mfPackageScan.h"
 #include "_3mfPackageFixture.h"
 #include "graph/_3mfParser.h"
 #include "qvmesh/LoadProblem.h"

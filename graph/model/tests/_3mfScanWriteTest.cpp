@@ -9,7 +9,8 @@
 
 #include "Lib3mfFixture.h"
 #include "NMRAutoPtr.h"
-#include "_3mfPackage.h"
+#include "_3mfPackageScan.h"
+#include "_3mfPackageWriter.h"
 #include "_3mfPackageFixture.h"
 #include "_3mfScanner.h"
 #include "graph/_3mfParser.h"
@@ -214,10 +215,12 @@ TEST_F(ThreeMfPackageTest, TheLibraryReadsOnlyWhatTheScanWrote)
                {"3D/other.model", other},
                {"3D/3dmodel.model", root}});
     graph::PackageSize size;
-    std::vector<unsigned char> package;
+    graph::write3mf::PackageWriter written;
     ASSERT_EQ(graph::measurePackage(QString::fromStdString(path), _3mfParser::kMaxObjects, _3mfParser::kMaxTriangles,
-                                    size, &package),
+                                    size, &written),
               graph::PackageScan::Measured);
+    std::vector<unsigned char> package(written.size());
+    ASSERT_EQ(written.readAt(0, package.data(), package.size()), int64_t(package.size()));
     EXPECT_EQ(size.objects, 3u); // object 2 and its two meshes
     EXPECT_EQ(size.triangles, 2u);
     const auto entries = unzip(package);

@@ -19,6 +19,9 @@
 namespace graph {
 
 struct PackageSize; // what a package's build resolves to
+namespace write3mf {
+class PackageWriter; // the package the library reads
+}
 
 // Reads 3MF files into mesh models, writes (mesh, matrix) lists as 3MF files
 // and tests meshes for being closed and consistently oriented, all through
@@ -63,31 +66,15 @@ private:
         bool sound = true;
     };
 
-    bool readModel(Handle model, const QString& path, std::vector<unsigned char>& package);
+    bool readModel(Handle model, const write3mf::PackageWriter& package);
     bool convertModel(Handle model, std::vector<std::shared_ptr<MeshModel>>& models);
     bool convertModel(Handle model, const qvmesh::MeshMatrixList& meshes);
     bool convertObject(Handle object, const qvmesh::Matrix4& matrix,
                        std::vector<std::shared_ptr<MeshModel>>& models, int depth);
     unsigned convertObject(Handle model, const qvmesh::Mesh& mesh, Handle* object, bool filter);
-    // What a build item or component adds when resolved: objects (itself and
-    // all below it) and triangles. Sums stop just past the bounds.
-    struct Size {
-        uint64_t objects = 0;
-        uint64_t triangles = 0;
-        bool beyondBounds() const { return objects > kMaxObjects || triangles > kMaxTriangles; }
-        void add(const Size& o)
-        {
-            objects = std::min<uint64_t>(objects + o.objects, uint64_t(kMaxObjects) + 1);
-            triangles = std::min<uint64_t>(triangles + o.triangles, kMaxTriangles + 1);
-        }
-    };
-    using SizeCache = std::unordered_map<unsigned, Size>; // by resource id
-
     bool convertMesh(Handle object, CachedMesh& out);
-    bool withinBounds(Handle model);
+    // The bounds above, of what the package scan measured.
     bool withinBounds(const PackageSize& size);
-    // cut is set when the nesting bound stopped the count below object.
-    Size measureObject(Handle object, int depth, SizeCache& cache, bool& cut);
     const qvmesh::Vector3* convertVertex(const qvmesh::Mesh& mesh, unsigned& count, bool filter);
     const uint32_t* convertIndex(const qvmesh::Mesh& mesh, unsigned& count, bool filter);
     bool writeModel(Handle model, const QString& path);

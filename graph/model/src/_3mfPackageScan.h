@@ -1,19 +1,19 @@
 #pragma once
-// The package scan of a 3MF file: what its build resolves to, measured from
-// the raw parts, and the package the 3MF library reads in its place.
+// The package scan of a 3MF file, the one road by which a 3MF reaches the
+// 3MF library: the scan reads and counts the raw parts (_3mfScanner), the
+// build is resolved through its components and measured (_3mfResolver), and
+// what was read and counted is written as a new package (_3mfPackageWriter),
+// which is all the library reads (_3mfParser).
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <vector>
 
 namespace graph {
 
-// The parts the relationships of the package at path name but the archive
-// lacks (a thumbnail another program listed but never wrote), model parts
-// left out: the library is never shown them, the user is told. Empty when
-// there are none or the file is no readable archive.
-QStringList missingRelatedParts(const QString& path);
+namespace write3mf {
+class PackageWriter;
+}
 
 // Archives of more entries than this are refused as a whole, unread.
 constexpr uint64_t kMaxPackageEntries = 100000;
@@ -39,8 +39,14 @@ struct PackageSize {
     uint64_t entries = 0;
     uint64_t objects = 0;
     uint64_t triangles = 0;
-    QString part;           // of PartTooLarge, TokenTooLong, Unwritable and Uncounted
-    uint64_t allowance = 0; // the bound an Uncounted package passed
+    QString part;           // of PartTooLarge, TokenTooLong, Unwritable, Uncounted and Unsaved
+    uint64_t allowance = 0; // the bound an Uncounted or TooManyVertices package passed
+    uint64_t vertices = 0;  // of TooManyVertices: the vertices read against that bound
+    QString cause;          // of Unsaved: why the package could not be written
+    // Parts the relationships name that the archive lacks (a thumbnail
+    // another program listed but never wrote), model parts left out: the
+    // library is never shown them, the user is told.
+    QStringList missing;
 };
 enum class PackageScan {
     Measured,       // size holds what the build resolves to
@@ -52,17 +58,20 @@ enum class PackageScan {
     Unwritable,     // size.part holds what the scan cannot write as it stands
     Uncounted,      // size.part holds more than size.allowance beyond what it contributes
     NestedTooDeep,  // components nest more than kMaxNestingDepth levels
+    TooManyVertices, // more vertices than the triangles can reach, beyond the spare ones
+    Unsaved,        // the package for the library could not be written (size.cause)
 };
 
 // Components below a build item nest at most this many levels deep.
 constexpr int kMaxNestingDepth = 64;
 
-// When package is given and the build is measured within the bounds, it
-// receives the package the 3MF library is to read: the unit, the mesh
+// When package is given (not yet open) and the build is measured within the
+// bounds, it holds the package the 3MF library is to read: the unit, the mesh
 // objects, the components objects the build reaches and the build items,
 // every transform and production path resolved into one model part, written
-// by the scan from what it read and counted, and nothing else.
+// by the scan from what it read and counted, and nothing else. Its temporary
+// file is made in the system's folder for temporaries.
 PackageScan measurePackage(const QString& path, uint64_t maxObjects, uint64_t maxTriangles,
-                           PackageSize& size, std::vector<unsigned char>* package = nullptr);
+                           PackageSize& size, write3mf::PackageWriter* package = nullptr);
 
 } // namespace graph

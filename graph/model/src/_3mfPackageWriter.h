@@ -1,0 +1,66 @@
+#pragma once
+// The package the 3MF library reads, written by the package scan as it reads:
+// one stored (uncompressed) zip archive of three parts in a temporary file
+// that has no name, so nothing of it outlives the load, however the process
+// ends. The model text goes to the file as it is made and is never held
+// whole; the library reads it back from the file (path()).
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace graph {
+namespace write3mf {
+
+// The model part written stays below what a zip archive without its 64-bit
+// records takes, the two small parts and the directory included.
+constexpr uint64_t kMaxWrittenModelBytes = 0xFFFFFFFFull - (uint64_t(1) << 16);
+
+class PackageWriter {
+public:
+    PackageWriter() = default;
+    ~PackageWriter();
+    PackageWriter(const PackageWriter&) = delete;
+    PackageWriter& operator=(const PackageWriter&) = delete;
+
+    // Makes the temporary in folder; false (with error()) when it cannot.
+    bool open(const QString& folder);
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Appends mesh objects to the model part; the first call writes the
+    // part's head with unit, which is known before any mesh is read.
+    bool appendMeshes(const std::string& unit, const std::string& text);
+    // The model part's bytes so far.
+    uint64_t modelBytes() const { return m_modelBytes; }
+
+    // Ends the model part with rest (the components objects and the build,
+    // up to the end of the model), then writes the two small parts and the
+    // archive's directory.
+    bool finish(const std::string& unit, const std::string& rest);
+
+    // The size of the finished archive, and a read of it at offset.
+    uint64_t size() const { return m_size; }
+    int64_t readAt(uint64_t offset, void* data, uint64_t bytes) const;
+    // A path that opens the file while the writer holds it open.
+    QString path() const;
+
+    // Why open, appendMeshes or finish failed (the system's word).
+    const QString& error() const { return m_error; }
+
+    // The unit, the namespace and the resources element that begin the model.
+    static std::string head(const std::string& unit);
+
+private:
+    bool write(const void* data, size_t bytes);
+    bool fail(const char* what);
+
+    int m_fd = -1;
+    bool m_headWritten = false;
+    uint64_t m_modelBytes = 0;
+    uint64_t m_size = 0; // of the finished archive; 0 before
+    unsigned long m_crc = 0;
+    QString m_error;
+};
+
+} // namespace write3mf
+} // namespace graph

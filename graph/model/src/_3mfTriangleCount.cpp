@@ -38,15 +38,53 @@ std::string nameFor(const unsigned char* b, size_t n)
 
 } // namespace
 
-TriangleCount::TriangleCount(zip_t* zip, zip_uint64_t index) : m_file(zip_fopen_index(zip, index, 0))
+TriangleCount::TriangleCount(zip_t* zip, zip_uint64_t index)
 {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip, index, 0, &st) == 0 && (st.valid & ZIP_STAT_COMP_METHOD)
+        && st.comp_method == ZIP_CM_DEFLATE && !(st.valid & ZIP_STAT_ENCRYPTION_METHOD && st.encryption_method)
+        && inflateInit2(&m_zlib, -MAX_WBITS) == Z_OK) {
+        m_inflating = true;
+        m_file = zip_fopen_index(zip, index, ZIP_FL_COMPRESSED);
+    } else {
+        m_file = zip_fopen_index(zip, index, 0);
+    }
     m_unknown = m_file == nullptr;
 }
 
 TriangleCount::~TriangleCount()
 {
+    if (m_inflating)
+        inflateEnd(&m_zlib);
     if (m_file)
         zip_fclose(m_file);
+}
+
+int64_t TriangleCount::read(char* data, size_t bytes)
+{
+    if (!m_inflating)
+        return zip_fread(m_file, data, bytes);
+    m_zlib.next_out = reinterpret_cast<Bytef*>(data);
+    m_zlib.avail_out = uInt(bytes);
+    while (m_zlib.avail_out > 0) {
+        if (m_zlib.avail_in == 0) {
+            m_packed.resize(kChunk);
+            const zip_int64_t got = zip_fread(m_file, &m_packed[0], m_packed.size());
+            if (got < 0)
+                return -1;
+            if (got == 0)
+                break;
+            m_zlib.next_in = reinterpret_cast<Bytef*>(&m_packed[0]);
+            m_zlib.avail_in = uInt(got);
+        }
+        const int status = inflate(&m_zlib, Z_NO_FLUSH);
+        if (status == Z_STREAM_END)
+            break;
+        if (status != Z_OK)
+            return -1;
+    }
+    return int64_t(bytes - m_zlib.avail_out);
 }
 
 bool TriangleCount::readMore()
@@ -55,7 +93,7 @@ bool TriangleCount::readMore()
     // counted twice, none cut in two is missed.
     const size_t kept = m_buffer.size();
     m_buffer.resize(kept + kChunk);
-    const zip_int64_t got = zip_fread(m_file, &m_buffer[kept], kChunk);
+    const int64_t got = read(&m_buffer[kept], kChunk);
     m_buffer.resize(kept + size_t(got > 0 ? got : 0));
     if (got < 0) {
         m_unknown = true;

@@ -5,6 +5,7 @@
 // It lets the scan refuse vertices no triangle can reach without reading them
 // all first.
 #include <zip.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <string>
@@ -28,8 +29,15 @@ public:
 
 private:
     bool readMore();
+    // The next unpacked bytes into data; 0 at the end, -1 on an error.
+    int64_t read(char* data, size_t bytes);
 
     zip_file_t* m_file = nullptr;
+    // A deflated part is inflated here, without the check of its sum that
+    // the archive's own reading makes: the scan makes that check.
+    bool m_inflating = false;
+    z_stream m_zlib{};
+    std::string m_packed;
     std::string m_name;    // "triangle" as the part spells its letters; empty: not known
     std::string m_buffer;  // the last bytes read, which may begin a name
     uint64_t m_count = 0;

@@ -156,7 +156,7 @@ void Scanner::noteMissing(const QString& target, const QString& folder)
     const QString name = QUrl::fromPercentEncoding(target.toUtf8());
     if (name.isEmpty())
         return;
-    for (const QString& spelt : spellings(name))
+    for (const QString& spelt : spellings(absoluteName(name, folder)))
         if (zip_name_locate(m_zip, spelt.toUtf8().constData(), ZIP_FL_NOCASE) >= 0)
             return;
     missing << (name.startsWith('/') ? name : QDir::cleanPath(withoutSlash(folder) + name));

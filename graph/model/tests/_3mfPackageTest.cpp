@@ -44,6 +44,34 @@ TEST_F(ThreeMfPackageTest, MissingThumbnailIsLeftOutAndTheModelLoads)
     EXPECT_EQ(qvmesh::takeLoadProblem().kind, LoadProblem::None);
 }
 
+// The scan tells of the parts the relationships it reads name and the
+// archive lacks, from its own reading of them: those of the package and of
+// each model part, relative ones from the part's folder and unescaped; a part
+// present under another case, an external target and the model itself are
+// no missing parts.
+TEST_F(ThreeMfPackageTest, TheScanNamesThePartsItsRelationshipsNameButTheArchiveLacks)
+{
+    const std::string present =
+        R"(<Relationship Target="/metadata/THUMB.png" Id="rel2" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/thumbnail"/>)"
+        R"(<Relationship Target="http://example.com/x.png" TargetMode="External" Id="rel3" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/thumbnail"/>)";
+    const std::string modelRels =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Target="Textures/a%20b.png" Id="t0" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dtexture"/>)"
+        R"(<Relationship Target="Textures/here.png" Id="t1" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dtexture"/>)"
+        R"(</Relationships>)";
+    const std::string path = write({{"[Content_Types].xml", kContentTypes},
+                                    {"_rels/.rels", rels(std::string(kThumbnailRel) + present)},
+                                    {"Metadata/thumb.png", std::string("\x89PNG\r\n\x1a\n", 8)},
+                                    {"3D/Textures/here.png", std::string("\x89PNG\r\n\x1a\n", 8)},
+                                    {"3D/_rels/3dmodel.model.rels", modelRels},
+                                    {"3D/3dmodel.model", model(meshObject(1, 4), items(1, 1))}});
+    graph::PackageSize size;
+    ASSERT_EQ(graph::measurePackage(QString::fromStdString(path), _3mfParser::kMaxObjects, _3mfParser::kMaxTriangles,
+                                    size),
+              graph::PackageScan::Measured);
+    EXPECT_EQ(size.missing, QStringList({"/Metadata/thumbnail.png", "3D/Textures/a b.png"}));
+}
+
 TEST_F(ThreeMfPackageTest, MissingModelPartIsStillRefused)
 {
     std::vector<std::shared_ptr<MeshModel>> models;

@@ -1,5 +1,7 @@
 #include "com/Com.h"
 
+#include "ReplyState.h"
+
 #include <chrono>
 #include <cstring>
 #include <sys/time.h>
@@ -15,14 +17,6 @@ constexpr int kClearTimeout = 1000;
 constexpr uint32_t kMaxSkipPerRead = 1u << 20;
 // At most this many lines of an earlier reply are skipped before an echo.
 constexpr int kMaxSkippedLines = 1024;
-// At most this many replies given up on are waited for; older ones are
-// taken as lost.
-constexpr size_t kMaxLateReplies = 8;
-
-bool starts_with(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 bool begins_echo(const char* data, uint32_t length)
 {
@@ -53,7 +47,7 @@ bool has_control_char(const std::string& text)
 }
 
 Com::Com(const std::string& logFolder, bool logging)
-    : m_recvBuf(4096), m_logFolder(logFolder), m_logging(logging)
+    : m_recvBuf(4096), m_reply(std::make_unique<ReplyState>()), m_logFolder(logFolder), m_logging(logging)
 {
     clear_log(m_logFolder, 86400);
     if (m_logging)
@@ -125,9 +119,7 @@ void Com::clear_line_buffer()
 void Com::reset_input()
 {
     clear_line_buffer();
-    m_replyOpen = false;
-    m_pendingEcho.clear();
-    m_lateReplies.clear();
+    m_reply->reset();
 }
 
 com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int timeout,
@@ -202,7 +194,7 @@ com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int 
             // A line longer than the whole buffer can never be delivered; the
             // rest of it is skipped by the next read.
             log_message("com_readline", "receive buf too small");
-            m_refusedEcho = begins_echo(buf, m_count);
+            m_reply->line_refused(begins_echo(buf, m_count));
             clear_line_buffer();
             m_skipping = true;
             return COM_OVERFLOW;
@@ -229,7 +221,7 @@ com_errno Com::buffered_readline(char* line, int lineSize, int& lineLength, int 
         // Refused and dropped whole: a reply broken this way must not be
         // met again by the next read.
         log_message("com_readline", "receive buf too small");
-        m_refusedEcho = begins_echo(buf + m_readPos, len);
+        m_reply->line_refused(begins_echo(buf + m_readPos, len));
         m_readPos = end + 1;
         if (m_readPos >= m_count)
             clear_line_buffer();
@@ -263,23 +255,13 @@ com_errno Com::read_line(std::string& text, int timeout)
     return COM_SUCCESS;
 }
 
-void Com::note_reply_line(const std::string& text)
-{
-    if (text == "ok") {
-        m_replyOpen = false;
-        m_pendingEcho.clear();
-    } else if (!m_pendingEcho.empty() && starts_with(text, m_pendingEcho)) {
-        m_pendingEcho.clear();
-    }
-}
-
 com_errno Com::read_reply_line(std::string& text, int timeout)
 {
     com_errno rc = read_line(text, timeout);
     if (rc == COM_OVERFLOW)
         drop_reply_rest();
     else if (rc == COM_SUCCESS)
-        note_reply_line(text);
+        m_reply->reply_line(text);
     return rc;
 }
 
@@ -296,39 +278,12 @@ void Com::drop_reply_rest()
             continue;  // another refused line of the same reply
         if (rc != COM_SUCCESS)
             break;
-        note_reply_line(text);
-        if (!m_replyOpen)
+        m_reply->reply_line(text);
+        if (!m_reply->open())
             return;
     }
     // The reply stays open: the next command skips what still comes of it.
     clear_line_buffer();
-}
-
-void Com::note_late_reply(const char* word)
-{
-    if (m_lateReplies.size() >= kMaxLateReplies)
-        m_lateReplies.erase(m_lateReplies.begin());
-    m_lateReplies.emplace_back(word);
-}
-
-bool Com::take_late_reply(const std::string& text, const char* word)
-{
-    if (m_lateReplies.empty() || !starts_with(text, "CMD "))
-        return false;
-    const size_t end = text.find(' ', 4);
-    const std::string itsWord = text.substr(4, end == std::string::npos ? std::string::npos : end - 4);
-    // An echo of this command's own word is taken as its own: the printer
-    // answers in order, and a reply that never comes must not make every
-    // later command of that word wait for one more.
-    if (itsWord == word)
-        return false;
-    for (auto it = m_lateReplies.begin(); it != m_lateReplies.end(); ++it) {
-        if (*it == itsWord) {
-            m_lateReplies.erase(it);
-            return true;
-        }
-    }
-    return false;
 }
 
 com_errno Com::read_echo(std::string& text, const char* word, int timeout)
@@ -339,51 +294,35 @@ com_errno Com::read_echo(std::string& text, const char* word, int timeout)
         if (timeout >= 1 && skipped > 0) {
             const long long left = timeout - (get_steady_time() - begin);
             if (left < 1) {
-                note_late_reply(word);
+                m_reply->echo_given_up(word);
                 return COM_TIMEOUT;
             }
             wait = static_cast<int>(left);
         }
         if (skipped > kMaxSkippedLines)
             return COM_EXECUTE_FAILURE;
-        const bool earlier = m_replyOpen;
+        const bool earlier = m_reply->open();
         com_errno rc = read_line(text, wait);
         if (rc == COM_TIMEOUT) {
-            // The command was sent: a busy printer may still answer it.
-            note_late_reply(word);
+            m_reply->echo_given_up(word);
             return rc;
         }
         if (earlier) {
-            // Lines of an earlier reply come first: its data lines, its "ok",
-            // and its echo when that was still to come.
+            // Lines of an earlier reply come first.
             if (rc == COM_OVERFLOW)
                 continue;
             if (rc != COM_SUCCESS)
                 return rc;
-            const bool itsEcho = !m_pendingEcho.empty() && starts_with(text, m_pendingEcho);
-            if (text == "ok" || itsEcho || !starts_with(text, "CMD ")) {
-                note_reply_line(text);
+            if (m_reply->skip_earlier_line(text))
                 continue;
-            }
         }
-        if (rc == COM_SUCCESS && take_late_reply(text, word)) {
-            // The reply of a command that gave up before it came: skipped up
-            // to its "ok" like any earlier reply.
-            m_replyOpen = true;
-            m_pendingEcho.clear();
+        if (rc == COM_SUCCESS && m_reply->skip_late_reply(text, word))
             continue;
-        }
         if (rc != COM_SUCCESS && rc != COM_OVERFLOW)
             return rc;  // nothing of this reply was read
-        m_replyOpen = true;
-        m_pendingEcho.clear();
-        if (rc == COM_OVERFLOW) {
-            // The line in the echo's place was refused. Unless it was an
-            // over-long echo, the echo may still come with the rest.
-            if (!m_refusedEcho)
-                m_pendingEcho = std::string("CMD ") + word + " ";
+        m_reply->echo_read(word, rc == COM_OVERFLOW);
+        if (rc == COM_OVERFLOW)
             drop_reply_rest();
-        }
         return rc;
     }
 }

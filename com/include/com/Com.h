@@ -12,6 +12,8 @@
 
 namespace com {
 
+class ReplyState;
+
 // Wall clock in milliseconds.
 long long get_time();
 // Monotonic clock in milliseconds: every elapsed-time test of the library uses
@@ -198,24 +200,16 @@ protected:
                                 const std::function<bool(const std::string&)>& parse);
 
 private:
+    // The receive line buffer.
     std::vector<char> m_recvBuf;
     uint32_t m_recvSize = 4096;
     uint32_t m_readPos = 0;
     uint32_t m_count = 0;
-    // The rest of a refused line is still to come: skip it up to its line feed.
+    // The rest of a refused line is still to come: skip it up to its line
+    // feed. Bytes of the buffer, so it goes whenever the buffer is cleared.
     bool m_skipping = false;
-    // The last refused line began as an echo ("CMD ").
-    bool m_refusedEcho = false;
-    // A reply runs from its echo to its "ok". One left open by a failed
-    // command may still be arriving; the next command skips its rest.
-    bool m_replyOpen = false;
-    // "CMD <word> " of the open reply while its echo is still to come (the
-    // line in its place was refused), so that echo is skipped too.
-    std::string m_pendingEcho;
-    // Command words whose echo had not come when they gave up, oldest first:
-    // a busy printer still answers them, and the next commands skip those
-    // replies whole.
-    std::vector<std::string> m_lateReplies;
+    // What the next command skips of earlier replies (src/ReplyState.h).
+    std::unique_ptr<ReplyState> m_reply;
 
     std::atomic<bool> m_abort{false};
 
@@ -231,14 +225,6 @@ private:
     // Drops the rest of a reply up to and with its "ok"; when none comes
     // within 1000 ms, what the receive buffer holds, and the reply stays open.
     void drop_reply_rest();
-    // Notes a reply line read: its "ok" ends the reply, its echo is no longer
-    // to come.
-    void note_reply_line(const std::string& text);
-    // The command of word gave up waiting for its echo.
-    void note_late_reply(const char* word);
-    // True when text is the echo of a reply given up on by another command
-    // than word; that reply is then no longer to come.
-    bool take_late_reply(const std::string& text, const char* word);
 };
 
 // True when the text holds a control character (below 0x20, or 0x7F), which

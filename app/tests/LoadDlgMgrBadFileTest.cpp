@@ -85,11 +85,17 @@ TEST_F(LoadDlgMgrTest, A3mfPastItsBoundsIsRefusedAndTheMessageNamesTheFileAndThe
         EXPECT_TRUE(text.startsWith(TextMgr::text(TxtLoadFileFailed) + " " + path + "\n")) << text.toStdString();
         QString problem;
         switch (bad) {
-        case Bad3mf::Nested: problem = TextMgr::text(TxtFileNestsTooDeep).arg(path, QLocale().toString(64)); break;
+        case Bad3mf::Nested:
+            problem = TextMgr::text(TxtFileNestsTooDeep).arg(path, QLocale().toString(64));
+            break;
         // 8 MiB, and 1 KiB for each of the five things the part holds (an
         // object, three vertices, a triangle).
-        case Bad3mf::Padded: problem = TextMgr::text(TxtFileHoldsUncountedContent).arg(path, QLocale().toString(8393728)); break;
-        case Bad3mf::Moved: problem = TextMgr::text(TxtFilePlacesBeyondRange).arg(path); break;
+        case Bad3mf::Padded:
+            problem = TextMgr::text(TxtFileHoldsUncountedContent).arg(path, QLocale().toString(8393728));
+            break;
+        case Bad3mf::Moved:
+            problem = TextMgr::text(TxtFilePlacesBeyondRange).arg(path);
+            break;
         }
         EXPECT_TRUE(text.endsWith(problem)) << text.toStdString();
         EXPECT_EQ(modelCount(), 0);

@@ -21,14 +21,15 @@ bool finite(const qvmesh::Matrix4& m)
 }
 
 // With an affine matrix a placed coordinate is ((a x + b y) + c z) + d (w is
-// exactly 1), each step rounded to float. Rounding keeps order, overflow
-// included, so each product is monotone in its coordinate and each sum in
-// both its terms: over a box, a coordinate is at most its value at the
-// corner taking, per axis, the end that makes that product largest, and at
-// least its value at the opposite corner. A step that overflows at a point
-// inside overflows with the same sign at one of them, whose result is then
-// infinite or NaN (finite terms give no other NaN). So finite corners mean
-// every point of the box is placed finite; the reverse does not hold.
+// exactly 1), each step rounded to float (the build contracts no multiply
+// and add). Rounding keeps order, overflow included, so each product is
+// monotone in its coordinate and each sum in both its terms: over a box, a
+// coordinate is at most its value at the corner taking, per axis, the end
+// that makes that product largest, and at least its value at the opposite
+// corner. A step that overflows at a point inside overflows with the same
+// sign at one of them, whose result is then infinite or NaN (finite terms
+// give no other NaN). So finite corners mean every point of the box is
+// placed finite; the reverse does not hold.
 bool cornersFinite(const qvmesh::Matrix4& m, const qvmesh::AABB& box)
 {
     for (int i = 0; i < 8; ++i) {

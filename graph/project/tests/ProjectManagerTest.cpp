@@ -580,8 +580,7 @@ TEST_F(ProjectTest, ModelsPlacedPastAFloatAreRefused)
         EXPECT_EQ(open(path, project, &printed), 1);
         EXPECT_FALSE(project);
         EXPECT_EQ(qvmesh::takeLoadProblem().kind, qvmesh::LoadProblem::NotFinite);
-        EXPECT_NE(printed.find("Fail To Read File (" + path + "): a model is placed where a coordinate is not finite!\n"),
-                  std::string::npos)
-            << printed;
+        const std::string line = "Fail To Read File (" + path + "): a model is placed where a coordinate is not finite!\n";
+        EXPECT_NE(printed.find(line), std::string::npos) << printed;
     }
 }

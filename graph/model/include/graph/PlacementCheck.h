@@ -9,8 +9,10 @@
 
 namespace graph {
 
-// One check of the models of one file: what it learns of a mesh or contour
-// set is kept for the other models that share it.
+// One check of the models of one file. The points of a mesh or contour set
+// are walked once, however many models share it; a model then costs the
+// eight corners of their box, and a walk only when a corner is not finite
+// or its matrix is projective.
 class PlacementCheck {
 public:
     // True when the model's matrix is finite and every point the scene
@@ -21,7 +23,7 @@ public:
 
 private:
     struct Extent {
-        bool finite = true;                  // every point finite before placing
+        bool finite = true;                       // every point finite before placing
         qvmesh::AABB box = qvmesh::AABB::invalid; // of those points; invalid when none
     };
     std::unordered_map<const void*, Extent> m_extents;

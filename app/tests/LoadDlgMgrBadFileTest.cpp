@@ -39,9 +39,14 @@ TEST_F(LoadDlgMgrTest, ACutOffStlIsOpenedAndTheMessageNamesTheFileAndTheCounts)
     EXPECT_EQ(modelCount(), 1);
 }
 
-// A 3MF package of one mesh below objects nested one level past the bound,
-// and one that holds 9 MiB of elements of another namespace beside its mesh.
-QString nested3mf(const QString& path, bool padded)
+// What is wrong with a 3MF package of one mesh.
+enum class Bad3mf {
+    Nested, // below objects nested one level past the bound
+    Padded, // beside 9 MiB of elements of another namespace
+    Moved,  // its build item moves it by 1e39, past a float
+};
+
+QString bad3mf(const QString& path, Bad3mf bad)
 {
     const std::string types =
         R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="model" ContentType="application/vnd.ms-package.3dmanufacturing-3dmodel+xml"/></Types>)";
@@ -49,36 +54,49 @@ QString nested3mf(const QString& path, bool padded)
         R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Target="/3D/3dmodel.model" Id="rel0" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel"/></Relationships>)";
     std::string resources =
         R"(<object id="1"><mesh><vertices><vertex x="0" y="0" z="0"/><vertex x="10" y="0" z="0"/><vertex x="0" y="10" z="0"/></vertices><triangles><triangle v1="0" v2="1" v3="2"/></triangles></mesh></object>)";
-    const int top = padded ? 1 : 66;
+    const int top = bad == Bad3mf::Nested ? 66 : 1;
     for (int id = 2; id <= top; ++id)
         resources += "<object id=\"" + std::to_string(id) + "\"><components><component objectid=\""
             + std::to_string(id - 1) + "\"/></components></object>";
     const std::string head = R"(<?xml version="1.0" encoding="UTF-8"?><model unit="millimeter" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02" xmlns:x="urn:other"><resources>)"
         + resources;
-    const std::string tail = "</resources><build><item objectid=\"" + std::to_string(top) + "\"/></build></model>";
+    const std::string transform = bad == Bad3mf::Moved ? " transform=\"1 0 0 0 1 0 0 0 1 1e39 0 0\"" : "";
+    const std::string tail = "</resources><build><item objectid=\"" + std::to_string(top) + "\"" + transform
+        + "/></build></model>";
+    const uint64_t padding = bad == Bad3mf::Padded ? 1600u : 0u;
     EXPECT_TRUE(lumitest::writeRepeatZip(
         path.toStdString(), {{"[Content_Types].xml", {{types, 1}}},
                              {"_rels/.rels", {{rels, 1}}},
-                             {"3D/3dmodel.model", {{head, 1}, {std::string(6000, ' ') + "<x:a/>", padded ? 1600u : 0u}, {tail, 1}}}}));
+                             {"3D/3dmodel.model", {{head, 1}, {std::string(6000, ' ') + "<x:a/>", padding}, {tail, 1}}}}));
     return path;
 }
 
 TEST_F(LoadDlgMgrTest, A3mfPastItsBoundsIsRefusedAndTheMessageNamesTheFileAndTheBound)
 {
-    for (bool padded : {false, true}) {
-        SCOPED_TRACE(padded);
+    for (Bad3mf bad : {Bad3mf::Nested, Bad3mf::Padded, Bad3mf::Moved}) {
+        SCOPED_TRACE(int(bad));
         Answers answers;
-        const QString path = nested3mf(file(padded ? "padded.3mf" : "nested.3mf"), padded);
+        const char* const names[] = {"nested.3mf", "padded.3mf", "moved.3mf"};
+        const QString path = bad3mf(file(names[int(bad)]), bad);
         QSignalSpy errors(TaskMgr::inst(), &TaskMgr::taskErrored);
         LOAD(path);
         ASSERT_EQ(errors.count(), 1);
         const QString text = errors.at(0).at(1).value<TaskError>().text;
         EXPECT_TRUE(text.startsWith(TextMgr::text(TxtLoadFileFailed) + " " + path + "\n")) << text.toStdString();
+        QString problem;
+        switch (bad) {
+        case Bad3mf::Nested:
+            problem = TextMgr::text(TxtFileNestsTooDeep).arg(path, QLocale().toString(64));
+            break;
         // 8 MiB, and 1 KiB for each of the five things the part holds (an
         // object, three vertices, a triangle).
-        const QString problem = padded
-            ? TextMgr::text(TxtFileHoldsUncountedContent).arg(path, QLocale().toString(8393728))
-            : TextMgr::text(TxtFileNestsTooDeep).arg(path, QLocale().toString(64));
+        case Bad3mf::Padded:
+            problem = TextMgr::text(TxtFileHoldsUncountedContent).arg(path, QLocale().toString(8393728));
+            break;
+        case Bad3mf::Moved:
+            problem = TextMgr::text(TxtFilePlacesBeyondRange).arg(path);
+            break;
+        }
         EXPECT_TRUE(text.endsWith(problem)) << text.toStdString();
         EXPECT_EQ(modelCount(), 0);
     }

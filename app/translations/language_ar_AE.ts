@@ -1937,6 +1937,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>يحتوي الملف %1 على أكثر من %2 حرفًا إلى جانب نماذجه، وهو أكثر مما يمكن فتحه.</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>يحتوي الملف %1 على أكثر من %2 رأس، وهو أكثر مما تستطيع مثلثاته استخدامه؛ لن يُفتح.</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>يضع الملف %1 نموذجًا خارج نطاق الإحداثيات التي يمكن عرضها؛ لن يُفتح.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1937,6 +1937,14 @@ Chcete jej nahradit?</translation>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>Soubor %1 obsahuje kromě svých modelů více než %2 znaků, více, než lze otevřít.</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>Soubor %1 obsahuje více než %2 vrcholů, více, než mohou jeho trojúhelníky využít; neotevře se.</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>Soubor %1 umisťuje model mimo rozsah souřadnic, které lze zobrazit; neotevře se.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1937,6 +1937,14 @@ Soll sie überschrieben werden?</translation>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>Die Datei %1 enthält neben ihren Modellen mehr als %2 Zeichen, mehr als geöffnet werden kann.</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>Die Datei %1 enthält mehr als %2 Eckpunkte, mehr als ihre Dreiecke nutzen können; sie wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>Die Datei %1 platziert ein Modell außerhalb des Koordinatenbereichs, der dargestellt werden kann; sie wird nicht geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1937,6 +1937,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>El archivo %1 contiene más de %2 caracteres además de sus modelos, más de lo que se puede abrir.</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>El archivo %1 contiene más de %2 vértices, más de los que pueden usar sus triángulos; no se abre.</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>El archivo %1 coloca un modelo fuera del rango de coordenadas que se puede mostrar; no se abre.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1937,6 +1937,14 @@ Voulez-vous le remplacer ?</translation>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>Le fichier %1 contient plus de %2 caractères en dehors de ses modèles, plus qu&apos;il n&apos;est possible d&apos;ouvrir.</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>Le fichier %1 contient plus de %2 sommets, plus que ses triangles ne peuvent en utiliser ; il n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>Le fichier %1 place un modèle hors de la plage de coordonnées qui peut être affichée ; il n&apos;est pas ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1937,6 +1937,14 @@ Sostituirlo?</translation>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>Il file %1 contiene più di %2 caratteri oltre ai suoi modelli, più di quanto si possa aprire.</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>Il file %1 contiene più di %2 vertici, più di quanti i suoi triangoli ne possano usare; non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>Il file %1 colloca un modello oltre l&apos;intervallo di coordinate che si può mostrare; non viene aperto.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

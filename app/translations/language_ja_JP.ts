@@ -1937,6 +1937,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>ファイル %1 にはモデル以外に %2 文字を超える内容が含まれており、開ける量を超えています。</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>ファイル %1 には %2 個を超える頂点があり、三角形が使える数を超えています。このファイルは開きません。</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>ファイル %1 はモデルを表示できる座標の範囲の外に配置しています。このファイルは開きません。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

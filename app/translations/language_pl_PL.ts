@@ -1937,6 +1937,14 @@ Czy chcesz go zastąpić?</translation>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>Plik %1 zawiera poza swoimi modelami ponad %2 znaków, więcej, niż można otworzyć.</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>Plik %1 zawiera ponad %2 wierzchołków, więcej, niż mogą wykorzystać jego trójkąty; nie zostanie otwarty.</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>Plik %1 umieszcza model poza zakresem współrzędnych, które można wyświetlić; nie zostanie otwarty.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

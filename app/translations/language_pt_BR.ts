@@ -1937,6 +1937,14 @@ Deseja substituí-lo?</translation>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>O arquivo %1 contém mais de %2 caracteres além de seus modelos, mais do que é possível abrir.</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>O arquivo %1 contém mais de %2 vértices, mais do que seus triângulos podem usar; ele não é aberto.</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>O arquivo %1 posiciona um modelo além do intervalo de coordenadas que pode ser exibido; ele não é aberto.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

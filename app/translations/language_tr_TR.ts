@@ -1937,6 +1937,14 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>%1 dosyası modellerinin yanı sıra %2 karakterden fazla içerik barındırıyor; bu, açılabilecek olandan fazla.</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>%1 dosyası %2 köşeden fazlasını içeriyor, bu da üçgenlerinin kullanabileceğinden fazla; dosya açılmıyor.</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>%1 dosyası bir modeli gösterilebilen koordinat aralığının dışına yerleştiriyor; dosya açılmıyor.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1937,6 +1937,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>文件 %1 除模型外包含超过 %2 个字符的内容，超出可打开的范围。</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>文件 %1 包含超过 %2 个顶点，超出其三角形可使用的数量；不会打开该文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>文件 %1 将模型放置在可显示的坐标范围之外；不会打开该文件。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1937,6 +1937,14 @@ Do you want to replace it?</source>
         <source>The file %1 holds more than %2 characters besides its models, more than can be opened.</source>
         <translation>檔案 %1 除模型外包含超過 %2 個字元的內容，超出可開啟的範圍。</translation>
     </message>
+    <message>
+        <source>The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.</source>
+        <translation>檔案 %1 包含超過 %2 個頂點，超出其三角形可使用的數量；不會開啟該檔案。</translation>
+    </message>
+    <message>
+        <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
+        <translation>檔案 %1 將模型放置在可顯示的座標範圍之外；不會開啟該檔案。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

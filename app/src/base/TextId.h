@@ -449,7 +449,9 @@ enum TextId : int {
     TxtFileBeyondCheckRange = 443,
     TxtFileNestsTooDeep = 444,
     TxtFileHoldsUncountedContent = 445,
+    TxtFileHoldsMoreVertices = 446,
+    TxtFilePlacesBeyondRange = 447,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 446;
+constexpr int TextIdCount = 448;

@@ -454,6 +454,8 @@ const TextSource kTexts[TextIdCount] = {
     {TxtFileBeyondCheckRange, "def", QT_TRANSLATE_NOOP("def", "The file %1 lies beyond the range that can be checked: a corner is more than %2 mm from the origin, so whether its model is closed is not known.")},
     {TxtFileNestsTooDeep, "def", QT_TRANSLATE_NOOP("def", "The file %1 places parts in parts more than %2 levels deep, more than can be opened.")},
     {TxtFileHoldsUncountedContent, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 characters besides its models, more than can be opened.")},
+    {TxtFileHoldsMoreVertices, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.")},
+    {TxtFilePlacesBeyondRange, "def", QT_TRANSLATE_NOOP("def", "The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.")},
 };
 
 } // namespace

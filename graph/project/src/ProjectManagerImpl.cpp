@@ -14,11 +14,14 @@
 #include "graph/Model.h"
 #include "graph/ModelListCommands.h"
 #include "graph/PickContainer.h"
+#include "graph/PlacementCheck.h"
 #include "graph/PublicFunc.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
 #include "graph/SliceModel.h"
 #include "graph/SvgModel.h"
+
+#include "qvmesh/LoadProblem.h"
 
 #include <QFile>
 
@@ -42,6 +45,18 @@ void forEachModel(const Project& project, F&& f)
         for (const ModelPtr& model : level.models)
             if (model)
                 f(model);
+}
+
+// A model placed where a float cannot hold its coordinates would sit in the
+// scene unseen; each is checked on the level it stands on.
+bool placedFinite(const Project& project)
+{
+    PlacementCheck check;
+    for (const ScaffoldInfo& level : project.levels)
+        for (const ModelPtr& model : level.models)
+            if (model && !check.placesFinite(*model, level.height))
+                return false;
+    return true;
 }
 
 struct VersionPrefix {
@@ -118,7 +133,14 @@ int ProjectManagerImpl::openProject(ProjectPtr& project, const QString& path,
     }
     int code = guarded(OtherError::Exception, [&] {
         try {
-            return readProject(*parsed, file, utf8, cb, user);
+            const int read = readProject(*parsed, file, utf8, cb, user);
+            if (read == 0 && !placedFinite(*parsed)) {
+                PublicFunc::printLog(__FILE__, __LINE__, "Fail To Read File (%s): %s!\n", utf8.c_str(),
+                                     "a model is placed where a coordinate is not finite");
+                qvmesh::noteLoadProblem(qvmesh::LoadProblem::NotFinite);
+                return 1;
+            }
+            return read;
         } catch (const ProjectFileError& e) {
             PublicFunc::printLog(__FILE__, __LINE__, "Fail To Read File (%s): %s!\n", utf8.c_str(),
                                  e.what.c_str());

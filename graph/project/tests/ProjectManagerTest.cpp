@@ -9,6 +9,8 @@
 #include "binio/FileCommit.h"
 #include "binio/WriteError.h"
 
+#include "qvmesh/LoadProblem.h"
+
 #include "testsupport/StdoutCapture.h"
 #include "testsupport/TempDir.h"
 
@@ -506,5 +508,79 @@ TEST_F(ProjectTest, ContourPointsOutOfRangeAreRefused)
             EXPECT_NE(printed.find(path), std::string::npos) << printed;
             EXPECT_NE(printed.find("contour point"), std::string::npos) << printed;
         }
+    }
+}
+
+// A model the file places where a float cannot hold its coordinates (its
+// record's matrix, its mesh, its level, its layer stack) refuses the file.
+TEST_F(ProjectTest, ModelsPlacedPastAFloatAreRefused)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto scaled = [](float x) { return Matrix4(x, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1); };
+    Matrix4 moved = Matrix4::identity;
+    moved[0][3] = inf;
+    Matrix4 projective = Matrix4::identity;
+    projective[3][0] = 1.0f; // w = x: 0 at the first corner
+    projective[3][3] = 0.0f;
+    // A square of 10 mm whose second corner lies at x, twice on a level: in
+    // place, and placed by the case's matrix.
+    auto meshes = [](float x, float height, const Matrix4& placement) {
+        ProjectBytes b("#Lumivexaline17 Project File: 20260101 01:00:00");
+        b.i32(0).i32(0).i32(1).i32(1);
+        b.i32(0).name("square").i32(4).i32(6).i32(2);
+        for (const Vector3& p : {Vector3(0, 0, 0), Vector3(x, 0, 0), Vector3(10, 10, 0), Vector3(0, 10, 0)})
+            b.point(p);
+        for (int32_t i : {0, 1, 2, 0, 2, 3})
+            b.i32(i);
+        b.level(height, 0, 0, 2);
+        b.model(0, 0, 0, 0, 0, 0);
+        b.model(0, 1, 0, 0, 0, 0, placement);
+        return b.bytes();
+    };
+    // One contour model of one 10 mm square in one layer.
+    auto contours = [](float thickness, const Matrix4& placement) {
+        ProjectBytes b("#Lumivexaline17 Project File: 20260101 01:00:00");
+        b.i32(0).i32(0).i32(1).i32(1);
+        b.i32(1).name("rings.slc").i32(1).i32(1).f32(thickness).f32(0.0f);
+        b.i32(1).i32(5).f32(0).f32(0).f32(10).f32(0).f32(10).f32(10).f32(0).f32(10).f32(0).f32(0);
+        b.level(0.0f, 0, 0, 1);
+        b.model(1, 0, 0, 0, 0, 0, placement);
+        return b.bytes();
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"in place", meshes(10, 0, Matrix4::identity), true},
+        {"moved by infinity", meshes(10, 0, moved), false},
+        {"scaled past a float", meshes(10, 0, scaled(3e38f)), false},
+        {"scaled to the edge of a float", meshes(10, 0, scaled(3e37f)), true},
+        {"a NaN corner", meshes(nan, 0, Matrix4::identity), false},
+        {"on an infinitely high level", meshes(10, inf, Matrix4::identity), false},
+        {"projected through w = 0", meshes(10, 0, projective), false},
+        {"contours in place", contours(0.1f, Matrix4::identity), true},
+        {"layers of infinite thickness", contours(inf, Matrix4::identity), false},
+        {"contours scaled past a float", contours(0.1f, scaled(4e37f)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = m_dir.write("placed.jxd", c.bytes);
+        qvmesh::takeLoadProblem();
+        ProjectPtr project;
+        std::string printed;
+        if (c.opens) {
+            EXPECT_EQ(open(path, project, &printed), 0) << printed;
+            EXPECT_TRUE(project);
+            EXPECT_EQ(qvmesh::takeLoadProblem().kind, qvmesh::LoadProblem::None);
+            continue;
+        }
+        EXPECT_EQ(open(path, project, &printed), 1);
+        EXPECT_FALSE(project);
+        EXPECT_EQ(qvmesh::takeLoadProblem().kind, qvmesh::LoadProblem::NotFinite);
+        const std::string line = "Fail To Read File (" + path + "): a model is placed where a coordinate is not finite!\n";
+        EXPECT_NE(printed.find(line), std::string::npos) << printed;
     }
 }

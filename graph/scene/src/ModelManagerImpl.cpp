@@ -3,6 +3,7 @@
 #include "graph/ExceptionGuard.h"
 
 #include "graph/ModelLoader.h"
+#include "graph/PlacementCheck.h"
 #include "graph/PublicFunc.h"
 #include "graph/Scene.h"
 #include "graph/Singleton.h"
@@ -45,6 +46,20 @@ std::string extensionAsFound(const std::string& path)
 
 Scene& scene() { return *Singleton<Scene>::instance(); }
 
+// A model placed where a float cannot hold its coordinates would sit in the
+// scene unseen: the file is refused whole.
+bool placedFinite(const ModelPtrs& models, const std::string& path)
+{
+    PlacementCheck check;
+    for (const ModelPtr& model : models)
+        if (model && !check.placesFinite(*model)) {
+            std::printf("Fail To Place Model From File(%s): a coordinate is not finite!\n", path.c_str());
+            qvmesh::noteLoadProblem(qvmesh::LoadProblem::NotFinite);
+            return false;
+        }
+    return true;
+}
+
 } // namespace
 
 int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QString& path,
@@ -57,14 +72,25 @@ int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QStrin
         const std::string utf8 = path.toUtf8().toStdString();
         const std::string ext = PublicFunc::toLower(extensionAsFound(utf8));
         const std::string name = PublicFunc::getFileName(utf8);
+        int read = 4;
         if (ext == "stl" || ext == "obj")
-            return loadMeshFile(loaded, error, utf8, name, cb, user);
-        if (ext == "3mf")
-            return load3mfFile(loaded, error, path, name);
-        if (ext == "slc")
-            return loadSlcFile(loaded, utf8, name, cb, user);
-        std::printf("Unsupport File Type(%s)!\n", extensionAsFound(utf8).c_str());
-        return 4;
+            read = loadMeshFile(loaded, error, utf8, cb, user);
+        else if (ext == "3mf")
+            read = load3mfFile(loaded, error, path);
+        else if (ext == "slc")
+            read = loadSlcFile(loaded, utf8, name, cb, user);
+        else
+            std::printf("Unsupport File Type(%s)!\n", extensionAsFound(utf8).c_str());
+        if (read != 0)
+            return read;
+        // Every reader's models pass here on their way to the scene.
+        if (!placedFinite(loaded, utf8))
+            return 1;
+        // Every model of one file has the file's name; the scene numbers
+        // them, once the file is taken.
+        for (const ModelPtr& model : loaded)
+            scene().setModelFileInfo(model, name, -1);
+        return 0;
     });
     if (code != 0)
         return code; // the partial models go with the local vector
@@ -76,7 +102,7 @@ int ModelManagerImpl::loadModel(ModelPtrs& models, bool& meshError, const QStrin
 }
 
 int ModelManagerImpl::loadMeshFile(ModelPtrs& models, bool& meshError, const std::string& path,
-                                   const std::string& name, qvmesh::ProgressCallback cb, void* user)
+                                   qvmesh::ProgressCallback cb, void* user)
 {
     std::shared_ptr<qvmesh::Mesh> mesh = qvmesh::MeshLoader::loadMesh(path, cb, user);
     if (!mesh) {
@@ -98,14 +124,12 @@ int ModelManagerImpl::loadMeshFile(ModelPtrs& models, bool& meshError, const std
         qvmesh::noteLoadProblem(qvmesh::LoadProblem::NoSurface);
 
     auto model = std::make_shared<MeshModel>(mesh);
-    scene().setModelFileInfo(model, name, -1);
     model->setMeshErrorState(meshError ? 1 : 2);
     models.push_back(model);
     return 0;
 }
 
-int ModelManagerImpl::load3mfFile(ModelPtrs& models, bool& meshError, const QString& path,
-                                  const std::string& name)
+int ModelManagerImpl::load3mfFile(ModelPtrs& models, bool& meshError, const QString& path)
 {
     std::vector<std::shared_ptr<MeshModel>> meshModels;
     _3mfParser parser;
@@ -115,8 +139,6 @@ int ModelManagerImpl::load3mfFile(ModelPtrs& models, bool& meshError, const QStr
     }
     bool surface = false;
     for (const std::shared_ptr<MeshModel>& model : meshModels) {
-        // Every model of one file has the file's name; the scene numbers them.
-        scene().setModelFileInfo(model, name, -1);
         models.push_back(model);
         if (model->meshErrorState() == 1)
             meshError = true;
@@ -137,7 +159,6 @@ int ModelManagerImpl::loadSlcFile(ModelPtrs& models, const std::string& path, co
     model->setData(std::make_shared<RenderSlcData>(data));
     // Named like a mesh model of the same file (the reader keeps the path).
     model->setName(name);
-    scene().setModelFileInfo(model, name, -1);
     models.push_back(model);
     return 0;
 }

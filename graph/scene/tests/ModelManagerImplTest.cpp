@@ -6,16 +6,19 @@
 #include "graph/ModelManagerImpl.h"
 #include "graph/_3mfParser.h"
 
+#include "qvmesh/LoadProblem.h"
 #include "qvmesh/MeshLoader.h"
 #include "qvmesh/relief/Image2Stl.h"
 #include "qvmesh/relief/ReliefImage.h"
 
+#include "testsupport/RepeatZip.h"
 #include "testsupport/StdoutCapture.h"
 #include "testsupport/TempDir.h"
 
 #include <QImage>
 
 #include <cmath>
+#include <limits>
 
 using namespace graph;
 using namespace graph::test;
@@ -36,6 +39,21 @@ std::shared_ptr<qvmesh::Mesh> openBox()
     mesh->indices().erase(mesh->indices().begin() + 24, mesh->indices().begin() + 30);
     mesh->generateNormal();
     return mesh;
+}
+
+// A 3MF package of a closed tetrahedron of 10 mm edges (object 1), the given
+// further objects and the build.
+void write3mf(const std::string& path, const std::string& objects, const std::string& build)
+{
+    const std::string types =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="model" ContentType="application/vnd.ms-package.3dmanufacturing-3dmodel+xml"/></Types>)";
+    const std::string rels =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Target="/3D/3dmodel.model" Id="rel0" Type="http://schemas.microsoft.com/3dmanufacturing/2013/01/3dmodel"/></Relationships>)";
+    const std::string model =
+        R"(<?xml version="1.0" encoding="UTF-8"?><model unit="millimeter" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02"><resources><object id="1" type="model"><mesh><vertices><vertex x="0" y="0" z="0"/><vertex x="10" y="0" z="0"/><vertex x="0" y="10" z="0"/><vertex x="0" y="0" z="10"/></vertices><triangles><triangle v1="0" v2="2" v3="1"/><triangle v1="0" v2="1" v3="3"/><triangle v1="0" v2="3" v3="2"/><triangle v1="1" v2="2" v3="3"/></triangles></mesh></object>)"
+        + objects + "</resources><build>" + build + "</build></model>";
+    ASSERT_TRUE(lumitest::writeRepeatZip(
+        path, {{"[Content_Types].xml", {{types, 1}}}, {"_rels/.rels", {{rels, 1}}}, {"3D/3dmodel.model", {{model, 1}}}}));
 }
 
 class ModelManagerTest : public SceneViewTest {
@@ -182,6 +200,77 @@ TEST_F(ModelManagerTest, ThreeMfModelsShareTheFileName)
     EXPECT_NE(printed.find("could not parse file: "), std::string::npos);
     EXPECT_NE(printed.find("Fail To Load Models From File(" + damaged + ")!\n"), std::string::npos);
     EXPECT_EQ(models.size(), 3u);
+}
+
+// A placement a float cannot hold refuses the whole file, whichever reader
+// made the model; the file takes no number. The mesh readers refuse such
+// coordinates themselves, and place nothing.
+TEST_F(ModelManagerTest, ModelsPlacedPastAFloatAreRefused)
+{
+    const auto item = [](const std::string& transform) {
+        return "<item objectid=\"1\" transform=\"" + transform + "\"/>";
+    };
+    write3mf(m_dir.file("moved.3mf"), "", item("1 0 0 0 1 0 0 0 1 1e39 0 0"));
+    write3mf(m_dir.file("scaled.3mf"),
+             R"(<object id="2" type="model"><components><component objectid="1" transform="3.5e38 0 0 0 1 0 0 0 1 0 0 0"/></components></object>)",
+             item("1 0 0 0 1 0 0 0 1 0 0 0") + R"(<item objectid="2"/>)");
+    write3mf(m_dir.file("overflow.3mf"), "", item("3e38 0 0 0 1 0 0 0 1 0 0 0"));
+    write3mf(m_dir.file("edge.3mf"), "", item("3e37 0 0 0 1 0 0 0 1 0 0 0"));
+    m_dir.write("far.obj", "v 0 0 0\nv 1e39 0 0\nv 0 10 0\nf 1 2 3\n");
+    const float inf = std::numeric_limits<float>::infinity();
+    auto far = std::make_shared<qvmesh::Mesh>(*qvmesh::Simple3DObject::makeCube(10.0f));
+    far->vertices()[1].y = inf;
+    writeMesh("far.stl", far);
+    auto tall = std::make_shared<qvmesh::slc_data_t>();
+    tall->layerThickness = inf;
+    tall->layers.assign(2, qvmesh::SlcLayer{{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}});
+    ASSERT_EQ(qvmesh::MeshLoader::saveSlcModel(tall, m_dir.file("tall.slc"), Matrix4::identity, nullptr, nullptr), 0);
+
+    struct Case {
+        std::string file;
+        int code;
+        qvmesh::LoadProblem::Kind problem;
+    };
+    const std::vector<Case> cases{
+        {"moved.3mf", 1, qvmesh::LoadProblem::NotFinite},    // a translation of 1e39
+        {"scaled.3mf", 1, qvmesh::LoadProblem::NotFinite},   // a component's scale of 3.5e38
+        {"overflow.3mf", 1, qvmesh::LoadProblem::NotFinite}, // 3e38 times 10
+        {"tall.slc", 1, qvmesh::LoadProblem::NotFinite},     // layers of infinite thickness
+        {"far.obj", 1, qvmesh::LoadProblem::Damaged},        // refused by the reader
+        {"far.stl", 1, qvmesh::LoadProblem::Damaged},
+        {"edge.3mf", 0, qvmesh::LoadProblem::None},          // 3e37 times 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = m_dir.file(c.file);
+        qvmesh::takeLoadProblem();
+        ModelPtrs models;
+        bool error = false;
+        std::string printed;
+        ASSERT_EQ(load(path, models, error, &printed), c.code) << printed;
+        EXPECT_EQ(qvmesh::takeLoadProblem().kind, c.problem);
+        if (c.problem == qvmesh::LoadProblem::NotFinite) {
+            EXPECT_NE(printed.find("Fail To Place Model From File(" + path + "): a coordinate is not finite!\n"),
+                      std::string::npos)
+                << printed;
+        }
+        if (c.code != 0) {
+            EXPECT_TRUE(models.empty());
+            continue;
+        }
+        ASSERT_EQ(models.size(), 1u);
+        EXPECT_EQ(models[0]->initMatrix()[0][0], 3e37f);
+        EXPECT_EQ(models[0]->aabb().max.x, 3e38f);
+    }
+
+    // The refused file took no number: its sound successor is the first.
+    write3mf(m_dir.file("moved.3mf"), "", item("1 0 0 0 1 0 0 0 1 10 0 0"));
+    ModelPtrs models;
+    bool error = false;
+    ASSERT_EQ(load(m_dir.file("moved.3mf"), models, error), 0);
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models[0]->sequence(), 0);
+    EXPECT_EQ(models[0]->initMatrix()[0][3], 10.0f);
 }
 
 // Each type goes to its generator with the arguments of its kind (type 3 with

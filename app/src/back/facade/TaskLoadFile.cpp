@@ -39,6 +39,10 @@ QString problemText(const qvmesh::LoadProblem& problem, const QString& path)
         return TextMgr::text(TxtFileNestsTooDeep).arg(path, expected);
     case qvmesh::LoadProblem::UncountedContent:
         return TextMgr::text(TxtFileHoldsUncountedContent).arg(path, expected);
+    case qvmesh::LoadProblem::TooManyVertices:
+        return TextMgr::text(TxtFileHoldsMoreVertices).arg(path, expected);
+    case qvmesh::LoadProblem::NotFinite:
+        return TextMgr::text(TxtFilePlacesBeyondRange).arg(path);
     case qvmesh::LoadProblem::None:
         break;
     }

@@ -116,10 +116,11 @@ public:
     static bool convertRepairMesh(qvmesh::Mesh& mesh, const qvrepair::_s_mesh_data& data);
 
 private:
+    // The readers: their models are named and numbered by loadModel, once
+    // the file is taken.
     int loadMeshFile(ModelPtrs& models, bool& meshError, const std::string& path,
-                     const std::string& name, qvmesh::ProgressCallback cb, void* user);
-    int load3mfFile(ModelPtrs& models, bool& meshError, const QString& path,
-                    const std::string& name);
+                     qvmesh::ProgressCallback cb, void* user);
+    int load3mfFile(ModelPtrs& models, bool& meshError, const QString& path);
     int loadSlcFile(ModelPtrs& models, const std::string& path, const std::string& name,
                     qvmesh::ProgressCallback cb, void* user);
 

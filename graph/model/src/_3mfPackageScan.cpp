@@ -40,7 +40,7 @@ void appendPlacement(std::string& out, const char* element, uint32_t id, const s
 // The rest of the one model part of the package the library reads, after
 // the mesh objects the scan wrote as it read: the components objects in
 // order, the build.
-PackageScan writePackage(scan3mf::Scanner& scanner, const Resolver& resolver, write3mf::PackageWriter& package,
+PackageScan writePackage(scan3mf::Scanner& scanner, const Resolver& resolver, package3mf::PackageWriter& package,
                          PackageSize& size)
 {
     const auto idOf = [&](const ObjectKey& key) { return scanner.objects.at(key).id; };
@@ -55,8 +55,8 @@ PackageScan writePackage(scan3mf::Scanner& scanner, const Resolver& resolver, wr
     for (const Placement& item : scanner.items)
         appendPlacement(rest, "item", idOf(item.object), item.transform);
     rest += "</build></model>";
-    const size_t head = scanner.written ? 0 : write3mf::PackageWriter::head(scanner.unit).size();
-    if (scanner.written + head + rest.size() > write3mf::kMaxWrittenModelBytes)
+    const size_t head = scanner.written ? 0 : package3mf::PackageWriter::head(scanner.unit).size();
+    if (scanner.written + head + rest.size() > package3mf::kMaxWrittenModelBytes)
         return PackageScan::Unwritable;
     if (!package.finish(scanner.unit, rest)) {
         size.cause = package.error();
@@ -101,7 +101,7 @@ PackageScan scanned(Stop stop, const scan3mf::Scanner& scanner, uint64_t maxObje
 } // namespace
 
 PackageScan measurePackage(const QString& path, uint64_t maxObjects, uint64_t maxTriangles, PackageSize& size,
-                           write3mf::PackageWriter* package)
+                           package3mf::PackageWriter* package)
 {
     size = PackageSize{};
     // Padding is refused before the archive's directory is read at all.

@@ -11,7 +11,7 @@
 
 namespace graph {
 
-namespace write3mf {
+namespace package3mf {
 class PackageWriter;
 }
 
@@ -72,6 +72,6 @@ constexpr int kMaxNestingDepth = 64;
 // by the scan from what it read and counted, and nothing else. Its temporary
 // file is made in the system's folder for temporaries.
 PackageScan measurePackage(const QString& path, uint64_t maxObjects, uint64_t maxTriangles,
-                           PackageSize& size, write3mf::PackageWriter* package = nullptr);
+                           PackageSize& size, package3mf::PackageWriter* package = nullptr);
 
 } // namespace graph

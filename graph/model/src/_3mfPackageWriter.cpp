@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 namespace graph {
-namespace write3mf {
+namespace package3mf {
 
 namespace {
 
@@ -237,5 +237,5 @@ int64_t PackageWriter::readAt(uint64_t offset, void* data, uint64_t bytes) const
     return int64_t(done);
 }
 
-} // namespace write3mf
+} // namespace package3mf
 } // namespace graph

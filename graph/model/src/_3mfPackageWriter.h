@@ -10,7 +10,7 @@
 #include <string>
 
 namespace graph {
-namespace write3mf {
+namespace package3mf {
 
 // The model part written stays below what a zip archive without its 64-bit
 // records takes, the two small parts and the directory included.
@@ -62,5 +62,5 @@ private:
     QString m_error;
 };
 
-} // namespace write3mf
+} // namespace package3mf
 } // namespace graph

@@ -143,7 +143,7 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     // every model part, measures what its build resolves to and writes what
     // it read and counted as a new package, which is all the library sees.
     PackageSize size;
-    write3mf::PackageWriter package;
+    package3mf::PackageWriter package;
     const PackageScan scan = measurePackage(path, kMaxObjects, kMaxTriangles, size, &package);
     if (scan != PackageScan::Measured)
         return refused(scan, size, path);
@@ -168,7 +168,7 @@ int _3mfParser::loadModels(std::vector<std::shared_ptr<MeshModel>>& models, cons
     return 0;
 }
 
-bool _3mfParser::readModel(Handle model, const write3mf::PackageWriter& package)
+bool _3mfParser::readModel(Handle model, const package3mf::PackageWriter& package)
 {
     NMRAutoPtr reader;
     if (NMR::lib3mf_model_queryreader(handle(model), "3mf", reader.out()) != 0 || !reader)

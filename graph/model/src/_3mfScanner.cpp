@@ -69,7 +69,7 @@ constexpr size_t kFlushBytes = size_t(1) << 20;
 
 } // namespace
 
-Scanner::Scanner(zip_t* zip, uint64_t maxObjects, uint64_t maxTriangles, write3mf::PackageWriter* package)
+Scanner::Scanner(zip_t* zip, uint64_t maxObjects, uint64_t maxTriangles, package3mf::PackageWriter* package)
     : m_zip(zip), m_maxObjects(maxObjects), m_maxTriangles(maxTriangles), m_package(package)
 {
 }
@@ -521,7 +521,7 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
                 end();
             }
             // What is written goes into one model part of the part bound.
-            if (written + meshes.size() > write3mf::kMaxWrittenModelBytes)
+            if (written + meshes.size() > package3mf::kMaxWrittenModelBytes)
                 return finish(file, Stop::Unwritable, part);
             if (meshes.size() >= kFlushBytes && !flush())
                 return finish(file, Stop::Unsaved, part);

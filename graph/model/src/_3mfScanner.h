@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace graph {
-namespace write3mf {
+namespace package3mf {
 class PackageWriter;
 }
 namespace scan3mf {
@@ -71,7 +71,7 @@ constexpr uint64_t kSpareVertices = 100000;
 class Scanner {
 public:
     // The meshes are written into package when it is given.
-    Scanner(zip_t* zip, uint64_t maxObjects, uint64_t maxTriangles, write3mf::PackageWriter* package = nullptr);
+    Scanner(zip_t* zip, uint64_t maxObjects, uint64_t maxTriangles, package3mf::PackageWriter* package = nullptr);
     ~Scanner();
 
     // Every model part the reader reads: the targets of the package's model
@@ -137,7 +137,7 @@ private:
     QString m_lastName;                                // of reference
     uint32_t m_lastPart = kNoPart;
     std::unordered_set<zip_uint64_t> m_relsRead;       // entries looked through for missing parts
-    write3mf::PackageWriter* m_package;
+    package3mf::PackageWriter* m_package;
     uint64_t m_meshVertices = 0;                        // of the mesh being read
     uint64_t m_partVertices = 0, m_partTriangles = 0;   // of the part being read
     uint64_t m_unreachable = 0;                         // vertices beyond three per triangle, of meshes read

@@ -215,7 +215,7 @@ TEST_F(ThreeMfPackageTest, TheLibraryReadsOnlyWhatTheScanWrote)
                {"3D/other.model", other},
                {"3D/3dmodel.model", root}});
     graph::PackageSize size;
-    graph::write3mf::PackageWriter written;
+    graph::package3mf::PackageWriter written;
     ASSERT_EQ(graph::measurePackage(QString::fromStdString(path), _3mfParser::kMaxObjects, _3mfParser::kMaxTriangles,
                                     size, &written),
               graph::PackageScan::Measured);

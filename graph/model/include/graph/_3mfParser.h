@@ -19,7 +19,7 @@
 namespace graph {
 
 struct PackageSize; // what a package's build resolves to
-namespace write3mf {
+namespace package3mf {
 class PackageWriter; // the package the library reads
 }
 
@@ -66,7 +66,7 @@ private:
         bool sound = true;
     };
 
-    bool readModel(Handle model, const write3mf::PackageWriter& package);
+    bool readModel(Handle model, const package3mf::PackageWriter& package);
     bool convertModel(Handle model, std::vector<std::shared_ptr<MeshModel>>& models);
     bool convertModel(Handle model, const qvmesh::MeshMatrixList& meshes);
     bool convertObject(Handle object, const qvmesh::Matrix4& matrix,

@@ -92,7 +92,6 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
     detail::Batch batch;
     batch.count = n;
     batch.task = &work;
-    batch.workers = workers;
     batch.pipe = &pipe;
 
     // Pinned, a worker beyond the window would only wait for the end. Not held

@@ -185,8 +185,10 @@ void Workers::loop(Worker& self, unsigned index, size_t seen)
     Working working;
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
+        // Only a worker the run wakes takes part: one still on its way back
+        // from the last run must not slip into a narrower one unwoken.
         self.wake.wait(lock, [&] {
-            return self.stop || (m_batch && m_generation != seen && index <= m_batch->workers);
+            return self.stop || (m_batch && m_generation != seen && index <= m_batch->wake);
         });
         if (self.stop)
             return;

@@ -50,8 +50,9 @@ public:
     // it throws (no memory) comes after the claim was released.
     size_t prepare(int threads);
 
-    // Publishes batch to workers 1 .. wake (none beyond the run's share):
-    // the caller wakes the first few, each woken worker the next few.
+    // Publishes batch to workers 1 .. wake (none beyond the run's share), the
+    // only ones to take part: the caller wakes the first few, each woken
+    // worker the next few.
     void start(Batch& batch, size_t wake);
     // Takes the batch back once every worker has left it; the mutex is held.
     void finish() { m_batch = nullptr; }

@@ -110,7 +110,6 @@ void TaskPool::runBatch(size_t n, const WorkerTask& task, const Report& done,
     detail::Batch batch;
     batch.count = n;
     batch.task = &task;
-    batch.workers = workers;
     batch.finished = std::vector<std::atomic<bool>>(n);
     batch.errors.resize(n);
     batch.remaining = n;

@@ -20,8 +20,7 @@ struct Pipe;
 struct Batch {
     size_t count = 0;
     const TaskPool::WorkerTask* task = nullptr;
-    size_t workers = 0; // workers 1 .. workers may take part
-    size_t wake = 0;    // workers 1 .. wake are woken for it
+    size_t wake = 0; // workers 1 .. wake are woken for it; no other takes part
     std::atomic<size_t> next{0};
     std::vector<std::atomic<bool>> finished;
     std::vector<std::exception_ptr> errors;

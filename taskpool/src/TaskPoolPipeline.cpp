@@ -92,10 +92,11 @@ bool TaskPool::pipeline(size_t n, size_t window, const std::function<bool(size_t
     detail::Batch batch;
     batch.count = n;
     batch.task = &work;
-    batch.workers = workers;
     batch.pipe = &pipe;
 
-    // Pinned, a worker beyond the window would only wait for the end.
+    // Pinned, a worker beyond the window would only wait for the end. Not held
+    // to the processors as an indexed run is: a pinned slot's items wait for
+    // that slot's own worker.
     set.start(batch, pipe.pinned ? window : workers);
     std::unique_lock<std::mutex> lock(set.mutex);
 

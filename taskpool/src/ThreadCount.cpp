@@ -1,7 +1,10 @@
 #include "taskpool/ThreadCount.h"
 
+#include <algorithm>
 #include <atomic>
-#include <thread>
+#include <climits>
+
+#include "Processors.h"
 
 namespace taskpool {
 
@@ -11,8 +14,9 @@ std::atomic<int> s_setting{0};
 
 int hardwareThreads()
 {
-    const unsigned n = std::thread::hardware_concurrency();
-    return n == 0 ? 1 : int(n);
+    // The processors the process may use, not the machine's: a process on one
+    // core starts no worker, as the runs would only take turns there.
+    return int(std::min(detail::processorsAllowed(), size_t(INT_MAX)));
 }
 
 void setThreadSetting(int threads)

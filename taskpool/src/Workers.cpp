@@ -1,10 +1,7 @@
 #include "Workers.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <system_error>
 
 #include "TaskPoolBatch.h"
@@ -25,15 +22,6 @@ std::thread startThread(std::function<void()> body)
 std::atomic<ThreadStart> s_start{&startThread};
 
 } // namespace
-
-size_t processorsAllowed()
-{
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    if (sched_getaffinity(0, sizeof(cpus), &cpus) != 0)
-        return SIZE_MAX;
-    return size_t(std::max(1, CPU_COUNT(&cpus)));
-}
 
 void setThreadStart(ThreadStart start)
 {
@@ -197,8 +185,10 @@ void Workers::loop(Worker& self, unsigned index, size_t seen)
     Working working;
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
+        // Only a worker the run wakes takes part: one still on its way back
+        // from the last run must not slip into a narrower one unwoken.
         self.wake.wait(lock, [&] {
-            return self.stop || (m_batch && m_generation != seen && index <= m_batch->workers);
+            return self.stop || (m_batch && m_generation != seen && index <= m_batch->wake);
         });
         if (self.stop)
             return;

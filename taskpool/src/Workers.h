@@ -12,6 +12,9 @@
 #include <thread>
 #include <vector>
 
+// A run wakes no more workers than the processors beside the caller.
+#include "Processors.h"
+
 namespace taskpool {
 namespace detail {
 
@@ -22,10 +25,6 @@ using ThreadStart = std::thread (*)(std::function<void()> body);
 // Tests only: replaces how workers are started (nullptr restores the
 // default). Takes effect when the set is next remade.
 void setThreadStart(ThreadStart start);
-
-// The processors this process may run on (taskset, a container's share),
-// at least 1; unknown counts as no bound.
-size_t processorsAllowed();
 
 // Marks the calling thread as working a run's tasks for its lifetime, so that
 // a run asked for inside them runs serially.
@@ -51,8 +50,9 @@ public:
     // it throws (no memory) comes after the claim was released.
     size_t prepare(int threads);
 
-    // Publishes batch to workers 1 .. wake (none beyond the run's share):
-    // the caller wakes the first few, each woken worker the next few.
+    // Publishes batch to workers 1 .. wake (none beyond the run's share), the
+    // only ones to take part: the caller wakes the first few, each woken
+    // worker the next few.
     void start(Batch& batch, size_t wake);
     // Takes the batch back once every worker has left it; the mutex is held.
     void finish() { m_batch = nullptr; }

@@ -126,7 +126,9 @@ TEST(TaskPoolShared, CurrentIsTheProcessPoolOutsideAScope)
         nap();
         threads.leave();
     });
-    EXPECT_GT(threads.seen.size(), 1u) << "no Scope, yet the run is parallel";
+    if (taskpool::detail::processorsAllowed() > 1) {
+        EXPECT_GT(threads.seen.size(), 1u) << "no Scope, yet the run is parallel";
+    }
     EXPECT_LE(threads.seen.size(), 3u);
     taskpool::setThreadSetting(5);
     EXPECT_EQ(TaskPool::current().threads(), 5) << "it follows the rule";

@@ -15,7 +15,7 @@ using taskpool::TaskPool;
 
 TEST(TaskPool, RunsEveryTaskAndReportsInOrder)
 {
-    // 0 is the machine's cores.
+    // 0 is the processors the process may use.
     for (int threads : {0, 1, 2, 8}) {
         TaskPool pool(threads);
         EXPECT_EQ(pool.threads(), threads == 0 ? taskpool::hardwareThreads() : threads);
@@ -196,5 +196,5 @@ TEST(TaskPool, ThreadCountRule)
     EXPECT_EQ(TaskPool(0).threads(), 2);
     taskpool::setThreadSetting(-4);
     EXPECT_EQ(taskpool::threadSetting(), 0);
-    EXPECT_EQ(taskpool::threadCount(0), taskpool::hardwareThreads()) << "else the machine's cores";
+    EXPECT_EQ(taskpool::threadCount(0), taskpool::hardwareThreads()) << "else the processors the process may use";
 }

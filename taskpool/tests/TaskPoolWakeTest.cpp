@@ -131,3 +131,25 @@ TEST(TaskPoolWake, ShortRunsBackToBackLoseNoTaskNorReport)
         }
     }
 }
+
+// A worker still on its way back from a wide run must not slip into the next,
+// narrower one: a run of two tasks has the caller and worker 1 only.
+TEST(TaskPoolWake, AWorkerBackFromTheLastRunTakesNoPartInANarrowerOne)
+{
+    RestoreSetting restore;
+    taskpool::setThreadSetting(4);
+    TaskPool pool(0);
+    std::vector<int> wide(64, 0);
+    unsigned highest = 0;
+    for (int round = 0; round < 2000 && highest <= 1; ++round) {
+        pool.run(wide.size(), [&](size_t i) { ++wide[i]; });
+        std::atomic<unsigned> most{0};
+        pool.run(2, [&](size_t, unsigned worker) {
+            unsigned seen = most.load();
+            while (worker > seen && !most.compare_exchange_weak(seen, worker)) {
+            }
+        });
+        highest = most.load();
+    }
+    EXPECT_LE(highest, 1u);
+}

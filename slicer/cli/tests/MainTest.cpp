@@ -1,6 +1,16 @@
-// Runs the real qvslicer-dlp and checks its output and exit status.
+// Runs the real qvslicer-dlp and checks its output and exit status, and how
+// many threads it starts on the processors it is given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +73,113 @@ Result runEngine(const std::vector<std::string>& args, const std::string& cwd)
     return r;
 }
 
+// The processors the calling thread may use.
+int allowedCpus()
+{
+    cpu_set_t set;
+    return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+// Keeps the calling thread on its first `cpus` allowed processors while it
+// lives, so that a process it starts meanwhile inherits that mask.
+class Pinned {
+public:
+    explicit Pinned(int cpus)
+    {
+        if (sched_getaffinity(0, sizeof(m_old), &m_old) != 0)
+            return;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        int taken = 0;
+        for (int c = 0; c < CPU_SETSIZE && taken < cpus; ++c)
+            if (CPU_ISSET(c, &m_old)) {
+                CPU_SET(c, &some);
+                ++taken;
+            }
+        m_pinned = taken == cpus && sched_setaffinity(0, sizeof(some), &some) == 0;
+    }
+    ~Pinned()
+    {
+        if (m_pinned)
+            sched_setaffinity(0, sizeof(m_old), &m_old);
+    }
+    Pinned(const Pinned&) = delete;
+    Pinned& operator=(const Pinned&) = delete;
+    bool pinned() const { return m_pinned; }
+
+private:
+    cpu_set_t m_old;
+    bool m_pinned = false;
+};
+
+// The threads a process has now; 0 once it is gone.
+size_t threadsOf(pid_t pid)
+{
+    DIR* dir = ::opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+    if (!dir)
+        return 0;
+    size_t n = 0;
+    while (const dirent* e = ::readdir(dir))
+        if (e->d_name[0] != '.')
+            ++n;
+    ::closedir(dir);
+    return n;
+}
+
+struct SampledRun {
+    int status = -2; // as Result's; -3 when the processors could not be set
+    size_t mostThreads = 0;
+};
+
+// Runs the engine in cwd, its output thrown away, on its first `cpus`
+// allowed processors (none: on the test's own), and keeps the most threads
+// it was seen with until it ended.
+SampledRun runSampled(const std::vector<std::string>& args, const std::string& cwd, std::optional<int> cpus)
+{
+    std::vector<std::string> all{QVSLICER_DLP_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    SampledRun r;
+    pid_t pid = -1;
+    int rc = -1;
+    {
+        // Only the start is pinned: the sampling below then runs beside the
+        // engine, not on its processors.
+        std::optional<Pinned> pin;
+        if (cpus)
+            pin.emplace(*cpus);
+        if (pin && !pin->pinned())
+            r.status = -3;
+        else
+            rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0)
+        return r;
+    int status = 0;
+    for (;;) {
+        // Counted before the reap, so a thread that lived to the end is seen.
+        r.mostThreads = std::max(r.mostThreads, threadsOf(pid));
+        const pid_t w = ::waitpid(pid, &status, WNOHANG);
+        if (w == pid)
+            break;
+        if (w < 0)
+            return r;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (WIFEXITED(status))
+        r.status = WEXITSTATUS(status);
+    return r;
+}
+
 } // namespace
 
 TEST(MainTest, ExitCodesAndMessages)
@@ -113,5 +230,44 @@ TEST(MainTest, ExitCodesAndMessages)
         else
             EXPECT_EQ(r.out, c.out) << what;
         EXPECT_EQ(r.err, "") << what; // the engine writes nothing to standard error
+    }
+}
+
+// The workers follow the processors the engine may use: pinned to one it
+// works on its main thread alone, on four with at most three workers beside
+// it, and the print file is the same, byte for byte, as an unpinned run's.
+// The bundled example (200 layers of 1920 x 1080) runs the slice and export
+// stages on the pool.
+TEST(MainTest, ThreadsFollowTheProcessorsTheEngineMayUse)
+{
+    namespace fs = std::filesystem;
+    qvtest::TempDir dir;
+    fs::copy_file(LUMI_EXAMPLES_DIR "/cube10.stl", dir.file("cube10.stl"));
+    fs::copy_file(LUMI_EXAMPLES_DIR "/example.ini", dir.file("example.ini"));
+    dir.write("small.png", "small thumbnail");
+    dir.write("normal.png", "normal thumbnail");
+    const auto args = [](const std::string& out) {
+        return std::vector<std::string>{"-C", "example.ini", "--model", "file:cube10.stl", "--small-thumb",
+                                        "small.png", "--normal-thumb", "normal.png", "--jxs", out};
+    };
+    const SampledRun unpinned = runSampled(args("unpinned.jxs"), dir.file(""), std::nullopt);
+    ASSERT_EQ(unpinned.status, 0);
+    const std::string reference = qvtest::TempDir::read(dir.file("unpinned.jxs"));
+    ASSERT_GT(reference.size(), 1000u);
+    RecordProperty("threads_unpinned", static_cast<int>(unpinned.mostThreads));
+
+    for (const int cpus : {1, 4}) {
+        SCOPED_TRACE(std::to_string(cpus) + " processors");
+        if (cpus > allowedCpus())
+            GTEST_SKIP() << "fewer than " << cpus << " processors here";
+        const std::string out = "pinned" + std::to_string(cpus) + ".jxs";
+        const SampledRun pinned = runSampled(args(out), dir.file(""), cpus);
+        ASSERT_EQ(pinned.status, 0) << "-3: the processors could not be set";
+        RecordProperty("threads_on_" + std::to_string(cpus), static_cast<int>(pinned.mostThreads));
+        EXPECT_GE(pinned.mostThreads, 1u) << "the engine was never seen running";
+        EXPECT_LE(pinned.mostThreads, static_cast<size_t>(cpus)) << "the main thread and at most cpus - 1 workers";
+        // Compared whole, not printed: a print file is binary.
+        EXPECT_TRUE(qvtest::TempDir::read(dir.file(out)) == reference)
+            << "the print file differs from the unpinned run's";
     }
 }

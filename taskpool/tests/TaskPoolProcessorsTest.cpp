@@ -8,46 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/PinnedProcessors.h"
 #include "testsupport/ProcessRunner.h"
 
 namespace {
 
-// Keeps the calling thread on its first `cpus` allowed processors while it
-// lives, so that a process it starts inherits that mask.
-class Pinned {
-public:
-    explicit Pinned(int cpus)
-    {
-        if (sched_getaffinity(0, sizeof(m_old), &m_old) != 0)
-            return;
-        m_saved = true;
-        cpu_set_t some;
-        CPU_ZERO(&some);
-        int taken = 0;
-        for (int c = 0; c < CPU_SETSIZE && taken < cpus; ++c)
-            if (CPU_ISSET(c, &m_old)) {
-                CPU_SET(c, &some);
-                ++taken;
-            }
-        m_pinned = taken == cpus && sched_setaffinity(0, sizeof(some), &some) == 0;
-    }
-    ~Pinned()
-    {
-        if (m_pinned)
-            sched_setaffinity(0, sizeof(m_old), &m_old);
-    }
-    bool pinned() const { return m_pinned; }
-
-private:
-    cpu_set_t m_old;
-    bool m_saved = false;
-    bool m_pinned = false;
-};
-
 // What the probe prints when started on `cpus` processors.
 std::string probeOn(int cpus, const std::string& setting)
 {
-    Pinned pin(cpus);
+    lumitest::PinnedProcessors pin(cpus);
     if (!pin.pinned())
         return "unpinned";
     std::vector<std::string> args;

@@ -17,6 +17,7 @@
 #include "Workers.h"
 #include "taskpool/ThreadCount.h"
 #include "taskpool/TaskPool.h"
+#include "testsupport/PinnedProcessors.h"
 
 using taskpool::TaskPool;
 
@@ -26,34 +27,6 @@ struct RestoreSetting {
     ~RestoreSetting() { taskpool::setThreadSetting(0); }
 };
 
-// Keeps the calling thread on one processor while it lives.
-class OneProcessor {
-public:
-    OneProcessor()
-    {
-        m_saved = sched_getaffinity(0, sizeof(m_old), &m_old) == 0;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int c = 0; c < CPU_SETSIZE; ++c)
-            if (m_saved && CPU_ISSET(c, &m_old)) {
-                CPU_SET(c, &one);
-                break;
-            }
-        m_pinned = m_saved && sched_setaffinity(0, sizeof(one), &one) == 0;
-    }
-    ~OneProcessor()
-    {
-        if (m_pinned)
-            sched_setaffinity(0, sizeof(m_old), &m_old);
-    }
-    bool pinned() const { return m_pinned; }
-
-private:
-    cpu_set_t m_old;
-    bool m_saved = false;
-    bool m_pinned = false;
-};
-
 } // namespace
 
 TEST(TaskPoolWake, OnOneProcessorTheCallerWorksEveryTaskOfTheRun)
@@ -61,7 +34,7 @@ TEST(TaskPoolWake, OnOneProcessorTheCallerWorksEveryTaskOfTheRun)
     RestoreSetting restore;
     taskpool::setThreadSetting(4);
     TaskPool(0).run(8, [](size_t) {}); // the set exists before the pin
-    OneProcessor pin;
+    lumitest::PinnedProcessors pin(1);
     if (!pin.pinned())
         GTEST_SKIP() << "the affinity cannot be set here";
     EXPECT_EQ(taskpool::detail::processorsAllowed(), 1u);

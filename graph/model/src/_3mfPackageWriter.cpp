@@ -33,7 +33,7 @@ const char kRootRels[] =
 
 // Zip records, little-endian, as the archive format lays them out.
 constexpr uint32_t kLocalSig = 0x04034b50, kCentralSig = 0x02014b50, kEndSig = 0x06054b50;
-constexpr size_t kLocalHeader = 30, kCentralHeader = 46, kEndRecord = 22;
+constexpr size_t kLocalHeader = 30, kEndRecord = 22;
 constexpr uint16_t kVersion = 20;
 constexpr uint16_t kDosDate = 0x21; // 1980-01-01: the archive is no one's file
 
@@ -53,11 +53,10 @@ struct Entry {
     uint32_t crc = 0, size = 0, offset = 0;
 };
 
-// A local header; crc and size are patched in for the model part.
-std::string localHeader(const Entry& e)
+// What the local and the central header of an entry share, from the
+// version needed to the length of the extra field.
+void putCommon(std::string& h, const Entry& e)
 {
-    std::string h;
-    put32(h, kLocalSig);
     put16(h, kVersion);
     put16(h, 0); // flags
     put16(h, 0); // stored
@@ -68,6 +67,14 @@ std::string localHeader(const Entry& e)
     put32(h, e.size);
     put16(h, uint32_t(std::strlen(e.name)));
     put16(h, 0); // extra
+}
+
+// A local header; crc and size are patched in for the model part.
+std::string localHeader(const Entry& e)
+{
+    std::string h;
+    put32(h, kLocalSig);
+    putCommon(h, e);
     h += e.name;
     return h;
 }
@@ -77,16 +84,7 @@ std::string centralHeader(const Entry& e)
     std::string h;
     put32(h, kCentralSig);
     put16(h, kVersion); // made by
-    put16(h, kVersion);
-    put16(h, 0);
-    put16(h, 0);
-    put16(h, 0);
-    put16(h, kDosDate);
-    put32(h, e.crc);
-    put32(h, e.size);
-    put32(h, e.size);
-    put16(h, uint32_t(std::strlen(e.name)));
-    put16(h, 0); // extra
+    putCommon(h, e);
     put16(h, 0); // comment
     put16(h, 0); // disk
     put16(h, 0); // internal attributes
@@ -210,7 +208,6 @@ bool PackageWriter::finish(const std::string& unit, const std::string& rest)
     if (::pwrite(m_fd, header.data(), header.size(), 0) != ssize_t(header.size()))
         return fail("the temporary file could not be written");
     m_size = offset + directory.size() + kEndRecord;
-    static_assert(kCentralHeader == 46, "central header size");
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "TempDir.h"
+#include "testsupport/PinnedProcessors.h"
 
 extern char** environ;
 
@@ -80,38 +81,6 @@ int allowedCpus()
     return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
 }
 
-// Keeps the calling thread on its first `cpus` allowed processors while it
-// lives, so that a process it starts meanwhile inherits that mask.
-class Pinned {
-public:
-    explicit Pinned(int cpus)
-    {
-        if (sched_getaffinity(0, sizeof(m_old), &m_old) != 0)
-            return;
-        cpu_set_t some;
-        CPU_ZERO(&some);
-        int taken = 0;
-        for (int c = 0; c < CPU_SETSIZE && taken < cpus; ++c)
-            if (CPU_ISSET(c, &m_old)) {
-                CPU_SET(c, &some);
-                ++taken;
-            }
-        m_pinned = taken == cpus && sched_setaffinity(0, sizeof(some), &some) == 0;
-    }
-    ~Pinned()
-    {
-        if (m_pinned)
-            sched_setaffinity(0, sizeof(m_old), &m_old);
-    }
-    Pinned(const Pinned&) = delete;
-    Pinned& operator=(const Pinned&) = delete;
-    bool pinned() const { return m_pinned; }
-
-private:
-    cpu_set_t m_old;
-    bool m_pinned = false;
-};
-
 // The threads a process has now; 0 once it is gone.
 size_t threadsOf(pid_t pid)
 {
@@ -153,7 +122,7 @@ SampledRun runSampled(const std::vector<std::string>& args, const std::string& c
     {
         // Only the start is pinned: the sampling below then runs beside the
         // engine, not on its processors.
-        std::optional<Pinned> pin;
+        std::optional<lumitest::PinnedProcessors> pin;
         if (cpus)
             pin.emplace(*cpus);
         if (pin && !pin->pinned())

@@ -19,6 +19,7 @@
 #include "ui/widgets/Ip4Edit.h"
 #include "ui/print/PrintDlgMgr.h"
 #include "ui/status/TaskAbortMgr.h"
+#include "testsupport/WaitFor.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -132,10 +133,10 @@ protected:
     }
     void TearDown() override
     {
-        QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 30000);
+        lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); });
         ComMgr* mgr = ComMgr::inst();
         if (mgr->isConnect() && mgr->disconnect())
-            EXPECT_TRUE(QTest::qWaitFor([mgr] { return !mgr->isConnect(); }, 20000));
+            EXPECT_TRUE(lumitest::waitFor([mgr] { return !mgr->isConnect(); }));
         lumitest::StandInPrinter::Faults none;
         printer.setFaults(none);
         ConnectMgr::inst()->setConnectDlg(nullptr);
@@ -157,7 +158,7 @@ protected:
         });
         ASSERT_TRUE(ConnectMgr::inst()->doConnect());
         modal.onDialog(nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([] { return ComDatMgr::inst()->status.state == 0; }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([] { return ComDatMgr::inst()->status.state == 0; }));
     }
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -272,7 +273,7 @@ TEST_F(ConnectTest, PrintStartChecksInOrderAndUploads)
     EXPECT_FALSE(PrintDlgMgr::inst()->startPrint(writeFile("c.jxs", "x")));
     ASSERT_EQ(modal.texts.size(), 4);
     EXPECT_EQ(modal.texts[3], TextMgr::text(TxtLastTaskProgressPending));
-    ASSERT_TRUE(QTest::qWaitFor([] { return TaskAbortMgr::inst()->runningTask() != nullptr; }, 5000));
+    ASSERT_TRUE(lumitest::waitFor([] { return TaskAbortMgr::inst()->runningTask() != nullptr; }));
     askAnswer = false;
     EXPECT_FALSE(ConnectMgr::inst()->doDisconnect());
     ASSERT_EQ(asked.size(), 1);
@@ -280,7 +281,7 @@ TEST_F(ConnectTest, PrintStartChecksInOrderAndUploads)
     EXPECT_TRUE(ComMgr::inst()->isConnect());
 
     printer.setFaults(lumitest::StandInPrinter::Faults{});
-    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }));
     const std::string remote = "0:/user/" + name.toStdString();
     EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, 1000));
     const auto files = printer.files();
@@ -293,7 +294,7 @@ TEST_F(ConnectTest, PrintStartChecksInOrderAndUploads)
     const QString longest = QString(124, 'k') + ".jxs";
     ComDatMgr::inst()->status.state = 0; // the printer now prints the upload
     ASSERT_TRUE(PrintDlgMgr::inst()->startPrint(writeFile(longest, "x")));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/edit/MoveDlg.h"
 #include "ui/edit/RotateDlg.h"
 #include "ui/edit/ScaleDlg.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST_F(EditMenuTest, ShortcutsSelectThenOpenAndCloseButtonCollapses)
     EXPECT_TRUE(menu.btn(EditMenu::ToolView)->isChecked());
     ui->setUiMode(UiModeModel, nullptr);
     EXPECT_EQ(ui->modelEditMode(), ModelEditView);
-    QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000);
+    lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000);
     lumitest::makeWidgetCurrent();
 }
 
@@ -298,7 +299,7 @@ TEST_F(EditMenuTest, StartCutWithoutAPlaneOrWhileBusyShowsWhy)
     boxes.arm();
     CutDlgMgr::inst()->processStartCut();
     release = true;
-    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+    ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
     lumitest::makeWidgetCurrent();
     EXPECT_EQ(boxes.texts, QStringList{TextMgr::text(TxtLastTaskProgressPending)});
     EXPECT_TRUE(CutDlgMgr::inst()->isReadyDrawPlane());
@@ -318,7 +319,7 @@ TEST_F(EditMenuTest, PlaneZCutsACubeIntoTwoModels)
         dlg.dirBox()->setCurrentIndex(3);
         EXPECT_EQ(ui->modelCutDir(), 3);
         CutDlgMgr::inst()->processStartCut();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+        ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
         QCoreApplication::processEvents();
         lumitest::makeWidgetCurrent();
         EXPECT_EQ(g->getModelCnt(), 2) << keep;

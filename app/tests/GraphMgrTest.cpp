@@ -16,6 +16,7 @@
 #include "graph/Singleton.h"
 #include "graph/SvgModel.h"
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -620,7 +621,7 @@ TEST_F(GraphMgrSceneTest, PrintFilesAreHandedToTheGuiThreadAndInstalledThere)
             code = g->loadGcode(path, nullptr, nullptr, [&] { stepFirst = gcode.isEmpty(); });
         });
         EXPECT_EQ(code, 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return gcode.count() == 1; }, 5000));
+        EXPECT_TRUE(lumitest::waitFor([&] { return gcode.count() == 1; }));
         EXPECT_TRUE(stepFirst);
     }
 

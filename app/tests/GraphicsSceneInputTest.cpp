@@ -13,6 +13,7 @@
 
 #include "TaskTestJob.h"
 #include "support/SingletonTestAccess.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ protected:
         job.script = [&](tasktest::ScriptJob&) { fn(); };
         QSignalSpy stops(TaskMgr::inst(), &TaskMgr::taskStoped);
         ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stops.count() == 1; }, 30000));
+        ASSERT_TRUE(lumitest::waitFor([&] { return stops.count() == 1; }));
         QCoreApplication::processEvents();
         view->glWidget()->makeCurrent();
     }
@@ -262,7 +263,7 @@ TEST_F(SceneInputTest, NoModelDragWhileATaskRuns)
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
     drag(Qt::LeftButton, onModel, onModel + QPoint(40, 10));
     release.set(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stops.count() == 1; }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return stops.count() == 1; }));
     EXPECT_TRUE(samePos(modelPos(), start));
 }
 
@@ -334,7 +335,7 @@ TEST_F(SceneInputTest, LayingFlatAModelWithSupportsWarns)
     click(onModel);
     ASSERT_TRUE(graph()->movePickedModel(0.0f, 0.0f, 10.0f));
     ui()->setUiMode(UiModeSupport, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+    ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
     QCoreApplication::processEvents();
     view->glWidget()->makeCurrent();
     graph()->setBottomView();
@@ -383,7 +384,7 @@ TEST_F(SceneInputTest, ADropLoadsTheListDecidedWhenTheDragEntered)
     QSignalSpy loaded(GraphMgr::inst(), &GraphMgr::modelLoaded);
     QDropEvent drop(QPointF(60, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &drop);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return loaded.count() == 1; }));
     EXPECT_EQ(view->acceptedFiles(), QStringList{second});
     graph::ModelPtrs models;
     graph()->getModelList(models);

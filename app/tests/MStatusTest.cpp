@@ -17,6 +17,7 @@
 #include "com/ComTiming.h"
 #include "testsupport/QGLTestFixture.h"
 #include "testsupport/StandInPrinter.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -75,20 +76,20 @@ protected:
         printer.setMachineType(DataMgr::machine(ui->machineId()).typeName);
         ComMgr* mgr = ComMgr::inst();
         ASSERT_TRUE(mgr->connect("127.0.0.1", printer.port()));
-        ASSERT_TRUE(QTest::qWaitFor([mgr] { return mgr->isConnect(); }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([mgr] { return mgr->isConnect(); }));
     }
     void disconnectPrinter()
     {
         ComMgr* mgr = ComMgr::inst();
         if (mgr->isConnect() && mgr->disconnect())
-            EXPECT_TRUE(QTest::qWaitFor([mgr] { return !mgr->isConnect(); }, 20000));
+            EXPECT_TRUE(lumitest::waitFor([mgr] { return !mgr->isConnect(); }));
         QCoreApplication::processEvents();
     }
     // Serves the state and waits until the cache has it.
     bool serve(const char* machineStatus, const char* moveMode, int state)
     {
         printer.setMachineStatus(machineStatus, moveMode);
-        return QTest::qWaitFor([state] { return ComDatMgr::inst()->status.state == state; }, 10000);
+        return lumitest::waitFor([state] { return ComDatMgr::inst()->status.state == state; });
     }
 
     UiStateMgr* ui = nullptr;
@@ -129,7 +130,7 @@ TEST_F(MStatusTest, PanelFollowsThePrinterStateTable)
     }
 
     printer.setPrintProgress(37, 100);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.progressValue()->text() == "37%"; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return panel.progressValue()->text() == "37%"; }));
 }
 
 TEST_F(MStatusTest, ControlsReachThePrinterAndAbortOnlyAfterYes)
@@ -173,7 +174,7 @@ TEST_F(MStatusTest, ButtonFollowsTheConnectionAndHidesThePanelInEditingModes)
     EXPECT_TRUE(panel.isHidden());
 
     connectPrinter();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return btn.isEnabled(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return btn.isEnabled(); }));
     EXPECT_TRUE(btn.isChecked());
     EXPECT_FALSE(panel.isHidden());
 
@@ -192,7 +193,7 @@ TEST_F(MStatusTest, ButtonFollowsTheConnectionAndHidesThePanelInEditingModes)
     EXPECT_FALSE(panel.isHidden());
 
     disconnectPrinter();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !btn.isEnabled(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !btn.isEnabled(); }));
     EXPECT_FALSE(btn.isChecked());
     EXPECT_TRUE(panel.isHidden());
 }

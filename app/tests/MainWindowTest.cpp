@@ -16,6 +16,7 @@
 #include "back/facade/UiStateMgr.h"
 #include "ui/mainwnd/MainWindow.h"
 #include "ui/widgets/ScreenFit.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -385,7 +386,7 @@ TEST_F(MainWindowTest, TaskStartStopAndPicksDuringATask)
     ScriptJob job;
     job.script = [&](ScriptJob&) { release.waitTrue(10000); };
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !act("print")->isEnabled(); }, 5000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !act("print")->isEnabled(); }));
     for (const char* name : {"newProj", "saveProj", "loadFile", "undo", "duplicate", "delete", "supports", "print"})
         EXPECT_FALSE(act(name)->isEnabled()) << name;
     EXPECT_TRUE(act("selectAll")->isEnabled());
@@ -395,7 +396,7 @@ TEST_F(MainWindowTest, TaskStartStopAndPicksDuringATask)
     EXPECT_FALSE(act("duplicate")->isEnabled());
     EXPECT_FALSE(act("saveSelected")->isEnabled());
     release.set(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return act("print")->isEnabled(); }, 5000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return act("print")->isEnabled(); }));
     EXPECT_TRUE(act("duplicate")->isEnabled());
     // Save Selected follows only the next pick change.
     EXPECT_FALSE(act("saveSelected")->isEnabled());
@@ -415,7 +416,7 @@ TEST_F(MainWindowTest, TaskStartStopAndPicksDuringATask)
     release2.set(true);
     // The job is this case's: the thread is idle before it reports, so its
     // reports (which carry the job) are handled before the job goes.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 1; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return stopped.count() == 1; }));
     QCoreApplication::processEvents();
 }
 
@@ -488,7 +489,7 @@ void MainWindowTest::firstShow(bool versionChanged, bool newFile)
             guide = g;
     ASSERT_TRUE(choice && guide);
     if (!versionChanged) {
-        EXPECT_TRUE(QTest::qWaitFor([] { return AdMgr::inst()->isRunning(); }, 5000));
+        EXPECT_TRUE(lumitest::waitFor([] { return AdMgr::inst()->isRunning(); }));
     } else {
         // The choice runs modally from the event loop: a timer closes it.
         bool shown = false, adsWhileShown = true;
@@ -501,18 +502,18 @@ void MainWindowTest::firstShow(bool versionChanged, bool newFile)
             }
         });
         closer.start(10);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 5000));
+        ASSERT_TRUE(lumitest::waitFor([&] { return shown; }));
         closer.stop();
         EXPECT_FALSE(adsWhileShown);
         if (newFile) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return guide->isVisible(); }, 5000));
+            ASSERT_TRUE(lumitest::waitFor([&] { return guide->isVisible(); }));
             EXPECT_EQ(guide->currentIndex(), 1);
             EXPECT_FALSE(AdMgr::inst()->isRunning());
             guide->setCurrentIndex(2);
             EXPECT_FALSE(AdMgr::inst()->isRunning());
             guide->setCurrentIndex(0);
         }
-        EXPECT_TRUE(QTest::qWaitFor([] { return AdMgr::inst()->isRunning(); }, 5000));
+        EXPECT_TRUE(lumitest::waitFor([] { return AdMgr::inst()->isRunning(); }));
     }
     // A later show does nothing more; the guide starts nothing again.
     AdMgr::inst()->exit(1000);
@@ -578,7 +579,7 @@ TEST_F(MainWindowTest, CloseAsksAndStoresTheWindowSettings)
         QImage none;
         save.setFileName(none, "p", false, false);
         ASSERT_TRUE(TaskMgr::inst()->doTask(&save));
-        ASSERT_TRUE(QTest::qWaitFor([] { return has(fakegraph::calls(), "saveProj"); }, 5000));
+        ASSERT_TRUE(lumitest::waitFor([] { return has(fakegraph::calls(), "saveProj"); }));
         QCoreApplication::processEvents();
         BoxAnswerer box;
         box.answer = QMessageBox::No;

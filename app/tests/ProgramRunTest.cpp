@@ -1,10 +1,11 @@
 // The built desktop program, driven from outside on the virtual X server:
 // started with a file argument, its window found and drawn, closed through
 // the window manager protocol, a clean exit and the banner in its own log.
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -92,18 +93,17 @@ void closeByWindowManager(Display* display, Window window)
     XFlush(display);
 }
 
-// Polls until the condition holds or the time is up (the program runs in
-// another process; there is no signal to wait on).
-bool waitFor(const std::function<bool()>& done, QProcess& process, int ms)
+// Until the condition holds, while the program runs (another process:
+// there is no signal to wait on).
+bool waitFor(const std::function<bool()>& done, QProcess& process, int ms = lumitest::kWaitMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms || process.state() == QProcess::NotRunning)
-            return false;
-        process.waitForFinished(50);
-    }
-    return true;
+    return lumitest::waitFor([&] { return done() || process.state() == QProcess::NotRunning; }, ms) && done();
+}
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
 // A home of settings of this version: no machine choice at the first show;
@@ -139,7 +139,7 @@ bool closeProgram(Display* display, QProcess& program)
                 closeByWindowManager(display, w);
             return program.waitForFinished(300);
         },
-        program, 30000) || program.state() == QProcess::NotRunning;
+        program) || program.state() == QProcess::NotRunning;
     if (!ended)
         program.kill();
     return ended;
@@ -186,11 +186,15 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     ASSERT_TRUE(program.waitForStarted(10000));
 
     std::vector<Window> windows;
-    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program, 30000));
+    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program));
     if (!windows.empty()) {
         // Drawn: the platform grid and frame, not one flat colour.
-        EXPECT_TRUE(waitFor([&] { return colourCount(display, windows.front()) > 8; }, program, 30000));
+        EXPECT_TRUE(waitFor([&] { return colourCount(display, windows.front()) > 8; }, program));
     }
+    // The model from the command line loaded (the log is written unbuffered)
+    // before the close, which would otherwise come first on a busy machine.
+    const QString logPath = QDir(tmp).filePath(".Lumivexaline/ui.log");
+    EXPECT_TRUE(waitFor([&] { return readText(logPath).contains("Triangle Count: 12"); }, program));
     // Closed as a desktop would, through the window manager protocol.
     const bool ended = closeProgram(display, program);
     XCloseDisplay(display);
@@ -228,7 +232,7 @@ TEST(ProgramRun, AFileSizeLimitDoesNotEndTheProgram)
     program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl")});
     ASSERT_TRUE(program.waitForStarted(10000));
     std::vector<Window> windows;
-    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program, 30000));
+    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program));
     const bool ended = closeProgram(display, program);
     XCloseDisplay(display);
     ASSERT_TRUE(ended);

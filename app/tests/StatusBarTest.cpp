@@ -17,6 +17,7 @@
 #include "ui/status/StatusBar.h"
 
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +101,10 @@ TEST_F(StatusBarTest, JobOnTheTaskThreadShowsDescriptionStatusAndProgress)
         seen << bar.message() + QString(" %1").arg(bar.progress()->value());
     });
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.message() == "script"; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return bar.message() == "script"; }));
     EXPECT_TRUE(bar.abortShown());
     go = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.message() == machineName(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return bar.message() == machineName(); }));
     // The bar's own slot ran before the watcher for each update.
     EXPECT_EQ(seen, (QStringList{"working 30", "working 60"}));
     EXPECT_EQ(bar.errors, QStringList{"broken file"});

@@ -20,6 +20,7 @@
 #include "qvslicer/ConfigParser.h"
 #include "qvslicer/DiskFile.h"
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ protected:
     void TearDown() override
     {
         TaskMgr::inst()->waitTask(static_cast<unsigned long>(-1));
-        QTest::qWaitFor([&] { return guard->runningTask() == nullptr; }, 5000);
+        lumitest::waitFor([&] { return guard->runningTask() == nullptr; });
         engine::setModelSource(nullptr);
         qunsetenv("FAKE_ENGINE_MODE");
         guard->setAsk({});
@@ -123,7 +124,7 @@ protected:
     void start(TaskBase& job)
     {
         ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guard->runningTask() == &job; }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([&] { return guard->runningTask() == &job; }));
     }
 
     // A slice on the fake engine that runs until stopped, its process up.
@@ -181,7 +182,7 @@ TEST_F(TaskAbortMgrTest, SliceIsKeptOnNoAndAbortedOnYes)
     answer = true;
     EXPECT_TRUE(guard->abortAll());
     EXPECT_FALSE(TaskMgr::inst()->isBusy()) << "returns only once the thread is idle";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     EXPECT_NE(std::find(rec.events.begin(), rec.events.end(), "aborted"), rec.events.end());
 }
 
@@ -209,7 +210,7 @@ TEST_F(TaskAbortMgrTest, AQuestionWhoseSliceEndsAnswersItself)
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(guard->runningTask(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
 }
 
 TEST_F(TaskAbortMgrTest, SaveIsWaitedForOnYesAndLeftOnNo)
@@ -249,7 +250,7 @@ TEST_F(TaskAbortMgrTest, JobThatEndedDuringTheQuestionIsNotWaitedFor)
     // The box's own event loop delivers the job's end before the answer.
     whileAsked = [&] {
         releaseSave = true;
-        QTest::qWaitFor([&] { return guard->runningTask() == nullptr; }, 10000);
+        lumitest::waitFor([&] { return guard->runningTask() == nullptr; });
     };
     EXPECT_TRUE(guard->abortAll());
     EXPECT_EQ(guard->runningTask(), nullptr);

@@ -203,7 +203,7 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
 
     // The printer holds the file as written.
     const std::string remote = "0:/user/cube10.jxs";
-    EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, 20000));
+    EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, lumitest::kWaitMs));
     const auto files = printer.files();
     ASSERT_EQ(files.count(remote), 1u);
     EXPECT_TRUE(files.at(remote) == readAll(out).toStdString());

@@ -85,7 +85,7 @@ protected:
         m_window->show();
         emit GraphMgr::inst()->projStateUpdated();
         emit GraphMgr::inst()->pickedModelChanged();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), lumitest::kWaitMs));
         ASSERT_TRUE(waitForPosted());
     }
     void TearDown() override
@@ -170,7 +170,7 @@ TEST_P(CaptionLayoutTest, CaptionsFitAtEveryFontSize)
                  static_cast<QDialog*>(m_window->findChild<SliceDlgDLP*>())}) {
             ASSERT_NE(dlg, nullptr);
             dlg->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg, lumitest::kWaitMs));
             for (const QString& f : settledFaults(dlg))
                 faults << at + QStringLiteral(" %1: ").arg(QLatin1String(dlg->metaObject()->className())) + f;
             dlg->hide();
@@ -204,7 +204,7 @@ TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
     auto* outside = new QLabel("Layers", box);
     outside->setGeometry(0, 20, 60, 30);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, lumitest::kWaitMs));
     // Every fault planted above is found, the fitting caption never.
     QString found;
     EXPECT_TRUE(waitFor([&] { return (found = captioncheck::faults(&window).join('\n')).count('\n') >= 4; }));
@@ -250,7 +250,7 @@ TEST(CaptionGapTest, NeighbouringButtonCaptionsStandApart)
     ui->setUiMode(UiModeModel, nullptr);
     MainWindow window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, lumitest::kWaitMs));
     OverlayMenu* overlay = findWidget<OverlayMenu>();
     ASSERT_NE(overlay, nullptr);
 
@@ -337,7 +337,7 @@ TEST(DisabledToolTest, CaptionsStayReadableAndTheTipSaysWhyWhereItCan)
     MainWindow window;
     window.show();
     emit GraphMgr::inst()->pickedModelChanged();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, lumitest::kWaitMs));
     EditMenu* menu = findWidget<OverlayMenu>()->findChild<EditMenu*>();
     ASSERT_NE(menu, nullptr);
     auto caption = [menu](EditMenu::Tool tool) {

@@ -5,9 +5,12 @@
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"
 #include "back/online/UrlMgr.h"
+#include "back/online/CheckUpdateThd.h"
 #include "ui/mainwnd/CheckUpdateDlg.h"
 #include "ui/mainwnd/FeedbackDlg.h"
 #include "testsupport/StdoutCapture.h"
+
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +63,10 @@ TEST(NothingConfigured, NoCheckRunsAndBothServicesSaySo)
     ConfigMgr::inst()->autoCheckUpdate = true;
     BoxAnswerer answers;
     CheckUpdateDlg dlg(nullptr);
-    QTest::qWait(300); // an automatic check would have answered by now
+    // An automatic check would have started its thread in the constructor and
+    // answered queued.
+    EXPECT_FALSE(dlg.thread()->isRunning());
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_TRUE(answers.seen.isEmpty());
     EXPECT_EQ(dlg.exec(), int(QDialog::Rejected));
     EXPECT_EQ(answers.seen, QStringList{TextMgr::text(TxtInformation) + ": "

@@ -60,7 +60,7 @@ TEST(Ip4EditTest, TypingMovesBetweenTheFields)
 {
     Ip4Edit edit("", "");
     edit.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit, lumitest::kWaitMs));
     _Ip4PartEdit* f[5];
     for (int i = 0; i < 5; ++i)
         f[i] = edit.field(i);
@@ -133,7 +133,7 @@ protected:
     }
     void TearDown() override
     {
-        lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); });
+        EXPECT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }));
         ComMgr* mgr = ComMgr::inst();
         if (mgr->isConnect() && mgr->disconnect())
             EXPECT_TRUE(lumitest::waitFor([mgr] { return !mgr->isConnect(); }));
@@ -211,7 +211,7 @@ TEST_F(ConnectTest, ConnectsDisconnectsAndConnectsOnlyOnce)
 
     EXPECT_TRUE(ConnectMgr::inst()->doDisconnect());
     EXPECT_FALSE(ComMgr::inst()->isConnect());
-    EXPECT_TRUE(printer.waitForCommand("~M602", 1000));
+    EXPECT_TRUE(printer.waitForCommand("~M602", lumitest::kWaitMs));
     EXPECT_TRUE(asked.isEmpty());
 }
 
@@ -283,7 +283,7 @@ TEST_F(ConnectTest, PrintStartChecksInOrderAndUploads)
     printer.setFaults(lumitest::StandInPrinter::Faults{});
     ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }));
     const std::string remote = "0:/user/" + name.toStdString();
-    EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, 1000));
+    EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, lumitest::kWaitMs));
     const auto files = printer.files();
     ASSERT_EQ(files.count(remote), 1u);
     EXPECT_EQ(files.at(remote), bytes.toStdString());

@@ -90,7 +90,7 @@ void onTaskThread(const std::function<void()>& fn)
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
     ASSERT_TRUE(lumitest::waitFor([&] { return stops.count() == 1; }));
     // Signals queued by the job were posted before taskStoped.
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(lumitest::waitForPosted());
     lumitest::makeWidgetCurrent();
 }
 

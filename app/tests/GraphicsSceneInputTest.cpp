@@ -67,7 +67,7 @@ protected:
         view.reset(new GraphicsView());
         view->resize(600, 450);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), lumitest::kWaitMs));
         ASSERT_TRUE(dir.isValid());
         const QString cube = QDir(dir.path()).filePath("cube.stl");
         writeCube(cube, 20.0f);
@@ -107,7 +107,8 @@ protected:
         QSignalSpy stops(TaskMgr::inst(), &TaskMgr::taskStoped);
         ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
         ASSERT_TRUE(lumitest::waitFor([&] { return stops.count() == 1; }));
-        QCoreApplication::processEvents();
+        // Signals queued by the job were posted before taskStoped.
+        ASSERT_TRUE(lumitest::waitForPosted());
         view->glWidget()->makeCurrent();
     }
 
@@ -336,7 +337,7 @@ TEST_F(SceneInputTest, LayingFlatAModelWithSupportsWarns)
     ASSERT_TRUE(graph()->movePickedModel(0.0f, 0.0f, 10.0f));
     ui()->setUiMode(UiModeSupport, nullptr);
     ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(lumitest::waitForPosted());
     view->glWidget()->makeCurrent();
     graph()->setBottomView();
     view->viewport()->repaint();

@@ -109,8 +109,8 @@ protected:
     void waitIdle()
     {
         ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        // The hand-overs were posted before the thread went idle.
+        ASSERT_TRUE(lumitest::waitForPosted());
         lumitest::makeWidgetCurrent();
     }
     QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }

@@ -83,7 +83,7 @@ protected:
         ComMgr* mgr = ComMgr::inst();
         if (mgr->isConnect() && mgr->disconnect())
             EXPECT_TRUE(lumitest::waitFor([mgr] { return !mgr->isConnect(); }));
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(lumitest::waitForPosted());
     }
     // Serves the state and waits until the cache has it.
     bool serve(const char* machineStatus, const char* moveMode, int state)
@@ -124,7 +124,9 @@ TEST_F(MStatusTest, PanelFollowsThePrinterStateTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.machine) + "/" + c.move);
         ASSERT_TRUE(serve(c.machine, c.move, c.state));
-        QCoreApplication::processEvents();
+        // The panel follows the cache's signal.
+        EXPECT_TRUE(lumitest::waitFor(
+            [&] { return panel.statusValue()->text() == TextMgr::text(c.text) && panel.shown() == c.shown; }));
         EXPECT_EQ(panel.statusValue()->text(), TextMgr::text(c.text));
         EXPECT_EQ(panel.shown(), c.shown);
     }
@@ -148,16 +150,16 @@ TEST_F(MStatusTest, ControlsReachThePrinterAndAbortOnlyAfterYes)
     ASSERT_TRUE(serve("BUILDING_FROM_SD", "MOVING", 6));
 
     panel.click(0);
-    EXPECT_TRUE(printer.waitForCommand("~M25", 10000));
+    EXPECT_TRUE(printer.waitForCommand("~M25", lumitest::kWaitMs));
     panel.click(1);
-    EXPECT_TRUE(printer.waitForCommand("~M24", 10000));
+    EXPECT_TRUE(printer.waitForCommand("~M24", lumitest::kWaitMs));
 
     panel.click(2);
     EXPECT_EQ(asked, 1);
     answer = true;
     panel.click(2);
     EXPECT_EQ(asked, 2);
-    ASSERT_TRUE(printer.waitForCommand("~M26", 10000));
+    ASSERT_TRUE(printer.waitForCommand("~M26", lumitest::kWaitMs));
     const auto lines = printer.commands();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("~M26", 0) == 0; }),
               1)

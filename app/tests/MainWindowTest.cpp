@@ -132,7 +132,7 @@ protected:
         // A case's job ends with the case: the task thread's queued reports
         // of it reach their receivers now, not in the next case.
         TaskMgr::inst()->waitTask(10000);
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(lumitest::waitForPosted());
         m_window.reset();
         renewAdvertisements();
     }
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, LargeFontWindowAndDialogsStayOnTheScreen)
     UiStateMgr::inst()->setFontSize(FontSizeLarge, nullptr);
     MainWindow& w = window();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, lumitest::kWaitMs));
     const QRect area = ScreenFit::availableArea(&w, w.geometry().center());
     ASSERT_FALSE(area.isEmpty());
     EXPECT_TRUE(area.contains(w.frameGeometry())) << "window " << w.frameGeometry().width() << "x"
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, LargeFontWindowAndDialogsStayOnTheScreen)
     QDialog big(&w);
     big.setMinimumSize(2400, 1600);
     big.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&big));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&big, lumitest::kWaitMs));
     EXPECT_TRUE(area.contains(big.frameGeometry()));
     big.close();
 }
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, AFittedDialogFollowsItsShrunkContentAgain)
 {
     MainWindow& w = window();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, lumitest::kWaitMs));
     const QRect area = ScreenFit::availableArea(&w, w.geometry().center());
     ASSERT_FALSE(area.isEmpty());
 
@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, AFittedDialogFollowsItsShrunkContentAgain)
     (new QVBoxLayout(&laidOut))->addWidget(content);
     content->setMinimumSize(area.width() + 500, area.height() + 500);
     laidOut.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&laidOut));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&laidOut, lumitest::kWaitMs));
     EXPECT_LE(laidOut.minimumHeight(), area.height());
     laidOut.hide();
     content->setMinimumSize(100, 80);
@@ -417,7 +417,7 @@ TEST_F(MainWindowTest, TaskStartStopAndPicksDuringATask)
     // The job is this case's: the thread is idle before it reports, so its
     // reports (which carry the job) are handled before the job goes.
     ASSERT_TRUE(lumitest::waitFor([&] { return stopped.count() == 1; }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(lumitest::waitForPosted());
 }
 
 TEST_F(MainWindowTest, LanguageFontsHelpAndUndoStack)
@@ -521,7 +521,8 @@ void MainWindowTest::firstShow(bool versionChanged, bool newFile)
     w.show();
     guide->setCurrentIndex(1);
     guide->setCurrentIndex(0);
-    QCoreApplication::processEvents();
+    // Whatever the show and the guide queued has run.
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_FALSE(choice->isVisible());
     EXPECT_FALSE(AdMgr::inst()->isRunning());
 }
@@ -580,7 +581,7 @@ TEST_F(MainWindowTest, CloseAsksAndStoresTheWindowSettings)
         save.setFileName(none, "p", false, false);
         ASSERT_TRUE(TaskMgr::inst()->doTask(&save));
         ASSERT_TRUE(lumitest::waitFor([] { return has(fakegraph::calls(), "saveProj"); }));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(lumitest::waitForPosted());
         BoxAnswerer box;
         box.answer = QMessageBox::No;
         QCloseEvent during;

@@ -42,7 +42,8 @@ TEST(OverlayMenuScene, AutoSupportsOnACubeReachTheScene)
     ui->setUiMode(UiModeSupport, nullptr);
     // The support preparation the mode starts.
     ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
-    QCoreApplication::processEvents();
+    // Its end's reports, queued, reach the menu before the next step.
+    ASSERT_TRUE(lumitest::waitForPosted());
     lumitest::makeWidgetCurrent();
 
     apptest::ModalAnswerer boxes;
@@ -53,6 +54,6 @@ TEST(OverlayMenuScene, AutoSupportsOnACubeReachTheScene)
     EXPECT_GT(g->getAllModelSupportCnt(), 0);
 
     ui->setUiMode(UiModeModel, nullptr);
-    lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000);
+    EXPECT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
     lumitest::makeWidgetCurrent();
 }

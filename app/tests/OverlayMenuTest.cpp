@@ -108,10 +108,9 @@ bool called(const std::string& prefix)
 
 void settleTasks()
 {
-    TaskMgr::inst()->waitTask(10000);
-    // The task thread's signals arrive queued.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    TaskMgr::inst()->waitTask(lumitest::kWaitMs);
+    // The task thread's signals arrive queued, posted before it went idle.
+    EXPECT_TRUE(lumitest::waitForPosted());
 }
 
 class OverlayMenuTest : public ::testing::Test {
@@ -403,7 +402,13 @@ TEST_F(OverlayMenuTest, TheRectanglesOfTheStepGuide)
     menu.move(5, 7);
     enter(UiModeModel);
     menu.show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, lumitest::kWaitMs));
+    // Laid out: the top buttons inside their rectangle.
+    EXPECT_TRUE(lumitest::waitFor([&] {
+        const QRect t = menu.getTopBtnsRect();
+        return t.contains(menu.button("load")->geometry().translated(5, 7))
+               && t.contains(menu.button("print")->geometry().translated(5, 7));
+    }));
     const QRect top = menu.getTopBtnsRect();
     EXPECT_TRUE(top.contains(menu.button("load")->geometry().translated(5, 7)));
     EXPECT_TRUE(top.contains(menu.button("print")->geometry().translated(5, 7)));

@@ -640,7 +640,7 @@ TEST_F(SliceCfgWgtTest, CombosHoldTheirLongestItemInEveryLanguage)
     bool changed = false;
     form.loadConfig(changed);
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, lumitest::kWaitMs));
     ASSERT_EQ(form.findChild<QComboBox*>()->font().pixelSize(), 24);
     QPushButton* more = nullptr;
     for (QPushButton* b : form.findChildren<QPushButton*>())

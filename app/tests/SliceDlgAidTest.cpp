@@ -212,8 +212,8 @@ protected:
     void waitIdle()
     {
         ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        // The end's reports were posted before the thread went idle.
+        ASSERT_TRUE(lumitest::waitForPosted());
         lumitest::makeWidgetCurrent();
     }
     // Waits until the driver has nothing left to do.
@@ -462,10 +462,12 @@ TEST_F(SliceDlgAidTest, AFailedRunKeepsTheOldPrintFile)
         SCOPED_TRACE(mode);
         qputenv("FAKE_ENGINE_MODE", mode);
         QSignalSpy started(TaskMgr::inst(), &TaskMgr::taskStarted);
+        tasktest::ProgressWatch progress;
         aid->startSlice(chosen, fakeProfile(), false, false);
         if (std::string(mode) == "hang") {
             ASSERT_TRUE(lumitest::waitFor([&] { return started.count() > 0; }));
-            QThread::msleep(300); // the engine is running by now
+            // The engine runs: it reported its first progress.
+            ASSERT_TRUE(lumitest::waitFor([&] { return progress.pastStart(); }));
             ASSERT_TRUE(TaskMgr::inst()->canAbortTask());
             TaskMgr::inst()->abortTask();
         }

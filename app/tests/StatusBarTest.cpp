@@ -169,13 +169,15 @@ TEST_F(StatusBarTest, RepeatedStatusIsNoRepaintButAHiddenBarIsNoRepeat)
 {
     TestStatusBar bar;
     bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, lumitest::kWaitMs));
     ScriptJob job;
     bar.onTaskStarted(&job);
     bar.onTaskUpdated(&job, TaskStatus{40, "cutting"});
-    QCoreApplication::processEvents();
+    // The paints asked for so far are done: an update's request is posted.
+    ASSERT_TRUE(lumitest::waitForPosted());
     const int repaints = bar.repaints;
     bar.onTaskUpdated(&job, TaskStatus{40, "cutting"});
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_EQ(bar.repaints, repaints);
 
     // -1 changes only the text.

@@ -101,7 +101,7 @@ protected:
     void TearDown() override
     {
         TaskMgr::inst()->waitTask(static_cast<unsigned long>(-1));
-        lumitest::waitFor([&] { return guard->runningTask() == nullptr; });
+        EXPECT_TRUE(lumitest::waitFor([&] { return guard->runningTask() == nullptr; }));
         engine::setModelSource(nullptr);
         qunsetenv("FAKE_ENGINE_MODE");
         guard->setAsk({});
@@ -132,8 +132,10 @@ protected:
     {
         QImage small, normal;
         job.setArgs({makeModel()}, hangingEngineProfile(), dir.filePath("cube.svgx"), false, small, normal);
+        tasktest::ProgressWatch progress;
         start(job);
-        QThread::msleep(200);
+        // The engine runs: it reported its first progress.
+        ASSERT_TRUE(lumitest::waitFor([&] { return progress.pastStart(); }));
     }
 
     TaskAbortMgr* guard = nullptr;
@@ -195,18 +197,25 @@ TEST_F(TaskAbortMgrTest, AQuestionWhoseSliceEndsAnswersItself)
     startHangingSlice(job, dir);
     guard->setAsk({}); // the program's own box
     bool boxSeen = false;
-    QTimer::singleShot(300, [&] {
-        boxSeen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
-        TaskMgr::inst()->abortTask(); // the run ends on its own, as a finishing slice does
+    // Once the question is up, the run ends on its own, as a finishing slice
+    // does.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (boxSeen || !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            return;
+        boxSeen = true;
+        TaskMgr::inst()->abortTask();
     });
+    watch.start(10);
     QTimer stuck; // a box that stayed up would hang the test
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             box->done(QMessageBox::No);
     });
-    stuck.start(20000);
+    stuck.start(lumitest::kWaitMs);
     EXPECT_TRUE(guard->abortAll());
+    watch.stop();
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(guard->runningTask(), nullptr);
@@ -250,7 +259,7 @@ TEST_F(TaskAbortMgrTest, JobThatEndedDuringTheQuestionIsNotWaitedFor)
     // The box's own event loop delivers the job's end before the answer.
     whileAsked = [&] {
         releaseSave = true;
-        lumitest::waitFor([&] { return guard->runningTask() == nullptr; });
+        EXPECT_TRUE(lumitest::waitFor([&] { return guard->runningTask() == nullptr; }));
     };
     EXPECT_TRUE(guard->abortAll());
     EXPECT_EQ(guard->runningTask(), nullptr);

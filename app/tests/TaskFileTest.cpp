@@ -36,7 +36,7 @@ std::vector<std::string> run(TaskBase& job)
     EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
     EXPECT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     // Let the queued installations of the loads run.
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitForPosted());
     return std::vector<std::string>(rec.events.begin() + 1, rec.events.end());
 }
 

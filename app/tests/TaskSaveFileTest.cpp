@@ -59,7 +59,7 @@ protected:
         tasktest::Recorder rec;
         EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
         EXPECT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(lumitest::waitForPosted());
         return std::vector<std::string>(rec.events.begin() + 1, rec.events.end());
     }
     static std::string failed(const QString& path, const char* cause)

@@ -298,9 +298,11 @@ TEST_F(TaskSliceTest, AbortWhileTheEngineRuns)
     job.setArgs({cube}, fakeProfile(), dir.filePath("cube.svgx"), false, small, normal);
     TaskMgr* mgr = TaskMgr::inst();
     rec.events.clear();
+    tasktest::ProgressWatch progress;
     ASSERT_TRUE(mgr->doTask(&job));
     ASSERT_TRUE(lumitest::waitFor([&] { return !rec.events.empty(); }));
-    QThread::msleep(300);  // the engine is running by now
+    // The engine runs: it reported its first progress.
+    ASSERT_TRUE(lumitest::waitFor([&] { return progress.pastStart(); }));
     EXPECT_TRUE(mgr->isBusy());
     ASSERT_TRUE(mgr->canAbortTask());
     mgr->abortTask();

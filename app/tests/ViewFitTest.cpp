@@ -125,7 +125,7 @@ TEST_P(ViewFitTest, PlatformCornersAndAxisOriginLieAboveTheStatusBar)
     ConfigMgr::inst()->newFile = false;
     window.reset(new MainWindow());
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), lumitest::kWaitMs));
     GraphicsView* view = onlyWidget<GraphicsView>();
     OverlayMenu* overlay = onlyWidget<OverlayMenu>();
     ASSERT_TRUE(view && overlay);

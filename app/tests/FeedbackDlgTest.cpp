@@ -137,7 +137,9 @@ TEST(FeedbackDlg, LogsAttachAnExcerptOfALargePrinterLog)
     QFile old(tmp.filePath("libcom-2026-12-30.log"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
-    // An earlier modification time than the log written next.
+    // An earlier modification time than the log written next (set once its
+    // bytes are written, so that the close writes nothing after it).
+    ASSERT_TRUE(old.flush());
     ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     old.close();
     QFile log(tmp.filePath("libcom-2026-12-31.log"));

@@ -83,7 +83,10 @@ struct StandInHttp::Impl : QThread {
             return; // keeps the connection open and says nothing
         if (r.delayMs > 0) {
             QPointer<QTcpSocket> alive(socket);
-            QTimer::singleShot(r.delayMs, socket, [this, alive, r] {
+            // Timed by the server (the socket's parent), as the socket may be
+            // gone by then.
+            QObject* timer = socket->parent() ? socket->parent() : socket;
+            QTimer::singleShot(r.delayMs, timer, [this, alive, r] {
                 if (alive && alive->state() == QAbstractSocket::ConnectedState)
                     answer(alive, r);
                 QMutexLocker guard(&lock);

@@ -6,9 +6,13 @@
 // looks. Needs Qt5::Test in the test program.
 #pragma once
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QTest>
+#include <QThread>
 
 namespace lumitest {
 
@@ -24,16 +28,43 @@ bool waitFor(Holds holds, int ms = kWaitMs)
 }
 
 // True once every event posted to this thread before the call has been
-// handled: a marker posted behind them has run. A check that something does
-// not happen looks after this sign that the event which would cause it was
-// processed.
+// handled, and (on the GUI thread) what those posted in turn: a marker posted behind them ran,
+// and nothing but the marker (and timers' ticks) was delivered meanwhile. A
+// check that something does not happen looks after this sign that the event
+// which would cause it was processed.
 inline bool waitForPosted(int ms = kWaitMs)
 {
-    bool ran = false;
-    // The marker's call dies with it when the wait gives up.
-    QObject marker;
-    QMetaObject::invokeMethod(&marker, [&ran] { ran = true; }, Qt::QueuedConnection);
-    return waitFor([&ran] { return ran; }, ms);
+    // Counts what the GUI thread delivers other than timers' ticks.
+    struct Deliveries : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::Timer)
+                ++count;
+            return false;
+        }
+    } seen;
+    // The application's filter sees the GUI thread only; elsewhere the
+    // marker alone is the sign.
+    QCoreApplication* app = QCoreApplication::instance();
+    const bool gui = app->thread() == QThread::currentThread();
+    if (gui)
+        app->installEventFilter(&seen);
+    QDeadlineTimer deadline(ms);
+    bool quiet = false;
+    while (!quiet && !deadline.hasExpired()) {
+        seen.count = 0;
+        bool ran = false;
+        // The marker's call dies with it when the wait gives up.
+        QObject marker;
+        QMetaObject::invokeMethod(&marker, [&ran] { ran = true; }, Qt::QueuedConnection);
+        if (!waitFor([&ran] { return ran; }, int(deadline.remainingTime())))
+            break;
+        quiet = seen.count <= 1; // the marker's own call
+    }
+    if (gui)
+        app->removeEventFilter(&seen);
+    return quiet;
 }
 
 } // namespace lumitest

@@ -185,16 +185,22 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl"), notes});
     ASSERT_TRUE(program.waitForStarted(10000));
 
+    // The program's own log (written unbuffered) tells what it did when a
+    // step is missed.
+    const QString logPath = QDir(tmp).filePath(".Lumivexaline/ui.log");
     std::vector<Window> windows;
-    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program));
+    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program))
+        << readText(logPath).toStdString();
     if (!windows.empty()) {
         // Drawn: the platform grid and frame, not one flat colour.
-        EXPECT_TRUE(waitFor([&] { return colourCount(display, windows.front()) > 8; }, program));
+        EXPECT_TRUE(waitFor([&] { return colourCount(display, windows.front()) > 8; }, program))
+            << "program " << (program.state() == QProcess::NotRunning ? "ended" : "running") << "\n"
+            << readText(logPath).toStdString();
     }
-    // The model from the command line loaded (the log is written unbuffered)
-    // before the close, which would otherwise come first on a busy machine.
-    const QString logPath = QDir(tmp).filePath(".Lumivexaline/ui.log");
-    EXPECT_TRUE(waitFor([&] { return readText(logPath).contains("Triangle Count: 12"); }, program));
+    // The model from the command line loaded before the close, which would
+    // otherwise come first on a busy machine.
+    EXPECT_TRUE(waitFor([&] { return readText(logPath).contains("Triangle Count: 12"); }, program))
+        << readText(logPath).toStdString();
     // Closed as a desktop would, through the window manager protocol.
     const bool ended = closeProgram(display, program);
     XCloseDisplay(display);

@@ -5,7 +5,6 @@
 #include "base/ConfigMgr.h"
 #include "base/TextMgr.h"
 #include "back/online/UrlMgr.h"
-#include "back/online/CheckUpdateThd.h"
 #include "ui/mainwnd/CheckUpdateDlg.h"
 #include "ui/mainwnd/FeedbackDlg.h"
 #include "testsupport/StdoutCapture.h"
@@ -63,9 +62,9 @@ TEST(NothingConfigured, NoCheckRunsAndBothServicesSaySo)
     ConfigMgr::inst()->autoCheckUpdate = true;
     BoxAnswerer answers;
     CheckUpdateDlg dlg(nullptr);
-    // An automatic check would have started its thread in the constructor and
-    // answered queued.
-    EXPECT_FALSE(dlg.thread()->isRunning());
+    // An automatic check, asked for in the constructor, would answer from the
+    // checking thread within this bound; the wait ends early if it does.
+    EXPECT_FALSE(lumitest::waitFor([&] { return !answers.seen.isEmpty(); }, 300));
     ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_TRUE(answers.seen.isEmpty());
     EXPECT_EQ(dlg.exec(), int(QDialog::Rejected));

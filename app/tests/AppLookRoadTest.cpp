@@ -38,6 +38,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -232,9 +233,19 @@ TEST(AppLookRoadTest, TheSuccessTipInThePreviewKeepsTheModelModeFont)
     emptyScene();
 }
 
+// A move of the user's mouse over the view's viewport, `held` the buttons
+// down. Sent at once: QTest's move warps the display's own pointer, whose
+// events come back late and over whatever window of another program on the
+// shared display lies there.
+void moveOver(QWidget* port, const QPoint& at, Qt::MouseButtons held)
+{
+    QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+}
+
 // A press and release on a button of the overlay, through the 3D view as the
-// user's mouse sends them; `whileDown` runs between the two, once the view
-// has handled the press.
+// user's mouse sends them; `whileDown` runs between the two. Nothing else is
+// delivered while the button is held: press and moves reach it at once.
 void pressThroughView(QWidget* button, const std::function<void()>& whileDown)
 {
     QWidget* top = button->window();
@@ -244,14 +255,13 @@ void pressThroughView(QWidget* button, const std::function<void()>& whileDown)
     const QPoint inTop = button->mapTo(top, QPoint(10, 10));
     const QPoint at = view->mapFromScene(proxy->mapToScene(QPointF(inTop)));
     QWidget* port = view->viewport();
-    QTest::mouseMove(port, at - QPoint(1, 1));
-    QTest::mouseMove(port, at);
+    moveOver(port, at - QPoint(1, 1), Qt::NoButton);
+    moveOver(port, at, Qt::NoButton);
+    // The hover's pictures settled before the press.
     ASSERT_TRUE(waitForPosted());
     QTest::mousePress(port, Qt::LeftButton, {}, at);
-    ASSERT_TRUE(waitForPosted());
     // A hand never holds quite still.
-    QTest::mouseMove(port, at + QPoint(2, 1));
-    ASSERT_TRUE(waitForPosted());
+    moveOver(port, at + QPoint(2, 1), Qt::LeftButton);
     whileDown();
     QTest::mouseRelease(port, Qt::LeftButton, {}, at + QPoint(2, 1));
     ASSERT_TRUE(waitForPosted());
@@ -283,7 +293,8 @@ TEST(AppLookRoadTest, AToolOrOverlayButtonShowsItsPressedPictureWhileHeldDown)
         waitFor([&] { return (down = supports->currentSlot()) == ImgPushBtn::Pressed; });
     });
     EXPECT_EQ(down, ImgPushBtn::Pressed);
-    ASSERT_TRUE(waitFor([] { return idle() && UiStateMgr::inst()->uiMode() == UiModeSupport; }));
+    ASSERT_TRUE(waitFor([] { return UiStateMgr::inst()->uiMode() == UiModeSupport; })) << "the click enters support editing";
+    ASSERT_TRUE(waitFor(idle));
     UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
 
     // A tool of the column, not checked yet, shown and usable again in model

@@ -80,6 +80,14 @@ int colourCount(Display* display, Window window)
     return int(colours.size());
 }
 
+// The virtual display, its errors quiet: a window of the program may go
+// between the listing and the look at it, and the look then just fails.
+Display* openDisplay()
+{
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    return XOpenDisplay(nullptr);
+}
+
 void closeByWindowManager(Display* display, Window window)
 {
     XEvent event = {};
@@ -95,15 +103,31 @@ void closeByWindowManager(Display* display, Window window)
 
 // Until the condition holds, while the program runs (another process:
 // there is no signal to wait on).
+// The condition's own answer counts: asked again, it may have changed (a
+// window of the start that is gone again).
 bool waitFor(const std::function<bool()>& done, QProcess& process, int ms = lumitest::kWaitMs)
 {
-    return lumitest::waitFor([&] { return done() || process.state() == QProcess::NotRunning; }, ms) && done();
+    bool held = false;
+    lumitest::waitFor([&] { return (held = done()) || process.state() == QProcess::NotRunning; }, ms);
+    return held;
 }
 
 QString readText(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+// How the program stands and what it logged, for the message of a missed step.
+std::string described(const QProcess& program, const QString& logPath)
+{
+    QString state = QStringLiteral("running");
+    if (program.state() == QProcess::NotRunning)
+        state = QStringLiteral("ended: %1 %2, %3")
+                    .arg(program.exitStatus() == QProcess::NormalExit ? "exit" : "crash")
+                    .arg(program.exitCode())
+                    .arg(program.errorString());
+    return (state + "\n" + readText(logPath)).toStdString();
 }
 
 // A home of settings of this version: no machine choice at the first show;
@@ -174,7 +198,7 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     const QString tmp = QDir(home.path()).filePath("tmp");
     const QProcessEnvironment env = programHome(home);
 
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openDisplay();
     ASSERT_NE(display, nullptr);
 
     QProcess program;
@@ -190,17 +214,20 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     const QString logPath = QDir(tmp).filePath(".Lumivexaline/ui.log");
     std::vector<Window> windows;
     EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program))
-        << readText(logPath).toStdString();
-    if (!windows.empty()) {
-        // Drawn: the platform grid and frame, not one flat colour.
-        EXPECT_TRUE(waitFor([&] { return colourCount(display, windows.front()) > 8; }, program))
-            << "program " << (program.state() == QProcess::NotRunning ? "ended" : "running") << "\n"
-            << readText(logPath).toStdString();
-    }
+        << described(program, logPath);
+    // Drawn: the platform grid and frame, not one flat colour, in the largest
+    // window the program shows by then (a window of its start may be gone).
+    EXPECT_TRUE(waitFor(
+        [&] {
+            windows = windowsOf(display, program.processId());
+            return !windows.empty() && colourCount(display, windows.front()) > 8;
+        },
+        program))
+        << described(program, logPath);
     // The model from the command line loaded before the close, which would
     // otherwise come first on a busy machine.
     EXPECT_TRUE(waitFor([&] { return readText(logPath).contains("Triangle Count: 12"); }, program))
-        << readText(logPath).toStdString();
+        << described(program, logPath);
     // Closed as a desktop would, through the window manager protocol.
     const bool ended = closeProgram(display, program);
     XCloseDisplay(display);
@@ -228,7 +255,7 @@ TEST(ProgramRun, AFileSizeLimitDoesNotEndTheProgram)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString tmp = QDir(home.path()).filePath("tmp");
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openDisplay();
     ASSERT_NE(display, nullptr);
 
     constexpr rlim_t kLimit = 64; // the log's first lines pass it
@@ -238,7 +265,8 @@ TEST(ProgramRun, AFileSizeLimitDoesNotEndTheProgram)
     program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl")});
     ASSERT_TRUE(program.waitForStarted(10000));
     std::vector<Window> windows;
-    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program));
+    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program))
+        << described(program, QDir(tmp).filePath(".Lumivexaline/ui.log"));
     const bool ended = closeProgram(display, program);
     XCloseDisplay(display);
     ASSERT_TRUE(ended);

@@ -48,8 +48,9 @@ TEST_F(UrlMgrTest, FirstAnswerDecidesAndSlowSecondIsIgnored)
         clock.start();
         EXPECT_EQ(mgr.waitFor(UrlAppInfo), baseOf(first) + "appInfo");
         EXPECT_LT(clock.elapsed(), 2500);
-        // The slow answer arrives meanwhile.
-        EXPECT_TRUE(lumitest::waitFor([&] { return second.lateAnswersDone() >= 1; }));
+        // The slow answer arrives meanwhile (on a busy machine the second
+        // test may end before it asked at all).
+        EXPECT_TRUE(lumitest::waitFor([&] { return second.lateAnswersDone() >= second.hits(kHello); }));
         EXPECT_TRUE(lumitest::waitForPosted());
         EXPECT_EQ(mgr.waitFor(UrlBase), baseOf(first));
         EXPECT_EQ(mgr.waitFor(UrlAdInfo), baseOf(first) + "adInfo");

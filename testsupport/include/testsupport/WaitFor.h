@@ -28,10 +28,10 @@ bool waitFor(Holds holds, int ms = kWaitMs)
 }
 
 // True once every event posted to this thread before the call has been
-// handled, and (on the GUI thread) what those posted in turn: a marker posted behind them ran,
-// and nothing but the marker (and timers' ticks) was delivered meanwhile. A
-// check that something does not happen looks after this sign that the event
-// which would cause it was processed.
+// handled, and (on the GUI thread) what those posted in turn: a marker posted
+// behind them ran, and nothing but the marker (and timers' ticks) was
+// delivered meanwhile. A check that something does not happen looks after
+// this sign that the event which would cause it was processed.
 inline bool waitForPosted(int ms = kWaitMs)
 {
     // Counts what the GUI thread delivers other than timers' ticks.

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -38,15 +40,6 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url.toString(); }
 };
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 QString isoIn(qint64 seconds)
 {
@@ -129,9 +122,9 @@ protected:
     {
         QSignalSpy cycles(&mgr, &AdMgr::cycleEnded);
         mgr.doProcess(&dlg);
-        EXPECT_TRUE(waitUntil([&] { return cycles.count() > 0; }, 20000));
-        // The queued show, if any.
-        waitUntil([] { return false; }, 100);
+        EXPECT_TRUE(lumitest::waitFor([&] { return cycles.count() > 0; }));
+        // The show, if any, was queued before the cycle's end.
+        EXPECT_TRUE(lumitest::waitForPosted());
         return !cycles.isEmpty() && cycles.first().first().toBool();
     }
 
@@ -159,7 +152,7 @@ TEST_F(AdTest, FreshInstallIsShownAtOnceWhenQuick)
     QSignalSpy cycles(&mgr, &AdMgr::cycleEnded);
     mgr.doProcess(&dlg);
     EXPECT_TRUE(m_shown.isEmpty()); // nothing installed yet
-    ASSERT_TRUE(waitUntil([&] { return !m_shown.isEmpty(); }, 5000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !m_shown.isEmpty(); }));
     EXPECT_EQ(m_shown, QStringList{kLink});
     EXPECT_TRUE(cycles.first().first().toBool());
     QSettings installed(QDir(adDir()).filePath("adInfo"), QSettings::IniFormat);

@@ -9,6 +9,8 @@
 
 #include "testsupport/TempDir.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -200,7 +202,8 @@ TEST(PrefDlg, OnlyMergeChangedWritesGeneralAndLeavesLanguageAndFont)
         dlg.mergeProject()->setCurrentIndex(dlg.mergeProject()->findData(true));
         dlg.ok()->click();
     });
-    QCoreApplication::processEvents();
+    // A language reload would have been queued by the OK.
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(config->mergeProject);
     EXPECT_EQ(config->language, "en_US");
@@ -226,7 +229,8 @@ TEST(PrefDlg, NewLanguageAndFontSizeTakeEffect)
         dlg.fontSize()->setCurrentIndex(dlg.fontSize()->findData(2));
         dlg.ok()->click();
     });
-    QCoreApplication::processEvents();
+    // The new language reaches the windows queued.
+    EXPECT_TRUE(lumitest::waitFor([&] { return probe.changes >= 1 && dlg.windowTitle() == TextMgr::text(TxtPreferences); }));
     EXPECT_EQ(config->language, "de_DE");
     EXPECT_EQ(config->fontSize, 2);
     EXPECT_EQ(dlg.fontCalls, QList<int>{2});
@@ -238,5 +242,5 @@ TEST(PrefDlg, NewLanguageAndFontSizeTakeEffect)
     config->language = "en_US";
     config->fontSize = 0;
     TextMgr::retranslate();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitForPosted());
 }

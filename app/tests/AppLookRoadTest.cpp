@@ -26,6 +26,7 @@
 #include "ui/widgets/ImgExpandBtn.h"
 #include "ui/widgets/ImgPushBtn.h"
 #include "base/Pictures.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,16 +48,18 @@
 
 namespace {
 
+using lumitest::waitFor;
+using lumitest::waitForPosted;
 using roadtest::openMainWindow;
 
 bool idle() { return !TaskMgr::inst()->isBusy(); }
 
-void settle()
+// The scene emptied for the next case, its last events handled.
+void emptyScene()
 {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
+    GraphMgr::inst()->newProj();
+    EXPECT_TRUE(waitFor([] { return idle() && GraphMgr::inst()->getModelCnt() == 0; }));
+    EXPECT_TRUE(waitForPosted());
 }
 
 // The overlay sits in the 3D view's scene, outside the window's children.
@@ -96,11 +100,9 @@ TEST(AppLookRoadTest, TheToolColumnKeepsItsPlaceWhenAPanelOpensAndCloses)
 {
     std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
     ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
-    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
-    settle();
+    ASSERT_TRUE(waitFor([] { return idle() && GraphMgr::inst()->getModelCnt() == 1; }, 60000));
     GraphMgr::inst()->pickAll();
-    settle();
-    ASSERT_GT(GraphMgr::inst()->getPickedModelCnt(), 0);
+    ASSERT_TRUE(waitFor([] { return GraphMgr::inst()->getPickedModelCnt() > 0; }));
     ASSERT_EQ(widgets<OverlayMenu>().size(), 1);
     EditMenu* menu = widgets<OverlayMenu>().first()->findChild<EditMenu*>();
     ASSERT_NE(menu, nullptr);
@@ -116,24 +118,26 @@ TEST(AppLookRoadTest, TheToolColumnKeepsItsPlaceWhenAPanelOpensAndCloses)
     for (int t = 0; t < EditMenu::ToolCount; ++t) {
         const auto tool = static_cast<EditMenu::Tool>(t);
         ImgExpandBtn* btn = menu->btn(tool);
-        ASSERT_TRUE(btn->isEnabled()) << t;
+        ASSERT_TRUE(waitFor([btn] { return btn->isEnabled(); })) << t;
         // Select the tool first; the panel opens on the next click.
         if (!btn->isChecked()) {
             QTest::mouseClick(btn, Qt::LeftButton, {}, QPoint(10, 10));
-            settle();
+            ASSERT_TRUE(waitFor([btn] { return btn->isChecked(); })) << t;
         }
+        // The column laid out for the selected tool before it is measured.
+        ASSERT_TRUE(waitForPosted());
         const QList<QRect> closed = rects();
         QTest::mouseClick(btn, Qt::LeftButton, {}, QPoint(10, 10));
-        settle();
-        ASSERT_TRUE(menu->dlg(tool)->isVisible()) << t;
+        // Open, and the layouts its showing asked for done.
+        ASSERT_TRUE(waitFor([&] { return menu->dlg(tool)->isVisible(); })) << t;
+        ASSERT_TRUE(waitForPosted());
         EXPECT_EQ(rects(), closed) << "panel " << t << " open";
         QTest::mouseClick(btn, Qt::LeftButton, {}, QPoint(10, 10));
-        settle();
-        EXPECT_FALSE(menu->dlg(tool)->isVisible()) << t;
+        EXPECT_TRUE(waitFor([&] { return !menu->dlg(tool)->isVisible(); })) << t;
+        ASSERT_TRUE(waitForPosted());
         EXPECT_EQ(rects(), closed) << "panel " << t << " closed again";
     }
-    GraphMgr::inst()->newProj();
-    settle();
+    emptyScene();
 }
 
 TEST(AppLookRoadTest, ADamagedFileShowsItsProblemThenTheQuestionOneAtATime)
@@ -161,10 +165,11 @@ TEST(AppLookRoadTest, ADamagedFileShowsItsProblemThenTheQuestionOneAtATime)
     modal.answer(QMessageBox::No);
 
     ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(path, false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return idle() && modal.texts.size() >= 2 && !QApplication::activeModalWidget(); },
-                                60000))
+    ASSERT_TRUE(waitFor([&] { return idle() && modal.texts.size() >= 2 && !QApplication::activeModalWidget(); },
+                        60000))
         << modal.texts.join(" | ").toStdString();
-    settle();
+    // A third box would be queued behind the answer to the second.
+    ASSERT_TRUE(waitForPosted());
     watch.stop();
     EXPECT_EQ(most, 1) << modal.texts.join(" | ").toStdString();
     ASSERT_GE(modal.texts.size(), 2);
@@ -172,8 +177,7 @@ TEST(AppLookRoadTest, ADamagedFileShowsItsProblemThenTheQuestionOneAtATime)
               TextMgr::text(TxtFileHoldsTrianglesHeader).arg(path, QLocale().toString(58), QLocale().toString(5558)));
     EXPECT_EQ(modal.texts.at(1), TextMgr::text(TxtModelOffPlatformDo));
     EXPECT_EQ(modal.titles.at(1), TextMgr::text(TxtInformation));
-    GraphMgr::inst()->newProj();
-    settle();
+    emptyScene();
 }
 
 // The success tip's label in the visible status bar, or null.
@@ -193,26 +197,26 @@ TEST(AppLookRoadTest, TheSuccessTipInThePreviewKeepsTheModelModeFont)
     // A machine whose print file opens in the print-file preview.
     std::unique_ptr<MainWindow> window = openMainWindow(DMachinePlax89);
     ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
-    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
-    settle();
+    ASSERT_TRUE(waitFor([] { return idle() && GraphMgr::inst()->getModelCnt() == 1; }, 60000));
 
     // The same tip in model editing: the bar over the 3D view.
     StatusBar* modelBar = widgets<OverlayMenu>().first()->findChild<StatusBar*>();
     ASSERT_NE(modelBar, nullptr);
     modelBar->setTipVisible(true);
-    settle();
     QLabel* modelTip = modelBar->findChild<QLabel*>("tipLabel");
+    ASSERT_NE(modelTip, nullptr);
+    ASSERT_TRUE(waitFor([modelTip] { return !modelTip->isHidden(); }));
 
     SliceDlgAid* aid = SliceDlgAid::inst();
     engine::SliceProfile profile;
     ASSERT_TRUE(aid->getBaseProfile(profile));
     machinePicture(profile.config.poly2img, DataMgr::machine(DMachinePlax89));
     aid->startSlice(QDir(dir.path()).filePath("cube10.jxs"), profile, true, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle() && shownTip(); }, 120000));
-    settle();
+    ASSERT_TRUE(waitFor([&] { return !aid->isRunning() && idle() && shownTip(); }, 120000));
+    // The fonts the preview's switch set in force.
+    ASSERT_TRUE(waitForPosted());
     QLabel* tip = shownTip();
     ASSERT_NE(tip, nullptr);
-    ASSERT_NE(modelTip, nullptr);
     const int pixels = UiStateMgr::inst()->fontPixels()[0];
     EXPECT_EQ(QFontInfo(modelTip->font()).pixelSize(), pixels);
     EXPECT_EQ(QFontInfo(tip->font()).pixelSize(), pixels) << "the tip in the preview";
@@ -226,12 +230,22 @@ TEST(AppLookRoadTest, TheSuccessTipInThePreviewKeepsTheModelModeFont)
     if (qEnvironmentVariableIsSet("LUMI_LOOK_SHOTS"))
         window->grab().save(qEnvironmentVariable("LUMI_LOOK_SHOTS") + "/preview-tip.png");
     UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
-    GraphMgr::inst()->newProj();
-    settle();
+    emptyScene();
+}
+
+// A move of the user's mouse over the view's viewport, `held` the buttons
+// down. Sent at once: QTest's move warps the display's own pointer, whose
+// events come back late and over whatever window of another program on the
+// shared display lies there.
+void moveOver(QWidget* port, const QPoint& at, Qt::MouseButtons held)
+{
+    QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
 }
 
 // A press and release on a button of the overlay, through the 3D view as the
-// user's mouse sends them; `whileDown` runs between the two.
+// user's mouse sends them; `whileDown` runs between the two. Nothing else is
+// delivered while the button is held: press and moves reach it at once.
 void pressThroughView(QWidget* button, const std::function<void()>& whileDown)
 {
     QWidget* top = button->window();
@@ -241,17 +255,16 @@ void pressThroughView(QWidget* button, const std::function<void()>& whileDown)
     const QPoint inTop = button->mapTo(top, QPoint(10, 10));
     const QPoint at = view->mapFromScene(proxy->mapToScene(QPointF(inTop)));
     QWidget* port = view->viewport();
-    QTest::mouseMove(port, at - QPoint(1, 1));
-    QTest::mouseMove(port, at);
-    QApplication::processEvents();
+    moveOver(port, at - QPoint(1, 1), Qt::NoButton);
+    moveOver(port, at, Qt::NoButton);
+    // The hover's pictures settled before the press.
+    ASSERT_TRUE(waitForPosted());
     QTest::mousePress(port, Qt::LeftButton, {}, at);
-    QApplication::processEvents();
     // A hand never holds quite still.
-    QTest::mouseMove(port, at + QPoint(2, 1));
-    QApplication::processEvents();
+    moveOver(port, at + QPoint(2, 1), Qt::LeftButton);
     whileDown();
     QTest::mouseRelease(port, Qt::LeftButton, {}, at + QPoint(2, 1));
-    QApplication::processEvents();
+    ASSERT_TRUE(waitForPosted());
 }
 
 bool samePicture(const QPixmap& a, const QString& path)
@@ -263,32 +276,40 @@ TEST(AppLookRoadTest, AToolOrOverlayButtonShowsItsPressedPictureWhileHeldDown)
 {
     std::unique_ptr<MainWindow> window = openMainWindow(DMachineTarsel);
     ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
-    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
-    settle();
+    ASSERT_TRUE(waitFor([] { return idle() && GraphMgr::inst()->getModelCnt() == 1; }, 60000));
     OverlayMenu* overlay = widgets<OverlayMenu>().first();
 
     // The Supports button over the view (its click enters support editing).
     ImgPushBtn* supports = nullptr;
-    for (ImgPushBtn* b : overlay->findChildren<ImgPushBtn*>())
-        if (b->isVisible() && b->isEnabled() && samePicture(b->currentPixmap(), picturePath(Pic::MenuSupport)))
-            supports = b;
-    ASSERT_NE(supports, nullptr);
+    auto findSupports = [&] {
+        for (ImgPushBtn* b : overlay->findChildren<ImgPushBtn*>())
+            if (b->isVisible() && b->isEnabled() && samePicture(b->currentPixmap(), picturePath(Pic::MenuSupport)))
+                supports = b;
+        return supports != nullptr;
+    };
+    ASSERT_TRUE(waitFor(findSupports));
     ImgPushBtn::Slot down = ImgPushBtn::Normal;
-    pressThroughView(supports, [&] { down = supports->currentSlot(); });
+    pressThroughView(supports, [&] {
+        waitFor([&] { return (down = supports->currentSlot()) == ImgPushBtn::Pressed; });
+    });
     EXPECT_EQ(down, ImgPushBtn::Pressed);
-    settle();
+    ASSERT_TRUE(waitFor([] { return UiStateMgr::inst()->uiMode() == UiModeSupport; })) << "the click enters support editing";
+    ASSERT_TRUE(waitFor(idle));
     UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
-    settle();
 
-    // A tool of the column, not checked yet: the pressed picture while down.
+    // A tool of the column, not checked yet, shown and usable again in model
+    // editing: the pressed picture while down.
     EditMenu* menu = overlay->findChild<EditMenu*>();
     ImgExpandBtn* move = menu->btn(EditMenu::ToolMove);
+    ASSERT_TRUE(waitFor([move] { return idle() && move->isVisible() && move->isEnabled(); }));
+    ASSERT_TRUE(waitForPosted());
     ASSERT_FALSE(move->isChecked());
     bool pressedShown = false;
-    pressThroughView(move, [&] { pressedShown = samePicture(move->currentPixmap(), picturePath(Pic::MenuMove, PicPress)); });
+    pressThroughView(move, [&] {
+        pressedShown = waitFor([&] { return samePicture(move->currentPixmap(), picturePath(Pic::MenuMove, PicPress)); });
+    });
     EXPECT_TRUE(pressedShown);
-    GraphMgr::inst()->newProj();
-    settle();
+    emptyScene();
 }
 
 } // namespace

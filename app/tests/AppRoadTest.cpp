@@ -20,6 +20,7 @@
 #include "com/ComTiming.h"
 #include "qvmesh/JxsParser.h"
 #include "testsupport/StandInPrinter.h"
+#include "testsupport/WaitFor.h"
 #include "ui/print/ConnectDlg.h"
 #include "ui/frontend/FileAsk.h"
 #include "ui/preview/ImageGScene.h"
@@ -53,6 +54,8 @@
 
 namespace {
 
+using lumitest::waitFor;
+using lumitest::waitForPosted;
 using roadtest::openMainWindow;
 
 // Calls back for every widget the application shows while it lives.
@@ -156,8 +159,8 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     // Open.
     QSignalSpy loaded(LoadDlgMgr::inst(), &LoadDlgMgr::fileLoaded);
     ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
-    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
-    QCoreApplication::processEvents();
+    // The model joins the scene after the load's signal.
+    ASSERT_TRUE(waitFor([&] { return idle() && loaded.count() >= 1 && GraphMgr::inst()->getModelCnt() >= 1; }, 60000));
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(GraphMgr::inst()->getModelCnt(), 1);
 
@@ -169,10 +172,11 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     ASSERT_TRUE(QFile::exists(profile.exePath)) << profile.exePath.toStdString();
     const QString out = QDir(dir.path()).filePath("cube10.jxs");
     aid->startSlice(out, profile, true, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle(); }, 120000))
+    // The run's end switches to the preview; a box would have come before.
+    ASSERT_TRUE(waitFor(
+        [&] { return !aid->isRunning() && idle() && UiStateMgr::inst()->uiMode() == UiModePrintPreview; }, 120000))
         << modal.texts.join(" | ").toStdString();
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    ASSERT_TRUE(waitForPosted());
     EXPECT_TRUE(modal.texts.isEmpty()) << modal.texts.join(" | ").toStdString();
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(" ").toStdString();
 
@@ -199,16 +203,16 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
 
     // The printer holds the file as written.
     const std::string remote = "0:/user/cube10.jxs";
-    EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, 20000));
+    EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, lumitest::kWaitMs));
     const auto files = printer.files();
     ASSERT_EQ(files.count(remote), 1u);
     EXPECT_TRUE(files.at(remote) == readAll(out).toStdString());
 
-    ASSERT_TRUE(QTest::qWaitFor(idle, 30000)) << TaskMgr::inst()->isBusy();
+    ASSERT_TRUE(waitFor(idle)) << TaskMgr::inst()->isBusy();
     FileAsk::setAnswerer(nullptr);
     ComMgr* com = ComMgr::inst();
     if (com->isConnect() && com->disconnect())
-        EXPECT_TRUE(QTest::qWaitFor([com] { return !com->isConnect(); }, 20000));
+        EXPECT_TRUE(waitFor([com] { return !com->isConnect(); }));
     // The close in the preview asks about the edited scene behind it (the
     // cube was never saved); No closes without saving. It ends the task and
     // printer threads, so main returns normally.
@@ -220,8 +224,7 @@ TEST_F(AppRoadTest, OpenSlicePreviewAndPrintTheExampleCube)
     window->close();
     FileAsk::setAnswerer(nullptr);
     EXPECT_EQ(closeAsked, QStringList{TextMgr::text(TxtSaveChangesFileBefore)});
-    EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
-                                5000));
+    EXPECT_TRUE(waitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); }));
 }
 
 // A printer that refuses the first upload, with a misspelt echo or a full
@@ -246,21 +249,18 @@ TEST_F(AppRoadTest, AnUploadThePrinterRefusedLeavesTheNextPrintFreeToTry)
     auto idle = [] { return !TaskMgr::inst()->isBusy(); };
 
     ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
-    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitFor([] { return !TaskMgr::inst()->isBusy() && GraphMgr::inst()->getModelCnt() == 1; }, 60000));
     SliceDlgAid* aid = SliceDlgAid::inst();
     engine::SliceProfile profile;
     ASSERT_TRUE(aid->getBaseProfile(profile));
     machinePicture(profile.config.poly2img, DataMgr::machine(DMachinePlax89));
     const QString out = QDir(dir.path()).filePath("cube10.jxs");
     aid->startSlice(out, profile, true, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle(); }, 120000));
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    ASSERT_EQ(UiStateMgr::inst()->uiMode(), UiModePrintPreview);
+    ASSERT_TRUE(waitFor(
+        [&] { return !aid->isRunning() && idle() && UiStateMgr::inst()->uiMode() == UiModePrintPreview; }, 120000));
     auto* preview = window->findChild<ImageViewWgt*>();
     ASSERT_NE(preview, nullptr);
-    ASSERT_TRUE(preview->printButton()->isEnabled());
+    ASSERT_TRUE(waitFor([preview] { return preview->printButton()->isEnabled(); }));
     const std::string remote = "0:/user/cube10.jxs";
     const std::string bytes = readAll(out).toStdString();
     ASSERT_FALSE(bytes.empty());
@@ -278,17 +278,24 @@ TEST_F(AppRoadTest, AnUploadThePrinterRefusedLeavesTheNextPrintFreeToTry)
         return n;
     };
     // One Print as a user makes it: the button, once the printer state shows
-    // the printer ready; then the run's end and whatever it showed.
-    auto print = [&]() -> std::string {
+    // the printer ready; then the run's end and whatever it showed. A refused
+    // upload's box comes queued after the run's end; a good one's sign is
+    // the file's selection on the printer.
+    auto print = [&](bool refused) -> std::string {
         // The first Print connects.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [] { return !ComMgr::inst()->isConnect() || ComDatMgr::inst()->status.state == 0; }, 20000));
+        EXPECT_TRUE(waitFor([] { return !ComMgr::inst()->isConnect() || ComDatMgr::inst()->status.state == 0; }));
         modal.texts.clear();
+        const int selected = selections();
         QSignalSpy stopped(TaskMgr::inst(), &TaskMgr::taskStoped);
         preview->printButton()->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return stopped.count() >= 1 && idle(); }, 30000));
-        // The error box comes queued after the run's end.
-        QTest::qWait(200);
+        EXPECT_TRUE(waitFor([&] { return stopped.count() >= 1 && idle(); }));
+        if (refused) {
+            EXPECT_TRUE(waitFor([&] { return !modal.texts.isEmpty() && !QApplication::activeModalWidget(); }));
+        } else {
+            EXPECT_TRUE(waitFor([&] { return selections() > selected; }));
+            EXPECT_TRUE(waitForPosted());
+            EXPECT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }));
+        }
         return modal.texts.join(" | ").toStdString();
     };
 
@@ -309,12 +316,12 @@ TEST_F(AppRoadTest, AnUploadThePrinterRefusedLeavesTheNextPrintFreeToTry)
         printer.setFaults(faults);
         const int before = uploads();
         const int selected = selections();
-        EXPECT_EQ(print(), TextMgr::text(c.text).toStdString());
+        EXPECT_EQ(print(true), TextMgr::text(c.text).toStdString());
         EXPECT_EQ(uploads(), before + 1);
         EXPECT_EQ(selections(), selected);
         for (int again = 1; again <= 2; ++again) {
             printer.setFaults({});
-            EXPECT_EQ(print(), "") << again;
+            EXPECT_EQ(print(false), "") << again;
             EXPECT_EQ(uploads(), before + 1 + again);
             EXPECT_EQ(selections(), selected + again);
             ASSERT_EQ(printer.files().count(remote), 1u);
@@ -325,12 +332,11 @@ TEST_F(AppRoadTest, AnUploadThePrinterRefusedLeavesTheNextPrintFreeToTry)
     FileAsk::setAnswerer(nullptr);
     ComMgr* com = ComMgr::inst();
     if (com->isConnect() && com->disconnect())
-        EXPECT_TRUE(QTest::qWaitFor([com] { return !com->isConnect(); }, 20000));
+        EXPECT_TRUE(waitFor([com] { return !com->isConnect(); }));
     FileAsk::setAnswerer([](const FileAskRequest&) { return FileAskAnswer{QMessageBox::No, {}}; });
     window->close();
     FileAsk::setAnswerer(nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
-                                5000));
+    EXPECT_TRUE(waitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); }));
 }
 
 // Closing while a slice of an unsaved scene runs: the abort question is up
@@ -349,16 +355,15 @@ TEST_F(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
         return FileAskAnswer{r.kind == FileAskRequest::Question ? int(QMessageBox::Cancel) : 0, {}};
     });
     ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
-    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(GraphMgr::inst()->getModelCnt(), 1);
+    ASSERT_TRUE(waitFor([&] { return idle() && GraphMgr::inst()->getModelCnt() == 1; }, 60000));
+    ASSERT_TRUE(waitForPosted());
     asked.clear();
 
     SliceDlgAid* aid = SliceDlgAid::inst();
     engine::SliceProfile profile;
     ASSERT_TRUE(aid->getBaseProfile(profile));
     aid->startSlice(QDir(dir.path()).filePath("cube10.svgx"), profile, true, false);
-    ASSERT_TRUE(QTest::qWaitFor([] { return TaskAbortMgr::inst()->runningTask() != nullptr; }, 10000));
+    ASSERT_TRUE(waitFor([] { return TaskAbortMgr::inst()->runningTask() != nullptr; }));
     // The program's own abort question, left unanswered while the run ends
     // (after 30 s it is answered No, and the test fails).
     // The question is seen as it shows, however soon the run's end takes it
@@ -385,7 +390,7 @@ TEST_F(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
     EXPECT_TRUE(window->isVisible()) << "Cancel to the save question keeps the window";
     EXPECT_EQ(asked, QStringList{TextMgr::text(TxtSaveChangesFileBefore)});
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle(); }, 120000));
+    ASSERT_TRUE(waitFor([&] { return !aid->isRunning() && idle(); }, 120000));
     FileAsk::setAnswerer([&asked](const FileAskRequest& r) {
         asked << r.text;
         return FileAskAnswer{QMessageBox::No, {}};
@@ -393,8 +398,7 @@ TEST_F(AppRoadTest, CloseDuringAFinishingSliceAsksToSave)
     window->close();
     FileAsk::setAnswerer(nullptr);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
-                                5000));
+    EXPECT_TRUE(waitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); }));
 }
 
 
@@ -416,12 +420,9 @@ TEST_F(AppRoadTest, ASavedSceneClosesFromThePreviewWithoutAQuestion)
         return FileAskAnswer{r.kind == FileAskRequest::Question ? int(QMessageBox::Cancel) : 0, {}};
     });
     ASSERT_TRUE(LoadDlgMgr::inst()->loadFile(LUMI_EXAMPLE_MODEL, false));
-    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitFor([&] { return idle() && GraphMgr::inst()->getModelCnt() == 1; }, 60000));
     ASSERT_TRUE(LoadDlgMgr::inst()->saveProj());
-    ASSERT_TRUE(QTest::qWaitFor(idle, 60000));
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(GraphMgr::inst()->hasUnsavedEdits());
+    ASSERT_TRUE(waitFor([&] { return idle() && !GraphMgr::inst()->hasUnsavedEdits(); }, 60000));
     const QByteArray saved = readAll(project);
     ASSERT_FALSE(saved.isEmpty());
 
@@ -429,10 +430,9 @@ TEST_F(AppRoadTest, ASavedSceneClosesFromThePreviewWithoutAQuestion)
     engine::SliceProfile profile;
     ASSERT_TRUE(aid->getBaseProfile(profile));
     aid->startSlice(QDir(dir.path()).filePath("cube10.svgx"), profile, true, false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !aid->isRunning() && idle(); }, 120000));
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(UiStateMgr::inst()->uiMode(), UiModeSlicePreview);
+    ASSERT_TRUE(waitFor(
+        [&] { return !aid->isRunning() && idle() && UiStateMgr::inst()->uiMode() == UiModeSlicePreview; }, 120000));
+    ASSERT_TRUE(waitForPosted());
     EXPECT_FALSE(GraphMgr::inst()->hasUnsavedEdits()) << "slicing and previewing change nothing to save";
 
     asked.clear();
@@ -441,8 +441,7 @@ TEST_F(AppRoadTest, ASavedSceneClosesFromThePreviewWithoutAQuestion)
     EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(readAll(project), saved);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); },
-                                5000));
+    EXPECT_TRUE(waitFor([] { return !TaskMgr::inst()->isRunning() && !ComMgr::inst()->isRunning(); }));
 }
 
 

@@ -4,6 +4,7 @@
 #include "ui/start/Application.h"
 #include "ui/view/GraphicsView.h"
 #include "ui/frontend/LoadDlgMgr.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(Application, AFileOpenRequestLoadsThatFile)
 
     QFileOpenEvent request(path);
     EXPECT_TRUE(static_cast<Application*>(qApp)->event(&request));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return loaded.count() == 1; }));
     ASSERT_EQ(recorded.count(), 1);
     EXPECT_EQ(recorded.at(0).at(0).toString(), path);
     graph::ModelPtrs models;

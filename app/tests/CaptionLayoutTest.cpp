@@ -20,6 +20,7 @@
 #include "ui/overlay/OverlayMenu.h"
 #include "ui/slice/SliceDlgDLP.h"
 #include "ui/status/StatusBar.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,16 @@
 
 namespace {
 
-void settle()
+using lumitest::waitFor;
+using lumitest::waitForPosted;
+
+// The caption faults under root once the layouts a change asked for are
+// done: none, or those still there at the wait's limit.
+QStringList settledFaults(QWidget* root)
 {
-    for (int i = 0; i < 4; ++i) {
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
+    QStringList found;
+    waitFor([&] { return (found = captioncheck::faults(root)).isEmpty(); });
+    return found;
 }
 
 // The overlay sits in the 3D view's scene, outside the window's children.
@@ -80,7 +85,8 @@ protected:
         m_window->show();
         emit GraphMgr::inst()->projStateUpdated();
         emit GraphMgr::inst()->pickedModelChanged();
-        settle();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), lumitest::kWaitMs));
+        ASSERT_TRUE(waitForPosted());
     }
     void TearDown() override
     {
@@ -98,12 +104,15 @@ protected:
             ImgExpandBtn* btn = menu->btn(tool);
             if (!dlg || !btn->isEnabled())
                 continue;
-            for (int click = 0; click < 3 && !dlg->isVisible(); ++click) {
+            // The first click selects the tool, the next opens its panel.
+            if (!btn->isChecked()) {
                 QTest::mouseClick(btn, Qt::LeftButton, {}, QPoint(10, 10));
-                settle();
+                EXPECT_TRUE(waitFor([btn] { return btn->isChecked(); })) << where.toStdString() << " tool " << t;
             }
-            EXPECT_TRUE(dlg->isVisible()) << where.toStdString() << " panel " << t;
-            for (const QString& f : captioncheck::faults(menu->parentWidget()))
+            if (!dlg->isVisible())
+                QTest::mouseClick(btn, Qt::LeftButton, {}, QPoint(10, 10));
+            EXPECT_TRUE(waitFor([dlg] { return dlg->isVisible(); })) << where.toStdString() << " panel " << t;
+            for (const QString& f : settledFaults(menu->parentWidget()))
                 faults << where + QStringLiteral(" panel %1: ").arg(t) + f;
         }
     }
@@ -124,34 +133,36 @@ TEST_P(CaptionLayoutTest, CaptionsFitAtEveryFontSize)
     for (FontSize size : {FontSizeSmall, FontSizeMedium, FontSizeLarge}) {
         ConfigMgr::inst()->fontSize = size;
         ui->setFontSize(size, nullptr);
-        settle();
+        ASSERT_TRUE(waitForPosted());
         // The smallest window the font size allows, as on a small screen.
-        m_window->resize(m_window->minimumSize());
-        settle();
+        const QSize smallest = m_window->minimumSize();
+        m_window->resize(smallest);
+        ASSERT_TRUE(waitFor([&] { return m_window->size() == smallest; }));
         const QString at = QStringLiteral("%1 font %2").arg(QLatin1String(GetParam())).arg(int(size));
         for (int mode : {0, 1, 3, 4, 5, 6}) {
             ui->setUiMode(static_cast<UiMode>(mode), nullptr);
             emit GraphMgr::inst()->projStateUpdated();
-            settle();
             for (QWidget* root : {static_cast<QWidget*>(m_window.get()), static_cast<QWidget*>(overlay)})
-                for (const QString& f : captioncheck::faults(root))
+                for (const QString& f : settledFaults(root))
                     faults << at + QStringLiteral(" mode %1: ").arg(mode) + f;
         }
         ui->setUiMode(UiModeModel, nullptr);
-        settle();
+        ASSERT_TRUE(waitForPosted());
         checkEditPanels(editMenu, at, faults);
 
         // The upload progress in the status bar, at a long speed figure.
         StatusBar* bar = overlay->findChild<StatusBar*>();
         ASSERT_NE(bar, nullptr);
         bar->onTaskUpdated(nullptr, TaskStatus{42, TaskStartPrint::progressText(7555.5f)});
-        settle();
         const QString progress = TaskStartPrint::progressText(7555.5f);
-        bool shown = false;
-        for (QLabel* l : bar->findChildren<QLabel*>())
-            shown = shown || (l->text() == progress && l->isVisible());
+        const bool shown = waitFor([&] {
+            for (QLabel* l : bar->findChildren<QLabel*>())
+                if (l->text() == progress && l->isVisible())
+                    return true;
+            return false;
+        });
         EXPECT_TRUE(shown) << at.toStdString() << ": the upload progress is shown";
-        for (const QString& f : captioncheck::faults(bar))
+        for (const QString& f : settledFaults(bar))
             faults << at + QStringLiteral(" upload: ") + f;
         bar->onTaskStoped(nullptr);
 
@@ -159,8 +170,8 @@ TEST_P(CaptionLayoutTest, CaptionsFitAtEveryFontSize)
                  static_cast<QDialog*>(m_window->findChild<SliceDlgDLP*>())}) {
             ASSERT_NE(dlg, nullptr);
             dlg->show();
-            settle();
-            for (const QString& f : captioncheck::faults(dlg))
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg, lumitest::kWaitMs));
+            for (const QString& f : settledFaults(dlg))
                 faults << at + QStringLiteral(" %1: ").arg(QLatin1String(dlg->metaObject()->className())) + f;
             dlg->hide();
         }
@@ -193,8 +204,10 @@ TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
     auto* outside = new QLabel("Layers", box);
     outside->setGeometry(0, 20, 60, 30);
     window.show();
-    settle();
-    const QString found = captioncheck::faults(&window).join('\n');
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, lumitest::kWaitMs));
+    // Every fault planted above is found, the fitting caption never.
+    QString found;
+    EXPECT_TRUE(waitFor([&] { return (found = captioncheck::faults(&window).join('\n')).count('\n') >= 4; }));
     EXPECT_FALSE(found.contains("\"Load\"")) << found.toStdString();
     EXPECT_TRUE(found.contains("\"Machine Type:\" 20x30: text needs")) << found.toStdString();
     EXPECT_TRUE(found.contains("\"Split Holes\" 150x30 overlaps QLabel '' \"Clear Holes\"")) << found.toStdString();
@@ -237,7 +250,7 @@ TEST(CaptionGapTest, NeighbouringButtonCaptionsStandApart)
     ui->setUiMode(UiModeModel, nullptr);
     MainWindow window;
     window.show();
-    settle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, lumitest::kWaitMs));
     OverlayMenu* overlay = findWidget<OverlayMenu>();
     ASSERT_NE(overlay, nullptr);
 
@@ -250,30 +263,39 @@ TEST(CaptionGapTest, NeighbouringButtonCaptionsStandApart)
         for (FontSize size : {FontSizeSmall, FontSizeMedium, FontSizeLarge}) {
             cfg->fontSize = size;
             ui->setFontSize(size, nullptr);
-            settle();
-            window.resize(window.minimumSize());
-            settle();
+            ASSERT_TRUE(waitForPosted());
+            const QSize smallest = window.minimumSize();
+            window.resize(smallest);
+            ASSERT_TRUE(waitFor([&] { return window.size() == smallest; }));
             for (int mode : {0, 1, 3, 4, 5, 6}) {
                 ui->setUiMode(static_cast<UiMode>(mode), nullptr);
                 emit GraphMgr::inst()->projStateUpdated();
-                settle();
-                QList<QLabel*> captions;
-                for (QLabel* l : overlay->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-                    if (l->isVisible() && !l->text().isEmpty())
-                        captions << l;
-                for (QLabel* a : captions)
-                    for (QLabel* b : captions) {
-                        const QRect ra = textArea(a, overlay), rb = textArea(b, overlay);
-                        // b to the right of a, on the same row.
-                        if (a == b || rb.left() < ra.left() || rb.top() > ra.bottom() || ra.top() > rb.bottom())
-                            continue;
-                        const int gap = rb.left() - ra.right() - 1;
-                        const int need = QFontMetrics(a->font()).height();
-                        if (gap < need)
-                            faults << QStringLiteral("%1 font %2 mode %3: \"%4\" and \"%5\" %6 px apart, %7 needed")
-                                          .arg(QLatin1String(language)).arg(int(size)).arg(mode)
-                                          .arg(a->text(), b->text()).arg(gap).arg(need);
-                    }
+                auto tooClose = [&] {
+                    QStringList out;
+                    QList<QLabel*> captions;
+                    for (QLabel* l : overlay->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                        if (l->isVisible() && !l->text().isEmpty())
+                            captions << l;
+                    for (QLabel* a : captions)
+                        for (QLabel* b : captions) {
+                            const QRect ra = textArea(a, overlay), rb = textArea(b, overlay);
+                            // b to the right of a, on the same row.
+                            if (a == b || rb.left() < ra.left() || rb.top() > ra.bottom() || ra.top() > rb.bottom())
+                                continue;
+                            const int gap = rb.left() - ra.right() - 1;
+                            const int need = QFontMetrics(a->font()).height();
+                            if (gap < need)
+                                out << QStringLiteral("%1 font %2 mode %3: \"%4\" and \"%5\" %6 px apart, %7 needed")
+                                           .arg(QLatin1String(language)).arg(int(size)).arg(mode)
+                                           .arg(a->text(), b->text()).arg(gap).arg(need);
+                        }
+                    return out;
+                };
+                // The overlay laid out for the mode: no pair too close, or
+                // those still too close at the wait's limit.
+                QStringList found;
+                waitFor([&] { return (found = tooClose()).isEmpty(); });
+                faults << found;
             }
         }
     }
@@ -315,7 +337,7 @@ TEST(DisabledToolTest, CaptionsStayReadableAndTheTipSaysWhyWhereItCan)
     MainWindow window;
     window.show();
     emit GraphMgr::inst()->pickedModelChanged();
-    settle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, lumitest::kWaitMs));
     EditMenu* menu = findWidget<OverlayMenu>()->findChild<EditMenu*>();
     ASSERT_NE(menu, nullptr);
     auto caption = [menu](EditMenu::Tool tool) {
@@ -325,9 +347,10 @@ TEST(DisabledToolTest, CaptionsStayReadableAndTheTipSaysWhyWhereItCan)
                 found = l;
         return found;
     };
+    ASSERT_TRUE(waitFor([menu] { return menu->btn(EditMenu::ToolMove)->isEnabled(); }));
+    ASSERT_TRUE(waitForPosted());
     ASSERT_FALSE(menu->btn(EditMenu::ToolScale)->isEnabled());
     ASSERT_FALSE(menu->btn(EditMenu::ToolCut)->isEnabled());
-    ASSERT_TRUE(menu->btn(EditMenu::ToolMove)->isEnabled());
     const int enabled = darkestGrey(caption(EditMenu::ToolMove));
     for (EditMenu::Tool tool : {EditMenu::ToolScale, EditMenu::ToolCut}) {
         QLabel* label = caption(tool);
@@ -344,8 +367,7 @@ TEST(DisabledToolTest, CaptionsStayReadableAndTheTipSaysWhyWhereItCan)
     g.pickedList = graph::ModelPtrs(1);
     g.pickedSlc = 1;
     emit GraphMgr::inst()->pickedModelChanged();
-    settle();
-    EXPECT_TRUE(menu->btn(EditMenu::ToolScale)->isEnabled());
+    EXPECT_TRUE(waitFor([menu] { return menu->btn(EditMenu::ToolScale)->isEnabled(); }));
     EXPECT_TRUE(menu->btn(EditMenu::ToolScale)->toolTip().isEmpty());
     EXPECT_FALSE(menu->btn(EditMenu::ToolCut)->isEnabled());
     EXPECT_EQ(menu->btn(EditMenu::ToolCut)->toolTip(), TextMgr::text(TxtUnsupportedFileType));

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -42,15 +44,6 @@ struct Outcome {
     QString version;
     int answers = 0;
 };
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 QByteArray appInfo(const QString& version, const QString& page, const QStringList& notes)
 {
@@ -106,7 +99,7 @@ protected:
                          },
                          Qt::DirectConnection);
         m_thd.startCheck(language, automatic, skipVer);
-        waitUntil([&] { return out.answers > 0; }, 20000);
+        lumitest::waitFor([&] { return out.answers > 0; });
         QObject::disconnect(&m_thd, &_CheckUpdateThd::checkDone, &m_thd, nullptr);
         return out;
     }
@@ -284,13 +277,17 @@ TEST_F(CheckUpdateTest, SilentServerFailsWithinTheTimeLimit)
 TEST_F(CheckUpdateTest, RequestsDuringACheckAreAnsweredByIt)
 {
     onlineServer().setBody(onlinePath("appInfo"), appInfo("2.3.0", kPage, {}), 400);
-    int answers = 0;
+    std::atomic<int> answers{0};  // counted on the checking thread
     QObject::connect(&m_thd, &_CheckUpdateThd::checkDone, &m_thd, [&] { ++answers; }, Qt::DirectConnection);
     m_thd.startCheck("en_US", true);
-    waitUntil([&] { return onlineServer().hits(onlinePath("appInfo")) == 1; }, 5000);
+    EXPECT_TRUE(lumitest::waitFor([&] { return onlineServer().hits(onlinePath("appInfo")) == 1; }));
     m_thd.startCheck("en_US", false);
-    waitUntil([] { return false; }, 1200);
-    EXPECT_EQ(answers, 1);
+    // The check answers; a second check, started wrongly for the request
+    // made during it, would ask the server at once after that answer.
+    EXPECT_TRUE(lumitest::waitFor([&] { return answers.load() >= 1; }));
+    EXPECT_FALSE(lumitest::waitFor(
+        [&] { return answers.load() > 1 || onlineServer().hits(onlinePath("appInfo")) > 1; }, 1200));
+    EXPECT_EQ(answers.load(), 1);
     EXPECT_EQ(onlineServer().hits(onlinePath("appInfo")), 1);
 }
 
@@ -308,7 +305,7 @@ TEST_F(CheckUpdateTest, ARequestRightAfterTheAnswerStartsTheNextCheck)
                      },
                      Qt::DirectConnection);
     m_thd.startCheck("en_US", false);
-    EXPECT_TRUE(waitUntil([&] { return answers.load() == 2; }, 5000));
+    EXPECT_TRUE(lumitest::waitFor([&] { return answers.load() == 2; }));
     EXPECT_EQ(onlineServer().hits(onlinePath("appInfo")), 2);
 }
 
@@ -371,7 +368,7 @@ TEST_F(CheckUpdateDlgTest, AutomaticCheckOffersTheNewVersionAndYesOpensThePage)
     ConfigMgr::inst()->autoCheckUpdate = true;
     answerWith("yes");
     CheckUpdateDlg dlg(nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !s_catcher.opened.isEmpty(); }, 8000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !s_catcher.opened.isEmpty(); }));
     EXPECT_EQ(s_catcher.opened, QStringList{kPage});
     ASSERT_EQ(m_seen.size(), 1);
     EXPECT_TRUE(m_seen[0].startsWith("notice:skip:")) << qPrintable(m_seen[0]);
@@ -386,7 +383,7 @@ TEST_F(CheckUpdateDlgTest, SkipStoresTheVersionAndOpensNothing)
     ConfigMgr::inst()->autoCheckUpdate = true;
     answerWith("skip");
     CheckUpdateDlg dlg(nullptr);
-    ASSERT_TRUE(waitUntil([&] { return ConfigMgr::inst()->imaginaryVer == "2.4.0"; }, 8000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return ConfigMgr::inst()->imaginaryVer == "2.4.0"; }));
     EXPECT_TRUE(s_catcher.opened.isEmpty());
     // Automatic checks are silent from now on; a manual one still offers it
     // without the skip button, and No opens nothing.

@@ -9,6 +9,8 @@
 #include "ui/mainwnd/FeedbackDlg.h"
 #include "testsupport/StdoutCapture.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -60,7 +62,10 @@ TEST(NothingConfigured, NoCheckRunsAndBothServicesSaySo)
     ConfigMgr::inst()->autoCheckUpdate = true;
     BoxAnswerer answers;
     CheckUpdateDlg dlg(nullptr);
-    QTest::qWait(300); // an automatic check would have answered by now
+    // An automatic check, asked for in the constructor, would answer from the
+    // checking thread within this bound; the wait ends early if it does.
+    EXPECT_FALSE(lumitest::waitFor([&] { return !answers.seen.isEmpty(); }, 300));
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_TRUE(answers.seen.isEmpty());
     EXPECT_EQ(dlg.exec(), int(QDialog::Rejected));
     EXPECT_EQ(answers.seen, QStringList{TextMgr::text(TxtInformation) + ": "

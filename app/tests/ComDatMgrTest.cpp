@@ -11,6 +11,7 @@
 #include "com/ComTiming.h"
 #include "support/SingletonTestAccess.h"
 #include "testsupport/StandInPrinter.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +47,13 @@ protected:
         printer.setMachineType(machine.typeName);
         ComMgr* mgr = ComMgr::inst();
         ASSERT_TRUE(mgr->connect("127.0.0.1", printer.port()));
-        ASSERT_TRUE(QTest::qWaitFor([mgr] { return mgr->isConnect(); }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([mgr] { return mgr->isConnect(); }));
     }
     void disconnectPrinter()
     {
         ComMgr* mgr = ComMgr::inst();
         if (mgr->isConnect() && mgr->disconnect()) {
-            EXPECT_TRUE(QTest::qWaitFor([mgr] { return !mgr->isConnect(); }, 20000));
+            EXPECT_TRUE(lumitest::waitFor([mgr] { return !mgr->isConnect(); }));
         }
     }
     int positionRequests() const
@@ -84,7 +85,7 @@ TEST_F(ComDatMgrTest, RecordsStartDefinedAndEverySignalFiresOncePerRecord)
     ComPrintInfo p;
     p.progress = 40;
     emit mgr->printInfoUpdated(p);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return temps.count() == 2 && prints.count() == 1; }, 5000));
+    EXPECT_TRUE(lumitest::waitFor([&] { return temps.count() == 2 && prints.count() == 1; }));
     EXPECT_EQ(cache->temp.platformTemp, 31);
     EXPECT_EQ(cache->printInfo.progress, 40);
 }
@@ -102,7 +103,7 @@ TEST_F(ComDatMgrTest, ConnectedPrinterSwitchesMachineAndHomingAsksPositionOnce)
     QSignalSpy infos(cache, &ComDatMgr::infoUpdated);
     QSignalSpy machines(ui, &UiStateMgr::machineIdChanged);
     connectPrinter(*target);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return infos.count() >= 1 && positionRequests() >= 1; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return infos.count() >= 1 && positionRequests() >= 1; }));
     EXPECT_EQ(ui->machineId(), target->id);
     ASSERT_GE(machines.count(), 1);
     EXPECT_EQ(machines[0][1].value<QObject*>(), cache);
@@ -121,7 +122,7 @@ TEST_F(ComDatMgrTest, ConnectedPrinterSwitchesMachineAndHomingAsksPositionOnce)
             cache->onStatusUpdated(statusOf(s));
         // A request of ours queued behind: once it arrived, the count is final.
         mgr->putCmd(new ComGetPos(), 3, false);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return positionRequests() == before + row.requests + 1; }, 10000));
+        EXPECT_TRUE(lumitest::waitFor([&] { return positionRequests() == before + row.requests + 1; }));
         EXPECT_EQ(positionRequests(), before + row.requests + 1) << row.states[0] << row.states[1];
     }
 

@@ -19,6 +19,7 @@
 #include "ui/widgets/Ip4Edit.h"
 #include "ui/print/PrintDlgMgr.h"
 #include "ui/status/TaskAbortMgr.h"
+#include "testsupport/WaitFor.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -59,7 +60,7 @@ TEST(Ip4EditTest, TypingMovesBetweenTheFields)
 {
     Ip4Edit edit("", "");
     edit.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit, lumitest::kWaitMs));
     _Ip4PartEdit* f[5];
     for (int i = 0; i < 5; ++i)
         f[i] = edit.field(i);
@@ -132,10 +133,10 @@ protected:
     }
     void TearDown() override
     {
-        QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 30000);
+        EXPECT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }));
         ComMgr* mgr = ComMgr::inst();
         if (mgr->isConnect() && mgr->disconnect())
-            EXPECT_TRUE(QTest::qWaitFor([mgr] { return !mgr->isConnect(); }, 20000));
+            EXPECT_TRUE(lumitest::waitFor([mgr] { return !mgr->isConnect(); }));
         lumitest::StandInPrinter::Faults none;
         printer.setFaults(none);
         ConnectMgr::inst()->setConnectDlg(nullptr);
@@ -157,7 +158,7 @@ protected:
         });
         ASSERT_TRUE(ConnectMgr::inst()->doConnect());
         modal.onDialog(nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([] { return ComDatMgr::inst()->status.state == 0; }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([] { return ComDatMgr::inst()->status.state == 0; }));
     }
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -210,7 +211,7 @@ TEST_F(ConnectTest, ConnectsDisconnectsAndConnectsOnlyOnce)
 
     EXPECT_TRUE(ConnectMgr::inst()->doDisconnect());
     EXPECT_FALSE(ComMgr::inst()->isConnect());
-    EXPECT_TRUE(printer.waitForCommand("~M602", 1000));
+    EXPECT_TRUE(printer.waitForCommand("~M602", lumitest::kWaitMs));
     EXPECT_TRUE(asked.isEmpty());
 }
 
@@ -272,7 +273,7 @@ TEST_F(ConnectTest, PrintStartChecksInOrderAndUploads)
     EXPECT_FALSE(PrintDlgMgr::inst()->startPrint(writeFile("c.jxs", "x")));
     ASSERT_EQ(modal.texts.size(), 4);
     EXPECT_EQ(modal.texts[3], TextMgr::text(TxtLastTaskProgressPending));
-    ASSERT_TRUE(QTest::qWaitFor([] { return TaskAbortMgr::inst()->runningTask() != nullptr; }, 5000));
+    ASSERT_TRUE(lumitest::waitFor([] { return TaskAbortMgr::inst()->runningTask() != nullptr; }));
     askAnswer = false;
     EXPECT_FALSE(ConnectMgr::inst()->doDisconnect());
     ASSERT_EQ(asked.size(), 1);
@@ -280,9 +281,9 @@ TEST_F(ConnectTest, PrintStartChecksInOrderAndUploads)
     EXPECT_TRUE(ComMgr::inst()->isConnect());
 
     printer.setFaults(lumitest::StandInPrinter::Faults{});
-    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }));
     const std::string remote = "0:/user/" + name.toStdString();
-    EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, 1000));
+    EXPECT_TRUE(printer.waitForCommand("~M23 " + remote, lumitest::kWaitMs));
     const auto files = printer.files();
     ASSERT_EQ(files.count(remote), 1u);
     EXPECT_EQ(files.at(remote), bytes.toStdString());
@@ -293,7 +294,7 @@ TEST_F(ConnectTest, PrintStartChecksInOrderAndUploads)
     const QString longest = QString(124, 'k') + ".jxs";
     ComDatMgr::inst()->status.state = 0; // the printer now prints the upload
     ASSERT_TRUE(PrintDlgMgr::inst()->startPrint(writeFile(longest, "x")));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }));
 }
 
 } // namespace

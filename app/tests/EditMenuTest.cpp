@@ -17,6 +17,7 @@
 #include "ui/edit/MoveDlg.h"
 #include "ui/edit/RotateDlg.h"
 #include "ui/edit/ScaleDlg.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,9 @@ protected:
         ASSERT_EQ(code, 0);
         lumitest::makeWidgetCurrent();
         g->pickAll();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(lumitest::waitFor([this] { return g->getPickedModelCnt() > 0; }));
+        // The panels' answers to the pick are queued behind it.
+        ASSERT_TRUE(lumitest::waitForPosted());
     }
 
     // Types a value into a spin box the way a user does: text, then Return.
@@ -119,7 +122,7 @@ TEST_F(EditMenuTest, ShortcutsSelectThenOpenAndCloseButtonCollapses)
     loadCube(10.0f);
     EditMenu menu;
     menu.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, lumitest::kWaitMs));
     // The virtual display has no window manager to activate the window for
     // the shortcut: check the key, then click as the shortcut does.
     EXPECT_EQ(menu.btn(EditMenu::ToolMove)->shortcut(), QKeySequence(QStringLiteral("M")));
@@ -144,7 +147,7 @@ TEST_F(EditMenuTest, ShortcutsSelectThenOpenAndCloseButtonCollapses)
     EXPECT_TRUE(menu.btn(EditMenu::ToolView)->isChecked());
     ui->setUiMode(UiModeModel, nullptr);
     EXPECT_EQ(ui->modelEditMode(), ModelEditView);
-    QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000);
+    EXPECT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
     lumitest::makeWidgetCurrent();
 }
 
@@ -157,7 +160,7 @@ TEST_F(EditMenuTest, MovePanelMovesByTheDifferenceToTheUnroundedPosition)
     g->getPickedModelPos(x, y, z);
     // Put the model at x = 1.234: the box shows it rounded.
     g->movePickedModel(1.234f - x, 0, 0);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitFor([&] { return dlg.spinX()->text() == QStringLiteral("1.23mm"); }));
     g->getPickedModelPos(x, y, z);
     ASSERT_NEAR(x, 1.234f, 1e-4);
     EXPECT_EQ(dlg.spinX()->text(), QStringLiteral("1.23mm"));
@@ -170,8 +173,7 @@ TEST_F(EditMenuTest, MovePanelMovesByTheDifferenceToTheUnroundedPosition)
 
     // No picked model: the message page.
     g->clearPickedModel();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(dlg.isContentVisible());
+    EXPECT_TRUE(lumitest::waitFor([&] { return !dlg.isContentVisible(); }));
 }
 
 TEST_F(EditMenuTest, RotatePanelTurnsByTheDifferenceToTheLastTypedAngle)
@@ -298,7 +300,7 @@ TEST_F(EditMenuTest, StartCutWithoutAPlaneOrWhileBusyShowsWhy)
     boxes.arm();
     CutDlgMgr::inst()->processStartCut();
     release = true;
-    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+    ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
     lumitest::makeWidgetCurrent();
     EXPECT_EQ(boxes.texts, QStringList{TextMgr::text(TxtLastTaskProgressPending)});
     EXPECT_TRUE(CutDlgMgr::inst()->isReadyDrawPlane());
@@ -318,8 +320,8 @@ TEST_F(EditMenuTest, PlaneZCutsACubeIntoTwoModels)
         dlg.dirBox()->setCurrentIndex(3);
         EXPECT_EQ(ui->modelCutDir(), 3);
         CutDlgMgr::inst()->processStartCut();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(lumitest::waitFor([this] { return !TaskMgr::inst()->isBusy() && g->getModelCnt() == 2; }, 60000))
+            << keep;
         lumitest::makeWidgetCurrent();
         EXPECT_EQ(g->getModelCnt(), 2) << keep;
 

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -136,8 +137,11 @@ TEST(FeedbackDlg, LogsAttachAnExcerptOfALargePrinterLog)
     QFile old(tmp.filePath("libcom-2026-12-30.log"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
+    // An earlier modification time than the log written next (set once its
+    // bytes are written, so that the close writes nothing after it).
+    ASSERT_TRUE(old.flush());
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     old.close();
-    QTest::qWait(1100);  // a later modification time
     QFile log(tmp.filePath("libcom-2026-12-31.log"));
     ASSERT_TRUE(log.open(QIODevice::WriteOnly));
     log.write(big);

@@ -8,6 +8,8 @@
 #include "ui/overlay/GinfoDlg.h"
 #include "ui/overlay/GlayerWgt.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -91,7 +93,7 @@ TEST(GinfoDlgTest, EscapeDoesNotClose)
 {
     GinfoDlg dlg;
     dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, lumitest::kWaitMs));
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_TRUE(dlg.isVisible());
 }
@@ -112,8 +114,7 @@ TEST(GlayerWgtTest, LoadShowsTopLayerAndFieldFollowsSlider)
     // A new, larger tool path again shows its top layer.
     fakegraph::state().gcodeLayers = 12;
     emit GraphMgr::inst()->gcodeLoaded();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(slider->value(), 12);
+    EXPECT_TRUE(lumitest::waitFor([&] { return slider->value() == 12; }));
     EXPECT_EQ(lastCall("setGcodeCurLayer"), "setGcodeCurLayer 12");
 
     slider->setValue(5);
@@ -121,7 +122,7 @@ TEST(GlayerWgtTest, LoadShowsTopLayerAndFieldFollowsSlider)
     EXPECT_EQ(lastCall("setGcodeCurLayer"), "setGcodeCurLayer 5");
 
     wgt.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wgt));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wgt, lumitest::kWaitMs));
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, "0");
@@ -137,7 +138,9 @@ TEST(GCodeOptDlgTest, LoadSetsMultiplierRangeAndOkCancelHandleTheVagueValue)
     fakegraph::state().vagueLayer = 1;
     TestOptDlg dlg;
     emit GraphMgr::inst()->gcodeLoaded();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitFor([&] { return dlg.m_multiplierBox->maximum() == 4; }));
+    // A notice would be queued with the load.
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_TRUE(dlg.notices.isEmpty());
     EXPECT_EQ(dlg.m_multiplierBox->minimum(), 1);
     EXPECT_EQ(dlg.m_multiplierBox->maximum(), 4);
@@ -153,7 +156,7 @@ TEST(GCodeOptDlgTest, LoadSetsMultiplierRangeAndOkCancelHandleTheVagueValue)
     // A simplified load is announced and opens in fast mode.
     fakegraph::state().vagueLayer = 2;
     emit GraphMgr::inst()->gcodeLoaded();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitFor([&] { return !dlg.notices.isEmpty(); }));
     EXPECT_EQ(dlg.notices, QStringList{TextMgr::text(TxtSVGFileTooComplicated)});
     EXPECT_EQ(dlg.m_modeBox->currentIndex(), 1);
     EXPECT_EQ(dlg.m_multiplierBox->value(), 2);

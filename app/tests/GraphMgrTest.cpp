@@ -16,6 +16,7 @@
 #include "graph/Singleton.h"
 #include "graph/SvgModel.h"
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -286,7 +287,9 @@ TEST_F(GraphMgrSceneTest, ACutWithoutPiecesStillClearsTheSelection)
     ASSERT_EQ(models.size(), 1u);
     SignalLog log;
     emit g->_modelCuted(models, {});
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitFor([&] { return log.names.size() >= 2; }));
+    // A further signal would have been queued with them.
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_EQ(log.names, (std::vector<std::string>{"pickedModelChanged", "sceneUpdated"}));
     EXPECT_EQ(modelCount(), 1);
     EXPECT_EQ(g->getPickedModelCnt(), 0);
@@ -477,7 +480,8 @@ TEST_F(GraphMgrSceneTest, AnInstalledPreviewStaysUntilTheSlicePreviewIsLeft)
     auto* svg = new graph::SvgModel();
     SignalLog log;
     emit g->_gcodeLoaded(graph::GcodeId{svg, graph::GcodeId::Svg});
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitFor([&] { return log.names.size() >= 3; }));
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_EQ(log.names, (std::vector<std::string>{"projStateUpdated", "sceneUpdated",
                                                    "gcodeLoaded"}));
     EXPECT_EQ(scene->gcodeModel(), svg);
@@ -620,7 +624,7 @@ TEST_F(GraphMgrSceneTest, PrintFilesAreHandedToTheGuiThreadAndInstalledThere)
             code = g->loadGcode(path, nullptr, nullptr, [&] { stepFirst = gcode.isEmpty(); });
         });
         EXPECT_EQ(code, 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return gcode.count() == 1; }, 5000));
+        EXPECT_TRUE(lumitest::waitFor([&] { return gcode.count() == 1; }));
         EXPECT_TRUE(stepFirst);
     }
 

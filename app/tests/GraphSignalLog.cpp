@@ -3,6 +3,7 @@
 #include "TaskTestJob.h"
 
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -87,9 +88,9 @@ void onTaskThread(const std::function<void()>& fn)
     job.script = [&](tasktest::ScriptJob&) { fn(); };
     QSignalSpy stops(TaskMgr::inst(), &TaskMgr::taskStoped);
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stops.count() == 1; }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return stops.count() == 1; }));
     // Signals queued by the job were posted before taskStoped.
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(lumitest::waitForPosted());
     lumitest::makeWidgetCurrent();
 }
 

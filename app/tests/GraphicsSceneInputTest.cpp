@@ -13,6 +13,7 @@
 
 #include "TaskTestJob.h"
 #include "support/SingletonTestAccess.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
         view.reset(new GraphicsView());
         view->resize(600, 450);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), lumitest::kWaitMs));
         ASSERT_TRUE(dir.isValid());
         const QString cube = QDir(dir.path()).filePath("cube.stl");
         writeCube(cube, 20.0f);
@@ -105,8 +106,9 @@ protected:
         job.script = [&](tasktest::ScriptJob&) { fn(); };
         QSignalSpy stops(TaskMgr::inst(), &TaskMgr::taskStoped);
         ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stops.count() == 1; }, 30000));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(lumitest::waitFor([&] { return stops.count() == 1; }));
+        // Signals queued by the job were posted before taskStoped.
+        ASSERT_TRUE(lumitest::waitForPosted());
         view->glWidget()->makeCurrent();
     }
 
@@ -262,7 +264,7 @@ TEST_F(SceneInputTest, NoModelDragWhileATaskRuns)
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
     drag(Qt::LeftButton, onModel, onModel + QPoint(40, 10));
     release.set(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stops.count() == 1; }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return stops.count() == 1; }));
     EXPECT_TRUE(samePos(modelPos(), start));
 }
 
@@ -334,8 +336,8 @@ TEST_F(SceneInputTest, LayingFlatAModelWithSupportsWarns)
     click(onModel);
     ASSERT_TRUE(graph()->movePickedModel(0.0f, 0.0f, 10.0f));
     ui()->setUiMode(UiModeSupport, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+    ASSERT_TRUE(lumitest::waitForPosted());
     view->glWidget()->makeCurrent();
     graph()->setBottomView();
     view->viewport()->repaint();
@@ -383,7 +385,7 @@ TEST_F(SceneInputTest, ADropLoadsTheListDecidedWhenTheDragEntered)
     QSignalSpy loaded(GraphMgr::inst(), &GraphMgr::modelLoaded);
     QDropEvent drop(QPointF(60, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &drop);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return loaded.count() == 1; }));
     EXPECT_EQ(view->acceptedFiles(), QStringList{second});
     graph::ModelPtrs models;
     graph()->getModelList(models);

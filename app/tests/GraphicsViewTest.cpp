@@ -11,6 +11,8 @@
 #include "ui/view/GraphicsScene.h"
 #include "ui/view/GraphicsView.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -33,7 +35,7 @@ protected:
         view.reset(new GraphicsView());
         view->resize(400, 300);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), lumitest::kWaitMs));
     }
 
     QImage frame()
@@ -99,9 +101,12 @@ TEST_F(GraphicsViewTest, ResizeSetsTheSceneRectangleToTheNewSize)
 {
     for (QSize size : {QSize(321, 207), QSize(640, 480)}) {
         view->resize(size);
-        QApplication::processEvents();
         // The viewport's resize reaches the view's handler last: its size
         // is the one drawn into.
+        EXPECT_TRUE(lumitest::waitFor([&] {
+            const QSize drawn = view->viewport()->size();
+            return view->size() == size && view->scene()->sceneRect() == QRectF(0, 0, drawn.width(), drawn.height());
+        })) << size.width() << "x" << size.height();
         const QSize drawn = view->viewport()->size();
         EXPECT_EQ(view->scene()->sceneRect(), QRectF(0, 0, drawn.width(), drawn.height()));
     }

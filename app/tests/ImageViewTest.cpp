@@ -29,6 +29,8 @@
 #include "qvslicer/ConfigParser.h"
 #include "qvslicer/DiskFile.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cmath>
 
 using enginetest::CubeSource;
 using enginetest::baseProfile;
@@ -99,16 +102,16 @@ protected:
         UiStateMgr::inst()->setUiMode(UiModePrintPreview, nullptr);
         w.resize(1000, 700);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, lumitest::kWaitMs));
     }
     ImageGScene* scene() const { return w.view()->imageScene(); }
     RangeSlider* slider() const { return scene()->layerSlider()->slider(); }
-    // Delivered as the load job delivers it: queued.
+    // Delivered as the load job delivers it, and what its receivers queued
+    // run.
     void load(graph::SliceModelPtr model, const QString& file)
     {
         emit GraphMgr::inst()->sliceModelLoaded(std::move(model), file);
-        QApplication::processEvents();
-        QApplication::processEvents();
+        EXPECT_TRUE(lumitest::waitForPosted());
     }
     QStringList factTexts() const
     {
@@ -173,6 +176,11 @@ TEST_F(ImageViewTest, EngineCubeShowsItsFactsAndInvertedLayers)
     EXPECT_EQ(qGray(shown.pixel(0, 0)), 255 - qGray(raw.pixel(0, 0)));
 
     // Fitted after the layout: the picture stands centred in the view.
+    EXPECT_TRUE(lumitest::waitFor([&] {
+        const QRectF at = scene()->picture()->sceneBoundingRect();
+        return std::abs(at.center().x() - scene()->width() / 2) <= 1.0
+               && std::abs(at.center().y() - scene()->height() / 2) <= 1.0;
+    }));
     const QRectF box = scene()->picture()->sceneBoundingRect();
     EXPECT_NEAR(box.center().x(), scene()->width() / 2, 1.0);
     EXPECT_NEAR(box.center().y(), scene()->height() / 2, 1.0);
@@ -322,9 +330,15 @@ TEST_F(ImageViewTest, StatusPanelTakesTheFontAndButtonsOfTheOneOverTheView)
     ASSERT_NE(overView, nullptr);
     ASSERT_NE(overPreview, nullptr);
     // What a panel shows: its captions' pixel size, then its buttons' sizes.
-    auto look = [](MStatusDlg* panel) {
+    UiStateMgr* ui = UiStateMgr::inst();
+    auto look = [ui](MStatusDlg* panel) {
         panel->show();
-        QApplication::processEvents();
+        // The font size taken: the first caption at its pixels.
+        EXPECT_TRUE(lumitest::waitFor([&] {
+            const QList<QLabel*> labels = panel->findChildren<QLabel*>();
+            return !labels.isEmpty() && QFontInfo(labels.first()->font()).pixelSize() == ui->fontPixels()[0];
+        }));
+        EXPECT_TRUE(lumitest::waitForPosted());
         std::vector<int> out;
         for (QLabel* l : panel->findChildren<QLabel*>())
             out.push_back(QFontInfo(l->font()).pixelSize());
@@ -334,10 +348,8 @@ TEST_F(ImageViewTest, StatusPanelTakesTheFontAndButtonsOfTheOneOverTheView)
         }
         return out;
     };
-    UiStateMgr* ui = UiStateMgr::inst();
     for (FontSize size : {FontSizeLarge, FontSizeSmall, FontSizeMedium}) {
         ui->setFontSize(size, nullptr);
-        QApplication::processEvents();
         const std::vector<int> view = look(overView);
         EXPECT_EQ(look(overPreview), view) << "font size " << int(size);
         ASSERT_FALSE(view.empty());

@@ -7,6 +7,8 @@
 
 #include "graph/JxgModel.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -68,10 +70,12 @@ TEST(ImgViewDlgTest, PreviewAtZeroLayersAboveAndAnEmptiedField)
     dlg.initWidget("a.jxg");
     dlg.updateLayer(0);
     dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, lumitest::kWaitMs));
     const QSize dialog = dlg.size();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    // The view has followed the dialog's size (the sign its layout ran), and
+    // the dialog has not grown with it.
+    EXPECT_TRUE(lumitest::waitFor([&] { return dlg.imageView()->width() == dlg.width() - 45 - 20; }));
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_EQ(dlg.size(), dialog) << "the view's size follows the dialog without outgrowing it";
     EXPECT_EQ(dlg.imageView()->width(), dlg.width() - 45 - 20);
     EXPECT_EQ(dlg.imageView()->image().size(), QSize(4, 2)) << "the preview picture";
@@ -104,7 +108,7 @@ TEST(ImgViewDlgTest, ZoomStaysBetweenFitAndTwoAndSmallDragsSnapBack)
     ImgViewWgt w;
     w.resize(100, 100);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, lumitest::kWaitMs));
     QImage image(200, 100, QImage::Format_Grayscale8);
     image.fill(128);
     w.setImage(image);

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,17 +241,20 @@ TEST_F(LHeight, ContextMenuOnlyForModelsOfATenthMillimetre)
     bar.resize(20, 100);
     bar.show();
     bool opened = false;
+    bool looked = false;
     const auto tryMenu = [&] {
-        opened = false;
+        opened = looked = false;
         QTimer::singleShot(0, [&] {
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 opened = true;
                 popup->close();
             }
+            looked = true;
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 50));
         QApplication::sendEvent(&bar, &event);
-        QCoreApplication::processEvents();
+        // The look for a menu ran after the event was handled.
+        EXPECT_TRUE(lumitest::waitFor([&] { return looked; }));
     };
     fakegraph::state().modelTopZ = 0.05f;
     tryMenu();

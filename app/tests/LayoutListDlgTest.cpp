@@ -5,6 +5,8 @@
 #include "ui/mainwnd/FileListDlg.h"
 #include "ui/widgets/WgtUtils.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QDoubleSpinBox>
@@ -111,7 +113,7 @@ TEST(FileListDlg, FirstStartPlacementAndOffScreenRectangleFallback)
     window.menuBar()->addMenu("File");
     window.setGeometry(80, 60, 900, 600);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, lumitest::kWaitMs));
     const QRect expected = FileListDlg::defaultRect(QRect(window.pos(), window.size()), WgtUtils::titleBarHeight(),
                                                     window.menuBar()->height(), 0);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -150,7 +152,7 @@ TEST(FileListDlg, SameNamePickedTogetherAndListFollowsTheScene)
     EXPECT_EQ(dlg.list()->item(0)->checkState(), Qt::Unchecked);
 
     dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, lumitest::kWaitMs));
     // Ticking the first cube's box picks both cubes.
     QListWidgetItem* item = dlg.list()->item(0);
     item->setCheckState(Qt::Checked);

@@ -21,6 +21,7 @@
 #include "ui/frontend/LoadDlgMgr.h"
 #include "testsupport/QGLTestFixture.h"
 #include "testsupport/RepeatZip.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,9 @@ protected:
     // Waits until the task thread is idle and the queued hand-overs arrived.
     void waitIdle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 30000));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }));
+        // The hand-overs were posted before the thread went idle.
+        ASSERT_TRUE(lumitest::waitForPosted());
         lumitest::makeWidgetCurrent();
     }
     QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }

@@ -17,6 +17,7 @@
 #include "com/ComTiming.h"
 #include "testsupport/QGLTestFixture.h"
 #include "testsupport/StandInPrinter.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -75,20 +76,20 @@ protected:
         printer.setMachineType(DataMgr::machine(ui->machineId()).typeName);
         ComMgr* mgr = ComMgr::inst();
         ASSERT_TRUE(mgr->connect("127.0.0.1", printer.port()));
-        ASSERT_TRUE(QTest::qWaitFor([mgr] { return mgr->isConnect(); }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([mgr] { return mgr->isConnect(); }));
     }
     void disconnectPrinter()
     {
         ComMgr* mgr = ComMgr::inst();
         if (mgr->isConnect() && mgr->disconnect())
-            EXPECT_TRUE(QTest::qWaitFor([mgr] { return !mgr->isConnect(); }, 20000));
-        QCoreApplication::processEvents();
+            EXPECT_TRUE(lumitest::waitFor([mgr] { return !mgr->isConnect(); }));
+        EXPECT_TRUE(lumitest::waitForPosted());
     }
     // Serves the state and waits until the cache has it.
     bool serve(const char* machineStatus, const char* moveMode, int state)
     {
         printer.setMachineStatus(machineStatus, moveMode);
-        return QTest::qWaitFor([state] { return ComDatMgr::inst()->status.state == state; }, 10000);
+        return lumitest::waitFor([state] { return ComDatMgr::inst()->status.state == state; });
     }
 
     UiStateMgr* ui = nullptr;
@@ -123,13 +124,15 @@ TEST_F(MStatusTest, PanelFollowsThePrinterStateTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.machine) + "/" + c.move);
         ASSERT_TRUE(serve(c.machine, c.move, c.state));
-        QCoreApplication::processEvents();
+        // The panel follows the cache's signal.
+        EXPECT_TRUE(lumitest::waitFor(
+            [&] { return panel.statusValue()->text() == TextMgr::text(c.text) && panel.shown() == c.shown; }));
         EXPECT_EQ(panel.statusValue()->text(), TextMgr::text(c.text));
         EXPECT_EQ(panel.shown(), c.shown);
     }
 
     printer.setPrintProgress(37, 100);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.progressValue()->text() == "37%"; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return panel.progressValue()->text() == "37%"; }));
 }
 
 TEST_F(MStatusTest, ControlsReachThePrinterAndAbortOnlyAfterYes)
@@ -147,16 +150,16 @@ TEST_F(MStatusTest, ControlsReachThePrinterAndAbortOnlyAfterYes)
     ASSERT_TRUE(serve("BUILDING_FROM_SD", "MOVING", 6));
 
     panel.click(0);
-    EXPECT_TRUE(printer.waitForCommand("~M25", 10000));
+    EXPECT_TRUE(printer.waitForCommand("~M25", lumitest::kWaitMs));
     panel.click(1);
-    EXPECT_TRUE(printer.waitForCommand("~M24", 10000));
+    EXPECT_TRUE(printer.waitForCommand("~M24", lumitest::kWaitMs));
 
     panel.click(2);
     EXPECT_EQ(asked, 1);
     answer = true;
     panel.click(2);
     EXPECT_EQ(asked, 2);
-    ASSERT_TRUE(printer.waitForCommand("~M26", 10000));
+    ASSERT_TRUE(printer.waitForCommand("~M26", lumitest::kWaitMs));
     const auto lines = printer.commands();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("~M26", 0) == 0; }),
               1)
@@ -173,7 +176,7 @@ TEST_F(MStatusTest, ButtonFollowsTheConnectionAndHidesThePanelInEditingModes)
     EXPECT_TRUE(panel.isHidden());
 
     connectPrinter();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return btn.isEnabled(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return btn.isEnabled(); }));
     EXPECT_TRUE(btn.isChecked());
     EXPECT_FALSE(panel.isHidden());
 
@@ -192,7 +195,7 @@ TEST_F(MStatusTest, ButtonFollowsTheConnectionAndHidesThePanelInEditingModes)
     EXPECT_FALSE(panel.isHidden());
 
     disconnectPrinter();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !btn.isEnabled(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !btn.isEnabled(); }));
     EXPECT_FALSE(btn.isChecked());
     EXPECT_TRUE(panel.isHidden());
 }

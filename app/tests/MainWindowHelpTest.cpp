@@ -13,6 +13,8 @@
 #include "base/TextMgr.h"
 #include "ui/mainwnd/MainWindow.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -87,8 +89,9 @@ TEST(UserGuide, HelpContentsOpensTheGuideOfTheLanguage)
         cfg->language = c.lang;
         apptest::ModalAnswerer boxes;
         help->trigger();
-        QTest::qWait(50);
-        ASSERT_FALSE(viewer.urls.isEmpty());
+        ASSERT_TRUE(lumitest::waitFor([&] { return !viewer.urls.isEmpty(); }));
+        // A warning would be queued beside the opening.
+        ASSERT_TRUE(lumitest::waitForPosted());
         EXPECT_EQ(viewer.urls.last(), QUrl::fromLocalFile(guidePath(c.guide)));
         EXPECT_TRUE(boxes.texts.isEmpty()) << "no warning when the guide opens";
         viewer.urls.clear();

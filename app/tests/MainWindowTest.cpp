@@ -16,6 +16,7 @@
 #include "back/facade/UiStateMgr.h"
 #include "ui/mainwnd/MainWindow.h"
 #include "ui/widgets/ScreenFit.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ protected:
         // A case's job ends with the case: the task thread's queued reports
         // of it reach their receivers now, not in the next case.
         TaskMgr::inst()->waitTask(10000);
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(lumitest::waitForPosted());
         m_window.reset();
         renewAdvertisements();
     }
@@ -157,7 +158,7 @@ TEST_F(MainWindowTest, LargeFontWindowAndDialogsStayOnTheScreen)
     UiStateMgr::inst()->setFontSize(FontSizeLarge, nullptr);
     MainWindow& w = window();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, lumitest::kWaitMs));
     const QRect area = ScreenFit::availableArea(&w, w.geometry().center());
     ASSERT_FALSE(area.isEmpty());
     EXPECT_TRUE(area.contains(w.frameGeometry())) << "window " << w.frameGeometry().width() << "x"
@@ -168,7 +169,7 @@ TEST_F(MainWindowTest, LargeFontWindowAndDialogsStayOnTheScreen)
     QDialog big(&w);
     big.setMinimumSize(2400, 1600);
     big.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&big));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&big, lumitest::kWaitMs));
     EXPECT_TRUE(area.contains(big.frameGeometry()));
     big.close();
 }
@@ -180,7 +181,7 @@ TEST_F(MainWindowTest, AFittedDialogFollowsItsShrunkContentAgain)
 {
     MainWindow& w = window();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, lumitest::kWaitMs));
     const QRect area = ScreenFit::availableArea(&w, w.geometry().center());
     ASSERT_FALSE(area.isEmpty());
 
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, AFittedDialogFollowsItsShrunkContentAgain)
     (new QVBoxLayout(&laidOut))->addWidget(content);
     content->setMinimumSize(area.width() + 500, area.height() + 500);
     laidOut.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&laidOut));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&laidOut, lumitest::kWaitMs));
     EXPECT_LE(laidOut.minimumHeight(), area.height());
     laidOut.hide();
     content->setMinimumSize(100, 80);
@@ -385,7 +386,7 @@ TEST_F(MainWindowTest, TaskStartStopAndPicksDuringATask)
     ScriptJob job;
     job.script = [&](ScriptJob&) { release.waitTrue(10000); };
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !act("print")->isEnabled(); }, 5000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !act("print")->isEnabled(); }));
     for (const char* name : {"newProj", "saveProj", "loadFile", "undo", "duplicate", "delete", "supports", "print"})
         EXPECT_FALSE(act(name)->isEnabled()) << name;
     EXPECT_TRUE(act("selectAll")->isEnabled());
@@ -395,7 +396,7 @@ TEST_F(MainWindowTest, TaskStartStopAndPicksDuringATask)
     EXPECT_FALSE(act("duplicate")->isEnabled());
     EXPECT_FALSE(act("saveSelected")->isEnabled());
     release.set(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return act("print")->isEnabled(); }, 5000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return act("print")->isEnabled(); }));
     EXPECT_TRUE(act("duplicate")->isEnabled());
     // Save Selected follows only the next pick change.
     EXPECT_FALSE(act("saveSelected")->isEnabled());
@@ -415,8 +416,8 @@ TEST_F(MainWindowTest, TaskStartStopAndPicksDuringATask)
     release2.set(true);
     // The job is this case's: the thread is idle before it reports, so its
     // reports (which carry the job) are handled before the job goes.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() == 1; }, 10000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(lumitest::waitFor([&] { return stopped.count() == 1; }));
+    ASSERT_TRUE(lumitest::waitForPosted());
 }
 
 TEST_F(MainWindowTest, LanguageFontsHelpAndUndoStack)
@@ -488,7 +489,7 @@ void MainWindowTest::firstShow(bool versionChanged, bool newFile)
             guide = g;
     ASSERT_TRUE(choice && guide);
     if (!versionChanged) {
-        EXPECT_TRUE(QTest::qWaitFor([] { return AdMgr::inst()->isRunning(); }, 5000));
+        EXPECT_TRUE(lumitest::waitFor([] { return AdMgr::inst()->isRunning(); }));
     } else {
         // The choice runs modally from the event loop: a timer closes it.
         bool shown = false, adsWhileShown = true;
@@ -501,18 +502,18 @@ void MainWindowTest::firstShow(bool versionChanged, bool newFile)
             }
         });
         closer.start(10);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }, 5000));
+        ASSERT_TRUE(lumitest::waitFor([&] { return shown; }));
         closer.stop();
         EXPECT_FALSE(adsWhileShown);
         if (newFile) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return guide->isVisible(); }, 5000));
+            ASSERT_TRUE(lumitest::waitFor([&] { return guide->isVisible(); }));
             EXPECT_EQ(guide->currentIndex(), 1);
             EXPECT_FALSE(AdMgr::inst()->isRunning());
             guide->setCurrentIndex(2);
             EXPECT_FALSE(AdMgr::inst()->isRunning());
             guide->setCurrentIndex(0);
         }
-        EXPECT_TRUE(QTest::qWaitFor([] { return AdMgr::inst()->isRunning(); }, 5000));
+        EXPECT_TRUE(lumitest::waitFor([] { return AdMgr::inst()->isRunning(); }));
     }
     // A later show does nothing more; the guide starts nothing again.
     AdMgr::inst()->exit(1000);
@@ -520,7 +521,8 @@ void MainWindowTest::firstShow(bool versionChanged, bool newFile)
     w.show();
     guide->setCurrentIndex(1);
     guide->setCurrentIndex(0);
-    QCoreApplication::processEvents();
+    // Whatever the show and the guide queued has run.
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_FALSE(choice->isVisible());
     EXPECT_FALSE(AdMgr::inst()->isRunning());
 }
@@ -578,8 +580,8 @@ TEST_F(MainWindowTest, CloseAsksAndStoresTheWindowSettings)
         QImage none;
         save.setFileName(none, "p", false, false);
         ASSERT_TRUE(TaskMgr::inst()->doTask(&save));
-        ASSERT_TRUE(QTest::qWaitFor([] { return has(fakegraph::calls(), "saveProj"); }, 5000));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(lumitest::waitFor([] { return has(fakegraph::calls(), "saveProj"); }));
+        ASSERT_TRUE(lumitest::waitForPosted());
         BoxAnswerer box;
         box.answer = QMessageBox::No;
         QCloseEvent during;

@@ -9,6 +9,8 @@
 #include "ui/overlay/StackMenu.h"
 #include "ui/overlay/SupportMenu.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -30,7 +32,7 @@ void showPanel(ModeToolMenu& menu)
 {
     menu.show();
     menu.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, lumitest::kWaitMs));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "ui/overlay/ModelSliderWgt.h"
 #include "ui/widgets/RangeSlider.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -112,8 +114,13 @@ TEST_F(ModelSliderWgtTest, TheTipsStayAtTheirHandlesAfterTheLayoutRuns)
         fakegraph::state().models = models;
         wgt.updateHeightRange();
         wgt.resetSliderValue();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
+        // Laid out, the tips where they belong; the layout's own later run
+        // has had its chance to move them.
+        EXPECT_TRUE(lumitest::waitFor([&] {
+            const auto t = tips();
+            return wgt.rect().contains(t.first->geometry()) && wgt.rect().contains(t.second->geometry());
+        })) << models;
+        ASSERT_TRUE(lumitest::waitForPosted());
         const auto t = tips();
         EXPECT_TRUE(wgt.rect().contains(t.first->geometry())) << models << ": the upper tip is not cut off";
         EXPECT_TRUE(wgt.rect().contains(t.second->geometry())) << models << ": the lower tip is not cut off";

@@ -13,6 +13,7 @@
 #include "back/facade/UiStateMgr.h"
 #include "testsupport/QGLTestFixture.h"
 #include "ui/overlay/OverlayMenu.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +41,19 @@ TEST(OverlayMenuScene, AutoSupportsOnACubeReachTheScene)
     SupportSlnMgr::currentSupportSln().raiseHeight = 5.0;
     ui->setUiMode(UiModeSupport, nullptr);
     // The support preparation the mode starts.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+    // Its end's reports, queued, reach the menu before the next step.
+    ASSERT_TRUE(lumitest::waitForPosted());
     lumitest::makeWidgetCurrent();
 
     apptest::ModalAnswerer boxes;
     menu.onAutoSupport();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 60000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !boxes.texts.isEmpty(); }, 60000));
     lumitest::makeWidgetCurrent();
     EXPECT_EQ(boxes.texts, QStringList{TextMgr::text(TxtSupportStructuresGenerationFinished)});
     EXPECT_GT(g->getAllModelSupportCnt(), 0);
 
     ui->setUiMode(UiModeModel, nullptr);
-    QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000);
+    EXPECT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
     lumitest::makeWidgetCurrent();
 }

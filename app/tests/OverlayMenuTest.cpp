@@ -22,6 +22,7 @@
 #include "ui/overlay/ModelSliderWgt.h"
 #include "ui/overlay/OverlayMenu.h"
 #include "ui/widgets/WgtUtils.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -107,10 +108,9 @@ bool called(const std::string& prefix)
 
 void settleTasks()
 {
-    TaskMgr::inst()->waitTask(10000);
-    // The task thread's signals arrive queued.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    TaskMgr::inst()->waitTask(lumitest::kWaitMs);
+    // The task thread's signals arrive queued, posted before it went idle.
+    EXPECT_TRUE(lumitest::waitForPosted());
 }
 
 class OverlayMenuTest : public ::testing::Test {
@@ -229,7 +229,7 @@ TEST_F(OverlayMenuTest, ARunningTaskDisablesTheActionsUntilItStops)
     EXPECT_FALSE(called("getHoleModelList")) << "the running job's arguments stay";
     EXPECT_FALSE(called("removeModelSupport"));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu.button("back")->isEnabled(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !menu.button("back")->isEnabled(); }));
     for (const char* name : {"holeOpt", "splitHole", "clearHole", "support", "print", "done"}) {
         EXPECT_FALSE(menu.button(name)->isEnabled()) << name;
         EXPECT_FALSE(menu.labels().at(name)->isEnabled()) << name << ": the caption looks as its button";
@@ -239,7 +239,7 @@ TEST_F(OverlayMenuTest, ARunningTaskDisablesTheActionsUntilItStops)
     EXPECT_FALSE(menu.button("splitHole")->isEnabled()) << "no split while a task runs";
 
     held.release = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.button("back")->isEnabled(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return menu.button("back")->isEnabled(); }));
     for (const char* name : {"holeOpt", "splitHole", "clearHole"}) {
         EXPECT_TRUE(menu.button(name)->isEnabled()) << name;
         EXPECT_TRUE(menu.labels().at(name)->isEnabled()) << name << ": the caption looks as its button";
@@ -255,14 +255,14 @@ TEST_F(OverlayMenuTest, ClearSupportsLooksEnabledAgainAfterAPickDuringATask)
     ui->setSupportEditMode(SupportEditSelect, nullptr);
     HeldJob held;
     ASSERT_TRUE(TaskMgr::inst()->doTask(&held.job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu.button("back")->isEnabled(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !menu.button("back")->isEnabled(); }));
     // A pick while the task runs: Clear Supports stays off until the task ends.
     fakegraph::state().pickedModels = 1;
     menu.onPickedModelChanged();
     EXPECT_FALSE(menu.button("clearSupport")->isEnabled());
     EXPECT_FALSE(menu.labels().at("clearSupport")->isEnabled());
     held.release = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.button("back")->isEnabled(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return menu.button("back")->isEnabled(); }));
     EXPECT_TRUE(menu.button("clearSupport")->isEnabled());
     EXPECT_TRUE(menu.labels().at("clearSupport")->isEnabled()) << "the caption does not stay grey";
     ui->setSupportEditMode(SupportEditAdd, nullptr);
@@ -281,7 +281,7 @@ TEST_F(OverlayMenuTest, AutoSupportsAskWhatToDoWithOldSupports)
         apptest::ModalAnswerer boxes;
         fakegraph::reset();
         menu.button("autoSupport")->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([&] { return !boxes.texts.isEmpty(); }));
         EXPECT_EQ(boxes.texts, QStringList{TextMgr::text(TxtSupportStructuresGenerationFinished)});
         EXPECT_TRUE(called("generateSupport"));
         settleTasks();
@@ -293,7 +293,7 @@ TEST_F(OverlayMenuTest, AutoSupportsAskWhatToDoWithOldSupports)
         boxes.answer(QMessageBox::No);
         fakegraph::reset();
         menu.onAutoSupport();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([&] { return boxes.texts.size() == 2; }));
         EXPECT_EQ(boxes.texts.front(), TextMgr::text(TxtWhetherDeleteAddedSupport));
         EXPECT_FALSE(called("removeModelSupport"));
         EXPECT_TRUE(called("generateSupport"));
@@ -309,7 +309,7 @@ TEST_F(OverlayMenuTest, AutoSupportsAskWhatToDoWithOldSupports)
         boxes.answer(QMessageBox::Yes);
         fakegraph::reset();
         menu.onAutoSupport();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.texts.size() == 2; }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([&] { return boxes.texts.size() == 2; }));
         EXPECT_EQ(boxes.texts.front(), TextMgr::text(TxtWhetherDeleteAddedSupport));
         EXPECT_TRUE(called("removeModelSupport 1 1"));
         settleTasks();
@@ -402,7 +402,13 @@ TEST_F(OverlayMenuTest, TheRectanglesOfTheStepGuide)
     menu.move(5, 7);
     enter(UiModeModel);
     menu.show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, lumitest::kWaitMs));
+    // Laid out: the top buttons inside their rectangle.
+    EXPECT_TRUE(lumitest::waitFor([&] {
+        const QRect t = menu.getTopBtnsRect();
+        return t.contains(menu.button("load")->geometry().translated(5, 7))
+               && t.contains(menu.button("print")->geometry().translated(5, 7));
+    }));
     const QRect top = menu.getTopBtnsRect();
     EXPECT_TRUE(top.contains(menu.button("load")->geometry().translated(5, 7)));
     EXPECT_TRUE(top.contains(menu.button("print")->geometry().translated(5, 7)));
@@ -443,7 +449,7 @@ TEST_F(OverlayMenuTest, SendStopsWithoutAPrinterAndWarnsOutsideTheBuildVolume)
     modal.onDialog(nullptr);
     ComMgr* com = ComMgr::inst();
     if (com->isConnect() && com->disconnect())
-        EXPECT_TRUE(QTest::qWaitFor([com] { return !com->isConnect(); }, 20000));
+        EXPECT_TRUE(lumitest::waitFor([com] { return !com->isConnect(); }));
     ConnectMgr::inst()->setConnectDlg(nullptr);
     fakegraph::state().gcodeInFrame = true;
     ui->setMachineId(before, nullptr);

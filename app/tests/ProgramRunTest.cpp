@@ -1,10 +1,11 @@
 // The built desktop program, driven from outside on the virtual X server:
 // started with a file argument, its window found and drawn, closed through
 // the window manager protocol, a clean exit and the banner in its own log.
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -79,6 +80,14 @@ int colourCount(Display* display, Window window)
     return int(colours.size());
 }
 
+// The virtual display, its errors quiet: a window of the program may go
+// between the listing and the look at it, and the look then just fails.
+Display* openDisplay()
+{
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    return XOpenDisplay(nullptr);
+}
+
 void closeByWindowManager(Display* display, Window window)
 {
     XEvent event = {};
@@ -92,18 +101,33 @@ void closeByWindowManager(Display* display, Window window)
     XFlush(display);
 }
 
-// Polls until the condition holds or the time is up (the program runs in
-// another process; there is no signal to wait on).
-bool waitFor(const std::function<bool()>& done, QProcess& process, int ms)
+// Until the condition holds, while the program runs (another process:
+// there is no signal to wait on).
+// The condition's own answer counts: asked again, it may have changed (a
+// window of the start that is gone again).
+bool waitFor(const std::function<bool()>& done, QProcess& process, int ms = lumitest::kWaitMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms || process.state() == QProcess::NotRunning)
-            return false;
-        process.waitForFinished(50);
-    }
-    return true;
+    bool held = false;
+    lumitest::waitFor([&] { return (held = done()) || process.state() == QProcess::NotRunning; }, ms);
+    return held;
+}
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+// How the program stands and what it logged, for the message of a missed step.
+std::string described(const QProcess& program, const QString& logPath)
+{
+    QString state = QStringLiteral("running");
+    if (program.state() == QProcess::NotRunning)
+        state = QStringLiteral("ended: %1 %2, %3")
+                    .arg(program.exitStatus() == QProcess::NormalExit ? "exit" : "crash")
+                    .arg(program.exitCode())
+                    .arg(program.errorString());
+    return (state + "\n" + readText(logPath)).toStdString();
 }
 
 // A home of settings of this version: no machine choice at the first show;
@@ -139,7 +163,7 @@ bool closeProgram(Display* display, QProcess& program)
                 closeByWindowManager(display, w);
             return program.waitForFinished(300);
         },
-        program, 30000) || program.state() == QProcess::NotRunning;
+        program) || program.state() == QProcess::NotRunning;
     if (!ended)
         program.kill();
     return ended;
@@ -174,7 +198,7 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     const QString tmp = QDir(home.path()).filePath("tmp");
     const QProcessEnvironment env = programHome(home);
 
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openDisplay();
     ASSERT_NE(display, nullptr);
 
     QProcess program;
@@ -185,12 +209,25 @@ TEST(ProgramRun, StartsOnAFileDrawsAndClosesCleanly)
     program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl"), notes});
     ASSERT_TRUE(program.waitForStarted(10000));
 
+    // The program's own log (written unbuffered) tells what it did when a
+    // step is missed.
+    const QString logPath = QDir(tmp).filePath(".Lumivexaline/ui.log");
     std::vector<Window> windows;
-    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program, 30000));
-    if (!windows.empty()) {
-        // Drawn: the platform grid and frame, not one flat colour.
-        EXPECT_TRUE(waitFor([&] { return colourCount(display, windows.front()) > 8; }, program, 30000));
-    }
+    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program))
+        << described(program, logPath);
+    // Drawn: the platform grid and frame, not one flat colour, in the largest
+    // window the program shows by then (a window of its start may be gone).
+    EXPECT_TRUE(waitFor(
+        [&] {
+            windows = windowsOf(display, program.processId());
+            return !windows.empty() && colourCount(display, windows.front()) > 8;
+        },
+        program))
+        << described(program, logPath);
+    // The model from the command line loaded before the close, which would
+    // otherwise come first on a busy machine.
+    EXPECT_TRUE(waitFor([&] { return readText(logPath).contains("Triangle Count: 12"); }, program))
+        << described(program, logPath);
     // Closed as a desktop would, through the window manager protocol.
     const bool ended = closeProgram(display, program);
     XCloseDisplay(display);
@@ -218,7 +255,7 @@ TEST(ProgramRun, AFileSizeLimitDoesNotEndTheProgram)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString tmp = QDir(home.path()).filePath("tmp");
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openDisplay();
     ASSERT_NE(display, nullptr);
 
     constexpr rlim_t kLimit = 64; // the log's first lines pass it
@@ -228,7 +265,8 @@ TEST(ProgramRun, AFileSizeLimitDoesNotEndTheProgram)
     program.start(LUMI_PROGRAM, {QStringLiteral(LUMI_PROGRAM_DIR "/example/cube10.stl")});
     ASSERT_TRUE(program.waitForStarted(10000));
     std::vector<Window> windows;
-    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program, 30000));
+    EXPECT_TRUE(waitFor([&] { return !(windows = windowsOf(display, program.processId())).empty(); }, program))
+        << described(program, QDir(tmp).filePath(".Lumivexaline/ui.log"));
     const bool ended = closeProgram(display, program);
     XCloseDisplay(display);
     ASSERT_TRUE(ended);

@@ -23,7 +23,7 @@ find_package(X11 REQUIRED)
 lumi_add_gtest(app_program_tests
   SOURCES
     ProgramRunTest.cpp
-  LIBS Qt5::Core X11::X11
+  LIBS Qt5::Core Qt5::Test X11::X11
   DISPLAY xvfb)
 if(TARGET app_program_tests)
   target_compile_definitions(app_program_tests PRIVATE
@@ -50,7 +50,7 @@ if(LUMI_BUILD_TESTS)
     ApplicationTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/support/AppTestEnv.cpp)
   target_include_directories(app_application_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
-  target_link_libraries(app_application_tests PRIVATE app_start app_view Qt5::Test GTest::gtest)
+  target_link_libraries(app_application_tests PRIVATE app_start app_view lumi_testsupport Qt5::Test GTest::gtest)
   target_compile_definitions(app_application_tests PRIVATE
     LUMI_XVFB_DISPLAY_FILE="${LUMI_XVFB_DIR}/xvfb.display"
     LUMI_EXAMPLE_MODEL="${CMAKE_SOURCE_DIR}/examples/cube10.stl")

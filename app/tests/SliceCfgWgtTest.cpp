@@ -13,6 +13,8 @@
 #include "ui/slice/SliceCfgWgtDLP.h"
 #include "ui/widgets/ScaledIndicatorStyle.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -619,14 +621,6 @@ int textRoom(QComboBox* combo)
            - 2;
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
-}
-
 } // namespace
 
 // Each combo of the form is wide enough for its longest item in every
@@ -646,7 +640,7 @@ TEST_F(SliceCfgWgtTest, CombosHoldTheirLongestItemInEveryLanguage)
     bool changed = false;
     form.loadConfig(changed);
     form.show();
-    settle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, lumitest::kWaitMs));
     ASSERT_EQ(form.findChild<QComboBox*>()->font().pixelSize(), 24);
     QPushButton* more = nullptr;
     for (QPushButton* b : form.findChildren<QPushButton*>())
@@ -660,25 +654,33 @@ TEST_F(SliceCfgWgtTest, CombosHoldTheirLongestItemInEveryLanguage)
     for (const DatLanguage& language : DataMgr::inst()->languages) {
         cfg->language = language.code;
         TextMgr::retranslate();
-        settle();
+        ASSERT_TRUE(lumitest::waitForPosted());
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             // As the slicing dialog fits it: its own fit, then its size
             // hint (a window alone would stop at two thirds of the screen).
             form.adjustSize();
             form.resize(form.sizeHint());
-            settle();
-            for (QComboBox* combo : form.findChildren<QComboBox*>()) {
-                if (!combo->isVisible())
-                    continue;
-                for (int i = 0; i < combo->count(); ++i) {
-                    const int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
-                    if (need > textRoom(combo))
-                        faults << QStringLiteral("%1 tab %2: \"%3\" needs %4 px, has %5")
-                                      .arg(language.code).arg(page).arg(combo->itemText(i)).arg(need)
-                                      .arg(textRoom(combo));
+            auto tooNarrow = [&] {
+                QStringList out;
+                for (QComboBox* combo : form.findChildren<QComboBox*>()) {
+                    if (!combo->isVisible())
+                        continue;
+                    for (int i = 0; i < combo->count(); ++i) {
+                        const int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+                        if (need > textRoom(combo))
+                            out << QStringLiteral("%1 tab %2: \"%3\" needs %4 px, has %5")
+                                       .arg(language.code).arg(page).arg(combo->itemText(i)).arg(need)
+                                       .arg(textRoom(combo));
+                    }
                 }
-            }
+                return out;
+            };
+            // Laid out for the page and the language: none too narrow, or
+            // those still too narrow at the wait's limit.
+            QStringList found;
+            lumitest::waitFor([&] { return (found = tooNarrow()).isEmpty(); });
+            faults << found;
         }
     }
     cfg->language = before;

@@ -2,6 +2,7 @@
 // file front end and task thread: the print file's name, the base request
 // and the preview and print steps after a run of the fake engine.
 #include "support/CubeEngineSource.h"
+#include "testsupport/WaitFor.h"
 #include <GL/glew.h>
 
 #include "GraphSignalLog.h"
@@ -210,15 +211,15 @@ protected:
     }
     void waitIdle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        ASSERT_TRUE(lumitest::waitFor([] { return !TaskMgr::inst()->isBusy(); }, 60000));
+        // The end's reports were posted before the thread went idle.
+        ASSERT_TRUE(lumitest::waitForPosted());
         lumitest::makeWidgetCurrent();
     }
     // Waits until the driver has nothing left to do.
     void waitDriver()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !aid->isRunning() && !TaskMgr::inst()->isBusy(); }, 60000));
+        ASSERT_TRUE(lumitest::waitFor([this] { return !aid->isRunning() && !TaskMgr::inst()->isBusy(); }, 60000));
         waitIdle();
     }
     QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
@@ -461,10 +462,12 @@ TEST_F(SliceDlgAidTest, AFailedRunKeepsTheOldPrintFile)
         SCOPED_TRACE(mode);
         qputenv("FAKE_ENGINE_MODE", mode);
         QSignalSpy started(TaskMgr::inst(), &TaskMgr::taskStarted);
+        tasktest::ProgressWatch progress;
         aid->startSlice(chosen, fakeProfile(), false, false);
         if (std::string(mode) == "hang") {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 10000));
-            QThread::msleep(300); // the engine is running by now
+            ASSERT_TRUE(lumitest::waitFor([&] { return started.count() > 0; }));
+            // The engine runs: it reported its first progress.
+            ASSERT_TRUE(lumitest::waitFor([&] { return progress.pastStart(); }));
             ASSERT_TRUE(TaskMgr::inst()->canAbortTask());
             TaskMgr::inst()->abortTask();
         }

@@ -17,6 +17,7 @@
 #include "ui/status/StatusBar.h"
 
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +101,10 @@ TEST_F(StatusBarTest, JobOnTheTaskThreadShowsDescriptionStatusAndProgress)
         seen << bar.message() + QString(" %1").arg(bar.progress()->value());
     });
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.message() == "script"; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return bar.message() == "script"; }));
     EXPECT_TRUE(bar.abortShown());
     go = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.message() == machineName(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return bar.message() == machineName(); }));
     // The bar's own slot ran before the watcher for each update.
     EXPECT_EQ(seen, (QStringList{"working 30", "working 60"}));
     EXPECT_EQ(bar.errors, QStringList{"broken file"});
@@ -168,13 +169,15 @@ TEST_F(StatusBarTest, RepeatedStatusIsNoRepaintButAHiddenBarIsNoRepeat)
 {
     TestStatusBar bar;
     bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar, lumitest::kWaitMs));
     ScriptJob job;
     bar.onTaskStarted(&job);
     bar.onTaskUpdated(&job, TaskStatus{40, "cutting"});
-    QCoreApplication::processEvents();
+    // The paints asked for so far are done: an update's request is posted.
+    ASSERT_TRUE(lumitest::waitForPosted());
     const int repaints = bar.repaints;
     bar.onTaskUpdated(&job, TaskStatus{40, "cutting"});
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_EQ(bar.repaints, repaints);
 
     // -1 changes only the text.

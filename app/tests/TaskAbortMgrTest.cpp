@@ -20,6 +20,7 @@
 #include "qvslicer/ConfigParser.h"
 #include "qvslicer/DiskFile.h"
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ protected:
     void TearDown() override
     {
         TaskMgr::inst()->waitTask(static_cast<unsigned long>(-1));
-        QTest::qWaitFor([&] { return guard->runningTask() == nullptr; }, 5000);
+        EXPECT_TRUE(lumitest::waitFor([&] { return guard->runningTask() == nullptr; }));
         engine::setModelSource(nullptr);
         qunsetenv("FAKE_ENGINE_MODE");
         guard->setAsk({});
@@ -123,7 +124,7 @@ protected:
     void start(TaskBase& job)
     {
         ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guard->runningTask() == &job; }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([&] { return guard->runningTask() == &job; }));
     }
 
     // A slice on the fake engine that runs until stopped, its process up.
@@ -131,8 +132,10 @@ protected:
     {
         QImage small, normal;
         job.setArgs({makeModel()}, hangingEngineProfile(), dir.filePath("cube.svgx"), false, small, normal);
+        tasktest::ProgressWatch progress;
         start(job);
-        QThread::msleep(200);
+        // The engine runs: it reported its first progress.
+        ASSERT_TRUE(lumitest::waitFor([&] { return progress.pastStart(); }));
     }
 
     TaskAbortMgr* guard = nullptr;
@@ -181,7 +184,7 @@ TEST_F(TaskAbortMgrTest, SliceIsKeptOnNoAndAbortedOnYes)
     answer = true;
     EXPECT_TRUE(guard->abortAll());
     EXPECT_FALSE(TaskMgr::inst()->isBusy()) << "returns only once the thread is idle";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     EXPECT_NE(std::find(rec.events.begin(), rec.events.end(), "aborted"), rec.events.end());
 }
 
@@ -194,22 +197,29 @@ TEST_F(TaskAbortMgrTest, AQuestionWhoseSliceEndsAnswersItself)
     startHangingSlice(job, dir);
     guard->setAsk({}); // the program's own box
     bool boxSeen = false;
-    QTimer::singleShot(300, [&] {
-        boxSeen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
-        TaskMgr::inst()->abortTask(); // the run ends on its own, as a finishing slice does
+    // Once the question is up, the run ends on its own, as a finishing slice
+    // does.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (boxSeen || !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            return;
+        boxSeen = true;
+        TaskMgr::inst()->abortTask();
     });
+    watch.start(10);
     QTimer stuck; // a box that stayed up would hang the test
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             box->done(QMessageBox::No);
     });
-    stuck.start(20000);
+    stuck.start(lumitest::kWaitMs);
     EXPECT_TRUE(guard->abortAll());
+    watch.stop();
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(guard->runningTask(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
 }
 
 TEST_F(TaskAbortMgrTest, SaveIsWaitedForOnYesAndLeftOnNo)
@@ -249,7 +259,7 @@ TEST_F(TaskAbortMgrTest, JobThatEndedDuringTheQuestionIsNotWaitedFor)
     // The box's own event loop delivers the job's end before the answer.
     whileAsked = [&] {
         releaseSave = true;
-        QTest::qWaitFor([&] { return guard->runningTask() == nullptr; }, 10000);
+        EXPECT_TRUE(lumitest::waitFor([&] { return guard->runningTask() == nullptr; }));
     };
     EXPECT_TRUE(guard->abortAll());
     EXPECT_EQ(guard->runningTask(), nullptr);

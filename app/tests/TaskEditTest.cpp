@@ -11,6 +11,7 @@
 #include "back/facade/TaskPrepareSupport.h"
 #include "back/facade/TaskSplitHole.h"
 #include "base/TextMgr.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ std::vector<std::string> run(TaskBase& job)
     GraphMgr::inst();
     Recorder rec;
     EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    EXPECT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     return std::vector<std::string>(rec.events.begin() + 1, rec.events.end());
 }
 

@@ -10,6 +10,7 @@
 #include "back/facade/TaskSaveFile.h"
 #include "base/TextMgr.h"
 #include "back/facade/UiStateMgr.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,9 @@ std::vector<std::string> run(TaskBase& job)
     GraphMgr::inst();
     Recorder rec;
     EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    EXPECT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     // Let the queued installations of the loads run.
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitForPosted());
     return std::vector<std::string>(rec.events.begin() + 1, rec.events.end());
 }
 
@@ -76,10 +77,10 @@ TEST_F(TaskFileTest, PreviewLoadsSwitchTheModeBeforeTheirInstallation)
     TaskLoadFile job;
     job.setArgs({"/s/a.jxs", "/s/b.svgx"}, false);
     EXPECT_EQ(run(job), kFinished);
-    ASSERT_TRUE(QTest::qWaitFor([] {
+    ASSERT_TRUE(lumitest::waitFor([] {
         const auto c = fakegraph::calls();
         return std::count_if(c.begin(), c.end(), [](const std::string& s) { return s.rfind("install", 0) == 0; }) == 2;
-    }, 5000));
+    }));
     const auto calls = fakegraph::calls();
     auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
     // Each installation found its mode already switched, and the render-mode

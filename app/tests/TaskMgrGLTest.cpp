@@ -5,6 +5,7 @@
 #include "TaskTestJob.h"
 
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(TaskMgrGL, TheTaskThreadHasASharedCurrentContext)
     };
     QSignalSpy stops(mgr, &TaskMgr::taskStoped);
     ASSERT_TRUE(mgr->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stops.count() == 1; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return stops.count() == 1; }));
     EXPECT_TRUE(current);
     EXPECT_TRUE(sharing);
     EXPECT_TRUE(seesViewList);

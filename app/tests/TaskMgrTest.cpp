@@ -4,6 +4,7 @@
 
 #include "back/facade/TaskMgr.h"
 #include "base/TextMgr.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ std::vector<std::string> runJob(ScriptJob& job, Recorder& rec)
 {
     rec.events.clear();
     EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    EXPECT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     return rec.events;
 }
 
@@ -118,7 +119,7 @@ TEST(TaskMgr, RefusalsWhileBusyAndAbortWhenIdle)
     release = true;
     mgr->waitTask(static_cast<unsigned long>(-1));
     EXPECT_FALSE(mgr->isBusy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"started", "finished", "stoped"}));
     EXPECT_EQ(rec.lastTask, &blocking) << "the refused job left no trace";
 }
@@ -139,7 +140,7 @@ TEST(TaskMgr, NotBusyInsideTheEndReceivers)
     });
     ASSERT_TRUE(mgr->doTask(&job));
     // The receivers run queued on this thread: wait for all four calls.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return busyAt.size() >= 4; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return busyAt.size() >= 4; }));
     EXPECT_TRUE(nextTaken) << "a receiver may hand over the next job at once";
     EXPECT_EQ(busyAt, (std::vector<bool>{false, false, false, false}));
 }
@@ -167,7 +168,7 @@ TEST(TaskMgr, ProgressFromTheTaskThreadAndFromAForeignOne)
     };
     QSignalSpy stops(mgr, &TaskMgr::taskStoped);
     ASSERT_TRUE(mgr->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stops.count() == 1; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return stops.count() == 1; }));
     EXPECT_EQ(taskThread, mgr);
     ASSERT_EQ(updates.count(), 3);
     const int expected[] = {10, 60, 100};
@@ -201,11 +202,11 @@ TEST(TaskMgr, ExitDuringAJobLetsItEndFirst)
             QThread::msleep(1);
     };
     ASSERT_TRUE(mgr->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rec.events.empty(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return !rec.events.empty(); }));
     EXPECT_FALSE(mgr->exit(50)) << "the job is not interrupted";
     release = true;
     EXPECT_TRUE(mgr->wait(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"started", "finished", "stoped"}));
     ScriptJob after;
     EXPECT_FALSE(mgr->doTask(&after));

@@ -11,6 +11,7 @@
 #include "binio/WriteError.h"
 #include "qvmesh/MeshLoader.h"
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,8 @@ protected:
         job.setFileName(none, path, true, false);
         tasktest::Recorder rec;
         EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 30000));
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
+        EXPECT_TRUE(lumitest::waitForPosted());
         return std::vector<std::string>(rec.events.begin() + 1, rec.events.end());
     }
     static std::string failed(const QString& path, const char* cause)

@@ -22,6 +22,7 @@
 #include "graph/GraphFactory.h"
 #include "qvmesh/MeshLoader.h"
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <QGLWidget>
 #include "qvmesh/QVMParser.h"
@@ -79,7 +80,7 @@ protected:
     {
         rec.events.clear();
         EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 60000));
+        EXPECT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }, 60000));
         return rec.events;
     }
     engine::SliceProfile fakeProfile()
@@ -297,13 +298,15 @@ TEST_F(TaskSliceTest, AbortWhileTheEngineRuns)
     job.setArgs({cube}, fakeProfile(), dir.filePath("cube.svgx"), false, small, normal);
     TaskMgr* mgr = TaskMgr::inst();
     rec.events.clear();
+    tasktest::ProgressWatch progress;
     ASSERT_TRUE(mgr->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rec.events.empty(); }, 10000));
-    QThread::msleep(300);  // the engine is running by now
+    ASSERT_TRUE(lumitest::waitFor([&] { return !rec.events.empty(); }));
+    // The engine runs: it reported its first progress.
+    ASSERT_TRUE(lumitest::waitFor([&] { return progress.pastStart(); }));
     EXPECT_TRUE(mgr->isBusy());
     ASSERT_TRUE(mgr->canAbortTask());
     mgr->abortTask();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 20000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"started", "aborted", "stoped"}));
     EXPECT_EQ(cube.use_count(), 1) << "models emptied after an abort too";
 }

@@ -13,6 +13,7 @@
 #include "com/ComMgr.h"
 #include "com/ComTiming.h"
 #include "testsupport/StandInPrinter.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
     {
         ComMgr* mgr = ComMgr::inst();
         if (mgr->isConnect() && mgr->disconnect()) {
-            EXPECT_TRUE(QTest::qWaitFor([mgr] { return !mgr->isConnect(); }, 20000));
+            EXPECT_TRUE(lumitest::waitFor([mgr] { return !mgr->isConnect(); }));
         }
         lumitest::StandInPrinter::Faults none;
         printer.setFaults(none);
@@ -81,7 +82,7 @@ protected:
         printer.setMachineType(DataMgr::inst()->machines.first().typeName);
         ComMgr* mgr = ComMgr::inst();
         ASSERT_TRUE(mgr->connect("127.0.0.1", printer.port()));
-        ASSERT_TRUE(QTest::qWaitFor([mgr] { return mgr->isConnect(); }, 10000));
+        ASSERT_TRUE(lumitest::waitFor([mgr] { return mgr->isConnect(); }));
     }
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -101,7 +102,7 @@ protected:
     {
         rec.events.clear();
         EXPECT_TRUE(TaskMgr::inst()->doTask(&job));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 30000));
+        EXPECT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
         return rec.events;
     }
 
@@ -189,10 +190,10 @@ TEST_F(TaskStartPrintTest, CancelledUploadIsAbortedAndNeverStarted)
     rec.events.clear();
     TaskMgr* mgr = TaskMgr::inst();
     ASSERT_TRUE(mgr->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return printer.blocks().size() > 5; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return printer.blocks().size() > 5; }));
     ASSERT_TRUE(mgr->canAbortTask());
     mgr->abortTask();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 20000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"started", "aborted", "stoped"}));
     EXPECT_TRUE(startsWithAny(printer.commands(), "~M29"));
     EXPECT_FALSE(startsWithAny(printer.commands(), "~M23"));
@@ -231,18 +232,18 @@ TEST_F(TaskStartPrintTest, CommandDroppedFromTheQueueEndsTheJob)
     auto* ahead = new ComStartPrint(writeFile("ahead.jxs", first), nullptr, nullptr);
     ComMgr* mgr = ComMgr::inst();
     ASSERT_TRUE(mgr->putCmd(ahead, 3, false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return printer.blocks().size() > 2; }, 10000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return printer.blocks().size() > 2; }));
 
     QSignalSpy updates(TaskMgr::inst(), &TaskMgr::taskUpdated);
     TaskStartPrint job;
     job.setFile(writeFile("behind.jxs", pattern(4096)));
     rec.events.clear();
     ASSERT_TRUE(TaskMgr::inst()->doTask(&job));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updates.count() >= 1; }, 10000));  // about to queue
+    ASSERT_TRUE(lumitest::waitFor([&] { return updates.count() >= 1; }));  // about to queue
     QTest::qWait(100);
     // Takes effect after the running upload; the queue is cleared then.
     ASSERT_TRUE(mgr->disconnect());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 30000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     EXPECT_EQ(rec.events,
               (std::vector<std::string>{"started", "errored 10 " + text(TxtSomethingWentWrongDuring378), "stoped"}));
     EXPECT_EQ(printer.files()["0:/user/ahead.jxs"], first.toStdString());
@@ -252,6 +253,6 @@ TEST_F(TaskStartPrintTest, CommandDroppedFromTheQueueEndsTheJob)
     ScriptJob next;
     rec.events.clear();
     ASSERT_TRUE(TaskMgr::inst()->doTask(&next));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 5000));
+    ASSERT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"started", "finished", "stoped"}));
 }

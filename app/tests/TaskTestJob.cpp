@@ -7,6 +7,8 @@
 #include <QGLWidget>
 #include <QOpenGLContext>
 
+#include <algorithm>
+
 namespace tasktest {
 
 namespace {
@@ -61,6 +63,12 @@ Recorder::Recorder()
         note("errored " + std::to_string(e.code) + " " + e.text.toStdString(), t);
     });
     connect(mgr, &TaskMgr::taskStoped, this, [note](TaskBase* t) { note("stoped", t); });
+}
+
+ProgressWatch::ProgressWatch()
+{
+    connect(TaskMgr::inst(), &TaskMgr::taskUpdated, this,
+            [this](TaskBase*, TaskStatus status) { m_highest = std::max(m_highest, status.progress); });
 }
 
 } // namespace tasktest

@@ -59,4 +59,15 @@ public:
     TaskBase* lastTask = nullptr;
 };
 
+// Lives on the GUI thread: notes the progress the task thread reports. A
+// slice's engine is running once a report past the job's start came.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch();
+    bool pastStart() const { return m_highest > 0; }
+
+private:
+    int m_highest = 0;
+};
+
 } // namespace tasktest

@@ -2,6 +2,8 @@
 #include "base/TextList.h"
 #include "base/TextMgr.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -205,21 +207,20 @@ protected:
 TEST_F(TextMgrTest, RetranslateRefillsTheTableAndWindowsFollow)
 {
     useLanguage(QStringLiteral("en_US"), m_empty.path());
-    QCoreApplication::processEvents();
+    // The change events of that switch are handled before the window is made.
+    ASSERT_TRUE(lumitest::waitForPosted());
     TitleWidget w;
     EXPECT_EQ(w.title, QLatin1String("&File"));
 
     useLanguage(QStringLiteral("de_DE"), kFixtures);
     EXPECT_EQ(TextMgr::text(TextId(30)), QLatin1String("&Datei"));  // table refilled at once
-    QCoreApplication::processEvents();
-    EXPECT_GE(w.changes, 1);
+    EXPECT_TRUE(lumitest::waitFor([&] { return w.changes >= 1; }));
     EXPECT_EQ(w.title, QLatin1String("&Datei"));
 
     // Back to a language without a file: the removal alone sends the event.
     const int before = w.changes;
     useLanguage(QStringLiteral("de_DE"), m_empty.path());
-    QCoreApplication::processEvents();
-    EXPECT_GT(w.changes, before);
+    EXPECT_TRUE(lumitest::waitFor([&] { return w.changes > before; }));
     EXPECT_EQ(w.title, QLatin1String("&File"));
 }
 

@@ -19,7 +19,7 @@ app_add_gtest(app_text_tests
   SOURCES
     TextCataloguesTest.cpp
     TextMgrTest.cpp
-  LIBS app_facade Qt5::Widgets)
+  LIBS app_facade Qt5::Widgets Qt5::Test)
 if(TARGET app_text_tests)
   add_dependencies(app_text_tests app_text_fixtures lumi_translations)
   target_compile_definitions(app_text_tests PRIVATE

@@ -13,6 +13,7 @@
 #include "base/PathMgr.h"
 #include "back/facade/SupportSlnMgr.h"
 #include "back/facade/UiStateMgr.h"
+#include "testsupport/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST_F(UiStateMgrTest, EnteringSupportEditingStartsThePreparation)
 {
     Recorder rec;
     ui->setUiMode(UiModeSupport, &source);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rec.stopped(); }, 10000));
+    EXPECT_TRUE(lumitest::waitFor([&] { return rec.stopped(); }));
     const auto calls = fakegraph::calls();
     EXPECT_EQ(calls.front(), "setRenderMode 2");
     EXPECT_TRUE(has(calls, "prepareSupport"));

@@ -3,11 +3,10 @@
 
 #include "AppTestEnv.h"
 #include "testsupport/StandInHttp.h"
+#include "testsupport/WaitFor.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QThread>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,13 +32,6 @@ void inWorker(const std::function<void()>& work)
     thread->wait();
 }
 
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 class UrlMgrTest : public ::testing::Test {
 protected:
     void SetUp() override { apptest::ensureCoreApp(); }
@@ -56,7 +48,10 @@ TEST_F(UrlMgrTest, FirstAnswerDecidesAndSlowSecondIsIgnored)
         clock.start();
         EXPECT_EQ(mgr.waitFor(UrlAppInfo), baseOf(first) + "appInfo");
         EXPECT_LT(clock.elapsed(), 2500);
-        spin(3500); // the slow answer arrives meanwhile
+        // The slow answer arrives meanwhile (on a busy machine the second
+        // test may end before it asked at all).
+        EXPECT_TRUE(lumitest::waitFor([&] { return second.lateAnswersDone() >= second.hits(kHello); }));
+        EXPECT_TRUE(lumitest::waitForPosted());
         EXPECT_EQ(mgr.waitFor(UrlBase), baseOf(first));
         EXPECT_EQ(mgr.waitFor(UrlAdInfo), baseOf(first) + "adInfo");
         EXPECT_EQ(mgr.waitFor(UrlFirmwareInfo), baseOf(first) + "firmwareInfo");
@@ -125,8 +120,8 @@ TEST_F(UrlMgrTest, OtherThreadsGetTheChoiceAndLaterCallsReturnAtOnce)
         other->start();
         EXPECT_EQ(mgr.waitFor(UrlBase), baseOf(first));
         // The other thread waits in a loop of its own and gets the signal queued.
-        while (!other->wait(10))
-            spin(10);
+        EXPECT_TRUE(lumitest::waitFor([&] { return other->isFinished(); }));
+        other->wait();
         QString again;
         std::unique_ptr<QThread> late(QThread::create([&] {
             QElapsedTimer clock;

@@ -12,6 +12,8 @@
 #include "ui/status/StatusBar.h"
 #include "ui/view/GraphicsView.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,13 +28,7 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
-}
+using lumitest::waitFor;
 
 // The overlay and the view sit in the window's graphics scene, outside its
 // children.
@@ -61,24 +57,41 @@ int statusBarTop(const GraphicsView& view, const OverlayMenu& overlay)
     return view.mapFromScene(overlay.graphicsProxyWidget()->mapToScene(inOverlay)).y();
 }
 
-// The platform's corners and the axis cross's origin (3.82 mm in from the
-// front-left corner, 1 mm up) lie inside the view and above the status bar.
-void expectPlatformAboveStatusBar(const GraphicsView& view, const OverlayMenu& overlay)
+// Where the platform's corners and the axis cross's origin (3.82 mm in from
+// the front-left corner, 1 mm up) leave the view or reach under the status
+// bar; empty when they all lie inside it and above the bar.
+std::string platformFaults(const GraphicsView& view, const OverlayMenu& overlay)
 {
     const graph::BaseFrame* frame = graph::Singleton<graph::Scene>::instance()->baseFrame();
-    ASSERT_NE(frame, nullptr);
+    if (!frame)
+        return "no platform frame";
     const std::vector<qvmesh::Vector3> box = frame->frameVertices();
     const qvmesh::Vector3 size = frame->getFrameSize();
     std::vector<qvmesh::Vector3> points(box.begin(), box.begin() + 4); // z = 0
     points.push_back({3.82f - size.x / 2, 3.82f - size.y / 2, 1.0f});
     const int top = statusBarTop(view, overlay);
-    ASSERT_GT(overlay.statusBar()->height(), 0);
-    ASSERT_LT(top, view.glWidget()->height());
+    if (overlay.statusBar()->height() <= 0)
+        return "no status bar";
+    if (top >= view.glWidget()->height())
+        return "the status bar's top " + std::to_string(top) + " under the view";
+    std::string faults;
     for (const qvmesh::Vector3& p : points) {
         const int y = viewportY(view, p);
-        EXPECT_GT(y, 0) << p.x << ", " << p.y << ", " << p.z;
-        EXPECT_LT(y, top) << p.x << ", " << p.y << ", " << p.z << ": under the status bar's top " << top;
+        const std::string at = std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z);
+        if (y <= 0)
+            faults += at + ": above the view at " + std::to_string(y) + "\n";
+        if (y >= top)
+            faults += at + ": under the status bar's top " + std::to_string(top) + " at " + std::to_string(y) + "\n";
     }
+    return faults;
+}
+
+// The view fitted to the platform: the faults are gone, or those still
+// there at the wait's limit are reported.
+void expectPlatformAboveStatusBar(const GraphicsView& view, const OverlayMenu& overlay)
+{
+    std::string faults;
+    EXPECT_TRUE(waitFor([&] { return (faults = platformFaults(view, overlay)).empty(); })) << faults;
 }
 
 void zoomIn(GraphicsView& view)
@@ -95,7 +108,7 @@ protected:
     {
         window.reset();
         UiStateMgr::inst()->setFontSize(FontSizeMedium, nullptr);
-        settle();
+        EXPECT_TRUE(lumitest::waitForPosted());
     }
 
     std::unique_ptr<MainWindow> window;
@@ -112,8 +125,7 @@ TEST_P(ViewFitTest, PlatformCornersAndAxisOriginLieAboveTheStatusBar)
     ConfigMgr::inst()->newFile = false;
     window.reset(new MainWindow());
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    settle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), lumitest::kWaitMs));
     GraphicsView* view = onlyWidget<GraphicsView>();
     OverlayMenu* overlay = onlyWidget<OverlayMenu>();
     ASSERT_TRUE(view && overlay);
@@ -127,7 +139,6 @@ TEST_P(ViewFitTest, PlatformCornersAndAxisOriginLieAboveTheStatusBar)
         zoomIn(*view);
         zoomIn(*view);
         ui->setMachineId(id, nullptr);
-        settle();
         expectPlatformAboveStatusBar(*view, *overlay);
     }
 }

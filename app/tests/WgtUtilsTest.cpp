@@ -1,5 +1,7 @@
 #include "ui/widgets/WgtUtils.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -69,7 +71,7 @@ TEST_F(WgtUtilsTest, CaptionsKeepFittingWhenAStyleSheetChangesTheirFont)
     window.setStyleSheet("QLabel{font-size:40px;}");
     window.ensurePolished();
     first->ensurePolished();
-    QApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitFor([&] { return first->font().pixelSize() == 40 && first->minimumWidth() > before; }));
     EXPECT_EQ(first->font().pixelSize(), 40);
     EXPECT_GT(first->minimumWidth(), before);
     EXPECT_EQ(first->minimumWidth(), textWidth(*first));
@@ -104,7 +106,10 @@ TEST_F(WgtUtilsTest, AFontChangeAlignsOnlyTheLabelsStillAlignedTogether)
     window.ensurePolished();
     for (QLabel* l : {kept, other, left})
         l->ensurePolished();
-    QApplication::processEvents();
+    EXPECT_TRUE(lumitest::waitFor(
+        [&] { return kept->minimumWidth() == std::max(textWidth(*kept), textWidth(*other)); }));
+    // Any later alignment the font change queued has run too.
+    EXPECT_TRUE(lumitest::waitForPosted());
     EXPECT_EQ(kept->minimumWidth(), std::max(textWidth(*kept), textWidth(*other)));
     EXPECT_EQ(other->minimumWidth(), kept->minimumWidth());
     EXPECT_EQ(kept->maximumWidth(), kept->minimumWidth()) << "not widened to the label that left";

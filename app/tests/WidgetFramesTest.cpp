@@ -13,6 +13,8 @@
 
 #include "testsupport/TempDir.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -87,7 +89,7 @@ TEST(ConfigDlg, ButtonsTextsAndRefitAfterALanguageChange)
     EXPECT_EQ(row[4]->text(), TextMgr::text(TxtSaveConfiguration));
     EXPECT_EQ(dlg.frame()->frameShape(), QFrame::StyledPanel);
     dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, lumitest::kWaitMs));
     // OK, Cancel and Save Configuration at the right, in that order.
     EXPECT_LT(row[2]->x(), row[3]->x());
     EXPECT_LT(row[3]->x(), row[4]->x());

@@ -12,6 +12,8 @@
 #include "ui/overlay/WizardMenu.h"
 #include "ui/overlay/WizardWgt.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -41,12 +43,6 @@ public:
     OverlayMenu overlay;
 };
 
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
 QString picture(int step, const char* lang)
 {
     return QDir(PathMgr::inst()->dataDir()).filePath(QString("wizard/%1_%2.png").arg(step).arg(lang));
@@ -67,30 +63,25 @@ TEST_F(WizardMenuTest, StepsInOrderAndTheCloseButtonHides)
 {
     TestWizardMenu guide;
     guide.show();
-    settle();
-    EXPECT_FALSE(guide.isVisible()) << "hidden after start-up";
+    EXPECT_TRUE(lumitest::waitFor([&] { return !guide.isVisible(); })) << "hidden after start-up";
     EXPECT_EQ(guide.currentIndex(), 0);
 
     guide.setCurrentIndex(1);
-    settle();
-    EXPECT_TRUE(guide.isVisible());
+    EXPECT_TRUE(lumitest::waitFor([&] { return guide.isVisible(); }));
     EXPECT_EQ(guide.currentIndex(), 1);
 
     guide.continueOf(1)->click();
-    settle();
-    EXPECT_EQ(guide.currentIndex(), 2);
+    EXPECT_TRUE(lumitest::waitFor([&] { return guide.currentIndex() == 2; }));
     guide.continueOf(2)->click();
-    settle();
-    EXPECT_EQ(guide.currentIndex(), 3);
+    EXPECT_TRUE(lumitest::waitFor([&] { return guide.currentIndex() == 3; }));
     EXPECT_TRUE(guide.continueOf(3)->isHidden()) << "no Continue on the last step";
 
     // A press on the transparent area stops at the guide.
     EXPECT_TRUE(guide.pressAccepted(QPoint(5, 690)));
 
     guide.closeOf(3)->click();
-    settle();
-    EXPECT_EQ(guide.currentIndex(), 0);
-    EXPECT_FALSE(guide.isVisible());
+    EXPECT_TRUE(lumitest::waitFor([&] { return guide.currentIndex() == 0; }));
+    EXPECT_TRUE(lumitest::waitFor([&] { return !guide.isVisible(); }));
 }
 
 TEST_F(WizardMenuTest, PlacementByFontSizeAndPictureFallback)
@@ -105,7 +96,8 @@ TEST_F(WizardMenuTest, PlacementByFontSizeAndPictureFallback)
     UiStateMgr::inst()->setFontSize(FontSizeLarge, nullptr);
     guide.setCurrentIndex(1);
     guide.show();
-    settle();
+    EXPECT_TRUE(lumitest::waitFor([&] { return guide.step(1)->size() == guide.step(1)->pictureSize() * 2; }));
+    ASSERT_TRUE(lumitest::waitForPosted());
     EXPECT_EQ(guide.step(1)->size(), guide.step(1)->pictureSize() * 2);
     EXPECT_EQ(guide.step(1)->x(), 145);
     EXPECT_EQ(guide.closeOf(1)->size(), QSize(48, 48));

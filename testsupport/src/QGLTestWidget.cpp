@@ -2,6 +2,7 @@
 // Qt's context header refuses to follow GLEW, so this file makes no GL call;
 // GLEW is loaded through initGlew.
 #include "testsupport/QGLTestFixture.h"
+#include "testsupport/WaitFor.h"
 
 #include <QGLWidget>
 #include <QOffscreenSurface>
@@ -34,7 +35,7 @@ WidgetState makeWidget()
     auto* widget = new QGLWidget(format);
     widget->setGeometry(0, 0, kWindowWidth, kWindowHeight);
     widget->show();
-    if (!QTest::qWaitForWindowExposed(widget)) {
+    if (!QTest::qWaitForWindowExposed(widget, lumitest::kWaitMs)) {
         state.error = "the OpenGL test window was not shown";
         return state;
     }

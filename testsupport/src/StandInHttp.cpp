@@ -22,6 +22,7 @@ struct StandInHttp::Impl : QThread {
     bool hasDefault = false;
     Reply fallback;
     QStringList requests;
+    int lateDone = 0;
     quint16 port = 0;
     QSemaphore ready;
 
@@ -82,9 +83,14 @@ struct StandInHttp::Impl : QThread {
             return; // keeps the connection open and says nothing
         if (r.delayMs > 0) {
             QPointer<QTcpSocket> alive(socket);
-            QTimer::singleShot(r.delayMs, socket, [alive, r] {
+            // Timed by the server (the socket's parent), as the socket may be
+            // gone by then.
+            QObject* timer = socket->parent() ? socket->parent() : socket;
+            QTimer::singleShot(r.delayMs, timer, [this, alive, r] {
                 if (alive && alive->state() == QAbstractSocket::ConnectedState)
                     answer(alive, r);
+                QMutexLocker guard(&lock);
+                ++lateDone;
             });
             return;
         }
@@ -184,6 +190,12 @@ int StandInHttp::hits(const QString& path) const
 {
     QMutexLocker guard(&m_impl->lock);
     return m_impl->requests.count(path);
+}
+
+int StandInHttp::lateAnswersDone() const
+{
+    QMutexLocker guard(&m_impl->lock);
+    return m_impl->lateDone;
 }
 
 QByteArray makePng(int width, int height)

@@ -4,6 +4,8 @@
 #include "back/printing/SceneModelSource.h"
 #include "base/ConfigMgr.h"
 
+#include "testsupport/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -17,7 +19,7 @@ std::unique_ptr<MainWindow> openMainWindow(DMachineId machineId)
     std::unique_ptr<MainWindow> window(new MainWindow());
     SceneModelSource::install();
     window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), lumitest::kWaitMs));
     UiStateMgr::inst()->setMachineId(machineId, nullptr);
     UiStateMgr::inst()->setUiMode(UiModeModel, nullptr);
     ConfigMgr::inst()->autoLayout = false;

@@ -48,6 +48,9 @@ public:
     // Paths requested so far, in order.
     QStringList requests() const;
     int hits(const QString& path) const;
+    // Late answers whose time has come: sent, or dropped with a connection
+    // the client closed meanwhile.
+    int lateAnswersDone() const;
 
 private:
     struct Impl;

@@ -2,6 +2,7 @@
 
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"
+#include "base/FontLevel.h"
 #include "base/TextMgr.h"
 #include "ui/widgets/WgtUtils.h"
 
@@ -11,12 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-int level(int fontSize) { return fontSize == 0 || fontSize == 1 ? fontSize : 2; }
-
-} // namespace
 
 MSelectDlg::MSelectDlg(QWidget* parent)
     : ConfigDlg(parent),
@@ -39,18 +34,17 @@ MSelectDlg::MSelectDlg(QWidget* parent)
     content->addLayout(WgtUtils::newWgtsLayout(m_typeCaption, m_typeList, QBoxLayout::LeftToRight));
     content->addWidget(m_note);
     static const int kMinWidth[] = {400, 600, 800};
-    setMinimumWidth(kMinWidth[level(config->fontSize)]);
+    setMinimumWidth(kMinWidth[fontLevel(config->fontSize)]);
 
     connect(m_okBtn, &QPushButton::clicked, this, &MSelectDlg::onOk);
 }
 
 void MSelectDlg::translate()
 {
-    static const int kFirstPixelSize[] = {12, 18, 24};
     setWindowTitle(TextMgr::text(TxtSelectTypeMachine));
     m_typeCaption->setText(TextMgr::get_append_colon(TxtMachineType320));
     m_note->setText(QStringLiteral("<style>p{line-height:%1px}</style><p>%2</p>")
-                        .arg(kFirstPixelSize[level(ConfigMgr::inst()->fontSize)] * 3 / 2)
+                        .arg(fontLevelPixels(ConfigMgr::inst()->fontSize) * 3 / 2)
                         .arg(TextMgr::text(TxtPleaseSelectMachineType)));
     WgtUtils::alignWgts(m_typeCaption, nullptr);
 }

@@ -5,6 +5,7 @@
 #include "back/facade/UiStateMgr.h"
 #include "base/ConfigMgr.h"
 #include "base/DataMgr.h"
+#include "base/FontLevel.h"
 #include "base/TextMgr.h"
 #include "ui/widgets/ItemFitComboBox.h"
 #include "ui/widgets/WgtUtils.h"
@@ -289,9 +290,8 @@ void SliceCfgWgtDLP::changeEvent(QEvent* event)
 
 void SliceCfgWgtDLP::onFontSizeChanged(int fontSize)
 {
-    static const int kPixels[] = {12, 18, 24};
-    const int k = fontSize == 0 ? 0 : fontSize == 1 ? 1 : 2;
-    setStyleSheet(QString("QWidget{font-size:%1px;}").arg(kPixels[k]));
+    const int k = fontLevel(fontSize);
+    setStyleSheet(QString("QWidget{font-size:%1px;}").arg(fontLevelPixels(fontSize)));
     m_materialCmb->setMinimumWidth(160 * (k + 2) / 2);
     setMinimumWidth(300 * (k + 2) / 2);
     setMaximumWidth(600 * (k + 2) / 2);

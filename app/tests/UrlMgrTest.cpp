@@ -122,16 +122,15 @@ TEST_F(UrlMgrTest, OtherThreadsGetTheChoiceAndLaterCallsReturnAtOnce)
         // The other thread waits in a loop of its own and gets the signal queued.
         EXPECT_TRUE(lumitest::waitFor([&] { return other->isFinished(); }));
         other->wait();
+        // Decided once: a later call asks no server again (a count, not a
+        // time, so a busy machine cannot fail it).
         QString again;
-        std::unique_ptr<QThread> late(QThread::create([&] {
-            QElapsedTimer clock;
-            clock.start();
-            again = mgr.waitFor(UrlAppInfo);
-            EXPECT_LT(clock.elapsed(), 50);
-        }));
+        const int asked = first.hits(kHello);
+        std::unique_ptr<QThread> late(QThread::create([&] { again = mgr.waitFor(UrlAppInfo); }));
         late->start();
         late->wait();
         EXPECT_EQ(again, baseOf(first) + "appInfo");
+        EXPECT_EQ(first.hits(kHello), asked);
     }));
     owner->start();
     owner->wait();

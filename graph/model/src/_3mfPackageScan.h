@@ -34,7 +34,8 @@ constexpr uint64_t kMaxTokenChars = uint64_t(4) << 20;
 // and triangles of all models. The scan stops at the first count past its
 // bound (build items, components or object definitions past maxObjects,
 // triangles read past maxTriangles), then reports just past that bound;
-// entries stops just past kMaxPackageEntries.
+// entries stops just past kMaxPackageEntries. Vertices beyond what the
+// triangles can reach, past a writer's spare ones, are refused.
 struct PackageSize {
     uint64_t entries = 0;
     uint64_t objects = 0;

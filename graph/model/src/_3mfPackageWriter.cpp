@@ -115,7 +115,8 @@ std::string PackageWriter::head(const std::string& unit)
 
 bool PackageWriter::fail(const char* what)
 {
-    m_error = QString::fromLatin1(what) + ": " + QString::fromLocal8Bit(std::strerror(errno));
+    const int cause = errno; // before anything else may set it
+    m_error = QString::fromLatin1(what) + ": " + QString::fromLocal8Bit(std::strerror(cause));
     return false;
 }
 

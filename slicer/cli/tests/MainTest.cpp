@@ -39,14 +39,21 @@ std::string drain(int fd)
     return s;
 }
 
-Result runEngine(const std::vector<std::string>& args, const std::string& cwd)
+// An argument vector over all, ended by a null; valid while all lives.
+std::vector<char*> argvOf(std::vector<std::string>& all)
 {
-    std::vector<std::string> all{QVSLICER_DLP_PATH};
-    all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
+
+Result runEngine(const std::vector<std::string>& args, const std::string& cwd)
+{
+    std::vector<std::string> all{QVSLICER_DLP_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv = argvOf(all);
 
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0)
@@ -107,10 +114,7 @@ SampledRun runSampled(const std::vector<std::string>& args, const std::string& c
 {
     std::vector<std::string> all{QVSLICER_DLP_PATH};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(all);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);

@@ -55,8 +55,7 @@ PackageScan writePackage(scan3mf::Scanner& scanner, const Resolver& resolver, pa
     for (const Placement& item : scanner.items)
         appendPlacement(rest, "item", idOf(item.object), item.transform);
     rest += "</build></model>";
-    const size_t head = scanner.written ? 0 : package3mf::PackageWriter::head(scanner.unit).size();
-    if (scanner.written + head + rest.size() > package3mf::kMaxWrittenModelBytes)
+    if (scanner.written + rest.size() > package3mf::kMaxWrittenModelBytes)
         return PackageScan::Unwritable;
     if (!package.finish(scanner.unit, rest)) {
         size.cause = package.error();

@@ -4,7 +4,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -215,24 +214,6 @@ bool PackageWriter::finish(const std::string& unit, const std::string& rest)
 QString PackageWriter::path() const
 {
     return QStringLiteral("/proc/self/fd/") + QString::number(m_fd);
-}
-
-int64_t PackageWriter::readAt(uint64_t offset, void* data, uint64_t bytes) const
-{
-    if (m_fd < 0 || offset > m_size)
-        return -1;
-    bytes = std::min(bytes, m_size - offset);
-    char* p = static_cast<char*>(data);
-    uint64_t done = 0;
-    while (done < bytes) {
-        const ssize_t n = ::pread(m_fd, p + done, bytes - done, off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return -1;
-        done += uint64_t(n);
-    }
-    return int64_t(done);
 }
 
 } // namespace package3mf

@@ -25,7 +25,6 @@ public:
 
     // Makes the temporary in folder; false (with error()) when it cannot.
     bool open(const QString& folder);
-    bool isOpen() const { return m_fd >= 0; }
 
     // Appends mesh objects to the model part; the first call writes the
     // part's head with unit, which is known before any mesh is read.
@@ -38,19 +37,18 @@ public:
     // archive's directory.
     bool finish(const std::string& unit, const std::string& rest);
 
-    // The size of the finished archive, and a read of it at offset.
+    // The size of the finished archive.
     uint64_t size() const { return m_size; }
-    int64_t readAt(uint64_t offset, void* data, uint64_t bytes) const;
     // A path that opens the file while the writer holds it open.
     QString path() const;
 
     // Why open, appendMeshes or finish failed (the system's word).
     const QString& error() const { return m_error; }
 
+private:
     // The unit, the namespace and the resources element that begin the model.
     static std::string head(const std::string& unit);
 
-private:
     bool write(const void* data, size_t bytes);
     bool fail(const char* what);
 

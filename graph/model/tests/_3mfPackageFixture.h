@@ -6,6 +6,7 @@
 #include "qvmesh/LoadProblem.h"
 #include "testsupport/QGLTestFixture.h"
 #include "testsupport/RepeatZip.h"
+#include "testsupport/StdoutCapture.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,19 @@ protected:
         const std::string path = write(entries, padding);
         qvmesh::takeLoadProblem();
         return graph::_3mfParser().loadModels(models, QString::fromStdString(path));
+    }
+
+    // Loads a package of repeated pieces written at path; said receives what
+    // the reader printed, taken before any check so a failure shows.
+    int loadRepeated(const std::string& path, const std::vector<lumitest::RepeatEntry>& package,
+                     std::vector<std::shared_ptr<graph::MeshModel>>& models, std::string& said)
+    {
+        EXPECT_TRUE(lumitest::writeRepeatZip(path, package));
+        lumitest::StdoutCapture out;
+        qvmesh::takeLoadProblem();
+        const int code = graph::_3mfParser().loadModels(models, QString::fromStdString(path));
+        said = out.take();
+        return code;
     }
 
     std::string write(const Entries& entries, int padding = 0)

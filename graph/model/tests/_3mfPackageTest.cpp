@@ -474,17 +474,14 @@ TEST_F(ThreeMfPackageTest, PackagesAreRefusedAtTheirFirstBoundPassed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = m_dir.file("big.3mf");
-        ASSERT_TRUE(lumitest::writeRepeatZip(path, c.package));
         std::vector<std::shared_ptr<MeshModel>> models;
-        lumitest::StdoutCapture out;
-        qvmesh::takeLoadProblem();
-        EXPECT_EQ(_3mfParser().loadModels(models, QString::fromStdString(path)), 3);
+        std::string said;
+        EXPECT_EQ(loadRepeated(m_dir.file("big.3mf"), c.package, models, said), 3) << said;
         EXPECT_TRUE(models.empty());
         const LoadProblem problem = qvmesh::takeLoadProblem();
         EXPECT_EQ(problem.kind, c.kind);
         EXPECT_EQ(problem.expected, c.expected);
-        EXPECT_NE(out.take().find(c.message), std::string::npos);
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "qvmesh/Simple3DObject.h"
 #include "testsupport/StdoutCapture.h"
 
+#include <QFile>
 #include <QString>
 
 #include <zip.h>
@@ -219,8 +220,11 @@ TEST_F(ThreeMfPackageTest, TheLibraryReadsOnlyWhatTheScanWrote)
     ASSERT_EQ(graph::measurePackage(QString::fromStdString(path), _3mfParser::kMaxObjects, _3mfParser::kMaxTriangles,
                                     size, &written),
               graph::PackageScan::Measured);
-    std::vector<unsigned char> package(written.size());
-    ASSERT_EQ(written.readAt(0, package.data(), package.size()), int64_t(package.size()));
+    QFile file(written.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray read = file.readAll();
+    ASSERT_EQ(uint64_t(read.size()), written.size());
+    std::vector<unsigned char> package(read.begin(), read.end());
     EXPECT_EQ(size.objects, 3u); // object 2 and its two meshes
     EXPECT_EQ(size.triangles, 2u);
     const auto entries = unzip(package);
@@ -430,17 +434,14 @@ TEST_F(ThreeMfPackageTest, ContentBeyondTheAllowanceIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = m_dir.file("padded.3mf");
-        ASSERT_TRUE(lumitest::writeRepeatZip(path, c.package));
         std::vector<std::shared_ptr<MeshModel>> models;
-        lumitest::StdoutCapture out;
-        qvmesh::takeLoadProblem();
-        EXPECT_EQ(_3mfParser().loadModels(models, QString::fromStdString(path)), 3);
+        std::string said;
+        EXPECT_EQ(loadRepeated(path, c.package, models, said), 3) << said;
         EXPECT_TRUE(models.empty());
         const LoadProblem problem = qvmesh::takeLoadProblem();
         EXPECT_EQ(problem.kind, LoadProblem::UncountedContent);
         EXPECT_GE(problem.expected, graph::scan3mf::kFixedAllowance);
         EXPECT_LT(problem.expected, 2 * graph::scan3mf::kFixedAllowance);
-        const std::string said = out.take();
         EXPECT_NE(said.find("characters besides its models; refused"), std::string::npos) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
     }

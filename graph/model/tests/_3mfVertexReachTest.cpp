@@ -12,9 +12,7 @@
 #include "_3mfScanner.h"
 #include "graph/_3mfParser.h"
 #include "qvmesh/LoadProblem.h"
-#include "testsupport/StdoutCapture.h"
 
-using graph::_3mfParser;
 using graph::MeshModel;
 using graph::scan3mf::kSpareVertices;
 using qvmesh::LoadProblem;
@@ -69,13 +67,9 @@ TEST_F(ThreeMfVertexReachTest, VerticesNoTriangleCanReachAreRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = m_dir.file("vertices.3mf");
-        ASSERT_TRUE(lumitest::writeRepeatZip(path, c.package));
         std::vector<std::shared_ptr<MeshModel>> models;
-        lumitest::StdoutCapture out;
-        qvmesh::takeLoadProblem();
-        const int code = _3mfParser().loadModels(models, QString::fromStdString(path));
-        const std::string said = out.take();
-        EXPECT_EQ(code, 3) << said;
+        std::string said;
+        EXPECT_EQ(loadRepeated(path, c.package, models, said), 3) << said;
         EXPECT_TRUE(models.empty());
         const LoadProblem problem = qvmesh::takeLoadProblem();
         EXPECT_EQ(problem.kind, LoadProblem::TooManyVertices);
@@ -106,14 +100,9 @@ TEST_F(ThreeMfVertexReachTest, VerticesTheTrianglesCanReachLoad)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = m_dir.file("reach.3mf");
-        ASSERT_TRUE(lumitest::writeRepeatZip(path, mesh(c.vertices, c.triangles)));
         std::vector<std::shared_ptr<MeshModel>> models;
-        lumitest::StdoutCapture out;
-        qvmesh::takeLoadProblem();
-        const int code = _3mfParser().loadModels(models, QString::fromStdString(path));
-        const std::string said = out.take();
-        ASSERT_EQ(code, 0) << said;
+        std::string said;
+        ASSERT_EQ(loadRepeated(m_dir.file("reach.3mf"), mesh(c.vertices, c.triangles), models, said), 0) << said;
         ASSERT_EQ(models.size(), 1u);
         EXPECT_EQ(models[0]->getModelMesh()->vertices().size(), c.vertices);
         EXPECT_EQ(models[0]->getModelMesh()->indices().size(), 3 * c.triangles);

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <string>
+#include <utility>
+
 #include "binio/ByteReader.h"
 #include "engine/Utils.h"
 #include "jxs/JxsLayout.h"
@@ -13,12 +16,40 @@ namespace {
 constexpr uint64_t kMaxPixels = uint64_t(1) << 31; // 2 GiB of 8-bit pixels
 constexpr uint64_t kMaxThumbnail = uint64_t(256) << 20;
 constexpr uint64_t kMaxBlock = uint64_t(1) << 31;
+// Deflate codes a 258-byte match in two bits at best.
+constexpr uint64_t kMaxInflateRatio = 1032;
+
+// The fewest bytes of run pairs that expand to `bytes` bytes.
+uint64_t minPairBytes(uint64_t bytes)
+{
+    return 2 * ((bytes + 255) / 256);
+}
 
 } // namespace
+
+bool JxsInput::blockLengthCanFill(uint64_t blockLength, uint64_t bytes)
+{
+    // A u32 run-length size, then the zlib stream.
+    return blockLength >= 4 && (blockLength - 4) * kMaxInflateRatio >= minPairBytes(bytes);
+}
+
+bool JxsInput::blockCanFill(const std::vector<unsigned char>& block, uint64_t bytes)
+{
+    if (!blockLengthCanFill(block.size(), bytes))
+        return false;
+    const uint64_t pairBytes = binio::ByteReader(block.data(), block.size()).u32At(0);
+    return pairBytes >= minPairBytes(bytes);
+}
 
 bool JxsInput::failWith(const char* error)
 {
     m_error = error;
+    return false;
+}
+
+bool JxsInput::failWith(std::string error)
+{
+    m_error = std::move(error);
     return false;
 }
 
@@ -69,6 +100,34 @@ bool JxsInput::readLayout()
     m_table.resize(size_t(tableSize));
     if (!readAt(tableOffset, tableSize, m_table.data()))
         return failWith("layer table cut off");
+    m_imageBytes = stride * height;
+
+    // Every layer's blocks, once, before any layer is expanded. The engine
+    // stores each block once, so together they fit in the file: a damaged
+    // table can neither reach outside it nor make a few bytes many layers.
+    m_hasSecond = false;
+    uint64_t total = 0;
+    const uint32_t count = m_general.layerCount();
+    for (uint32_t i = 0; i < count; ++i) {
+        const binio::ByteReader e(m_table.data() + size_t(i) * jxs::entry::kSize, jxs::entry::kSize);
+        const uint64_t lengths[2] = {e.u64At(jxs::entry::kImageSize), e.u64At(jxs::entry::kSecondSize)};
+        const uint64_t offsets[2] = {e.u64At(jxs::entry::kImageOffset),
+                                     e.u64At(jxs::entry::kSecondOffset)};
+        for (int b = 0; b < 2; ++b) {
+            if (lengths[b] == 0)
+                continue;
+            const std::string block =
+                "layer " + std::to_string(i) + (b ? " second image block" : " image block");
+            if (lengths[b] > kMaxBlock || !fits(offsets[b], lengths[b]))
+                return failWith(block + " outside the file");
+            if (!blockLengthCanFill(lengths[b], m_imageBytes))
+                return failWith(block + " too short for the image size");
+            total += lengths[b]; // each at most the file's size: no overflow before the test
+            if (total > m_size)
+                return failWith("layer image blocks together larger than the file");
+        }
+        m_hasSecond = m_hasSecond || lengths[1] != 0;
+    }
     return true;
 }
 

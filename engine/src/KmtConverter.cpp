@@ -22,8 +22,10 @@ namespace engine {
 
 namespace {
 
-// Layers between reading and writing at most.
+// Layers between reading and writing at most: one a worker, and no more
+// than the layer images that fit the memory kept for them.
 constexpr int kMaxWorkers = 4;
+constexpr uint64_t kLayerImageBudget = uint64_t(512) << 20;
 constexpr unsigned kMaxPreviewRun = 4095;
 
 void fail(const char* what, const QString& path)
@@ -32,10 +34,12 @@ void fail(const char* what, const QString& path)
     std::fflush(stdout);
 }
 
-// One worker's layer: the expanded jxs image, rows without their padding and the runs.
+// One worker's layer: the expanded jxs image (its rows then closed up to the
+// image width in place), the second block's image when there is one, and the
+// runs.
 struct LayerSlot {
     std::vector<unsigned char> first, second; // block bytes, read on the caller's thread
-    std::vector<unsigned char> image, extra, tight;
+    std::vector<unsigned char> image, extra;
     std::vector<std::pair<unsigned, unsigned char>> runs;
     bool ok = false;
 
@@ -44,34 +48,53 @@ struct LayerSlot {
         ok = false;
         try {
             const size_t n = stride * height;
-            image.resize(n);
-            // A layer without an image block is an empty (black) layer.
-            if (first.empty())
-                std::fill(image.begin(), image.end(), 0);
-            else if (!qvmesh::JxsParser::uncompressData(image.data(), n, first.data(), first.size()))
+            const size_t pixels = size_t(width) * height;
+            // A layer without an image block is an empty (black) layer: one
+            // run, as the coder gives for an all-black image.
+            if (first.empty() && second.empty()) {
+                runs.assign(1, {unsigned(pixels), static_cast<unsigned char>(pixels > 1 ? 0x80 : 0x00)});
+                ok = true;
                 return;
-            if (!second.empty()) {
+            }
+            // A block that cannot fill the image fails before it is allocated.
+            if ((!first.empty() && !JxsInput::blockCanFill(first, n)) ||
+                (!second.empty() && !JxsInput::blockCanFill(second, n)))
+                return;
+            image.resize(n);
+            // Only a second block: its image is the layer (black beside it).
+            const std::vector<unsigned char>& block = first.empty() ? second : first;
+            if (!qvmesh::JxsParser::uncompressData(image.data(), n, block.data(), block.size()))
+                return;
+            if (!first.empty() && !second.empty()) {
                 extra.resize(n);
                 if (!qvmesh::JxsParser::uncompressData(extra.data(), n, second.data(), second.size()))
                     return;
                 for (size_t k = 0; k < n; ++k)
                     image[k] = std::max(image[k], extra[k]);
             }
-            const unsigned char* pixels = image.data();
-            if (stride != width) {
-                tight.resize(size_t(width) * height);
-                for (uint32_t y = 0; y < height; ++y)
-                    std::memcpy(tight.data() + size_t(y) * width, image.data() + size_t(y) * stride,
-                                width);
-                pixels = tight.data();
-            }
-            KmtConverter::compre(runs, pixels, int(size_t(width) * height));
+            // Rows without their padding, closed up in order: no row lands on
+            // one still to move.
+            if (stride != width)
+                for (uint32_t y = 1; y < height; ++y)
+                    std::memmove(image.data() + size_t(y) * width, image.data() + size_t(y) * stride,
+                                 width);
+            KmtConverter::compre(runs, image.data(), int(pixels));
             ok = true;
         } catch (const std::exception&) {
             // Out of memory: the layer fails below.
         }
     }
 };
+
+// Slots for the layers in flight: at most one a worker, at most the images
+// that fit the budget (each slot holds one image, two with second blocks),
+// at least one.
+size_t slotsFor(int workers, uint64_t imageBytes, bool secondBlocks)
+{
+    const uint64_t perSlot = std::max<uint64_t>(1, imageBytes * (secondBlocks ? 2 : 1));
+    const uint64_t byMemory = std::max<uint64_t>(1, kLayerImageBudget / perSlot);
+    return size_t(std::min<uint64_t>(uint64_t(std::max(workers, 1)), byMemory));
+}
 
 } // namespace
 
@@ -282,17 +305,17 @@ int KmtConverter::convertToKmt(VANTORIX::KmtSDKFormatBase& writer, const QString
         return -1;
     }
 
-    // The caller reads and writes; up to kMaxWorkers layers are expanded meanwhile.
-    const int threads = std::min(taskpool::threadCount(), kMaxWorkers + 1);
-    const int workers = std::clamp(threads, 1, kMaxWorkers);
-    const size_t slotCount = size_t(workers);
+    // The caller reads and writes; a worker for each slot expands meanwhile.
+    const int threads = taskpool::threadCount();
+    const size_t slotCount =
+        slotsFor(std::min(threads, kMaxWorkers), in.imageBytes(), in.hasSecondBlocks());
     std::vector<LayerSlot> layerSlots(slotCount);
-    taskpool::TaskPool pool(threads);
+    taskpool::TaskPool pool(std::min(threads, int(slotCount) + 1));
     const uint32_t total = general.layerCount();
 
     // Hands layer i to the writer once its worker is done.
     auto writeLayer = [&](uint32_t i) -> bool {
-        LayerSlot& s = layerSlots[i % uint32_t(workers)];
+        LayerSlot& s = layerSlots[i % slotCount];
         if (!s.ok) {
             std::printf("KmtConverter: layer %u of %s does not expand\n", i,
                         jxsPath.toUtf8().constData());

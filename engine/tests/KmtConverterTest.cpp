@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <KmtSDKFormat/FileHead.h>
 #include <KmtSDKFormat/KmtSDKFormatBase.h>
 #include <KmtSDKFormat/LayerData.h>
@@ -19,6 +21,9 @@
 #include "qvmesh/JxsParser.h"
 #include "qvmesh/KmtParser.h"
 #include "qvmesh/Simple3DObject.h"
+#include "taskpool/ThreadCount.h"
+#include "testsupport/PinnedProcessors.h"
+#include "testsupport/StdoutCapture.h"
 
 using namespace enginetest;
 using Runs = std::vector<std::pair<unsigned, unsigned char>>;
@@ -263,6 +268,90 @@ TEST_F(KmtTest, FailuresGiveMinusOneAndNoPrintFile)
     engine::KmtConverter conv(nullptr, nullptr, nullptr, 99, 100);
     EXPECT_EQ(conv.convertToKmt(w, file("g.kmt"), profile, file("g.jxs")), -1);
     EXPECT_EQ(std::count(w.calls.begin(), w.calls.end(), "postProcess"), 0);
+}
+
+// A header declaring a layer image of a gigapixel over a file of some hundred
+// bytes. Every layer's blocks are checked before the kmt file is opened, so
+// such a file is refused before any layer is expanded: on every processor,
+// on one, and with the process's thread setting at one.
+TEST_F(KmtTest, DamagedLayerTableOfAHugeImageIsRefusedBeforeAnyLayer)
+{
+    JxsSpec s;
+    s.width = 40000; // 1e9 pixels, within the reader's bound
+    s.height = 25000;
+    s.layers = {{}, {}}; // no blocks: black layers, sound
+    const QByteArray sound = buildJxs(s);
+    const int table = int(sound.size()) - 2 * 80;
+    auto entry = [&](int layer, int field) { return table + 80 * layer + field; };
+    JxsSpec small; // a sound block, of an 8 x 4 image
+    small.layers = {std::vector<uint8_t>(32, 255)};
+    const QByteArray smallBlock = jxsBlock(small.layers[0]);
+
+    struct Case { const char* what; QByteArray bytes; std::string error; };
+    std::vector<Case> cases;
+    QByteArray b = sound;
+    putLe(b, entry(1, 16), 100, 8);
+    putLe(b, entry(1, 24), uint64_t(1) << 40, 8);
+    cases.push_back({"next layer's block outside", b, "layer 1 image block outside the file"});
+    b = sound;
+    putLe(b, entry(1, 16), 100, 8);
+    putLe(b, entry(1, 24), uint64_t(sound.size()) - 99, 8);
+    cases.push_back({"block past the end", b, "layer 1 image block outside the file"});
+    b = sound;
+    putLe(b, entry(1, 32), 100, 8);
+    putLe(b, entry(1, 40), uint64_t(1) << 40, 8);
+    cases.push_back({"second block outside", b, "layer 1 second image block outside the file"});
+    b = sound;
+    putLe(b, entry(0, 16), uint64_t(smallBlock.size()), 8);
+    putLe(b, entry(0, 24), uint64_t(b.size()), 8);
+    b.append(smallBlock);
+    cases.push_back({"block too short for the image", b, "layer 0 image block too short for the image size"});
+    // Both layers on one block of more than half the file: each block is its own.
+    b = sound;
+    const QByteArray filler(20000, 'x');
+    for (int layer : {0, 1}) {
+        putLe(b, entry(layer, 16), uint64_t(filler.size()), 8);
+        putLe(b, entry(layer, 24), uint64_t(sound.size()), 8);
+    }
+    b.append(filler);
+    cases.push_back({"blocks sharing bytes", b, "layer image blocks together larger than the file"});
+
+    struct Setting { const char* what; int cpus; int threads; };
+    for (const Setting& run : {Setting{"all processors", 0, 0}, Setting{"one processor", 1, 0},
+                               Setting{"thread setting one", 0, 1}}) {
+        std::optional<lumitest::PinnedProcessors> pin;
+        if (run.cpus > 0) {
+            pin.emplace(run.cpus);
+            if (!pin->pinned())
+                GTEST_SKIP() << "the processors cannot be pinned here";
+            ASSERT_EQ(taskpool::threadCount(), 1);
+        }
+        taskpool::setThreadSetting(run.threads);
+        for (const Case& c : cases) {
+            const QString jxs = file("huge.jxs");
+            ASSERT_TRUE(writeBytes(jxs, c.bytes));
+            ASSERT_LT(c.bytes.size(), 25000) << c.what;
+            RecordingWriter w;
+            engine::KmtConverter conv(nullptr, nullptr, nullptr, 99, 100);
+            lumitest::StdoutCapture out;
+            EXPECT_EQ(conv.convertToKmt(w, file("o.kmt"), profile, jxs), -1) << c.what;
+            const std::string text = out.take();
+            EXPECT_TRUE(w.calls.empty()) << c.what << ", " << run.what << ": refused after " << w.calls.size()
+                                         << " writer calls";
+            EXPECT_NE(text.find("KmtConverter: " + c.error + " (" + jxs.toStdString() + ")"),
+                      std::string::npos)
+                << c.what << ", " << run.what << ": " << text;
+        }
+        taskpool::setThreadSetting(0);
+    }
+
+    // The sound file converts: its black layers are one run each, never expanded.
+    ASSERT_TRUE(writeBytes(file("black.jxs"), sound));
+    RecordingWriter w;
+    engine::KmtConverter conv(nullptr, nullptr, nullptr, 99, 100);
+    ASSERT_EQ(conv.convertToKmt(w, file("o.kmt"), profile, file("black.jxs")), 0);
+    ASSERT_EQ(w.layers.size(), 2u);
+    EXPECT_EQ(w.layers[1].runs, (Runs{{1000000000u, 0x80}}));
 }
 
 namespace {

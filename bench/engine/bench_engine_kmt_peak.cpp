@@ -1,6 +1,7 @@
 // Peak memory of the kmt conversion of a jxs of large layers (11520 x 5120
-// pixels, eight layers; and 11517 wide, whose jxs rows are padded), on every
-// processor the process may use and on one.
+// pixels, eight layers; 11517 wide, whose jxs rows are padded; and 23040 x
+// 10240, of which fewer layers fit the memory kept for layers in flight), on
+// every processor the process may use and on one.
 // Each conversion runs in a child process of its own (this program started
 // again with --convert), so the peak resident size it reports is that
 // conversion's alone: peak_MiB is the child's whole peak, grown_MiB what the
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "engine/KmtConverter.h"
@@ -31,7 +33,7 @@
 
 namespace {
 
-constexpr uint32_t kHeight = 5120, kLayers = 8;
+constexpr uint32_t kLayers = 8;
 
 void putLe(std::vector<uint8_t>& b, size_t off, uint64_t v, int n)
 {
@@ -49,12 +51,12 @@ void putF32(std::vector<uint8_t>& b, size_t off, float v)
 // A disc whose radius grows with the layer, its edge two pixels of grey, and
 // a row of small holes through it: the runs of a detailed print layer.
 // Rows of the stride, the padding black.
-std::vector<uint8_t> layerImage(uint32_t width, uint32_t layer)
+std::vector<uint8_t> layerImage(uint32_t width, uint32_t height, uint32_t layer)
 {
     const size_t stride = (size_t(width) + 3) / 4 * 4;
-    std::vector<uint8_t> px(stride * kHeight, 0);
-    const double cx = width / 2.0, cy = kHeight / 2.0, r = 1500.0 + 150.0 * layer;
-    for (uint32_t y = 0; y < kHeight; ++y) {
+    std::vector<uint8_t> px(stride * height, 0);
+    const double cx = width / 2.0, cy = height / 2.0, r = (0.3 + 0.02 * layer) * height;
+    for (uint32_t y = 0; y < height; ++y) {
         const double dy = y - cy;
         if (std::fabs(dy) > r + 2)
             continue;
@@ -84,7 +86,7 @@ std::vector<uint8_t> imageBlock(const std::vector<uint8_t>& px)
 
 // The engine's layout: head, thumbnail directory (no pictures), general data,
 // layer table, the layers' image blocks.
-std::vector<uint8_t> largeJxs(uint32_t width)
+std::vector<uint8_t> largeJxs(uint32_t width, uint32_t height)
 {
     const size_t general = jxs::thumbdir::kDataStart;
     const size_t table = general + jxs::general::kSize;
@@ -94,7 +96,7 @@ std::vector<uint8_t> largeJxs(uint32_t width)
     putLe(f, jxs::head::kLayerTableOffset, table, 4);
     std::memset(f.data() + general, 0xFF, jxs::general::kSize);
     putLe(f, general + jxs::general::kWidth, width, 4);
-    putLe(f, general + jxs::general::kHeight, kHeight, 4);
+    putLe(f, general + jxs::general::kHeight, height, 4);
     putF32(f, general + jxs::general::kPlatformSize, 218.88f);
     putF32(f, general + jxs::general::kPlatformSize + 4, 122.88f);
     putF32(f, general + jxs::general::kPlatformSize + 8, 260.0f);
@@ -105,7 +107,7 @@ std::vector<uint8_t> largeJxs(uint32_t width)
     putLe(f, general + jxs::general::kLayerCount, kLayers, 4);
     putLe(f, general + jxs::general::kBaseTime, 250, 2);
     for (uint32_t i = 0; i < kLayers; ++i) {
-        const std::vector<uint8_t> block = imageBlock(layerImage(width, i));
+        const std::vector<uint8_t> block = imageBlock(layerImage(width, height, i));
         const size_t e = table + size_t(i) * jxs::entry::kSize;
         putLe(f, e + jxs::entry::kIndex, i, 8);
         putLe(f, e + jxs::entry::kImageSize, block.size(), 8);
@@ -124,20 +126,21 @@ QString tempBase()
 struct Input {
     QTemporaryDir dir{tempBase() + QStringLiteral("/kmt-peak-XXXXXX")};
     QString jxs;
-    uint32_t width = 0;
+    uint32_t width = 0, height = 0;
     bool ok = false;
 };
 
-// Made once for each width.
-Input& input(uint32_t width)
+// Made once for each size.
+Input& input(uint32_t width, uint32_t height)
 {
-    static Input* made[2] = {};
-    Input*& in = made[width % 4 == 0 ? 0 : 1];
+    static std::map<uint64_t, Input*> made;
+    Input*& in = made[uint64_t(width) << 32 | height];
     if (!in) {
         auto* i = new Input;
         i->width = width;
+        i->height = height;
         i->jxs = i->dir.filePath(QStringLiteral("large.jxs"));
-        const std::vector<uint8_t> bytes = largeJxs(width);
+        const std::vector<uint8_t> bytes = largeJxs(width, height);
         QFile f(i->jxs);
         i->ok = i->dir.isValid() && f.open(QIODevice::WriteOnly) &&
                 f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
@@ -180,7 +183,7 @@ int convertChild(int cpus, const QString& jxs, const QString& out)
 
 void BM_KmtLargeLayersPeak(benchmark::State& state)
 {
-    Input& in = input(uint32_t(state.range(1)));
+    Input& in = input(uint32_t(state.range(1)), uint32_t(state.range(2)));
     if (!in.ok) {
         state.SkipWithError("the jxs could not be written");
         return;
@@ -213,15 +216,17 @@ void BM_KmtLargeLayersPeak(benchmark::State& state)
     state.counters["layers"] = kLayers;
     state.counters["peak_MiB"] = double(peak) / 1024.0;
     state.counters["grown_MiB"] = double(grown) / 1024.0;
-    state.counters["image_MiB"] = double(in.width) * kHeight / 1048576.0;
+    state.counters["image_MiB"] = double(in.width) * in.height / 1048576.0;
     state.counters["ms_per_layer"] = ms / double(state.iterations()) / kLayers;
 }
 BENCHMARK(BM_KmtLargeLayersPeak)
-    ->ArgNames({"cpus", "width"})
-    ->Args({0, 11520})
-    ->Args({1, 11520})
-    ->Args({0, 11517})
-    ->Args({1, 11517})
+    ->ArgNames({"cpus", "width", "height"})
+    ->Args({0, 11520, 5120})
+    ->Args({1, 11520, 5120})
+    ->Args({0, 11517, 5120})
+    ->Args({1, 11517, 5120})
+    ->Args({0, 23040, 10240})
+    ->Args({1, 23040, 10240})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->UseRealTime();

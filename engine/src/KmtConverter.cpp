@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "JxsInput.h"
 #include "engine/JxgConverter.h"
@@ -34,12 +35,29 @@ void fail(const char* what, const QString& path)
     std::fflush(stdout);
 }
 
+// An image buffer left unwritten when made: its pages are taken only as the
+// expansion writes them, so a block that fails early costs little of it.
+struct ImageBuffer {
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t size = 0;
+
+    unsigned char* take(size_t n)
+    {
+        if (size < n) {
+            bytes.reset();
+            bytes.reset(new unsigned char[n]);
+            size = n;
+        }
+        return bytes.get();
+    }
+};
+
 // One worker's layer: the expanded jxs image (its rows then closed up to the
 // image width in place), the second block's image when there is one, and the
 // runs.
 struct LayerSlot {
     std::vector<unsigned char> first, second; // block bytes, read on the caller's thread
-    std::vector<unsigned char> image, extra;
+    ImageBuffer imageBuffer, extraBuffer;
     std::vector<std::pair<unsigned, unsigned char>> runs;
     bool ok = false;
 
@@ -60,14 +78,15 @@ struct LayerSlot {
             if ((!first.empty() && !JxsInput::blockCanFill(first, n)) ||
                 (!second.empty() && !JxsInput::blockCanFill(second, n)))
                 return;
-            image.resize(n);
+            // Every byte is written by a successful expansion.
+            unsigned char* image = imageBuffer.take(n);
             // Only a second block: its image is the layer (black beside it).
             const std::vector<unsigned char>& block = first.empty() ? second : first;
-            if (!qvmesh::JxsParser::uncompressData(image.data(), n, block.data(), block.size()))
+            if (!qvmesh::JxsParser::uncompressData(image, n, block.data(), block.size()))
                 return;
             if (!first.empty() && !second.empty()) {
-                extra.resize(n);
-                if (!qvmesh::JxsParser::uncompressData(extra.data(), n, second.data(), second.size()))
+                unsigned char* extra = extraBuffer.take(n);
+                if (!qvmesh::JxsParser::uncompressData(extra, n, second.data(), second.size()))
                     return;
                 for (size_t k = 0; k < n; ++k)
                     image[k] = std::max(image[k], extra[k]);
@@ -76,9 +95,8 @@ struct LayerSlot {
             // one still to move.
             if (stride != width)
                 for (uint32_t y = 1; y < height; ++y)
-                    std::memmove(image.data() + size_t(y) * width, image.data() + size_t(y) * stride,
-                                 width);
-            KmtConverter::compre(runs, image.data(), int(pixels));
+                    std::memmove(image + size_t(y) * width, image + size_t(y) * stride, width);
+            KmtConverter::compre(runs, image, int(pixels));
             ok = true;
         } catch (const std::exception&) {
             // Out of memory: the layer fails below.

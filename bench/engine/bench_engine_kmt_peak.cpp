@@ -142,9 +142,8 @@ Input& input(uint32_t width, uint32_t height)
         i->jxs = i->dir.filePath(QStringLiteral("large.jxs"));
         const std::vector<uint8_t> bytes = largeJxs(width, height);
         QFile f(i->jxs);
-        i->ok = i->dir.isValid() && f.open(QIODevice::WriteOnly) &&
-                f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
-                    qint64(bytes.size());
+        i->ok = i->dir.isValid() && f.open(QIODevice::WriteOnly)
+            && f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
         in = i;
     }
     return *in;
@@ -196,15 +195,13 @@ void BM_KmtLargeLayersPeak(benchmark::State& state)
         QFile::remove(out);
         QProcess child;
         const auto start = std::chrono::steady_clock::now();
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--convert"), QString::number(cpus), in.jxs, out});
-        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
-            child.exitCode() != 0) {
+        child.start(
+            QCoreApplication::applicationFilePath(), {QStringLiteral("--convert"), QString::number(cpus), in.jxs, out});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
             state.SkipWithError("the conversion failed");
             return;
         }
-        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                  .count();
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         long p = 0, b = 0;
         if (std::sscanf(child.readAllStandardOutput().constData(), "%ld %ld", &p, &b) != 2) {
             state.SkipWithError("the child reported no peak");
@@ -238,8 +235,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     if (argc == 5 && std::strcmp(argv[1], "--convert") == 0)
-        return convertChild(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]),
-                            QString::fromLocal8Bit(argv[4]));
+        return convertChild(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,10 +20,7 @@ constexpr uint64_t kMaxBlock = uint64_t(1) << 31;
 constexpr uint64_t kMaxInflateRatio = 1032;
 
 // The fewest bytes of run pairs that expand to `bytes` bytes.
-uint64_t minPairBytes(uint64_t bytes)
-{
-    return 2 * ((bytes + 255) / 256);
-}
+uint64_t minPairBytes(uint64_t bytes) { return 2 * ((bytes + 255) / 256); }
 
 } // namespace
 
@@ -111,13 +108,11 @@ bool JxsInput::readLayout()
     for (uint32_t i = 0; i < count; ++i) {
         const binio::ByteReader e(m_table.data() + size_t(i) * jxs::entry::kSize, jxs::entry::kSize);
         const uint64_t lengths[2] = {e.u64At(jxs::entry::kImageSize), e.u64At(jxs::entry::kSecondSize)};
-        const uint64_t offsets[2] = {e.u64At(jxs::entry::kImageOffset),
-                                     e.u64At(jxs::entry::kSecondOffset)};
+        const uint64_t offsets[2] = {e.u64At(jxs::entry::kImageOffset), e.u64At(jxs::entry::kSecondOffset)};
         for (int b = 0; b < 2; ++b) {
             if (lengths[b] == 0)
                 continue;
-            const std::string block =
-                "layer " + std::to_string(i) + (b ? " second image block" : " image block");
+            const std::string block = "layer " + std::to_string(i) + (b ? " second image block" : " image block");
             if (lengths[b] > kMaxBlock || !fits(offsets[b], lengths[b]))
                 return failWith(block + " outside the file");
             if (!blockLengthCanFill(lengths[b], m_imageBytes))

@@ -75,8 +75,8 @@ struct LayerSlot {
                 return;
             }
             // A block that cannot fill the image fails before it is allocated.
-            if ((!first.empty() && !JxsInput::blockCanFill(first, n)) ||
-                (!second.empty() && !JxsInput::blockCanFill(second, n)))
+            if ((!first.empty() && !JxsInput::blockCanFill(first, n))
+                || (!second.empty() && !JxsInput::blockCanFill(second, n)))
                 return;
             // Every byte is written by a successful expansion.
             unsigned char* image = imageBuffer.take(n);
@@ -325,8 +325,7 @@ int KmtConverter::convertToKmt(VANTORIX::KmtSDKFormatBase& writer, const QString
 
     // The caller reads and writes; a worker for each slot expands meanwhile.
     const int threads = taskpool::threadCount();
-    const size_t slotCount =
-        slotsFor(std::min(threads, kMaxWorkers), in.imageBytes(), in.hasSecondBlocks());
+    const size_t slotCount = slotsFor(std::min(threads, kMaxWorkers), in.imageBytes(), in.hasSecondBlocks());
     std::vector<LayerSlot> layerSlots(slotCount);
     taskpool::TaskPool pool(std::min(threads, int(slotCount) + 1));
     const uint32_t total = general.layerCount();

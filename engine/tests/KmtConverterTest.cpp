@@ -287,7 +287,11 @@ TEST_F(KmtTest, DamagedLayerTableOfAHugeImageIsRefusedBeforeAnyLayer)
     small.layers = {std::vector<uint8_t>(32, 255)};
     const QByteArray smallBlock = jxsBlock(small.layers[0]);
 
-    struct Case { const char* what; QByteArray bytes; std::string error; };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::string error;
+    };
     std::vector<Case> cases;
     QByteArray b = sound;
     putLe(b, entry(1, 16), 100, 8);
@@ -316,9 +320,26 @@ TEST_F(KmtTest, DamagedLayerTableOfAHugeImageIsRefusedBeforeAnyLayer)
     b.append(filler);
     cases.push_back({"blocks sharing bytes", b, "layer image blocks together larger than the file"});
 
-    struct Setting { const char* what; int cpus; int threads; };
-    for (const Setting& run : {Setting{"all processors", 0, 0}, Setting{"one processor", 1, 0},
-                               Setting{"thread setting one", 0, 1}}) {
+    // The sound file converts: its black layers are one run each, never expanded.
+    {
+        ASSERT_TRUE(writeBytes(file("black.jxs"), sound));
+        RecordingWriter w;
+        engine::KmtConverter conv(nullptr, nullptr, nullptr, 99, 100);
+        ASSERT_EQ(conv.convertToKmt(w, file("o.kmt"), profile, file("black.jxs")), 0);
+        ASSERT_EQ(w.layers.size(), 2u);
+        EXPECT_EQ(w.layers[1].runs, (Runs{{1000000000u, 0x80}}));
+    }
+
+    struct Setting {
+        const char* what;
+        int cpus;
+        int threads;
+    };
+    struct Restore {
+        ~Restore() { taskpool::setThreadSetting(0); }
+    } restore;
+    for (const Setting& run :
+        {Setting{"all processors", 0, 0}, Setting{"thread setting one", 0, 1}, Setting{"one processor", 1, 0}}) {
         std::optional<lumitest::PinnedProcessors> pin;
         if (run.cpus > 0) {
             pin.emplace(run.cpus);
@@ -338,20 +359,28 @@ TEST_F(KmtTest, DamagedLayerTableOfAHugeImageIsRefusedBeforeAnyLayer)
             const std::string text = out.take();
             EXPECT_TRUE(w.calls.empty()) << c.what << ", " << run.what << ": refused after " << w.calls.size()
                                          << " writer calls";
-            EXPECT_NE(text.find("KmtConverter: " + c.error + " (" + jxs.toStdString() + ")"),
-                      std::string::npos)
+            EXPECT_NE(text.find("KmtConverter: " + c.error + " (" + jxs.toStdString() + ")"), std::string::npos)
                 << c.what << ", " << run.what << ": " << text;
         }
-        taskpool::setThreadSetting(0);
     }
+}
 
-    // The sound file converts: its black layers are one run each, never expanded.
-    ASSERT_TRUE(writeBytes(file("black.jxs"), sound));
+// The shortest block a sound layer has: a black 12K image, whose run pairs
+// zlib packs near its best ratio, still passes the length check.
+TEST_F(KmtTest, BlackLargeLayerBlockIsNotTooShort)
+{
+    JxsSpec s;
+    s.width = 11520;
+    s.height = 5120;
+    s.layers = {std::vector<uint8_t>(size_t(s.width) * s.height, 0)};
+    const QByteArray bytes = buildJxs(s);
+    ASSERT_TRUE(writeBytes(file("black.jxs"), bytes));
     RecordingWriter w;
     engine::KmtConverter conv(nullptr, nullptr, nullptr, 99, 100);
     ASSERT_EQ(conv.convertToKmt(w, file("o.kmt"), profile, file("black.jxs")), 0);
-    ASSERT_EQ(w.layers.size(), 2u);
-    EXPECT_EQ(w.layers[1].runs, (Runs{{1000000000u, 0x80}}));
+    ASSERT_EQ(w.layers.size(), 1u);
+    EXPECT_EQ(w.layers[0].runs, (Runs{{11520u * 5120u, 0x80}}));
+    EXPECT_LT(bytes.size(), 1600) << "the block is some hundred bytes";
 }
 
 namespace {

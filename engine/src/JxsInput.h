@@ -33,9 +33,9 @@ public:
     bool hasSecondBlocks() const { return m_hasSecond; }
     const char* error() const { return m_error.c_str(); }
 
-    // Whether an image block can expand to `bytes` bytes at all: its run
-    // pairs cover at most 256 bytes each and zlib inflates at most 1032 bytes
-    // from one, so a block too short, or whose stated run-length size is too
+    // Whether an image block can expand to `bytes` bytes at all: a run pair
+    // covers at most 256 bytes and zlib inflates at most 1032 bytes from each
+    // byte, so a block too short, or whose stated run-length size is too
     // small, is damage found before the image is allocated.
     static bool blockLengthCanFill(uint64_t blockLength, uint64_t bytes);
     static bool blockCanFill(const std::vector<unsigned char>& block, uint64_t bytes);

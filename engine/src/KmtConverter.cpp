@@ -80,7 +80,7 @@ struct LayerSlot {
                 return;
             // Every byte is written by a successful expansion.
             unsigned char* image = imageBuffer.take(n);
-            // Only a second block: its image is the layer (black beside it).
+            // With only a second block, its image is the layer (black under it).
             const std::vector<unsigned char>& block = first.empty() ? second : first;
             if (!qvmesh::JxsParser::uncompressData(image, n, block.data(), block.size()))
                 return;

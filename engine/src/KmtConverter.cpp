@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -51,6 +52,44 @@ struct ImageBuffer {
         return bytes.get();
     }
 };
+
+// The layer runs of n pixels; n is a size, as a layer of the reader's bound
+// holds 2^31 pixels, one more than an int counts.
+void appendRuns(std::vector<std::pair<unsigned, unsigned char>>& out, const unsigned char* p, size_t n)
+{
+    out.clear();
+    if (!p)
+        return;
+    size_t start = 0;
+    while (start < n) {
+        const int v = p[start];
+        size_t k = start + 1;
+        for (;;) {
+            // Pixels equal to the run's value, eight at a time.
+            uint64_t pattern = 0x0101010101010101ull * uint64_t(v);
+            while (k + 8 <= n) {
+                uint64_t word;
+                std::memcpy(&word, p + k, 8);
+                if (word != pattern)
+                    break;
+                k += 8;
+            }
+            if (k >= n)
+                break;
+            const int q = p[k];
+            // 0 and 255 join only their own value; grey joins within 4.
+            if (q == v || (q != 0 && q != 255 && std::abs(q - v) <= 4))
+                ++k;
+            else
+                break;
+        }
+        const unsigned length = unsigned(k - start);
+        const unsigned char value =
+            static_cast<unsigned char>((v >> 1) | (length > 1 ? 0x80 : 0x00));
+        out.emplace_back(length, value);
+        start = k;
+    }
+}
 
 // One worker's layer: the expanded jxs image (its rows then closed up to the
 // image width in place), the second block's image when there is one, and the
@@ -96,7 +135,7 @@ struct LayerSlot {
             if (stride != width)
                 for (uint32_t y = 1; y < height; ++y)
                     std::memmove(image + size_t(y) * width, image + size_t(y) * stride, width);
-            KmtConverter::compre(runs, image, int(pixels));
+            appendRuns(runs, image, pixels);
             ok = true;
         } catch (const std::exception&) {
             // Out of memory: the layer fails below.
@@ -176,39 +215,7 @@ void KmtConverter::makeHeader(VANTORIX::FileHead& h, const qvmesh::JxsGeneralDat
 void KmtConverter::compre(std::vector<std::pair<unsigned, unsigned char>>& out,
                           const unsigned char* p, int count)
 {
-    out.clear();
-    if (!p || count < 1)
-        return;
-    const size_t n = size_t(count);
-    size_t start = 0;
-    while (start < n) {
-        const int v = p[start];
-        size_t k = start + 1;
-        for (;;) {
-            // Pixels equal to the run's value, eight at a time.
-            uint64_t pattern = 0x0101010101010101ull * uint64_t(v);
-            while (k + 8 <= n) {
-                uint64_t word;
-                std::memcpy(&word, p + k, 8);
-                if (word != pattern)
-                    break;
-                k += 8;
-            }
-            if (k >= n)
-                break;
-            const int q = p[k];
-            // 0 and 255 join only their own value; grey joins within 4.
-            if (q == v || (q != 0 && q != 255 && std::abs(q - v) <= 4))
-                ++k;
-            else
-                break;
-        }
-        const unsigned length = unsigned(k - start);
-        const unsigned char value =
-            static_cast<unsigned char>((v >> 1) | (length > 1 ? 0x80 : 0x00));
-        out.emplace_back(length, value);
-        start = k;
-    }
+    appendRuns(out, p, count < 1 ? 0 : size_t(count));
 }
 
 void KmtConverter::compreForPrevImage(std::vector<std::pair<unsigned, unsigned>>& out,

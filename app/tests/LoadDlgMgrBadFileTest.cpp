@@ -2,6 +2,16 @@
 // front end names the file and the cause, and never reports a success.
 #include "LoadDlgMgrFixture.h"
 
+#include "testsupport/ScopedEnv.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using frontendtest::Answers;
@@ -41,6 +51,7 @@ TEST_F(LoadDlgMgrTest, ACutOffStlIsOpenedAndTheMessageNamesTheFileAndTheCounts)
 
 // What is wrong with a 3MF package of one mesh.
 enum class Bad3mf {
+    Sound,  // nothing
     Nested, // below objects nested one level past the bound
     Padded, // beside 9 MiB of elements of another namespace
     Moved,  // its build item moves it by 1e39, past a float
@@ -76,7 +87,7 @@ TEST_F(LoadDlgMgrTest, A3mfPastItsBoundsIsRefusedAndTheMessageNamesTheFileAndThe
     for (Bad3mf bad : {Bad3mf::Nested, Bad3mf::Padded, Bad3mf::Moved}) {
         SCOPED_TRACE(int(bad));
         Answers answers;
-        const char* const names[] = {"nested.3mf", "padded.3mf", "moved.3mf"};
+        const char* const names[] = {"sound.3mf", "nested.3mf", "padded.3mf", "moved.3mf"};
         const QString path = bad3mf(file(names[int(bad)]), bad);
         QSignalSpy errors(TaskMgr::inst(), &TaskMgr::taskErrored);
         LOAD(path);
@@ -96,10 +107,90 @@ TEST_F(LoadDlgMgrTest, A3mfPastItsBoundsIsRefusedAndTheMessageNamesTheFileAndThe
         case Bad3mf::Moved:
             problem = TextMgr::text(TxtFilePlacesBeyondRange).arg(path);
             break;
+        case Bad3mf::Sound:
+            break;
         }
         EXPECT_TRUE(text.endsWith(problem)) << text.toStdString();
         EXPECT_EQ(modelCount(), 0);
     }
+}
+
+// A tiny file system mounted for a case where the system lets the test mount
+// one (root with the right to); unmounted at the end.
+struct SmallMount {
+    std::string folder;
+    bool mounted = false;
+    SmallMount(const QString& path, unsigned long flags) : folder(QFile::encodeName(path).toStdString())
+    {
+        ::mkdir(folder.c_str(), 0700);
+        mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", flags, "size=16k") == 0;
+    }
+    ~SmallMount()
+    {
+        if (mounted)
+            ::umount2(folder.c_str(), MNT_DETACH);
+    }
+    // Fills the file system to its last byte.
+    void fill() const
+    {
+        const int fd = ::open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (fd >= 0 && ::write(fd, block.data(), 1) > 0) {
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// A sound 3MF whose package for the library cannot be written in the
+// temporary folder ($TMPDIR): a file there, a missing folder, a read-only
+// or a full one. The message names the file, the folder and the system's
+// reason; with the folder back, the same file opens.
+TEST_F(LoadDlgMgrTest, A3mfWhoseTemporaryFolderFailsNamesTheFolderAndTheReason)
+{
+    const QString path = bad3mf(file("sound.3mf"), Bad3mf::Sound);
+    QFile plain(file("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    struct Case {
+        QString folder;
+        int error;
+    };
+    std::vector<Case> cases = {{file("plain"), ENOTDIR}, {file("missing"), ENOENT}};
+    // Root writes in a folder of any mode: a read-only file system then, where it can mount one.
+    SmallMount readOnly(file("readonly"), MS_RDONLY);
+    if (readOnly.mounted) {
+        cases.push_back({file("readonly"), EROFS});
+    } else if (::chmod(QFile::encodeName(file("readonly")).constData(), 0500) == 0
+               && ::access(QFile::encodeName(file("readonly")).constData(), W_OK) != 0) {
+        cases.push_back({file("readonly"), EACCES});
+    }
+    SmallMount full(file("full"), 0);
+    if (full.mounted) {
+        full.fill();
+        cases.push_back({file("full"), ENOSPC});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        lumitest::ScopedEnv tmpdir("TMPDIR", QFile::encodeName(c.folder).toStdString());
+        Answers answers;
+        QSignalSpy errors(TaskMgr::inst(), &TaskMgr::taskErrored);
+        LOAD(path);
+        ASSERT_EQ(errors.count(), 1);
+        EXPECT_EQ(errors.at(0).at(1).value<TaskError>().text.toStdString(),
+                  (TextMgr::text(TxtLoadFileFailed) + " " + path + "\n"
+                   + TextMgr::text(TxtFileTempFolderUnusable)
+                         .arg(path, c.folder, QString::fromLocal8Bit(std::strerror(c.error))))
+                      .toStdString());
+        EXPECT_EQ(modelCount(), 0);
+    }
+    Answers answers;
+    QSignalSpy errors(TaskMgr::inst(), &TaskMgr::taskErrored);
+    LOAD(path);
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_EQ(modelCount(), 1);
 }
 
 TEST_F(LoadDlgMgrTest, RepairOfATriangleCloudDoesNotReportSuccess)

@@ -19,7 +19,7 @@ TEST(LargeTempFolder, TmpdirWhenSetElseVarTmpElseTmp)
 {
     const Case cases[] = {
         {"/scratch/big", true, "/scratch/big"},
-        {"/scratch/big/", false, "/scratch/big"}, // set: taken even where /var/tmp would do
+        {"/scratch/big/", false, "/scratch/big"},     // set: taken even where /var/tmp would do
         {"/missing/folder", true, "/missing/folder"}, // taken as it is: its failure is named later
         {"/", true, "/"},
         {"", true, "/var/tmp"}, // empty counts as unset

@@ -18,7 +18,7 @@ namespace largetemp_detail {
 // A folder this process can make files in.
 inline bool writableFolder(const char* path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode) && ::access(path, W_OK | X_OK) == 0;
 }
 
@@ -33,8 +33,7 @@ inline std::string withoutTrailingSlash(std::string path)
 
 // The choice, from what the environment gives and whether a folder can be
 // written (the tests give their own answer).
-template <class Writable>
-std::string chooseLargeTempFolder(const char* tmpdir, Writable writable)
+template <class Writable> std::string chooseLargeTempFolder(const char* tmpdir, Writable writable)
 {
     if (tmpdir && *tmpdir)
         return largetemp_detail::withoutTrailingSlash(tmpdir);

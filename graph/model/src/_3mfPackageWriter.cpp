@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 
 #include <dirent.h>
@@ -127,6 +128,10 @@ bool isOurName(const char* name)
     return true;
 }
 
+// A writer locks its file right after making it; one of a moment ago may
+// not be locked yet.
+constexpr time_t kSettledSeconds = 60;
+
 // Named packages a writer left when its process ended before it went: only
 // regular files of our mark and user that no running writer holds locked.
 void removeLeftPackages(const QByteArray& dir)
@@ -135,6 +140,7 @@ void removeLeftPackages(const QByteArray& dir)
     if (!d)
         return;
     const uid_t me = ::geteuid();
+    const time_t settled = ::time(nullptr) - kSettledSeconds;
     while (const dirent* e = ::readdir(d)) {
         if (!isOurName(e->d_name))
             continue;
@@ -143,7 +149,8 @@ void removeLeftPackages(const QByteArray& dir)
         if (fd < 0)
             continue;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me && st.st_mtime < settled
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(full.constData());
         ::close(fd);
     }
@@ -183,14 +190,20 @@ bool PackageWriter::makeNamed(const QByteArray& dir)
     // Where the file system keeps no locks, a clean-up cannot take one either
     // and leaves the file alone.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
+    if (descriptorOpens())
+        ::unlink(name.constData());
+    else
+        m_name = name;
+    return true;
+}
+
+bool PackageWriter::descriptorOpens() const
+{
     const QByteArray byDescriptor = QFile::encodeName(descriptorPath());
     const int probe = ::open(byDescriptor.constData(), O_RDONLY | O_CLOEXEC);
-    if (probe >= 0) {
-        ::close(probe);
-        ::unlink(name.constData());
-    } else {
-        m_name = name;
-    }
+    if (probe < 0)
+        return false;
+    ::close(probe);
     return true;
 }
 
@@ -214,16 +227,10 @@ bool PackageWriter::open(const QString& folder)
     const QByteArray dir = QFile::encodeName(folder);
     // A file without a name: the kernel frees it when it is closed.
     m_fd = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (m_fd >= 0) {
-        const QByteArray byDescriptor = QFile::encodeName(descriptorPath());
-        const int probe = ::open(byDescriptor.constData(), O_RDONLY | O_CLOEXEC);
-        if (probe >= 0) {
-            ::close(probe);
-        } else {
-            // No way to open it by path (no /proc): a named file instead.
-            ::close(m_fd);
-            m_fd = -1;
-        }
+    if (m_fd >= 0 && !descriptorOpens()) {
+        // No way to open it by path (no /proc): a named file instead.
+        ::close(m_fd);
+        m_fd = -1;
     }
     if (m_fd < 0) {
         removeLeftPackages(dir);

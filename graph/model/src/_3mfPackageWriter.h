@@ -66,6 +66,7 @@ private:
     bool write(const void* data, size_t bytes);
     bool fail(const char* what);
     QString descriptorPath() const;
+    bool descriptorOpens() const;
     bool makeNamed(const QByteArray& dir);
 
     int m_fd = -1;

@@ -181,8 +181,9 @@ bool _3mfParser::readModel(Handle model, const package3mf::PackageWriter& packag
     NMRAutoPtr reader;
     if (NMR::lib3mf_model_queryreader(handle(model), "3mf", reader.out()) != 0 || !reader)
         return false;
-    // The library opens the written package by a path of its open file: the
-    // file has no name of its own.
+    // The library opens the written package by a path of its open file (the
+    // file has no name of its own), or by the name of ours it keeps where
+    // such paths cannot be opened.
     const QByteArray file = package.path().toUtf8();
     const LIB3MFRESULT result = NMR::lib3mf_reader_readfromfileutf8(reader.get(), file.constData());
     if (result != 0) {

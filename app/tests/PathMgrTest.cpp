@@ -102,6 +102,7 @@ TEST_F(PathMgrTest, FreshHomeGetsEveryUserFolderAndASecondStartChangesNothing)
         {paths.userFirmwareDir(), hidden + "/firmware2.00", true},
         {paths.homeDir(), m_home, true},
         {paths.tempDir(), m_temp + "/.Lumivexaline", true},
+        {paths.runDir(), m_temp + "/.Lumivexaline", true}, // $TMPDIR set: the same folder
         {paths.appDir(), app, true},
         {paths.documentsDir(), m_home + "/Documents/Lumivexaline", true},
         {paths.kitPath(), app + "/libivmodule.so", false},
@@ -161,6 +162,7 @@ TEST_F(PathMgrTest, ForeignOrLinkedSharedTemporaryFolderIsLeftAlone)
     {
         const PathMgr paths;
         EXPECT_EQ(paths.tempDir(), own);
+        EXPECT_EQ(paths.runDir(), own) << "the slicing runs' folder is claimed as the shared one is";
         EXPECT_TRUE(isDir(own));
         EXPECT_EQ(modeOf(own), 0700u);
         EXPECT_FALSE(paths.tempDirNote().isEmpty());

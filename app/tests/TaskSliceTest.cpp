@@ -46,6 +46,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using tasktest::Recorder;
 
 using enginetest::CubeSource;
@@ -286,6 +288,48 @@ TEST_F(TaskSliceTest, AnUnwritablePrintFileSaysWhichAndWhy)
         + QDir::toNativeSeparators(out).toStdString() + ": " + std::strerror(ENOENT);
     EXPECT_EQ(runJob(job), (std::vector<std::string>{"started", "errored 10 " + text, "stoped"}));
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// The run's folder for temporaries cannot take the models for the engine (a
+// file where the folder should be, or a folder below such a file that
+// cannot be made): the message names the temporary file and the system's
+// reason, not the print file, whose folder is fine.
+TEST_F(TaskSliceTest, ATemporaryFolderThatCannotBeWrittenIsNamedWithTheReason)
+{
+    QGLWidget* gl = lumitest::glWidget();
+    ASSERT_NE(gl, nullptr);
+    gl->makeCurrent();
+    const std::string stl = QFile::encodeName(dir.filePath("cube10.stl")).toStdString();
+    ASSERT_EQ(qvmesh::MeshLoader::saveMesh(stl, {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}},
+                                           true, nullptr, nullptr),
+              0);
+    graph::GraphFactory factory;
+    std::unique_ptr<graph::ModelManager> models(factory.createModelManager());
+    graph::ModelPtrs cube;
+    bool meshError = true;
+    ASSERT_EQ(models->loadModel(cube, meshError, QString::fromStdString(stl), nullptr, nullptr), 0);
+    SceneModelSource::install();
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    for (const QString& folder : {dir.filePath("plain"), dir.filePath("plain/sub")}) {
+        SCOPED_TRACE(folder.toStdString());
+        engine::SliceProfile profile;
+        ASSERT_TRUE(baseProfile(DataMgr::machine(DMachineTarsel), profile));
+        profile.tempPath = folder;
+        const QString out = dir.filePath("cube.svgx");
+        QImage small, normal;
+        TaskSlice job;
+        job.setArgs(cube, profile, out, false, small, normal);
+        const QString model = folder + "/QVTemp0_0_" + QString::number(qint64(::getpid())) + ".qvm";
+        const std::string text = (TextMgr::text(TxtSomethingWentWrongDuring379) + "\n"
+                                  + TextMgr::text(TxtTempFileNotWritten)
+                                        .arg(QDir::toNativeSeparators(model), QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+                                     .toStdString();
+        EXPECT_EQ(runJob(job), (std::vector<std::string>{"started", "errored 10 " + text, "stoped"}));
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
 }
 
 TEST_F(TaskSliceTest, AbortWhileTheEngineRuns)

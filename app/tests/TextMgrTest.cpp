@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -143,6 +144,29 @@ TEST_F(TextMgrTest, GermanCatalogueTranslatesByContext)
     EXPECT_EQ(TextMgr::get_append_colon(TextId(295)), QLatin1String("Sprache:"));
 }
 
+// Shown numbers follow the chosen language, catalogue or not; the process's
+// default locale (files, settings, fields) is left as it is.
+TEST_F(TextMgrTest, TheLocaleIsTheChosenLanguages)
+{
+    const QLocale before;
+    const struct {
+        const char* code;
+        const char* dataDir; // nullptr: no catalogue
+        const char* grouped;
+    } cases[] = {
+        {"de_DE", LUMI_TEXT_FIXTURE_DIR, "100.009"},
+        {"de_DE", nullptr, "100.009"},
+        {"en_US", nullptr, "100,009"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        useLanguage(QString::fromLatin1(c.code), c.dataDir ? QString::fromUtf8(c.dataDir) : m_empty.path());
+        EXPECT_EQ(TextMgr::locale().name(), QString::fromLatin1(c.code));
+        EXPECT_EQ(TextMgr::locale().toString(qulonglong(100009)), QString::fromUtf8(c.grouped));
+        EXPECT_EQ(QLocale(), before);
+    }
+}
+
 TEST_F(TextMgrTest, ColonRuleFollowsTheLoadedLanguage)
 {
     useLanguage(QStringLiteral("ar_AE"), kFixtures);
@@ -237,6 +261,9 @@ TEST_F(TextMgrTest, ReadersOnOtherThreadsSeeWholeTexts)
             if (s != QLatin1String("&File") && s != QLatin1String("&Datei"))
                 bad.fetchAndAddRelaxed(1);
             if (c != QLatin1String("Language:") && c != QLatin1String("Sprache:"))
+                bad.fetchAndAddRelaxed(1);
+            const QString n = TextMgr::locale().toString(100009);
+            if (n != QLatin1String("100,009") && n != QLatin1String("100.009"))
                 bad.fetchAndAddRelaxed(1);
             reads.fetchAndAddRelaxed(1);
         }

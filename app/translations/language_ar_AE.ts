@@ -1945,6 +1945,18 @@ Do you want to replace it?</source>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>يضع الملف %1 نموذجًا خارج نطاق الإحداثيات التي يمكن عرضها؛ لن يُفتح.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>تعذرت قراءة الملف %1: لا يمكن للمجلد المؤقت %2 أن يحتفظ بالنسخة التي يُقرأ من خلالها (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>الملف %1 أكبر من أن يُقرأ: تشغل نماذجه أكثر من %2 بايت عند قراءتها؛ لن يُفتح.</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>تعذرت كتابة الملف المؤقت %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,18 @@ Chcete jej nahradit?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>Soubor %1 umisťuje model mimo rozsah souřadnic, které lze zobrazit; neotevře se.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>Soubor %1 nelze přečíst: dočasná složka %2 nemůže pojmout kopii, přes kterou se čte (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>Soubor %1 je příliš velký na čtení: jeho modely při čtení zabírají více než %2 bajtů; neotevře se.</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>Dočasný soubor %1 nelze zapsat: %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,18 @@ Soll sie überschrieben werden?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>Die Datei %1 platziert ein Modell außerhalb des Koordinatenbereichs, der dargestellt werden kann; sie wird nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: Der temporäre Ordner %2 kann die Kopie, über die sie gelesen wird, nicht aufnehmen (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>Die Datei %1 ist zu groß zum Lesen: Ihre Modelle belegen beim Lesen mehr als %2 Bytes; sie wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>Die temporäre Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,18 @@ Do you want to replace it?</source>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>El archivo %1 coloca un modelo fuera del rango de coordenadas que se puede mostrar; no se abre.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>No se pudo leer el archivo %1: la carpeta temporal %2 no puede guardar la copia a través de la cual se lee (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>El archivo %1 es demasiado grande para leerse: sus modelos ocupan más de %2 bytes al leerse; no se abre.</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo temporal %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

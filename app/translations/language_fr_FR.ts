@@ -1945,6 +1945,18 @@ Voulez-vous le remplacer ?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>Le fichier %1 place un modèle hors de la plage de coordonnées qui peut être affichée ; il n&apos;est pas ouvert.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>Le fichier %1 n&apos;a pas pu être lu : le dossier temporaire %2 ne peut pas recevoir la copie par laquelle il est lu (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>Le fichier %1 est trop volumineux pour être lu : ses modèles occupent plus de %2 octets à la lecture ; il n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>Le fichier temporaire %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

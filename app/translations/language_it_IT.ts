@@ -1945,6 +1945,18 @@ Sostituirlo?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>Il file %1 colloca un modello oltre l&apos;intervallo di coordinate che si può mostrare; non viene aperto.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>Impossibile leggere il file %1: la cartella temporanea %2 non può contenere la copia tramite cui viene letto (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>Il file %1 è troppo grande per essere letto: i suoi modelli occupano più di %2 byte in lettura; non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>Impossibile scrivere il file temporaneo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

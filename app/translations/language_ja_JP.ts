@@ -1945,6 +1945,18 @@ Do you want to replace it?</source>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>ファイル %1 はモデルを表示できる座標の範囲の外に配置しています。このファイルは開きません。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>ファイル %1 を読み込めませんでした: 一時フォルダー %2 に読み込み用のコピーを置けません (%3)。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>ファイル %1 は大きすぎて読み込めません: 読み込むとモデルが %2 バイトを超えます。このファイルは開きません。</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>一時ファイル %1 を書き込めませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,18 @@ Czy chcesz go zastąpić?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>Plik %1 umieszcza model poza zakresem współrzędnych, które można wyświetlić; nie zostanie otwarty.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>Nie można odczytać pliku %1: folder tymczasowy %2 nie może pomieścić kopii, przez którą jest odczytywany (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>Plik %1 jest zbyt duży, aby go odczytać: jego modele zajmują przy odczycie ponad %2 bajtów; nie zostanie otwarty.</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>Nie można zapisać pliku tymczasowego %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,18 @@ Deseja substituí-lo?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>O arquivo %1 posiciona um modelo além do intervalo de coordenadas que pode ser exibido; ele não é aberto.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>Não foi possível ler o arquivo %1: a pasta temporária %2 não pode guardar a cópia pela qual ele é lido (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>O arquivo %1 é grande demais para ser lido: seus modelos ocupam mais de %2 bytes na leitura; ele não é aberto.</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>Não foi possível gravar o arquivo temporário %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,18 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>%1 dosyası bir modeli gösterilebilen koordinat aralığının dışına yerleştiriyor; dosya açılmıyor.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>%1 dosyası okunamadı: geçici klasör %2, dosyanın okunduğu kopyayı tutamıyor (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>%1 dosyası okunamayacak kadar büyük: modelleri okunurken %2 bayttan fazla yer kaplıyor; açılmıyor.</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>Geçici dosya %1 yazılamadı: %2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,18 @@ Do you want to replace it?</source>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>文件 %1 将模型放置在可显示的坐标范围之外；不会打开该文件。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>无法读取文件 %1：临时文件夹 %2 无法容纳读取所用的副本（%3）。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>文件 %1 太大，无法读取：其模型在读取时超过 %2 字节；不会打开该文件。</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>无法写入临时文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,18 @@ Do you want to replace it?</source>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>檔案 %1 將模型放置在可顯示的座標範圍之外；不會開啟該檔案。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
+        <translation>無法讀取檔案 %1：暫存資料夾 %2 無法容納讀取所用的副本（%3）。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.</source>
+        <translation>檔案 %1 太大，無法讀取：其模型在讀取時超過 %2 位元組；不會開啟該檔案。</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 could not be written: %2</source>
+        <translation>無法寫入暫存檔案 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

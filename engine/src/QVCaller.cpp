@@ -1,5 +1,10 @@
 #include "engine/QVCaller.h"
 
+#include "binio/WriteError.h"
+
+#include <cerrno>
+#include <string>
+
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QtDebug>
@@ -83,17 +88,23 @@ int QVCaller::start(const QString& outputPath, const QString& commandFile,
         }
     }
 
+    // A run's temporary that cannot be written is named with the system's reason.
+    const std::string native = QFile::encodeName(commandFile).toStdString();
     QFile file(commandFile);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        binio::noteWriteErrno(errno, native);
         std::printf("open file (%s) fail\n", commandFile.toUtf8().constData());
         std::fflush(stdout);
         return -1;
     }
     QByteArray text;
     getDlpCommandParameter(text, models, outputPath, smallThumb, normalThumb);
+    errno = 0;
     const bool written = file.write(text) == text.size();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
+        binio::noteWriteErrno(errno, native);
         std::printf("write file (%s) fail\n", commandFile.toUtf8().constData());
         std::fflush(stdout);
         return -1;

@@ -77,12 +77,13 @@ int QVConverter::convert(const QString& path, const QString& enginePath, const S
             return 2;
     // An old print file of that name stays until the new one is whole and
     // replaces it in one rename: a failed, aborted or killed run keeps it.
-    binio::FileCommit file(QFile::encodeName(path).toStdString());
+    const std::string target = QFile::encodeName(path).toStdString();
+    binio::FileCommit file(target);
     // A write that fails notes the system's reason for the run's message;
     // cleared first, so a failure without one notes nothing.
     errno = 0;
     if (!file.open()) {
-        binio::noteWriteErrno(errno);
+        binio::noteWriteErrno(errno, target);
         return 2;
     }
     const QString tmpPath = QFile::decodeName(QByteArray::fromStdString(file.tempPath()));
@@ -104,12 +105,12 @@ int QVConverter::convert(const QString& path, const QString& enginePath, const S
     // A converter's failure (negative) is a failed conversion; 1 is an abort.
     // Without a commit the temporary file goes with `file`.
     if (!written)
-        binio::noteWriteErrno(errno);
+        binio::noteWriteErrno(errno, target);
     if (result != 0 || !written)
         return result > 0 ? result : 2;
     errno = 0;
     if (!file.commit()) {
-        binio::noteWriteErrno(errno);
+        binio::noteWriteErrno(errno, target);
         return 2;
     }
     return 0;

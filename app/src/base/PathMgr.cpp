@@ -2,6 +2,8 @@
 
 #include "base/Utils.h"
 
+#include "binio/LargeTempFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -56,6 +58,33 @@ QString claimPrivateFolder(const QString& path, bool& missing)
     return QString();
 }
 
+// The folder to use for the hidden folder shared in a shared temporary
+// folder: shared itself when it is ours (or cannot be made: its users meet
+// that), else a folder of this user's own beside it; nothing is written into,
+// or removed from, another user's folder. note gets the log line of a
+// replacement.
+QString ownTempFolder(const QString& shared, QString& note)
+{
+    bool missing = false;
+    const QString why = claimPrivateFolder(shared, missing);
+    if (why.isEmpty() || missing)
+        return shared;
+    const QString own = shared + QStringLiteral("-%1").arg(::geteuid());
+    QString chosen = own;
+    const QString whyOwn = claimPrivateFolder(own, missing);
+    if (!whyOwn.isEmpty() && !missing) {
+        // Even the per-user name is taken by someone else: a fresh
+        // private folder with a name nobody can guess.
+        QByteArray pattern = QFile::encodeName(own + QStringLiteral("-XXXXXX"));
+        if (::mkdtemp(pattern.data()))
+            chosen = QFile::decodeName(pattern);
+    }
+    note = QStringLiteral("Temporary folder %1 is not used (%2); using %3").arg(shared, why, chosen);
+    std::printf("%s\n", note.toLocal8Bit().constData());
+    std::fflush(stdout);
+    return chosen;
+}
+
 } // namespace
 
 PathMgr::PathMgr()
@@ -86,28 +115,17 @@ PathMgr::PathMgr()
     makeFolder(m_supportProfileDir);
     makeFolder(m_userFirmwareDir);
 
-    // The shared temporary folder holds the log, the transport logs and the
-    // engine's inputs. When it is not ours, this user gets a folder of its
-    // own beside it; nothing is written into, or removed from, another
-    // user's folder.
-    bool missing = false;
-    const QString why = claimPrivateFolder(m_tempDir, missing);
-    if (!why.isEmpty() && !missing) {
-        const QString shared = m_tempDir;
-        const QString own = shared + QStringLiteral("-%1").arg(::geteuid());
-        QString whyOwn = claimPrivateFolder(own, missing);
-        m_tempDir = own;
-        if (!whyOwn.isEmpty() && !missing) {
-            // Even the per-user name is taken by someone else: a fresh
-            // private folder with a name nobody can guess.
-            QByteArray pattern = QFile::encodeName(own + QStringLiteral("-XXXXXX"));
-            if (::mkdtemp(pattern.data()))
-                m_tempDir = QFile::decodeName(pattern);
-        }
-        m_tempDirNote = QStringLiteral("Temporary folder %1 is not used (%2); using %3")
-                            .arg(shared, why, m_tempDir);
-        std::printf("%s\n", m_tempDirNote.toLocal8Bit().constData());
-        std::fflush(stdout);
+    // The shared temporary folder holds the log and the transport logs; the
+    // slicing runs' models and outputs are large and go to the folder for
+    // large temporaries, which is the same folder where $TMPDIR is set.
+    m_tempDir = ownTempFolder(m_tempDir, m_tempDirNote);
+    const QString large = QFile::decodeName(QByteArray::fromStdString(binio::largeTempFolder()));
+    m_runDir = m_tempDir;
+    if (QDir::cleanPath(large) != QDir::cleanPath(temp)) {
+        QString note;
+        m_runDir = ownTempFolder(Utils::joinPath(large, QLatin1String(kHidden)), note);
+        if (!note.isEmpty())
+            m_tempDirNote += (m_tempDirNote.isEmpty() ? QString() : QStringLiteral("\n")) + note;
     }
 
     makeFolder(m_documentsDir);

@@ -26,13 +26,16 @@ public:
     QString userFirmwareDir() const { return m_userFirmwareDir; }
     QString homeDir() const { return m_homeDir; }
     QString tempDir() const { return m_tempDir; }
+    // The hidden folder in the folder for large temporaries ($TMPDIR, else
+    // /var/tmp): the slicing runs' files. tempDir() where $TMPDIR is set.
+    QString runDir() const { return m_runDir; }
     QString appDir() const { return m_appDir; }
     QString documentsDir() const { return m_documentsDir; }
     QString kitPath() const { return m_kitPath; }
 
-    // The log line written when the shared temporary folder could not be
-    // used and a folder of this user's own was taken instead; empty
-    // otherwise. Start-up repeats it once standard output goes to the log.
+    // The log line written when the shared temporary folder (or the one for
+    // large temporaries) could not be used and a folder of this user's own
+    // was taken instead; empty otherwise. Start-up repeats it once standard output goes to the log.
     QString tempDirNote() const { return m_tempDirNote; }
 
 private:
@@ -48,6 +51,7 @@ private:
     QString m_userFirmwareDir;
     QString m_homeDir;
     QString m_tempDir;
+    QString m_runDir;
     QString m_appDir;
     QString m_documentsDir;
     QString m_kitPath;

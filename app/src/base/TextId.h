@@ -451,7 +451,12 @@ enum TextId : int {
     TxtFileHoldsUncountedContent = 445,
     TxtFileHoldsMoreVertices = 446,
     TxtFilePlacesBeyondRange = 447,
+    TxtReserved448 = 448, // taken by texts made at the same time elsewhere
+    TxtReserved449 = 449,
+    TxtFileTempFolderUnusable = 450,
+    TxtFileTooLargeToRead = 451,
+    TxtTempFileNotWritten = 452,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 448;
+constexpr int TextIdCount = 453;

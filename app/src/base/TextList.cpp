@@ -456,6 +456,11 @@ const TextSource kTexts[TextIdCount] = {
     {TxtFileHoldsUncountedContent, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 characters besides its models, more than can be opened.")},
     {TxtFileHoldsMoreVertices, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.")},
     {TxtFilePlacesBeyondRange, "def", QT_TRANSLATE_NOOP("def", "The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.")},
+    {TxtReserved448, nullptr, "-"},
+    {TxtReserved449, nullptr, "-"},
+    {TxtFileTempFolderUnusable, "def", QT_TRANSLATE_NOOP("def", "The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).")},
+    {TxtFileTooLargeToRead, "def", QT_TRANSLATE_NOOP("def", "The file %1 is too large to be read: its models take more than %2 bytes as they are read; it is not opened.")},
+    {TxtTempFileNotWritten, "def", QT_TRANSLATE_NOOP("def", "The temporary file %1 could not be written: %2")},
 };
 
 } // namespace

@@ -88,8 +88,11 @@ void TextMgr::loadQm()
         // Missing or unreadable file: English sources, colons, no message.
         m_translator.reset();
     }
+    // The chosen language's conventions, whether or not it has a catalogue.
+    const QLocale locale(code);
     QWriteLocker lock(&m_lock);
     m_noColon = noColon;
+    m_locale = locale;
 }
 
 void TextMgr::setupText()
@@ -123,6 +126,13 @@ QString TextMgr::text(TextId id)
     TextMgr& self = *inst();
     QReadLocker lock(&self.m_lock);
     return self.m_textTbl[id];
+}
+
+QLocale TextMgr::locale()
+{
+    TextMgr& self = *inst();
+    QReadLocker lock(&self.m_lock);
+    return self.m_locale;
 }
 
 QString TextMgr::get_append_colon(TextId id)

@@ -5,6 +5,7 @@
 #include "base/Singleton.h"
 #include "base/TextId.h"
 
+#include <QLocale>
 #include <QReadWriteLock>
 #include <QString>
 
@@ -28,6 +29,10 @@ class TextMgr : public Singleton<TextMgr> {
 public:
     // A copy of the entry; safe from any thread, also while the language switches.
     static QString text(TextId id);
+    // The conventions of the language the table is in (digit grouping of
+    // shown numbers); safe from any thread. The process's default locale is
+    // left alone: numbers in files and settings stay in the C locale.
+    static QLocale locale();
     // The entry followed by ":", or alone when the current language uses no colons.
     static QString get_append_colon(TextId id);  // name kept as the interface gives it
     // Reloads the translation file of the language now stored in the settings and
@@ -55,7 +60,8 @@ private:
     std::unique_ptr<QTranslator> m_translator;
     QString m_textTbl[TextIdCount];
     bool m_noColon = false;
-    // Guards m_textTbl and m_noColon: the GUI thread rewrites them in
+    QLocale m_locale = QLocale::c();
+    // Guards m_textTbl, m_noColon and m_locale: the GUI thread rewrites them in
     // retranslate while the task and printer threads read texts.
     mutable QReadWriteLock m_lock;
 };

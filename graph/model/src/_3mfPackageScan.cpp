@@ -6,7 +6,8 @@
 #include "_3mfScanner.h"
 #include "_3mfZip.h"
 
-#include <QDir>
+#include "binio/LargeTempFolder.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -40,6 +41,17 @@ void appendPlacement(std::string& out, const char* element, uint32_t id, const s
 // The rest of the one model part of the package the library reads, after
 // the mesh objects the scan wrote as it read: the components objects in
 // order, the build.
+// Why the package could not be written, for the message and the log.
+PackageScan unsaved(const package3mf::PackageWriter& package, PackageSize& size)
+{
+    if (package.tooLarge())
+        return PackageScan::TooLarge;
+    size.folder = package.folder();
+    size.cause = package.cause();
+    size.log = package.error();
+    return PackageScan::Unsaved;
+}
+
 PackageScan writePackage(scan3mf::Scanner& scanner, const Resolver& resolver, package3mf::PackageWriter& package,
                          PackageSize& size)
 {
@@ -56,11 +68,9 @@ PackageScan writePackage(scan3mf::Scanner& scanner, const Resolver& resolver, pa
         appendPlacement(rest, "item", idOf(item.object), item.transform);
     rest += "</build></model>";
     if (scanner.written + rest.size() > package3mf::kMaxWrittenModelBytes)
-        return PackageScan::Unwritable;
-    if (!package.finish(scanner.unit, rest)) {
-        size.cause = package.error();
-        return PackageScan::Unsaved;
-    }
+        return PackageScan::TooLarge;
+    if (!package.finish(scanner.unit, rest))
+        return unsaved(package, size);
     return PackageScan::Measured;
 }
 
@@ -73,6 +83,10 @@ PackageScan scanned(Stop stop, const scan3mf::Scanner& scanner, uint64_t maxObje
     case Stop::Broken:
         return PackageScan::Damaged;
     case Stop::Unwritable:
+        // The scan stops so too where what it wrote reaches the cap: a sound
+        // file, only too large to be read.
+        if (scanner.written + scanner.meshes.size() > package3mf::kMaxWrittenModelBytes)
+            return PackageScan::TooLarge;
         return PackageScan::Unwritable;
     case Stop::Objects:
         size.objects = maxObjects + 1;
@@ -119,10 +133,8 @@ PackageScan measurePackage(const QString& path, uint64_t maxObjects, uint64_t ma
     size.entries = std::min(uint64_t(count), kMaxPackageEntries + 1);
     if (uint64_t(count) > kMaxPackageEntries)
         return PackageScan::TooManyEntries;
-    if (package && !package->open(QDir::tempPath())) {
-        size.cause = package->error();
-        return PackageScan::Unsaved;
-    }
+    if (package && !package->open(QFile::decodeName(QByteArray::fromStdString(binio::largeTempFolder()))))
+        return unsaved(*package, size);
 
     // 1. Scan: every model part read and counted, its meshes written.
     scan3mf::Scanner scanner(zip.get(), maxObjects, maxTriangles, package);
@@ -130,7 +142,7 @@ PackageScan measurePackage(const QString& path, uint64_t maxObjects, uint64_t ma
     size.part = scanner.stoppedIn;
     size.missing = scanner.missing;
     if (stop == Stop::Unsaved && package)
-        size.cause = package->error();
+        return unsaved(*package, size);
     const PackageScan scan = scanned(stop, scanner, maxObjects, maxTriangles, size);
     if (scan != PackageScan::Measured || stop != Stop::None)
         return scan;

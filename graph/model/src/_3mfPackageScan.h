@@ -40,10 +40,12 @@ struct PackageSize {
     uint64_t entries = 0;
     uint64_t objects = 0;
     uint64_t triangles = 0;
-    QString part;           // of PartTooLarge, TokenTooLong, Unwritable, Uncounted and Unsaved
+    QString part;           // of PartTooLarge, TokenTooLong, Unwritable, Uncounted, Unsaved and TooLarge
     uint64_t allowance = 0; // the bound an Uncounted or TooManyVertices package passed
     uint64_t vertices = 0;  // of TooManyVertices: the vertices read against that bound
-    QString cause;          // of Unsaved: why the package could not be written
+    QString folder;         // of Unsaved: where the package was to be written
+    QString cause;          // of Unsaved: why it could not be (the system's word)
+    QString log;            // of Unsaved: what failed and why, for the log
     // Parts the relationships name that the archive lacks (a thumbnail
     // another program listed but never wrote), model parts left out: the
     // library is never shown them, the user is told.
@@ -60,7 +62,8 @@ enum class PackageScan {
     Uncounted,      // size.part holds more than size.allowance beyond what it contributes
     NestedTooDeep,  // components nest more than kMaxNestingDepth levels
     TooManyVertices, // more vertices than the triangles can reach, beyond the spare ones
-    Unsaved,        // the package for the library could not be written (size.cause)
+    Unsaved,        // the package for the library could not be written in size.folder (size.cause)
+    TooLarge,       // the package would take a model part of more than package3mf::kMaxWrittenModelBytes
 };
 
 // Components below a build item nest at most this many levels deep.
@@ -71,7 +74,7 @@ constexpr int kMaxNestingDepth = 64;
 // objects, the components objects the build reaches and the build items,
 // every transform and production path resolved into one model part, written
 // by the scan from what it read and counted, and nothing else. Its temporary
-// file is made in the system's folder for temporaries.
+// file is made in the folder for large temporaries (binio/LargeTempFolder.h).
 PackageScan measurePackage(const QString& path, uint64_t maxObjects, uint64_t maxTriangles,
                            PackageSize& size, package3mf::PackageWriter* package = nullptr);
 

@@ -6,9 +6,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <mutex>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace graph {
@@ -98,12 +103,108 @@ unsigned long crcOf(unsigned long crc, const void* data, size_t bytes)
     return crc32_z(crc, static_cast<const Bytef*>(data), bytes);
 }
 
+// Our mark: the prefix and the six letters mkostemp fills in.
+constexpr char kMark[] = ".lumi-3mf-";
+constexpr size_t kMarkSize = sizeof kMark - 1, kRandomSize = 6;
+
+std::mutex& descriptorMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+QString& descriptorFolder()
+{
+    static QString folder = QStringLiteral("/proc/self/fd");
+    return folder;
+}
+
+bool isOurName(const char* name)
+{
+    if (std::strncmp(name, kMark, kMarkSize) != 0 || std::strlen(name) != kMarkSize + kRandomSize)
+        return false;
+    for (const char* c = name + kMarkSize; *c; ++c)
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9')))
+            return false;
+    return true;
+}
+
+// A writer locks its file right after making it; one of a moment ago may
+// not be locked yet.
+constexpr time_t kSettledSeconds = 60;
+
+// Named packages a writer left when its process ended before it went: only
+// regular files of our mark and user that no running writer holds locked.
+void removeLeftPackages(const QByteArray& dir)
+{
+    DIR* d = ::opendir(dir.constData());
+    if (!d)
+        return;
+    const uid_t me = ::geteuid();
+    const time_t settled = ::time(nullptr) - kSettledSeconds;
+    while (const dirent* e = ::readdir(d)) {
+        if (!isOurName(e->d_name))
+            continue;
+        const QByteArray full = dir + '/' + e->d_name;
+        const int fd = ::open(full.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me && st.st_mtime < settled
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(full.constData());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
 } // namespace
 
 PackageWriter::~PackageWriter()
 {
+    if (!m_name.isEmpty())
+        ::unlink(m_name.constData()); // before the lock goes with the descriptor
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+void PackageWriter::setDescriptorFolder(const QString& folder)
+{
+    std::lock_guard<std::mutex> lock(descriptorMutex());
+    descriptorFolder() = folder;
+}
+
+QString PackageWriter::descriptorPath() const
+{
+    std::lock_guard<std::mutex> lock(descriptorMutex());
+    return descriptorFolder() + QLatin1Char('/') + QString::number(m_fd);
+}
+
+// A file of our mark in dir, locked; it keeps its name only when the
+// library cannot open it by its descriptor's path.
+bool PackageWriter::makeNamed(const QByteArray& dir)
+{
+    QByteArray name = dir + '/' + kMark + "XXXXXX";
+    m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        return false;
+    // Where the file system keeps no locks, a clean-up cannot take one either
+    // and leaves the file alone.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
+    if (descriptorOpens())
+        ::unlink(name.constData());
+    else
+        m_name = name;
+    return true;
+}
+
+bool PackageWriter::descriptorOpens() const
+{
+    const QByteArray byDescriptor = QFile::encodeName(descriptorPath());
+    const int probe = ::open(byDescriptor.constData(), O_RDONLY | O_CLOEXEC);
+    if (probe < 0)
+        return false;
+    ::close(probe);
+    return true;
 }
 
 std::string PackageWriter::head(const std::string& unit)
@@ -115,21 +216,28 @@ std::string PackageWriter::head(const std::string& unit)
 bool PackageWriter::fail(const char* what)
 {
     const int cause = errno; // before anything else may set it
-    m_error = QString::fromLatin1(what) + ": " + QString::fromLocal8Bit(std::strerror(cause));
+    m_cause = QString::fromLocal8Bit(std::strerror(cause));
+    m_error = QString::fromLatin1(what) + ": " + m_cause;
     return false;
 }
 
 bool PackageWriter::open(const QString& folder)
 {
+    m_folder = folder;
     const QByteArray dir = QFile::encodeName(folder);
     // A file without a name: the kernel frees it when it is closed.
     m_fd = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (m_fd >= 0 && !descriptorOpens()) {
+        // No way to open it by path (no /proc): a named file instead.
+        ::close(m_fd);
+        m_fd = -1;
+    }
     if (m_fd < 0) {
-        // A file system without such files: a name of ours, taken away at once.
-        QByteArray name = dir + "/.lumi-3mf-XXXXXX";
-        m_fd = ::mkostemp(name.data(), O_CLOEXEC);
-        if (m_fd >= 0)
-            ::unlink(name.constData());
+        removeLeftPackages(dir);
+        // A file system without such files, or no /proc: a name of ours.
+        errno = 0;
+        if (!makeNamed(dir) && errno == 0)
+            errno = EIO;
     }
     if (m_fd < 0)
         return fail("no temporary file");
@@ -162,6 +270,7 @@ bool PackageWriter::appendMeshes(const std::string& unit, const std::string& tex
         m_headWritten = true;
     }
     if (m_modelBytes + first.size() + text.size() > kMaxWrittenModelBytes) {
+        m_tooLarge = true;
         errno = EFBIG;
         return fail("the model is too large");
     }
@@ -213,7 +322,7 @@ bool PackageWriter::finish(const std::string& unit, const std::string& rest)
 
 QString PackageWriter::path() const
 {
-    return QStringLiteral("/proc/self/fd/") + QString::number(m_fd);
+    return m_name.isEmpty() ? descriptorPath() : QFile::decodeName(m_name);
 }
 
 } // namespace package3mf

@@ -3,7 +3,10 @@
 // one stored (uncompressed) zip archive of three parts in a temporary file
 // that has no name, so nothing of it outlives the load, however the process
 // ends. The model text goes to the file as it is made and is never held
-// whole; the library reads it back from the file (path()).
+// whole; the library reads it back from the file (path()), by the path of its
+// descriptor. Where that path cannot be opened (no /proc), the file keeps a
+// name of ours (".lumi-3mf-XXXXXX", locked while it is in use) until the
+// writer goes; a later open removes such names that no running writer holds.
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +28,8 @@ public:
 
     // Makes the temporary in folder; false (with error()) when it cannot.
     bool open(const QString& folder);
+    // The folder given to open.
+    const QString& folder() const { return m_folder; }
 
     // Appends mesh objects to the model part; the first call writes the
     // part's head with unit, which is known before any mesh is read.
@@ -42,8 +47,17 @@ public:
     // A path that opens the file while the writer holds it open.
     QString path() const;
 
-    // Why open, appendMeshes or finish failed (the system's word).
+    // Why open, appendMeshes or finish failed, for the log: what failed and
+    // the system's word.
     const QString& error() const { return m_error; }
+    // The system's word alone ("No space left on device").
+    const QString& cause() const { return m_cause; }
+    // Whether the failure was the model reaching kMaxWrittenModelBytes.
+    bool tooLarge() const { return m_tooLarge; }
+
+    // Where the descriptors of this process are opened by path ("/proc/self/fd");
+    // a test gives a folder that does not exist to stand for a system without /proc.
+    static void setDescriptorFolder(const QString& folder);
 
 private:
     // The unit, the namespace and the resources element that begin the model.
@@ -51,13 +65,20 @@ private:
 
     bool write(const void* data, size_t bytes);
     bool fail(const char* what);
+    QString descriptorPath() const;
+    bool descriptorOpens() const;
+    bool makeNamed(const QByteArray& dir);
 
     int m_fd = -1;
+    QString m_folder;
+    QByteArray m_name; // of a file that keeps its name while it is read; empty for none
+    bool m_tooLarge = false;
     bool m_headWritten = false;
     uint64_t m_modelBytes = 0;
     uint64_t m_size = 0; // of the finished archive; 0 before
     unsigned long m_crc = 0;
     QString m_error;
+    QString m_cause;
 };
 
 } // namespace package3mf

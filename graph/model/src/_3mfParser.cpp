@@ -96,9 +96,17 @@ int refused(PackageScan scan, const PackageSize& size, const QString& path)
         qvmesh::noteLoadProblem(qvmesh::LoadProblem::TooManyVertices, size.vertices, size.allowance);
         return 3;
     case PackageScan::Unsaved:
-        std::printf("could not parse file: 3MF file %s could not be read through a temporary file: %s\n",
-                    file.constData(), size.cause.toUtf8().constData());
+        std::printf("could not parse file: 3MF file %s could not be read through a temporary file in %s: %s\n",
+                    file.constData(), size.folder.toUtf8().constData(), size.log.toUtf8().constData());
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::TempUnusable, size.folder.toStdString(),
+                                size.cause.toStdString());
         return 2;
+    case PackageScan::TooLarge:
+        std::printf("3MF file %s holds models of more than %llu bytes as the library reads them; refused\n",
+                    file.constData(), static_cast<unsigned long long>(package3mf::kMaxWrittenModelBytes));
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::PackageTooLarge, package3mf::kMaxWrittenModelBytes + 1,
+                                package3mf::kMaxWrittenModelBytes);
+        return 3;
     }
     return 2;
 }
@@ -173,8 +181,9 @@ bool _3mfParser::readModel(Handle model, const package3mf::PackageWriter& packag
     NMRAutoPtr reader;
     if (NMR::lib3mf_model_queryreader(handle(model), "3mf", reader.out()) != 0 || !reader)
         return false;
-    // The library opens the written package by a path of its open file: the
-    // file has no name of its own.
+    // The library opens the written package by a path of its open file (the
+    // file has no name of its own), or by the name of ours it keeps where
+    // such paths cannot be opened.
     const QByteArray file = package.path().toUtf8();
     const LIB3MFRESULT result = NMR::lib3mf_reader_readfromfileutf8(reader.get(), file.constData());
     if (result != 0) {

@@ -74,24 +74,24 @@ const support::SupportParam& supportParamInUse()
 }
 
 // Runs a writer on the temporary file of target. On failure the system's
-// reason is noted: errno is cleared first, so a writer that failed without a
-// system call failing (a refused mesh) notes nothing.
+// reason is noted with the target: errno is cleared first, so a writer that
+// failed without a system call failing (a refused mesh) notes nothing.
 template <class Write>
 int writeTarget(TargetFile& target, const std::string& utf8, Write write)
 {
     if (!target.open()) {
-        binio::noteWriteErrno(errno);
+        binio::noteWriteErrno(errno, utf8);
         std::printf("Fail To Open File (%s)!\n", utf8.c_str());
         return -1;
     }
     errno = 0;
     const int code = write(target.tempPath());
     if (code != 0) {
-        binio::noteWriteErrno(errno);
+        binio::noteWriteErrno(errno, utf8);
         return code;
     }
     if (!target.commit()) {
-        binio::noteWriteErrno(errno);
+        binio::noteWriteErrno(errno, utf8);
         std::printf("Fail To Write File (%s)!\n", utf8.c_str());
         return -1;
     }

@@ -4,6 +4,8 @@
 // problem, the loading job takes it after each file. One per thread, so the
 // task thread's loads never see another thread's notes.
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace qvmesh {
 
@@ -22,10 +24,14 @@ struct LoadProblem {
         UncountedContent,  // a part holds more than expected (the limit) characters beyond its models
         TooManyVertices,   // more vertices than the triangles can use (expected: the limit)
         NotFinite,         // a placed coordinate is infinite or not a number
+        TempUnusable,      // the copy for the reader could not be made in folder (cause: the system's reason)
+        PackageTooLarge,   // what the reader would be given takes more than expected (the limit) bytes
     };
     Kind kind = None;
     uint64_t found = 0;
     uint64_t expected = 0;
+    std::string folder; // of TempUnusable (UTF-8)
+    std::string cause;  // of TempUnusable: the system's reason, UTF-8 ("No space left on device")
 };
 
 namespace loadproblem_detail {
@@ -38,7 +44,13 @@ inline LoadProblem& slot()
 
 inline void noteLoadProblem(LoadProblem::Kind kind, uint64_t found = 0, uint64_t expected = 0)
 {
-    loadproblem_detail::slot() = LoadProblem{kind, found, expected};
+    loadproblem_detail::slot() = LoadProblem{kind, found, expected, {}, {}};
+}
+
+// A problem of a folder the reader needed, with the system's reason.
+inline void noteLoadProblem(LoadProblem::Kind kind, std::string folder, std::string cause)
+{
+    loadproblem_detail::slot() = LoadProblem{kind, 0, 0, std::move(folder), std::move(cause)};
 }
 
 // The problem noted since the last take, and none from now on.

@@ -255,7 +255,7 @@ void GraphMgr::onRepairModel(graph::ModelPtrs models)
             ++left.badEdges; // a fault only the mesh check sees still counts
         }
     }
-    const QLocale locale;
+    const QLocale locale = TextMgr::locale();
     QStringList lines;
     if (left.any())
         lines << TextMgr::text(TxtModelNotFullyRepaired)

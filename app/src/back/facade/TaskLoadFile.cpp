@@ -15,7 +15,7 @@ namespace {
 // noted nothing.
 QString problemText(const qvmesh::LoadProblem& problem, const QString& path)
 {
-    const QLocale locale;
+    const QLocale locale = TextMgr::locale();
     const QString found = locale.toString(qulonglong(problem.found));
     const QString expected = locale.toString(qulonglong(problem.expected));
     switch (problem.kind) {
@@ -43,6 +43,11 @@ QString problemText(const qvmesh::LoadProblem& problem, const QString& path)
         return TextMgr::text(TxtFileHoldsMoreVertices).arg(path, expected);
     case qvmesh::LoadProblem::NotFinite:
         return TextMgr::text(TxtFilePlacesBeyondRange).arg(path);
+    case qvmesh::LoadProblem::TempUnusable:
+        return TextMgr::text(TxtFileTempFolderUnusable)
+            .arg(path, QString::fromStdString(problem.folder), QString::fromStdString(problem.cause));
+    case qvmesh::LoadProblem::PackageTooLarge:
+        return TextMgr::text(TxtFileTooLargeToRead).arg(path, expected);
     case qvmesh::LoadProblem::None:
         break;
     }

@@ -27,6 +27,6 @@ bool loadSliceEngineSetup(SliceEngineSetup& setup)
     setup.exePath = Utils::joinPath(paths->engineDir(), "qvslicer-dlp");
     setup.configPath = configPath;
     setup.appDir = paths->appDir();
-    setup.tempPath = paths->tempDir();
+    setup.tempPath = paths->runDir();
     return true;
 }

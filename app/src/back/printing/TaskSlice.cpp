@@ -6,6 +6,8 @@
 #include "engine/SliceMgr.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -52,12 +54,19 @@ void TaskSlice::run()
     if (result == 1) {
         emit aborted();
     } else if (result != 0) {
-        // A print file that could not be written says which and why; other
+        // A print file that could not be written says which and why, as does
+        // a temporary file of the run (a model handed to the engine); other
         // failures keep the text alone.
         QString text = TextMgr::text(TxtSomethingWentWrongDuring379);
-        const QString cause = QString::fromStdString(binio::takeWriteError());
-        if (!cause.isEmpty())
+        const binio::WriteFailure failure = binio::takeWriteFailure();
+        const QString cause = QString::fromStdString(failure.cause);
+        const QString failed = QFile::decodeName(QByteArray::fromStdString(failure.path));
+        const bool output =
+            failed.isEmpty() || QFileInfo(failed).absoluteFilePath() == QFileInfo(outputPath).absoluteFilePath();
+        if (!cause.isEmpty() && output)
             text += "\n" + QDir::toNativeSeparators(outputPath) + ": " + cause;
+        else if (!cause.isEmpty())
+            text += "\n" + TextMgr::text(TxtTempFileNotWritten).arg(QDir::toNativeSeparators(failed), cause);
         emit errored(TaskError{TaskErrPrepareSlicePrint, text});
     }
 }

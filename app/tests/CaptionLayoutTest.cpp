@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -38,13 +39,14 @@ namespace {
 using lumitest::waitFor;
 using lumitest::waitForPosted;
 
-// The caption faults under root once the layouts a change asked for are
-// done: none, or those still there at the wait's limit.
+// The caption faults under root once the work posted so far has run: the
+// layout requests of a mode, font or language switch and what they posted in
+// turn. One look at the laid-out widgets, so a fault only the layout brings
+// is seen however long a busy machine takes to get there.
 QStringList settledFaults(QWidget* root)
 {
-    QStringList found;
-    waitFor([&] { return (found = captioncheck::faults(root)).isEmpty(); });
-    return found;
+    EXPECT_TRUE(waitForPosted()) << "the posted work never came to rest";
+    return captioncheck::faults(root);
 }
 
 // The overlay sits in the 3D view's scene, outside the window's children.
@@ -216,6 +218,26 @@ TEST(CaptionCheck, FindsClippedAndCrossingCaptionsAndPassesFittingOnes)
     EXPECT_TRUE(found.contains("\"Layers\" 60x30 is cut off by its parent QWidget '' 60x40")) << found.toStdString();
 }
 
+// Captions added to a full row: they are shown and the row squeezes them only
+// when the posted work runs, so the first look finds nothing wrong. The judge
+// of the checks above sees the squeezed captions.
+TEST(CaptionCheck, JudgesTheRowOnceItsPostedLayoutRan)
+{
+    QWidget window;
+    window.setFixedSize(150, 40);
+    auto* row = new QHBoxLayout(&window);
+    row->addWidget(new QLabel("Load"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, lumitest::kWaitMs));
+    ASSERT_TRUE(settledFaults(&window).isEmpty());
+    row->addWidget(new QLabel("Machine Type:"));
+    row->addWidget(new QLabel("Split Holes"));
+    ASSERT_TRUE(captioncheck::faults(&window).isEmpty()) << "nothing laid out yet";
+    const QString found = settledFaults(&window).join('\n');
+    EXPECT_TRUE(found.contains("\"Machine Type:\"")) << found.toStdString();
+    EXPECT_TRUE(found.contains("\"Split Holes\"")) << found.toStdString();
+}
+
 } // namespace
 
 namespace {
@@ -291,11 +313,9 @@ TEST(CaptionGapTest, NeighbouringButtonCaptionsStandApart)
                         }
                     return out;
                 };
-                // The overlay laid out for the mode: no pair too close, or
-                // those still too close at the wait's limit.
-                QStringList found;
-                waitFor([&] { return (found = tooClose()).isEmpty(); });
-                faults << found;
+                // Judged once the overlay's layout for the mode has run.
+                EXPECT_TRUE(waitForPosted()) << language << " font " << size << " mode " << mode;
+                faults << tooClose();
             }
         }
     }

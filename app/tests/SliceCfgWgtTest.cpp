@@ -676,11 +676,10 @@ TEST_F(SliceCfgWgtTest, CombosHoldTheirLongestItemInEveryLanguage)
                 }
                 return out;
             };
-            // Laid out for the page and the language: none too narrow, or
-            // those still too narrow at the wait's limit.
-            QStringList found;
-            lumitest::waitFor([&] { return (found = tooNarrow()).isEmpty(); });
-            faults << found;
+            // Judged once the layouts the page switch and the fit posted
+            // have run.
+            EXPECT_TRUE(lumitest::waitForPosted()) << language.code.toStdString() << " tab " << page;
+            faults << tooNarrow();
         }
     }
     cfg->language = before;

@@ -122,12 +122,23 @@ TEST_F(UrlMgrTest, OtherThreadsGetTheChoiceAndLaterCallsReturnAtOnce)
         // The other thread waits in a loop of its own and gets the signal queued.
         EXPECT_TRUE(lumitest::waitFor([&] { return other->isFinished(); }));
         other->wait();
-        // Decided once: a later call asks no server again (a count, not a
-        // time, so a busy machine cannot fail it).
+        // Decided once: a later call returns the choice while the server
+        // withholds every answer, and asks it nothing (no time is measured,
+        // so a busy machine cannot fail it).
+        StandInHttp::Reply silent;
+        silent.fault = StandInHttp::Fault::Silence;
+        first.setReply(kHello, silent);
+        first.setDefault(silent);
         QString again;
         const int asked = first.hits(kHello);
         std::unique_ptr<QThread> late(QThread::create([&] { again = mgr.waitFor(UrlAppInfo); }));
         late->start();
+        // A call that waits for a server again fails here instead of hanging;
+        // told to leave its loop, it ends.
+        const bool returned = lumitest::waitFor([&] { return late->isFinished(); });
+        EXPECT_TRUE(returned) << "the later call still waits";
+        if (!returned)
+            late->exit(0);
         late->wait();
         EXPECT_EQ(again, baseOf(first) + "appInfo");
         EXPECT_EQ(first.hits(kHello), asked);

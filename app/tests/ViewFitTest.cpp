@@ -28,8 +28,6 @@
 
 namespace {
 
-using lumitest::waitFor;
-
 // The overlay and the view sit in the window's graphics scene, outside its
 // children.
 template <typename T> T* onlyWidget()
@@ -86,12 +84,13 @@ std::string platformFaults(const GraphicsView& view, const OverlayMenu& overlay)
     return faults;
 }
 
-// The view fitted to the platform: the faults are gone, or those still
-// there at the wait's limit are reported.
+// Judged once the work posted so far has run: the overlay's layout, which
+// places the status bar, and the view's refit to the band it covers.
 void expectPlatformAboveStatusBar(const GraphicsView& view, const OverlayMenu& overlay)
 {
-    std::string faults;
-    EXPECT_TRUE(waitFor([&] { return (faults = platformFaults(view, overlay)).empty(); })) << faults;
+    ASSERT_TRUE(lumitest::waitForPosted()) << "the posted work never came to rest";
+    const std::string faults = platformFaults(view, overlay);
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 void zoomIn(GraphicsView& view)

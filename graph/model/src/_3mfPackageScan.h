@@ -40,10 +40,11 @@ struct PackageSize {
     uint64_t entries = 0;
     uint64_t objects = 0;
     uint64_t triangles = 0;
-    QString part;           // of PartTooLarge, TokenTooLong, Unwritable, Uncounted and Unsaved
+    QString part;           // of PartTooLarge, TokenTooLong, Unwritable, Uncounted, Unsaved, DocumentType and Encoding
     uint64_t allowance = 0; // the bound an Uncounted or TooManyVertices package passed
     uint64_t vertices = 0;  // of TooManyVertices: the vertices read against that bound
     QString cause;          // of Unsaved: why the package could not be written
+    QString encoding;       // of Encoding: as the part declares it, or as its first bytes show
     // Parts the relationships name that the archive lacks (a thumbnail
     // another program listed but never wrote), model parts left out: the
     // library is never shown them, the user is told.
@@ -61,6 +62,8 @@ enum class PackageScan {
     NestedTooDeep,  // components nest more than kMaxNestingDepth levels
     TooManyVertices, // more vertices than the triangles can reach, beyond the spare ones
     Unsaved,        // the package for the library could not be written (size.cause)
+    DocumentType,   // size.part declares a document type, which no part of a package may
+    Encoding,       // size.part is written in size.encoding, neither UTF-8 nor UTF-16
 };
 
 // Components below a build item nest at most this many levels deep.

@@ -99,6 +99,16 @@ int refused(PackageScan scan, const PackageSize& size, const QString& path)
         std::printf("could not parse file: 3MF file %s could not be read through a temporary file: %s\n",
                     file.constData(), size.cause.toUtf8().constData());
         return 2;
+    case PackageScan::DocumentType:
+        std::printf("3MF file %s: part %s declares a document type, which no part of a 3MF file may; refused\n",
+                    file.constData(), size.part.toUtf8().constData());
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::DocumentType);
+        return 3;
+    case PackageScan::Encoding:
+        std::printf("3MF file %s: part %s is not written in UTF-8 or UTF-16 (%s); refused\n", file.constData(),
+                    size.part.toUtf8().constData(), size.encoding.toUtf8().constData());
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::UnknownEncoding);
+        return 3;
     }
     return 2;
 }

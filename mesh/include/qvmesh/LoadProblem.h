@@ -22,6 +22,8 @@ struct LoadProblem {
         UncountedContent,  // a part holds more than expected (the limit) characters beyond its models
         TooManyVertices,   // more vertices than the triangles can use (expected: the limit)
         NotFinite,         // a placed coordinate is infinite or not a number
+        DocumentType,      // a part declares a document type, which its format forbids
+        UnknownEncoding,   // a part is written in an encoding its format does not allow
     };
     Kind kind = None;
     uint64_t found = 0;

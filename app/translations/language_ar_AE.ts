@@ -1945,6 +1945,14 @@ Do you want to replace it?</source>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>يضع الملف %1 نموذجًا خارج نطاق الإحداثيات التي يمكن عرضها؛ لن يُفتح.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>يحتوي الملف %1 على تعريف نوع مستند، وهو ما لا يسمح به تنسيقه؛ لن يُفتح.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>الملف %1 مكتوب بترميز غير UTF-8 أو UTF-16؛ لن يُفتح.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,14 @@ Chcete jej nahradit?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>Soubor %1 umisťuje model mimo rozsah souřadnic, které lze zobrazit; neotevře se.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>Soubor %1 obsahuje deklaraci typu dokumentu, kterou jeho formát nepovoluje; neotevře se.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>Soubor %1 je zapsán v jiném kódování než UTF-8 nebo UTF-16; neotevře se.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,14 @@ Soll sie überschrieben werden?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>Die Datei %1 platziert ein Modell außerhalb des Koordinatenbereichs, der dargestellt werden kann; sie wird nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>Die Datei %1 enthält eine Dokumenttyp-Deklaration, die ihr Format nicht erlaubt; sie wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>Die Datei %1 ist in einer anderen Kodierung als UTF-8 oder UTF-16 geschrieben; sie wird nicht geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,14 @@ Sostituirlo?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>Il file %1 colloca un modello oltre l&apos;intervallo di coordinate che si può mostrare; non viene aperto.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>Il file %1 contiene una dichiarazione di tipo di documento, che il suo formato non consente; non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>Il file %1 è scritto in una codifica diversa da UTF-8 o UTF-16; non viene aperto.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

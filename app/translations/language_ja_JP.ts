@@ -1945,6 +1945,14 @@ Do you want to replace it?</source>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>ファイル %1 はモデルを表示できる座標の範囲の外に配置しています。このファイルは開きません。</translation>
     </message>
+    <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>ファイル %1 には、その形式で許可されていない文書型宣言が含まれています。このファイルは開きません。</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>ファイル %1 は UTF-8 または UTF-16 以外のエンコーディングで書かれています。このファイルは開きません。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,14 @@ Czy chcesz go zastąpić?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>Plik %1 umieszcza model poza zakresem współrzędnych, które można wyświetlić; nie zostanie otwarty.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>Plik %1 zawiera deklarację typu dokumentu, na którą jego format nie pozwala; nie zostanie otwarty.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>Plik %1 jest zapisany w kodowaniu innym niż UTF-8 lub UTF-16; nie zostanie otwarty.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

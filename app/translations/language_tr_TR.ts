@@ -1945,6 +1945,14 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>%1 dosyası bir modeli gösterilebilen koordinat aralığının dışına yerleştiriyor; dosya açılmıyor.</translation>
     </message>
+    <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>%1 dosyası, biçiminin izin vermediği bir belge türü bildirimi içeriyor; dosya açılmıyor.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>%1 dosyası UTF-8 veya UTF-16 dışında bir kodlamayla yazılmış; dosya açılmıyor.</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

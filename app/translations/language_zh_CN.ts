@@ -1945,6 +1945,14 @@ Do you want to replace it?</source>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>文件 %1 将模型放置在可显示的坐标范围之外；不会打开该文件。</translation>
     </message>
+    <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>文件 %1 包含其格式不允许的文档类型声明；不会打开该文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>文件 %1 使用 UTF-8 或 UTF-16 以外的编码写成；不会打开该文件。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

@@ -1945,6 +1945,14 @@ Do you want to replace it?</source>
         <source>The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.</source>
         <translation>檔案 %1 將模型放置在可顯示的座標範圍之外；不會開啟該檔案。</translation>
     </message>
+    <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>檔案 %1 包含其格式不允許的文件類型宣告；不會開啟該檔案。</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>檔案 %1 使用 UTF-8 或 UTF-16 以外的編碼寫成；不會開啟該檔案。</translation>
+    </message>
 </context>
 <context>
     <name>gcode</name>

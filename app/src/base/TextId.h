@@ -451,7 +451,9 @@ enum TextId : int {
     TxtFileHoldsUncountedContent = 445,
     TxtFileHoldsMoreVertices = 446,
     TxtFilePlacesBeyondRange = 447,
+    TxtFileHoldsDocumentType = 448,
+    TxtFileInOtherEncoding = 449,
 };
 
 // Number of entries of the table.
-constexpr int TextIdCount = 448;
+constexpr int TextIdCount = 450;

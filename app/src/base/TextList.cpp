@@ -456,6 +456,8 @@ const TextSource kTexts[TextIdCount] = {
     {TxtFileHoldsUncountedContent, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 characters besides its models, more than can be opened.")},
     {TxtFileHoldsMoreVertices, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds more than %2 vertices, more than its triangles can use; it is not opened.")},
     {TxtFilePlacesBeyondRange, "def", QT_TRANSLATE_NOOP("def", "The file %1 places a model beyond the range of coordinates that can be shown; it is not opened.")},
+    {TxtFileHoldsDocumentType, "def", QT_TRANSLATE_NOOP("def", "The file %1 holds a document type declaration, which its format does not allow; it is not opened.")},
+    {TxtFileInOtherEncoding, "def", QT_TRANSLATE_NOOP("def", "The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.")},
 };
 
 } // namespace

@@ -3,6 +3,11 @@
 #include "_3mfPackageScan.h"
 
 #include <cstring>
+#include <initializer_list>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace graph {
 namespace scan3mf {
@@ -41,17 +46,79 @@ uint64_t hashOf(const char* b, const char* e)
 }
 
 // What stops the walk through a tag outside its quoted values: its end, a
-// value, a prefix, the letter that may begin a namespace declaration, and a
-// '<' that breaks it.
-struct TagStops {
+// value, a prefix, the letter that ends "xmlns", and a '<' that breaks it;
+// and inside a value quoted either way: its end, a reference, a '<'.
+struct Stops {
     bool at[256] = {};
-    TagStops()
+    Stops(std::initializer_list<unsigned char> chars)
     {
-        for (unsigned char c : {'>', '"', '\'', '<', ':', 'x'})
+        for (unsigned char c : chars)
             at[c] = true;
     }
 };
-const TagStops kTagStops;
+const Stops kTagStops{'>', '"', '\'', '<', ':', 's'};
+const Stops kQuotedStops{'"', '<', '&'};
+const Stops kApostrophedStops{'\'', '<', '&'};
+
+// Of a tag's bytes before its first '>': the double quotes, and what takes
+// the full walk (another quote, a '<', a reference, a prefix, an 's' that
+// may end "xmlns").
+struct PlainTag {
+    uint8_t quote[256] = {};
+    uint8_t other[256] = {};
+    PlainTag()
+    {
+        quote[uint8_t('"')] = 1;
+        for (unsigned char c : {'\'', '<', '&', ':', 's'})
+            other[c] = 1;
+    }
+};
+const PlainTag kPlainTag;
+
+// The first '>' from p before end into gt when the bytes before it hold
+// double quotes in pairs and nothing else that takes the full walk; false
+// otherwise, or when there is no '>'.
+bool plainEnd(const char* p, const char* end, const char*& gt)
+{
+    unsigned quotes = 0;
+#ifdef __SSE2__
+    const __m128i close = _mm_set1_epi8('>'), quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\''),
+                  lt = _mm_set1_epi8('<'), amp = _mm_set1_epi8('&'), colon = _mm_set1_epi8(':'),
+                  s = _mm_set1_epi8('s');
+    for (; end - p >= 16; p += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned closes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, close)));
+        const unsigned before = closes ? (closes & (0u - closes)) - 1 : 0xFFFFu;
+        const __m128i others = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(b, apostrophe), _mm_cmpeq_epi8(b, lt)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, amp), _mm_cmpeq_epi8(b, colon)), _mm_cmpeq_epi8(b, s)));
+        if (unsigned(_mm_movemask_epi8(others)) & before)
+            return false;
+        // Only whether the quotes pair matters: their count's parity.
+        unsigned q = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, quote))) & before;
+        q ^= q >> 8;
+        q ^= q >> 4;
+        q ^= q >> 2;
+        q ^= q >> 1;
+        quotes += q & 1;
+        if (closes) {
+            gt = p + __builtin_ctz(closes);
+            return quotes % 2 == 0;
+        }
+    }
+#endif
+    for (; p < end; ++p) {
+        const uint8_t b = uint8_t(*p);
+        if (b == '>') {
+            gt = p;
+            return quotes % 2 == 0;
+        }
+        if (kPlainTag.other[b])
+            return false;
+        quotes += kPlainTag.quote[b];
+    }
+    return false;
+}
 
 // The reference at '&' before end, its character appended to out (a
 // neutral byte for one past ASCII); the byte after it, end when it may end
@@ -273,7 +340,9 @@ TriangleCount::Step TriangleCount::next()
                 if (!space(*p))
                     return Step::Broken;
         m_at = size_t(stop - base);
-        return lt ? Step::Token : Step::More;
+        if (!lt)
+            return Step::More;
+        at = lt;
     }
     if (end - at < 2)
         return Step::More;
@@ -322,12 +391,19 @@ TriangleCount::Step TriangleCount::next()
     }
 }
 
-TriangleCount::Step TriangleCount::startTag(const char* at, const char* end)
+// The end of the tag at '<' outside its quoted values into gt, and whether
+// it may declare a namespace or name a prefix; every reference in a value
+// sound.
+TriangleCount::Step TriangleCount::tagEnd(const char* at, const char* end, const char*& gt, bool& full)
 {
-    // The tag's end outside its quoted values, whether it may declare a
-    // namespace or name a prefix, every reference in a value sound.
+    // Most tags hold values in double quotes alone, no reference, prefix or
+    // "xmlns": their end is the first '>' when the quotes before it pair.
+    if (plainEnd(at + 1, end, gt)) {
+        full = false;
+        return Step::Token;
+    }
     const char* p = at + 1;
-    bool full = false;
+    full = false;
     for (;;) {
         while (p < end && !kTagStops.at[uint8_t(*p)])
             ++p;
@@ -343,16 +419,15 @@ TriangleCount::Step TriangleCount::startTag(const char* at, const char* end)
             ++p;
             continue;
         }
-        if (c == 'x') {
-            if (end - p < 5)
-                return Step::More;
-            full = full || std::memcmp(p, "xmlns", 5) == 0;
+        if (c == 's') {
+            full = full || (p - at >= 5 && std::memcmp(p - 4, "xmlns", 5) == 0);
             ++p;
             continue;
         }
         ++p;
+        const bool* stops = c == '"' ? kQuotedStops.at : kApostrophedStops.at;
         for (;;) {
-            while (p < end && *p != c && *p != '<' && *p != '&')
+            while (p < end && !stops[uint8_t(*p)])
                 ++p;
             if (p == end)
                 return Step::More;
@@ -369,7 +444,17 @@ TriangleCount::Step TriangleCount::startTag(const char* at, const char* end)
         }
         ++p;
     }
-    const char* gt = p;
+    gt = p;
+    return Step::Token;
+}
+
+TriangleCount::Step TriangleCount::startTag(const char* at, const char* end)
+{
+    const char* gt = nullptr;
+    bool full = false;
+    const Step step = tagEnd(at, end, gt, full);
+    if (step != Step::Token)
+        return step;
     const char* name = at + 1;
     const char* nameEnd = name;
     while (nameEnd < gt && !space(*nameEnd) && *nameEnd != '/')
@@ -439,7 +524,7 @@ TriangleCount::Step TriangleCount::startTag(const char* at, const char* end)
             break;
         }
     }
-    const Open open{hashOf(name, nameEnd), added, where};
+    const Open open{empty ? 0 : hashOf(name, nameEnd), added, where};
     if (empty)
         close(open);
     else

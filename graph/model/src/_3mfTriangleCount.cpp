@@ -62,15 +62,17 @@ const Stops kApostrophedStops{'\'', '<', '&'};
 
 // Of a tag's bytes before its first '>': the double quotes, and what takes
 // the full walk (another quote, a '<', a reference, a prefix, an 's' that
-// may end "xmlns").
+// may end "xmlns"; within an element passed over, the first three).
 struct PlainTag {
     uint8_t quote[256] = {};
     uint8_t other[256] = {};
+    uint8_t passedOther[256] = {};
     PlainTag()
     {
         quote[uint8_t('"')] = 1;
-        for (unsigned char c : {'\'', '<', '&', ':', 's'})
-            other[c] = 1;
+        for (unsigned char c : {'\'', '<', '&'})
+            other[c] = passedOther[c] = 1;
+        other[uint8_t(':')] = other[uint8_t('s')] = 1;
     }
 };
 const PlainTag kPlainTag;
@@ -78,8 +80,9 @@ const PlainTag kPlainTag;
 // The first '>' from p before end into gt when the bytes before it hold
 // double quotes in pairs and nothing else that takes the full walk; false
 // otherwise, or when there is no '>'.
-bool plainEnd(const char* p, const char* end, const char*& gt)
+bool plainEnd(const char* p, const char* end, bool passed, const char*& gt)
 {
+    const uint8_t* other = passed ? kPlainTag.passedOther : kPlainTag.other;
     unsigned quotes = 0;
 #ifdef __SSE2__
     const __m128i close = _mm_set1_epi8('>'), quote = _mm_set1_epi8('"'), apostrophe = _mm_set1_epi8('\''),
@@ -89,9 +92,10 @@ bool plainEnd(const char* p, const char* end, const char*& gt)
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const unsigned closes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(b, close)));
         const unsigned before = closes ? (closes & (0u - closes)) - 1 : 0xFFFFu;
-        const __m128i others = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(b, apostrophe), _mm_cmpeq_epi8(b, lt)),
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, amp), _mm_cmpeq_epi8(b, colon)), _mm_cmpeq_epi8(b, s)));
+        __m128i others = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, apostrophe), _mm_cmpeq_epi8(b, lt)),
+                                      _mm_cmpeq_epi8(b, amp));
+        if (!passed)
+            others = _mm_or_si128(others, _mm_or_si128(_mm_cmpeq_epi8(b, colon), _mm_cmpeq_epi8(b, s)));
         if (unsigned(_mm_movemask_epi8(others)) & before)
             return false;
         // Only whether the quotes pair matters: their count's parity.
@@ -113,7 +117,7 @@ bool plainEnd(const char* p, const char* end, const char*& gt)
             gt = p;
             return quotes % 2 == 0;
         }
-        if (kPlainTag.other[b])
+        if (other[b])
             return false;
         quotes += kPlainTag.quote[b];
     }
@@ -394,11 +398,12 @@ TriangleCount::Step TriangleCount::next()
 // The end of the tag at '<' outside its quoted values into gt, and whether
 // it may declare a namespace or name a prefix; every reference in a value
 // sound.
-TriangleCount::Step TriangleCount::tagEnd(const char* at, const char* end, const char*& gt, bool& full)
+TriangleCount::Step TriangleCount::tagEnd(const char* at, const char* end, bool passed, const char*& gt,
+                                          bool& full)
 {
     // Most tags hold values in double quotes alone, no reference, prefix or
     // "xmlns": their end is the first '>' when the quotes before it pair.
-    if (plainEnd(at + 1, end, gt)) {
+    if (plainEnd(at + 1, end, passed, gt)) {
         full = false;
         return Step::Token;
     }
@@ -450,9 +455,12 @@ TriangleCount::Step TriangleCount::tagEnd(const char* at, const char* end, const
 
 TriangleCount::Step TriangleCount::startTag(const char* at, const char* end)
 {
+    // Within an element passed over, namespaces matter no more: nothing in
+    // it is taken.
+    const bool passed = !m_open.empty() && m_open.back().where == Where::Skipped;
     const char* gt = nullptr;
     bool full = false;
-    const Step step = tagEnd(at, end, gt, full);
+    const Step step = tagEnd(at, end, passed, gt, full);
     if (step != Step::Token)
         return step;
     const char* name = at + 1;
@@ -465,6 +473,11 @@ TriangleCount::Step TriangleCount::startTag(const char* at, const char* end)
     m_at = size_t(gt + 1 - m_text.data());
     if (m_open.size() >= kMaxTracked) {
         m_untracked += empty ? 0 : 1;
+        return Step::Token;
+    }
+    if (passed) {
+        if (!empty)
+            m_open.push_back(Open{hashOf(name, nameEnd), 0, Where::Skipped});
         return Step::Token;
     }
     uint32_t added = 0;

@@ -55,7 +55,7 @@ private:
     // The next unpacked bytes into data; 0 at the end, -1 on an error.
     int64_t read(char* data, size_t bytes);
     Step next();
-    Step tagEnd(const char* at, const char* end, const char*& gt, bool& full);
+    Step tagEnd(const char* at, const char* end, bool passed, const char*& gt, bool& full);
     Step startTag(const char* at, const char* end);
     Step endTag(const char* at, const char* end);
     bool declarations(const char* from, const char* to, uint32_t& added);

@@ -348,6 +348,24 @@ TriangleCount::Step TriangleCount::next()
             return Step::More;
         at = lt;
     }
+    // Within an element passed over, empty elements of plain tags change
+    // nothing: a run of them (a list of vertices) is passed in one go.
+    if (!m_open.empty() && m_open.back().where == Where::Skipped && m_open.size() < kMaxTracked) {
+        const char* run = at;
+        const char* gt = nullptr;
+        while (end - run >= 2 && run[1] != '/' && run[1] != '!' && run[1] != '?'
+               && plainEnd(run + 1, end, true, gt) && gt[-1] == '/' && gt - 1 > run + 1 && !space(run[1])) {
+            run = gt + 1;
+            while (run < end && space(*run))
+                ++run;
+            if (run == end || *run != '<')
+                break;
+        }
+        if (run != at) {
+            m_at = size_t(run - base);
+            return Step::Token;
+        }
+    }
     if (end - at < 2)
         return Step::More;
     const auto past = [&](const char* from, const char* word) -> const char* {

@@ -349,12 +349,19 @@ TriangleCount::Step TriangleCount::next()
         at = lt;
     }
     // Within an element passed over, empty elements of plain tags change
-    // nothing: a run of them (a list of vertices) is passed in one go.
-    if (!m_open.empty() && m_open.back().where == Where::Skipped && m_open.size() < kMaxTracked) {
+    // nothing: a run of them (a list of vertices) is passed in one go; in a
+    // list of triangles of the default namespace, one taken, those of plain
+    // tags are counted so.
+    const Where where = m_open.empty() ? Where::Outside : m_open.back().where;
+    const bool passed = where == Where::Skipped && m_open.size() < kMaxTracked;
+    if (passed || (where == Where::Triangles && prefixTaken(nullptr, 0) == 1)) {
         const char* run = at;
         const char* gt = nullptr;
         while (end - run >= 2 && run[1] != '/' && run[1] != '!' && run[1] != '?'
-               && plainEnd(run + 1, end, true, gt) && gt[-1] == '/' && gt - 1 > run + 1 && !space(run[1])) {
+               && plainEnd(run + 1, end, passed, gt) && gt[-1] == '/' && gt - 1 > run + 1 && !space(run[1])) {
+            if (!passed && gt - run >= 10 && std::memcmp(run + 1, "triangle", 8) == 0
+                && (space(run[9]) || run[9] == '/'))
+                ++m_count;
             run = gt + 1;
             while (run < end && space(*run))
                 ++run;

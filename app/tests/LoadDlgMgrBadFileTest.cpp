@@ -70,6 +70,8 @@ enum class Bad3mf {
     Nested, // below objects nested one level past the bound
     Padded, // beside 9 MiB of elements of another namespace
     Moved,  // its build item moves it by 1e39, past a float
+    Typed,  // its model part declares a document type
+    Latin1, // its model part is written in ISO-8859-1
 };
 
 QString bad3mf(const QString& path, Bad3mf bad)
@@ -84,7 +86,11 @@ QString bad3mf(const QString& path, Bad3mf bad)
     for (int id = 2; id <= top; ++id)
         resources += "<object id=\"" + std::to_string(id) + "\"><components><component objectid=\""
             + std::to_string(id - 1) + "\"/></components></object>";
-    const std::string head = R"(<?xml version="1.0" encoding="UTF-8"?><model unit="millimeter" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02" xmlns:x="urn:other"><resources>)"
+    const std::string declaration = bad == Bad3mf::Latin1 ? R"(<?xml version="1.0" encoding="ISO-8859-1"?>)"
+        : bad == Bad3mf::Typed                            ? R"(<?xml version="1.0" encoding="UTF-8"?><!DOCTYPE model>)"
+                                                          : R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    const std::string head = declaration
+        + R"(<model unit="millimeter" xmlns="http://schemas.microsoft.com/3dmanufacturing/core/2015/02" xmlns:x="urn:other"><resources>)"
         + resources;
     const std::string transform = bad == Bad3mf::Moved ? " transform=\"1 0 0 0 1 0 0 0 1 1e39 0 0\"" : "";
     const std::string tail = "</resources><build><item objectid=\"" + std::to_string(top) + "\"" + transform
@@ -99,10 +105,10 @@ QString bad3mf(const QString& path, Bad3mf bad)
 
 TEST_F(LoadDlgMgrTest, A3mfPastItsBoundsIsRefusedAndTheMessageNamesTheFileAndTheBound)
 {
-    for (Bad3mf bad : {Bad3mf::Nested, Bad3mf::Padded, Bad3mf::Moved}) {
+    for (Bad3mf bad : {Bad3mf::Nested, Bad3mf::Padded, Bad3mf::Moved, Bad3mf::Typed, Bad3mf::Latin1}) {
         SCOPED_TRACE(int(bad));
         Answers answers;
-        const char* const names[] = {"sound.3mf", "nested.3mf", "padded.3mf", "moved.3mf"};
+        const char* const names[] = {"sound.3mf", "nested.3mf", "padded.3mf", "moved.3mf", "typed.3mf", "latin1.3mf"};
         const QString path = bad3mf(file(names[int(bad)]), bad);
         QSignalSpy errors(TaskMgr::inst(), &TaskMgr::taskErrored);
         LOAD(path);
@@ -123,6 +129,12 @@ TEST_F(LoadDlgMgrTest, A3mfPastItsBoundsIsRefusedAndTheMessageNamesTheFileAndThe
             problem = TextMgr::text(TxtFilePlacesBeyondRange).arg(path);
             break;
         case Bad3mf::Sound:
+            break;
+        case Bad3mf::Typed:
+            problem = TextMgr::text(TxtFileHoldsDocumentType).arg(path);
+            break;
+        case Bad3mf::Latin1:
+            problem = TextMgr::text(TxtFileInOtherEncoding).arg(path);
             break;
         }
         EXPECT_TRUE(text.endsWith(problem)) << text.toStdString();

@@ -1946,6 +1946,14 @@ Do you want to replace it?</source>
         <translation>يضع الملف %1 نموذجًا خارج نطاق الإحداثيات التي يمكن عرضها؛ لن يُفتح.</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>يحتوي الملف %1 على تعريف نوع مستند، وهو ما لا يسمح به تنسيقه؛ لن يُفتح.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>الملف %1 مكتوب بترميز غير UTF-8 أو UTF-16؛ لن يُفتح.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>تعذرت قراءة الملف %1: لا يمكن للمجلد المؤقت %2 أن يحتفظ بالنسخة التي يُقرأ من خلالها (%3).</translation>
     </message>

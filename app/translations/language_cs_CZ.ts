@@ -1946,6 +1946,14 @@ Chcete jej nahradit?</translation>
         <translation>Soubor %1 umisťuje model mimo rozsah souřadnic, které lze zobrazit; neotevře se.</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>Soubor %1 obsahuje deklaraci typu dokumentu, kterou jeho formát nepovoluje; neotevře se.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>Soubor %1 je zapsán v jiném kódování než UTF-8 nebo UTF-16; neotevře se.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>Soubor %1 nelze přečíst: dočasná složka %2 nemůže pojmout kopii, přes kterou se čte (%3).</translation>
     </message>

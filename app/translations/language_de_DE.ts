@@ -1946,6 +1946,14 @@ Soll sie überschrieben werden?</translation>
         <translation>Die Datei %1 platziert ein Modell außerhalb des Koordinatenbereichs, der dargestellt werden kann; sie wird nicht geöffnet.</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>Die Datei %1 enthält eine Dokumenttyp-Deklaration, die ihr Format nicht erlaubt; sie wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>Die Datei %1 ist in einer anderen Kodierung als UTF-8 oder UTF-16 geschrieben; sie wird nicht geöffnet.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: Der temporäre Ordner %2 kann die Kopie, über die sie gelesen wird, nicht aufnehmen (%3).</translation>
     </message>

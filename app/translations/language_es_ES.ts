@@ -1946,6 +1946,14 @@ Do you want to replace it?</source>
         <translation>El archivo %1 coloca un modelo fuera del rango de coordenadas que se puede mostrar; no se abre.</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>El archivo %1 contiene una declaración de tipo de documento, que su formato no permite; no se abre.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>El archivo %1 está escrito en una codificación distinta de UTF-8 o UTF-16; no se abre.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>No se pudo leer el archivo %1: la carpeta temporal %2 no puede guardar la copia a través de la cual se lee (%3).</translation>
     </message>

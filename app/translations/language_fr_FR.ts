@@ -1946,6 +1946,14 @@ Voulez-vous le remplacer ?</translation>
         <translation>Le fichier %1 place un modèle hors de la plage de coordonnées qui peut être affichée ; il n&apos;est pas ouvert.</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>Le fichier %1 contient une déclaration de type de document, que son format n&apos;autorise pas ; il n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>Le fichier %1 est écrit dans un encodage autre que UTF-8 ou UTF-16 ; il n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu : le dossier temporaire %2 ne peut pas recevoir la copie par laquelle il est lu (%3).</translation>
     </message>

@@ -1946,6 +1946,14 @@ Sostituirlo?</translation>
         <translation>Il file %1 colloca un modello oltre l&apos;intervallo di coordinate che si può mostrare; non viene aperto.</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>Il file %1 contiene una dichiarazione di tipo di documento, che il suo formato non consente; non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>Il file %1 è scritto in una codifica diversa da UTF-8 o UTF-16; non viene aperto.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>Impossibile leggere il file %1: la cartella temporanea %2 non può contenere la copia tramite cui viene letto (%3).</translation>
     </message>

@@ -1946,6 +1946,14 @@ Do you want to replace it?</source>
         <translation>ファイル %1 はモデルを表示できる座標の範囲の外に配置しています。このファイルは開きません。</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>ファイル %1 には、その形式で許可されていない文書型宣言が含まれています。このファイルは開きません。</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>ファイル %1 は UTF-8 または UTF-16 以外のエンコーディングで書かれています。このファイルは開きません。</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>ファイル %1 を読み込めませんでした: 一時フォルダー %2 に読み込み用のコピーを置けません (%3)。</translation>
     </message>

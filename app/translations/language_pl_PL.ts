@@ -1946,6 +1946,14 @@ Czy chcesz go zastąpić?</translation>
         <translation>Plik %1 umieszcza model poza zakresem współrzędnych, które można wyświetlić; nie zostanie otwarty.</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>Plik %1 zawiera deklarację typu dokumentu, na którą jego format nie pozwala; nie zostanie otwarty.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>Plik %1 jest zapisany w kodowaniu innym niż UTF-8 lub UTF-16; nie zostanie otwarty.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>Nie można odczytać pliku %1: folder tymczasowy %2 nie może pomieścić kopii, przez którą jest odczytywany (%3).</translation>
     </message>

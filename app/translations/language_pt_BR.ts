@@ -1946,6 +1946,14 @@ Deseja substituí-lo?</translation>
         <translation>O arquivo %1 posiciona um modelo além do intervalo de coordenadas que pode ser exibido; ele não é aberto.</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>O arquivo %1 contém uma declaração de tipo de documento, que seu formato não permite; ele não é aberto.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>O arquivo %1 está escrito em uma codificação diferente de UTF-8 ou UTF-16; ele não é aberto.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>Não foi possível ler o arquivo %1: a pasta temporária %2 não pode guardar a cópia pela qual ele é lido (%3).</translation>
     </message>

@@ -1946,6 +1946,14 @@ Değiştirmek istiyor musunuz?</translation>
         <translation>%1 dosyası bir modeli gösterilebilen koordinat aralığının dışına yerleştiriyor; dosya açılmıyor.</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>%1 dosyası, biçiminin izin vermediği bir belge türü bildirimi içeriyor; dosya açılmıyor.</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>%1 dosyası UTF-8 veya UTF-16 dışında bir kodlamayla yazılmış; dosya açılmıyor.</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>%1 dosyası okunamadı: geçici klasör %2, dosyanın okunduğu kopyayı tutamıyor (%3).</translation>
     </message>

@@ -1946,6 +1946,14 @@ Do you want to replace it?</source>
         <translation>文件 %1 将模型放置在可显示的坐标范围之外；不会打开该文件。</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>文件 %1 包含其格式不允许的文档类型声明；不会打开该文件。</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>文件 %1 使用 UTF-8 或 UTF-16 以外的编码写成；不会打开该文件。</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>无法读取文件 %1：临时文件夹 %2 无法容纳读取所用的副本（%3）。</translation>
     </message>

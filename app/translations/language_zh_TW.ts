@@ -1946,6 +1946,14 @@ Do you want to replace it?</source>
         <translation>檔案 %1 將模型放置在可顯示的座標範圍之外；不會開啟該檔案。</translation>
     </message>
     <message>
+        <source>The file %1 holds a document type declaration, which its format does not allow; it is not opened.</source>
+        <translation>檔案 %1 包含其格式不允許的文件類型宣告；不會開啟該檔案。</translation>
+    </message>
+    <message>
+        <source>The file %1 is written in an encoding other than UTF-8 or UTF-16; it is not opened.</source>
+        <translation>檔案 %1 使用 UTF-8 或 UTF-16 以外的編碼寫成；不會開啟該檔案。</translation>
+    </message>
+    <message>
         <source>The file %1 could not be read: the temporary folder %2 cannot hold the copy it is read through (%3).</source>
         <translation>無法讀取檔案 %1：暫存資料夾 %2 無法容納讀取所用的副本（%3）。</translation>
     </message>

@@ -2,7 +2,9 @@
 // load per child process so each peak is its own: a 4,000,000-triangle
 // sphere of the program's own writer (about 31 MB), 10,000,000 triangles on
 // three vertices (under a megabyte), and one triangle after 20,000,000 (and
-// 60,000,000) copies of one vertex, which must be refused. Each package is
+// 60,000,000) copies of one vertex, which must be refused, also when each
+// copy carries the word "triangle" in an attribute or beside it in an
+// element of another namespace, and behind an empty document type. Each package is
 // written by a child of its own too. Prints one line per package: file size,
 // load code, models loaded, median seconds and the largest peak resident
 // memory of the loads; `--runs N` sets the loads per package (3), and the
@@ -78,9 +80,9 @@ bool writeSphere(const std::string& path)
 
 // One mesh object: vertices, then triangles, each repeated.
 bool writeRepeated(const std::string& path, const std::string& vertex, uint64_t vertices,
-                   const std::string& triangle, uint64_t triangles)
+                   const std::string& triangle, uint64_t triangles, const std::string& head = kHead)
 {
-    std::vector<lumitest::RepeatPiece> part{{kHead, 1}};
+    std::vector<lumitest::RepeatPiece> part{{head, 1}};
     constexpr uint64_t kBlock = 1000;
     const auto add = [&](const std::string& piece, uint64_t n) {
         std::string block;
@@ -117,6 +119,22 @@ const std::vector<Package>& packages()
         {"20M_copies_of_one_vertex",
          [](const std::string& p) {
              return writeRepeated(p, R"(<vertex x="1" y="2" z="3"/>)", 20000000, R"(<triangle v1="0" v2="1" v3="2"/>)", 1);
+         }},
+        {"20M_copies_word_in_attribute",
+         [](const std::string& p) {
+             return writeRepeated(p, R"(<vertex x="1" y="2" z="3" triangle=""/>)", 20000000, R"(<triangle v1="0" v2="1" v3="2"/>)", 1);
+         }},
+        {"20M_copies_foreign_triangle_beside",
+         [](const std::string& p) {
+             std::string head = kHead;
+             head.insert(head.find("<model ") + 7, "xmlns:o=\"urn:other\" ");
+             return writeRepeated(p, R"(<vertex x="1" y="2" z="3"/><o:triangle/>)", 20000000, R"(<triangle v1="0" v2="1" v3="2"/>)", 1, head);
+         }},
+        {"20M_copies_behind_doctype",
+         [](const std::string& p) {
+             std::string head = kHead;
+             head.insert(head.find("?>") + 2, "<!DOCTYPE model>");
+             return writeRepeated(p, R"(<vertex x="1" y="2" z="3"/>)", 20000000, R"(<triangle v1="0" v2="1" v3="2"/>)", 1, head);
          }},
         {"60M_copies_of_one_vertex",
          [](const std::string& p) {

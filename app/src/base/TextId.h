@@ -451,8 +451,8 @@ enum TextId : int {
     TxtFileHoldsUncountedContent = 445,
     TxtFileHoldsMoreVertices = 446,
     TxtFilePlacesBeyondRange = 447,
-    TxtReserved448 = 448, // taken by texts made at the same time elsewhere
-    TxtReserved449 = 449,
+    TxtFileHoldsDocumentType = 448,
+    TxtFileInOtherEncoding = 449,
     TxtFileTempFolderUnusable = 450,
     TxtFileTooLargeToRead = 451,
     TxtTempFileNotWritten = 452,

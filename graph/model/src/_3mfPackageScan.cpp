@@ -107,6 +107,11 @@ PackageScan scanned(Stop stop, const scan3mf::Scanner& scanner, uint64_t maxObje
         return PackageScan::TooManyVertices;
     case Stop::Unsaved:
         return PackageScan::Unsaved;
+    case Stop::DocumentType:
+        return PackageScan::DocumentType;
+    case Stop::Encoding:
+        size.encoding = scanner.encoding;
+        return PackageScan::Encoding;
     }
     return PackageScan::Measured;
 }

@@ -40,12 +40,14 @@ struct PackageSize {
     uint64_t entries = 0;
     uint64_t objects = 0;
     uint64_t triangles = 0;
-    QString part;           // of PartTooLarge, TokenTooLong, Unwritable, Uncounted, Unsaved and TooLarge
+    QString part;           // of PartTooLarge, TokenTooLong, Unwritable, Uncounted, Unsaved, TooLarge,
+                            // DocumentType and Encoding
     uint64_t allowance = 0; // the bound an Uncounted or TooManyVertices package passed
     uint64_t vertices = 0;  // of TooManyVertices: the vertices read against that bound
     QString folder;         // of Unsaved: where the package was to be written
     QString cause;          // of Unsaved: why it could not be (the system's word)
     QString log;            // of Unsaved: what failed and why, for the log
+    QString encoding;       // of Encoding: as the part declares it, or as its first bytes show
     // Parts the relationships name that the archive lacks (a thumbnail
     // another program listed but never wrote), model parts left out: the
     // library is never shown them, the user is told.
@@ -64,6 +66,8 @@ enum class PackageScan {
     TooManyVertices, // more vertices than the triangles can reach, beyond the spare ones
     Unsaved,        // the package for the library could not be written in size.folder (size.cause)
     TooLarge,       // the package would take a model part of more than package3mf::kMaxWrittenModelBytes
+    DocumentType,   // size.part declares a document type, which no part of a package may
+    Encoding,       // size.part is written in size.encoding, neither UTF-8 nor UTF-16
 };
 
 // Components below a build item nest at most this many levels deep.

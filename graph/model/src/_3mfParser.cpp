@@ -107,6 +107,16 @@ int refused(PackageScan scan, const PackageSize& size, const QString& path)
         qvmesh::noteLoadProblem(qvmesh::LoadProblem::PackageTooLarge, package3mf::kMaxWrittenModelBytes + 1,
                                 package3mf::kMaxWrittenModelBytes);
         return 3;
+    case PackageScan::DocumentType:
+        std::printf("3MF file %s: part %s declares a document type, which no part of a 3MF file may; refused\n",
+                    file.constData(), size.part.toUtf8().constData());
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::DocumentType);
+        return 3;
+    case PackageScan::Encoding:
+        std::printf("3MF file %s: part %s is not written in UTF-8 or UTF-16 (%s); refused\n", file.constData(),
+                    size.part.toUtf8().constData(), size.encoding.toUtf8().constData());
+        qvmesh::noteLoadProblem(qvmesh::LoadProblem::UnknownEncoding);
+        return 3;
     }
     return 2;
 }

@@ -241,6 +241,7 @@ bool Scanner::beginMesh()
     m_current->kind = ScannedObject::Mesh;
     m_meshTriangles = false;
     m_meshVertices = 0;
+    ++m_partMeshes;
     meshes += "<object id=\"" + std::to_string(m_current->id) + "\"><mesh><vertices>";
     return true;
 }
@@ -352,7 +353,6 @@ bool Scanner::start(QXmlStreamReader& xml, uint32_t partKey, const QString& part
             if (taken) {
                 ++m_counted;
                 ++m_meshVertices;
-                ++m_partVertices;
                 if (!vertex(xml.attributes()))
                     return false;
                 if (!verticesReachable()) {
@@ -367,7 +367,6 @@ bool Scanner::start(QXmlStreamReader& xml, uint32_t partKey, const QString& part
                 if (!counted(m_triangles, m_maxTriangles, Stop::Triangles))
                     return true;
                 ++m_current->triangles;
-                ++m_partTriangles;
                 if (!triangle(xml.attributes()))
                     return false;
             }
@@ -422,22 +421,46 @@ void Scanner::end()
         m_current = nullptr;
 }
 
-// The vertices of the part read so far against what its triangles (those
-// read, and at most as many more as the rest of the part names) and the spare
-// vertices left can reach. A document type may define entities that expand
-// to triangles: its part is weighed when each mesh ends, not before.
+// The vertices of the mesh read so far against what its triangles (as many
+// as the part holds for it further on: all its vertices come before its
+// triangles) and the spare vertices left can reach.
 bool Scanner::verticesReachable()
 {
-    const uint64_t spare = kSpareVertices - std::min(kSpareVertices, m_unreachableBefore);
-    if (m_partVertices <= 3 * m_partTriangles + spare || m_entities)
+    const uint64_t spare = kSpareVertices - std::min(kSpareVertices, m_unreachable);
+    if (m_meshVertices <= 3 * m_current->triangles + spare)
         return true;
     if (!m_ahead)
         m_ahead = std::make_unique<TriangleCount>(m_zip, m_entry);
-    const uint64_t needed = (m_partVertices - spare + 2) / 3;
-    if (m_ahead->atLeast(needed))
+    const uint64_t needed = (m_meshVertices - spare + 2) / 3;
+    if (m_ahead->atLeast(m_partMeshes, needed))
         return true;
     allowance = 3 * m_ahead->counted() + spare;
-    vertices = m_partVertices;
+    vertices = m_meshVertices;
+    return false;
+}
+
+// A model part is read in UTF-8 or UTF-16 alone, as its first bytes show
+// and as it declares, if it does; false (the encoding noted) otherwise.
+bool Scanner::encodingRead(const char* first, size_t bytes, const QStringRef& declared)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(first);
+    if (bytes >= 4 && ((b[0] == 0 && b[1] == 0) || (b[2] == 0 && b[3] == 0))) {
+        encoding = declared.isEmpty() ? QStringLiteral("UTF-32") : declared.toString();
+        return false;
+    }
+    const bool wide = bytes >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF)
+                                     || (b[0] == '<' && b[1] == 0) || (b[0] == 0 && b[1] == '<'));
+    if (declared.isEmpty())
+        return true;
+    const bool utf16 = declared.compare(QLatin1String("UTF-16"), Qt::CaseInsensitive) == 0
+        || declared.compare(QLatin1String("UTF-16LE"), Qt::CaseInsensitive) == 0
+        || declared.compare(QLatin1String("UTF-16BE"), Qt::CaseInsensitive) == 0;
+    const bool utf8 = declared.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+    if (wide ? utf16 : utf8)
+        return true;
+    encoding = declared.toString();
+    if (utf8 || utf16)
+        encoding = "declared " + encoding + ", its bytes " + (wide ? "UTF-16" : "UTF-8");
     return false;
 }
 
@@ -488,11 +511,11 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
     m_where.clear();
     m_skipped = 0;
     m_entry = index;
-    m_entities = false;
     m_ahead.reset();
-    m_partVertices = m_partTriangles = 0;
-    m_unreachableBefore = m_unreachable;
+    m_partMeshes = 0;
     uint64_t unpacked = 0;
+    char first[4] = {};
+    size_t firstBytes = 0; // of the part, which show its encoding
     qint64 tokenStart = 0; // the reader's offset after its last token
     // One allowance for all model parts: many parts hold no more than one.
     const auto beyondAllowance = [&] {
@@ -510,8 +533,13 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
             if (xml.characterOffset() - tokenStart > qint64(kMaxTokenChars))
                 return finish(file, Stop::Token, part);
             tokenStart = xml.characterOffset();
+            // A document type could define entities that spell markup:
+            // no part may hold one.
             if (token == QXmlStreamReader::DTD)
-                m_entities = true;
+                return finish(file, Stop::DocumentType, part);
+            if (token == QXmlStreamReader::StartDocument
+                && !encodingRead(first, firstBytes, xml.documentEncoding()))
+                return finish(file, Stop::Encoding, part);
             if (token == QXmlStreamReader::StartElement) {
                 if (m_skipped)
                     ++m_skipped;
@@ -545,6 +573,10 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
         if (got <= 0) {
             m_stop = Stop::Broken; // cut short, or a read error
             break;
+        }
+        while (firstBytes < sizeof first && firstBytes < unpacked + uint64_t(got)) {
+            first[firstBytes] = chunk[int(firstBytes - unpacked)];
+            ++firstBytes;
         }
         unpacked += uint64_t(got);
         if (unpacked > kMaxModelPartBytes)

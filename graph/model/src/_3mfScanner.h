@@ -59,13 +59,17 @@ struct ScannedObject {
 };
 
 // Why a scan stopped before the end.
-enum class Stop { None, Broken, Unwritable, Objects, Triangles, PartSize, Token, Uncounted, Vertices, Unsaved };
+enum class Stop {
+    None, Broken, Unwritable, Objects, Triangles, PartSize, Token, Uncounted, Vertices, Unsaved,
+    DocumentType, // a model part declares a document type
+    Encoding,     // a model part is written in neither UTF-8 nor UTF-16
+};
 
 // No triangle uses more than three vertices: the vertices of all meshes
 // beyond three for each of their triangles may number at most this many (the
-// spare vertices a writer leaves). A part's vertices are weighed against the
-// triangles it can still hold as they are read, so copies of one vertex are
-// refused before they are all read.
+// spare vertices a writer leaves). A mesh's vertices are weighed as they are
+// read against the triangles its part holds for it further on, so copies of
+// one vertex are refused before they are all read.
 constexpr uint64_t kSpareVertices = 100000;
 
 class Scanner {
@@ -85,7 +89,8 @@ public:
     std::string unit = "millimeter";
     std::string meshes;           // the mesh objects as written for the library, not yet in the package
     uint64_t written = 0;         // bytes of mesh objects already in the package
-    QString stoppedIn;            // the part of a PartSize, Token or Uncounted stop
+    QString stoppedIn;            // the part of a PartSize, Token, Uncounted, DocumentType or Encoding stop
+    QString encoding;             // of an Encoding stop: as the part declares it, or as its first bytes show
     uint64_t allowance = 0;       // the bound an Uncounted or Vertices stop passed
     uint64_t vertices = 0;        // of a Vertices stop: those read against that bound
     // Parts the relationships read name that the archive lacks (a thumbnail
@@ -103,6 +108,7 @@ private:
     void noteMissing(const QString& target, const QString& folder);
     bool flush();
     bool verticesReachable();
+    bool encodingRead(const char* first, size_t bytes, const QStringRef& declared);
     void endMesh();
     ObjectKey reference(const QXmlStreamAttributes& a, const QString& part);
     bool counted(uint64_t& count, uint64_t bound, Stop stop);
@@ -139,11 +145,9 @@ private:
     std::unordered_set<zip_uint64_t> m_relsRead;       // entries looked through for missing parts
     package3mf::PackageWriter* m_package;
     uint64_t m_meshVertices = 0;                        // of the mesh being read
-    uint64_t m_partVertices = 0, m_partTriangles = 0;   // of the part being read
+    uint64_t m_partMeshes = 0;                          // begun in the part being read
     uint64_t m_unreachable = 0;                         // vertices beyond three per triangle, of meshes read
-    uint64_t m_unreachableBefore = 0;                   // of the parts before this one
     zip_uint64_t m_entry = 0;                           // being read
-    bool m_entities = false;                            // its document type may expand to triangles
     std::unique_ptr<TriangleCount> m_ahead;             // of the part being read, made when needed
 };
 

@@ -24,6 +24,8 @@ struct LoadProblem {
         UncountedContent,  // a part holds more than expected (the limit) characters beyond its models
         TooManyVertices,   // more vertices than the triangles can use (expected: the limit)
         NotFinite,         // a placed coordinate is infinite or not a number
+        DocumentType,      // a part declares a document type, which its format forbids
+        UnknownEncoding,   // a part is written in an encoding its format does not allow
         TempUnusable,      // the copy for the reader could not be made in folder (cause: the system's reason)
         PackageTooLarge,   // what the reader would be given takes more than expected (the limit) bytes
     };

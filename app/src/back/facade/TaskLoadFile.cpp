@@ -43,6 +43,10 @@ QString problemText(const qvmesh::LoadProblem& problem, const QString& path)
         return TextMgr::text(TxtFileHoldsMoreVertices).arg(path, expected);
     case qvmesh::LoadProblem::NotFinite:
         return TextMgr::text(TxtFilePlacesBeyondRange).arg(path);
+    case qvmesh::LoadProblem::DocumentType:
+        return TextMgr::text(TxtFileHoldsDocumentType).arg(path);
+    case qvmesh::LoadProblem::UnknownEncoding:
+        return TextMgr::text(TxtFileInOtherEncoding).arg(path);
     case qvmesh::LoadProblem::TempUnusable:
         return TextMgr::text(TxtFileTempFolderUnusable)
             .arg(path, QString::fromStdString(problem.folder), QString::fromStdString(problem.cause));

@@ -8,7 +8,8 @@
 // written by a child of its own too. Prints one line per package: file size,
 // load code, models loaded, median seconds and the largest peak resident
 // memory of the loads; `--runs N` sets the loads per package (3), and the
-// names given after it pick packages. No display: the platform is offscreen.
+// names given after it pick packages; `--file PATH` loads a package another
+// program wrote (only those, unless names are given too). No display: the platform is offscreen.
 #include "graph/ModelManagerImpl.h"
 #include "graph/_3mfParser.h"
 
@@ -201,21 +202,53 @@ bool writeInChild(const Package& package, const std::string& path)
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Loads path runs times and prints its line; false when a load failed.
+bool measure(const char* name, const std::string& path, int runs)
+{
+    std::vector<double> times;
+    Load last;
+    double peak = 0;
+    bool ok = true;
+    for (int r = 0; r < runs; ++r) {
+        Load load;
+        if (!loadInChild(path, load)) {
+            ok = false;
+            break;
+        }
+        times.push_back(load.seconds);
+        peak = std::max(peak, load.peakMB);
+        last = load;
+    }
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        std::printf("%-30s %10.0f %5d %7d %10.3f %10.0f\n", name, double(std::filesystem::file_size(path)) / 1024,
+                    last.code, last.models, times[times.size() / 2], peak);
+    }
+    std::fflush(stdout);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int runs = 3;
-    std::vector<std::string> wanted;
+    std::vector<std::string> wanted, files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--file") == 0 && i + 1 < argc)
+            files.emplace_back(argv[++i]); // a package of another program's, loaded as it is
         else if (argv[i][0] != '-')
             wanted.emplace_back(argv[i]);
     }
     std::printf("%-30s %10s %5s %7s %10s %10s\n", "package", "file_KB", "code", "models", "seconds", "peak_MB");
     int failed = 0;
+    for (const std::string& file : files)
+        failed += measure(std::filesystem::path(file).filename().c_str(), file, runs) ? 0 : 1;
+    if (!files.empty() && wanted.empty())
+        return failed ? 1 : 0;
     for (const Package& package : packages()) {
         if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), package.name) == wanted.end())
             continue;
@@ -227,26 +260,7 @@ int main(int argc, char** argv)
             ++failed;
             continue;
         }
-        std::vector<double> times;
-        Load last;
-        double peak = 0;
-        for (int r = 0; r < runs; ++r) {
-            Load load;
-            if (!loadInChild(path, load)) {
-                ++failed;
-                break;
-            }
-            times.push_back(load.seconds);
-            peak = std::max(peak, load.peakMB);
-            last = load;
-        }
-        if (!times.empty()) {
-            std::sort(times.begin(), times.end());
-            std::printf("%-30s %10.0f %5d %7d %10.3f %10.0f\n", package.name,
-                        double(std::filesystem::file_size(path)) / 1024, last.code, last.models,
-                        times[times.size() / 2], peak);
-        }
-        std::fflush(stdout);
+        failed += measure(package.name, path, runs) ? 0 : 1;
         std::filesystem::remove(path);
     }
     return failed ? 1 : 0;

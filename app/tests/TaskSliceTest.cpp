@@ -77,6 +77,25 @@ protected:
         engine::setModelSource(nullptr);
         qunsetenv("FAKE_ENGINE_MODE");
     }
+    // A 10 mm cube saved as STL and loaded by the scene's model manager, the
+    // scene installed as the engine's model source.
+    void loadSceneCube(graph::ModelPtrs& cube)
+    {
+        QGLWidget* gl = lumitest::glWidget();
+        ASSERT_NE(gl, nullptr);
+        gl->makeCurrent(); // the model's display lists are made on this thread
+        const std::string stl = QFile::encodeName(dir.filePath("cube10.stl")).toStdString();
+        ASSERT_EQ(qvmesh::MeshLoader::saveMesh(
+                      stl, {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}}, true, nullptr, nullptr),
+                  0);
+        graph::GraphFactory factory;
+        std::unique_ptr<graph::ModelManager> models(factory.createModelManager());
+        bool meshError = true;
+        ASSERT_EQ(models->loadModel(cube, meshError, QString::fromStdString(stl), nullptr, nullptr), 0);
+        ASSERT_EQ(cube.size(), 1u);
+        EXPECT_FALSE(meshError);
+        SceneModelSource::install();
+    }
     // Hands the job over and waits for its end; the events seen.
     std::vector<std::string> runJob(TaskSlice& job)
     {
@@ -142,21 +161,8 @@ TEST_F(TaskSliceTest, RealEngineWritesThePrintFile)
 // engine into both kinds of print file the engine writes itself.
 TEST_F(TaskSliceTest, CubeLoadedThroughTheSceneIsSlicedByTheRealEngine)
 {
-    QGLWidget* gl = lumitest::glWidget();
-    ASSERT_NE(gl, nullptr);
-    gl->makeCurrent(); // the model's display lists are made on this thread
-    const std::string stl = QFile::encodeName(dir.filePath("cube10.stl")).toStdString();
-    ASSERT_EQ(qvmesh::MeshLoader::saveMesh(stl, {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}},
-                                           true, nullptr, nullptr),
-              0);
-    graph::GraphFactory factory;
-    std::unique_ptr<graph::ModelManager> models(factory.createModelManager());
     graph::ModelPtrs cube;
-    bool meshError = true;
-    ASSERT_EQ(models->loadModel(cube, meshError, QString::fromStdString(stl), nullptr, nullptr), 0);
-    ASSERT_EQ(cube.size(), 1u);
-    EXPECT_FALSE(meshError);
-    SceneModelSource::install();
+    ASSERT_NO_FATAL_FAILURE(loadSceneCube(cube));
     // The engine's managers come from the facade's one factory.
     EXPECT_EQ(engine::managerFactory(), graphManagerFactory());
 
@@ -296,19 +302,8 @@ TEST_F(TaskSliceTest, AnUnwritablePrintFileSaysWhichAndWhy)
 // reason, not the print file, whose folder is fine.
 TEST_F(TaskSliceTest, ATemporaryFolderThatCannotBeWrittenIsNamedWithTheReason)
 {
-    QGLWidget* gl = lumitest::glWidget();
-    ASSERT_NE(gl, nullptr);
-    gl->makeCurrent();
-    const std::string stl = QFile::encodeName(dir.filePath("cube10.stl")).toStdString();
-    ASSERT_EQ(qvmesh::MeshLoader::saveMesh(stl, {{qvmesh::Simple3DObject::makeCube(10), qvmesh::Matrix4::identity}},
-                                           true, nullptr, nullptr),
-              0);
-    graph::GraphFactory factory;
-    std::unique_ptr<graph::ModelManager> models(factory.createModelManager());
     graph::ModelPtrs cube;
-    bool meshError = true;
-    ASSERT_EQ(models->loadModel(cube, meshError, QString::fromStdString(stl), nullptr, nullptr), 0);
-    SceneModelSource::install();
+    ASSERT_NO_FATAL_FAILURE(loadSceneCube(cube));
     QFile plain(dir.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();

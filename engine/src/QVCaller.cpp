@@ -89,11 +89,11 @@ int QVCaller::start(const QString& outputPath, const QString& commandFile,
     }
 
     // A run's temporary that cannot be written is named with the system's reason.
-    const std::string native = QFile::encodeName(commandFile).toStdString();
+    const std::string named = commandFile.toUtf8().toStdString();
     QFile file(commandFile);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        binio::noteWriteErrno(errno, native);
+        binio::noteWriteErrno(errno, named);
         std::printf("open file (%s) fail\n", commandFile.toUtf8().constData());
         std::fflush(stdout);
         return -1;
@@ -104,7 +104,7 @@ int QVCaller::start(const QString& outputPath, const QString& commandFile,
     const bool written = file.write(text) == text.size();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        binio::noteWriteErrno(errno, native);
+        binio::noteWriteErrno(errno, named);
         std::printf("write file (%s) fail\n", commandFile.toUtf8().constData());
         std::fflush(stdout);
         return -1;

@@ -77,8 +77,8 @@ int QVConverter::convert(const QString& path, const QString& enginePath, const S
             return 2;
     // An old print file of that name stays until the new one is whole and
     // replaces it in one rename: a failed, aborted or killed run keeps it.
-    const std::string target = QFile::encodeName(path).toStdString();
-    binio::FileCommit file(target);
+    binio::FileCommit file(QFile::encodeName(path).toStdString());
+    const std::string target = path.toUtf8().toStdString(); // as a failure names it
     // A write that fails notes the system's reason for the run's message;
     // cleared first, so a failure without one notes nothing.
     errno = 0;

@@ -13,7 +13,7 @@
 namespace binio {
 
 struct WriteFailure {
-    std::string path;  // the file that could not be written; "" when not named
+    std::string path;  // the file that could not be written, in UTF-8; "" when not named
     std::string cause; // the system's reason; "" when none was noted
 };
 

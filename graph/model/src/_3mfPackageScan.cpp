@@ -38,9 +38,6 @@ void appendPlacement(std::string& out, const char* element, uint32_t id, const s
     out += "\"/>";
 }
 
-// The rest of the one model part of the package the library reads, after
-// the mesh objects the scan wrote as it read: the components objects in
-// order, the build.
 // Why the package could not be written, for the message and the log.
 PackageScan unsaved(const package3mf::PackageWriter& package, PackageSize& size)
 {
@@ -52,6 +49,9 @@ PackageScan unsaved(const package3mf::PackageWriter& package, PackageSize& size)
     return PackageScan::Unsaved;
 }
 
+// The rest of the one model part of the package the library reads, after
+// the mesh objects the scan wrote as it read: the components objects in
+// order, the build.
 PackageScan writePackage(scan3mf::Scanner& scanner, const Resolver& resolver, package3mf::PackageWriter& package,
                          PackageSize& size)
 {
@@ -83,11 +83,9 @@ PackageScan scanned(Stop stop, const scan3mf::Scanner& scanner, uint64_t maxObje
     case Stop::Broken:
         return PackageScan::Damaged;
     case Stop::Unwritable:
-        // The scan stops so too where what it wrote reaches the cap: a sound
-        // file, only too large to be read.
-        if (scanner.written + scanner.meshes.size() > package3mf::kMaxWrittenModelBytes)
-            return PackageScan::TooLarge;
         return PackageScan::Unwritable;
+    case Stop::TooLarge:
+        return PackageScan::TooLarge;
     case Stop::Objects:
         size.objects = maxObjects + 1;
         return PackageScan::Measured;

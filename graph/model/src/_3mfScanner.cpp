@@ -550,7 +550,7 @@ void Scanner::scanEntry(zip_uint64_t index, const QString& part, bool root)
             }
             // What is written goes into one model part of the part bound.
             if (written + meshes.size() > package3mf::kMaxWrittenModelBytes)
-                return finish(file, Stop::Unwritable, part);
+                return finish(file, Stop::TooLarge, part);
             if (meshes.size() >= kFlushBytes && !flush())
                 return finish(file, Stop::Unsaved, part);
             if (beyondAllowance())

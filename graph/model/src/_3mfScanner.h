@@ -63,6 +63,7 @@ enum class Stop {
     None, Broken, Unwritable, Objects, Triangles, PartSize, Token, Uncounted, Vertices, Unsaved,
     DocumentType, // a model part declares a document type
     Encoding,     // a model part is written in neither UTF-8 nor UTF-16
+    TooLarge,     // what is written reaches the package's cap: a sound file, too large to be read
 };
 
 // No triangle uses more than three vertices: the vertices of all meshes

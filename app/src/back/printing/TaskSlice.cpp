@@ -6,7 +6,6 @@
 #include "engine/SliceMgr.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <utility>
@@ -60,7 +59,7 @@ void TaskSlice::run()
         QString text = TextMgr::text(TxtSomethingWentWrongDuring379);
         const binio::WriteFailure failure = binio::takeWriteFailure();
         const QString cause = QString::fromStdString(failure.cause);
-        const QString failed = QFile::decodeName(QByteArray::fromStdString(failure.path));
+        const QString failed = QString::fromStdString(failure.path);
         const bool output =
             failed.isEmpty() || QFileInfo(failed).absoluteFilePath() == QFileInfo(outputPath).absoluteFilePath();
         if (!cause.isEmpty() && output)
